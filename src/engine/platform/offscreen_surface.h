@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class DrawList;
+
+/// Rasterises draw lists with no display. Making one takes a good part of a second, so keep it for the next picture.
+class OffscreenSurface {
+ public:
+  /// Throws `std::runtime_error` when the system has no OpenGL ES 3.
+  OffscreenSurface();
+  ~OffscreenSurface();
+
+  /// Draws the list over black, at its frame size times its pixel scale, and waits until that is done.
+  void draw(const DrawList& list);
+  /// Draws the list and reads the picture back.
+  [[nodiscard]] Image render(const DrawList& list);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

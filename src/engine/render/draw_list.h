@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+class Shader;
+struct SpriteFrame;
+
+/// What one frame draws, in order, already merged into draw calls. Filling it needs no graphics context.
+///
+/// Neighbouring surfaces share a draw call unless their shader, uniform values, blend mode or clip differ, or they
+/// need more than `kTexturesPerCall` textures between them. Surfaces that lie outside the clip are dropped. A list
+/// keeps its memory from frame to frame, and keeps alive what it draws with.
+class DrawList {
+ public:
+  static constexpr size_t kTexturesPerCall = 8;
+
+  /// A vertex as the renderer takes it: in frame space, with the place of its texture in its call.
+  struct FrameVertex {
+    Vec3 position;
+    Color color;
+    Vec2 uv;
+    uint8_t textureSlot = 0;
+    uint8_t additive = 0;
+  };
+
+  /// What a call does with the stencil, which counts the clip shapes that cover a pixel.
+  enum class StencilUse : uint8_t { Test, Raise, Lower };
+
+  struct Clip {
+    Rect bounds;  ///< In frame space.
+    uint8_t stencilDepth = 0;
+    StencilUse stencilUse = StencilUse::Test;
+
+    bool operator==(const Clip&) const = default;
+  };
+
+  struct Call {
+    Clip clip;
+    Blend blend = Blend::Normal;
+    std::shared_ptr<Shader> shader;
+    uint32_t firstUniform = 0;
+    uint32_t uniformCount = 0;
+    std::array<TexturePtr, kTexturesPerCall> textures;
+    uint32_t textureCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  /// Empties the list for a frame of the given size, each unit of which will cover `pixelScale` pixels.
+  void begin(Size frameSize, float pixelScale = 1);
+
+  /// Adds a picture stretched over `box`. A box with a negative width or height mirrors it.
+  void addPicture(const SpriteFrame& frame, const Rect& box, const Transform& toWorld, Color tint,
+                  const ShaderState* shader = nullptr, Blend blend = Blend::Normal);
+  /// Adds a rectangle of plain colour.
+  void addRect(const Rect& box, const Transform& toWorld, Color color, Blend blend = Blend::Normal);
+  /// Adds quads, whose colours are multiplied by `tint`.
+  void addQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld, Color tint = kWhite);
+  /// Adds one triangle for every three vertices.
+  void addTriangles(const Material& material, std::span<const Vertex> vertices, const Transform& toWorld,
+                    Color tint = kWhite);
+
+  /// Limits what follows to a rectangle, until `popClip`. Clips nest.
+  void pushClip(const Rect& box, const Transform& toWorld);
+  /// Limits what follows to a shape, until `popClip`: the shape is all that is added between these two calls.
+  void beginClipShape();
+  void endClipShape();
+  void popClip();
+
+  /// The part of the frame that the clips leave open.
+  [[nodiscard]] const Rect& visibleBounds() const { return clip_.bounds; }
+  /// False when no part of the box can show, so that a node may skip its work.
+  [[nodiscard]] bool isVisible(const Rect& box, const Transform& toWorld) const;
+
+  [[nodiscard]] Size frameSize() const { return frameSize_; }
+  [[nodiscard]] float pixelScale() const { return pixelScale_; }
+  /// How far in front of the frame's centre the eye is. What has z = 0 is not changed by perspective.
+  [[nodiscard]] float eyeDistance() const;
+
+  [[nodiscard]] size_t drawCallCount() const { return calls_.size(); }
+  [[nodiscard]] size_t triangleCount() const { return indexCount_ / 3; }
+  [[nodiscard]] std::span<const Call> calls() const { return calls_; }
+  [[nodiscard]] std::span<const FrameVertex> vertices() const { return {vertices_.data(), vertexCount_}; }
+  [[nodiscard]] std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
+  [[nodiscard]] std::span<const float> uniformValues(const Call& call) const;
+
+ private:
+  struct SavedClip {
+    Clip clip;
+    bool hasShape = false;
+  };
+
+  /// Makes the last call fit the material, starting a new one if need be, and gives the slot of its texture.
+  uint8_t prepareCall(const Material& material);
+  [[nodiscard]] bool continuesLastCall(Blend blend, const ShaderState* shader) const;
+  void startCall(Blend blend, const ShaderState* shader);
+  /// Room for more vertices after the last, which only become part of the list through `commit`.
+  FrameVertex* spareVertices(size_t count);
+  /// Adds the first spare vertices as one surface with the given triangles, unless it is out of sight.
+  void commit(const Material& material, size_t vertexCount, std::span<const uint32_t> corners);
+  void addSurface(const Material& material, std::span<const Vertex> vertices, std::span<const uint32_t> corners,
+                  const Transform& toWorld, Color tint);
+
+  Size frameSize_;
+  float pixelScale_ = 1;
+  Clip clip_;
+  std::vector<SavedClip> savedClips_;
+  std::vector<Call> calls_;
+  std::vector<float> uniformValues_;
+  std::vector<FrameVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  size_t vertexCount_ = 0;
+  size_t indexCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include "engine/render/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/diagnostics.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+namespace {
+
+using FrameVertex = DrawList::FrameVertex;
+using StencilUse = DrawList::StencilUse;
+
+constexpr const char* kPlainSource = "vec4 shade(vec4 tint, vec2 uv) { return picture(uv) * tint; }";
+
+const void* bufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
+
+void describeAttribute(Program::Attribute attribute, int count, GLenum type, bool normalized, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, normalized, sizeof(FrameVertex), bufferOffset(offset));
+}
+
+void applyBlend(Blend blend) {
+  const auto factors = [](GLenum source, GLenum destination) {
+    glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  };
+  switch (blend) {
+    case Blend::Normal:
+    case Blend::Additive: return factors(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Multiply: return factors(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Screen: return factors(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    case Blend::Brighten: return factors(GL_DST_COLOR, GL_ONE);
+  }
+}
+
+void applyStencil(const DrawList::Clip& clip) {
+  const bool paints = clip.stencilUse == StencilUse::Test;
+  glColorMask(paints, paints, paints, paints);
+  if (paints && clip.stencilDepth == 0) return glDisable(GL_STENCIL_TEST);
+
+  const GLenum change = clip.stencilUse == StencilUse::Raise ? GL_INCR : GL_DECR;
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, clip.stencilDepth, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
+}
+
+void applyScissor(const Rect& bounds, float pixelScale, const Viewport& viewport, bool upsideDown) {
+  const auto pixel = [pixelScale](float position) { return static_cast<int>(std::lround(position * pixelScale)); };
+  const int left = pixel(bounds.x);
+  const int bottom = pixel(bounds.y);
+  const int top = pixel(bounds.maxY());
+  glScissor(viewport.x + left, viewport.y + (upsideDown ? viewport.size.height - top : bottom),
+            pixel(bounds.maxX()) - left, top - bottom);
+}
+
+void clearFramebuffer(float alpha) {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, alpha);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void store(const Image& image) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size().width, image.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.data());
+}
+
+void store(Texture::File& file) {
+  auto image = file.decoded ? std::exchange(file.decoded, std::nullopt) : Image::loadPremultiplied(file.path);
+  if (!image) diagnostics::report(diagnostics::Kind::Picture, file.path, "cannot be decoded");
+  store(image ? std::move(*image) : Image{{1, 1}, kTransparent});
+}
+
+void store(const Texture::Mask& mask, PixelSize size) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE, mask.coverage.data());
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+void applyWrapping(bool repeating) {
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+Projection projectionOf(const DrawList& list, const Viewport& viewport, bool upsideDown) {
+  const float direction = upsideDown ? -1 : 1;
+  const Size pixels = viewport.size.toSize();
+  return {.scale = {2 * list.pixelScale() / pixels.width, direction * 2 * list.pixelScale() / pixels.height},
+          .offset = {-1, -direction},
+          .center = list.frameSize().center(),
+          .eyeDistance = list.eyeDistance()};
+}
+
+}  // namespace
+
+Renderer::Renderer() : plainShader_(std::make_shared<Shader>("plain", kPlainSource)) {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  describeAttribute(Program::kPosition, 3, GL_FLOAT, false, offsetof(FrameVertex, position));
+  describeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(FrameVertex, color));
+  describeAttribute(Program::kUv, 2, GL_FLOAT, false, offsetof(FrameVertex, uv));
+  describeAttribute(Program::kFlags, 2, GL_UNSIGNED_BYTE, false, offsetof(FrameVertex, textureSlot));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+  for (const auto& [texture, uploaded] : textures_) glDeleteTextures(1, &uploaded.name);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Renderer::render(const DrawList& list, unsigned framebuffer, const Viewport& viewport) {
+  releaseOrphans();
+  uploadTextures(list);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  clearFramebuffer(1);
+  drawCalls(list, {viewport});
+}
+
+void Renderer::releaseOrphans() {
+  std::erase_if(shaders_, [](const auto& entry) { return entry.second.owner.expired(); });
+  std::erase_if(textures_, [](const auto& entry) {
+    const bool orphaned = entry.second.owner.expired();
+    if (orphaned) glDeleteTextures(1, &entry.second.name);
+    return orphaned;
+  });
+}
+
+void Renderer::uploadTextures(const DrawList& list) {
+  for (const auto& call : list.calls()) {
+    for (uint32_t slot = 0; slot < call.textureCount; ++slot) upload(*call.textures[slot]);
+  }
+}
+
+void Renderer::upload(Texture& texture) {
+  const auto [entry, isNew] = textures_.try_emplace(&texture);
+  UploadedTexture& uploaded = entry->second;
+  const bool isStale = isNew || uploaded.revision != texture.revision();
+  if (!isStale && uploaded.repeating == texture.isRepeating()) return;
+
+  if (isNew) glGenTextures(1, &uploaded.name);
+  uploaded = {texture.weak_from_this(), uploaded.name, texture.revision(), texture.isRepeating()};
+  glBindTexture(GL_TEXTURE_2D, uploaded.name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  applyWrapping(uploaded.repeating);
+  if (!isStale) return;
+
+  auto& source = texture.source();
+  if (auto* file = std::get_if<Texture::File>(&source)) {
+    store(*file);
+  } else if (const auto* solid = std::get_if<Texture::Solid>(&source)) {
+    Image pixel{{1, 1}, solid->color};
+    pixel.premultiplyAlpha();
+    store(pixel);
+  } else if (const auto* mask = std::get_if<Texture::Mask>(&source)) {
+    store(*mask, texture.pixelSize());
+  } else {
+    const auto& canvas = std::get<Texture::Canvas>(source);
+    const GLenum format = canvas.format == PixelFormat::Rgba4444 ? GL_RGBA4 : GL_RGBA8;
+    if (isNew) glTexStorage2D(GL_TEXTURE_2D, 1, format, texture.pixelSize().width, texture.pixelSize().height);
+    paint(*canvas.drawing, uploaded.name, texture.pixelSize());
+  }
+}
+
+void Renderer::paint(const DrawList& drawing, unsigned texture, PixelSize size) {
+  uploadTextures(drawing);
+  const auto usesStencil = [](const DrawList::Call& call) { return call.clip.stencilDepth > 0; };
+  const Framebuffer framebuffer{size, texture, std::ranges::any_of(drawing.calls(), usesStencil)};
+  clearFramebuffer(0);
+  drawCalls(drawing, {.viewport = {.size = size}, .upsideDown = true});
+}
+
+void Renderer::drawCalls(const DrawList& list, const Target& target) {
+  const Viewport& viewport = target.viewport;
+  glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()), list.vertices().data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size_bytes()), list.indices().data(),
+               GL_STREAM_DRAW);
+
+  const Projection projection = projectionOf(list, viewport, target.upsideDown);
+  const Program* inUse = nullptr;
+  for (const auto& call : list.calls()) {
+    Program& program = programFor(call.shader ? call.shader : plainShader_, call.textureCount);
+    if (std::exchange(inUse, &program) != &program) program.use(projection);
+    if (call.shader) program.setUniforms(*call.shader, list.uniformValues(call));
+    for (uint32_t slot = 0; slot < call.textureCount; ++slot) {
+      glActiveTexture(GL_TEXTURE0 + slot);
+      glBindTexture(GL_TEXTURE_2D, textures_.at(call.textures[slot].get()).name);
+    }
+    applyBlend(call.blend);
+    applyStencil(call.clip);
+    applyScissor(call.clip.bounds, list.pixelScale(), viewport, target.upsideDown);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                   bufferOffset(call.firstIndex * sizeof(uint32_t)));
+  }
+}
+
+Program& Renderer::programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount) {
+  CompiledShader& compiled = shaders_[shader.get()];
+  if (compiled.failed) return programFor(plainShader_, textureCount);
+
+  // Each sampler costs time on a software rasteriser, and each variant costs a compilation.
+  const unsigned samplerCount = std::bit_ceil(textureCount);
+  const auto [entry, isNew] = compiled.bySamplerCount.try_emplace(samplerCount, *shader, samplerCount);
+  Program& program = entry->second;
+  if (isNew) compiled.owner = shader;
+  if (program.isValid()) return program;
+
+  const auto complaint = "does not compile: " + program.log();
+  if (shader == plainShader_) throw std::runtime_error("The plain shader " + complaint);
+  diagnostics::report(diagnostics::Kind::Shader, shader->name(), complaint);
+  compiled.failed = true;
+  return programFor(plainShader_, textureCount);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+
+namespace engine {
+
+/// The place of a frame in a framebuffer, in pixels from the lower left corner.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  PixelSize size;
+};
+
+/// Draws lists with OpenGL ES 3. It owns every GL object and must live and work under one current context.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Clears a framebuffer, which needs a stencil, to black and draws the list into a part of it.
+  void render(const DrawList& list, unsigned framebuffer, const Viewport& viewport);
+
+ private:
+  struct Target {
+    Viewport viewport;
+    bool upsideDown = false;  ///< Textures have their top row first.
+  };
+
+  struct UploadedTexture {
+    std::weak_ptr<Texture> owner;
+    unsigned name = 0;
+    uint64_t revision = 0;
+    bool repeating = false;
+  };
+
+  struct CompiledShader {
+    std::weak_ptr<Shader> owner;
+    bool failed = false;
+    std::map<unsigned, Program> bySamplerCount;
+  };
+
+  void releaseOrphans();
+  void uploadTextures(const DrawList& list);
+  void upload(Texture& texture);
+  void paint(const DrawList& drawing, unsigned texture, PixelSize size);
+  void drawCalls(const DrawList& list, const Target& target);
+  Program& programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount);
+
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  std::shared_ptr<Shader> plainShader_;
+  std::unordered_map<const Texture*, UploadedTexture> textures_;
+  std::unordered_map<const Shader*, CompiledShader> shaders_;
+};
+
+}  // namespace engine

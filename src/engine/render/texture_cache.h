@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// The textures of picture files (PNG and JPEG), by full path. Names are resolved through the search paths.
+/// Game thread only, except for `loadAsync`.
+class TextureCache {
+ public:
+  using Callback = std::function<void(const TexturePtr&)>;
+
+  [[nodiscard]] static TextureCache& instance();
+  ~TextureCache();
+
+  /// The texture of a file. A missing or damaged file is reported to the diagnostics and gives null.
+  TexturePtr load(std::string_view name);
+  /// As `load`, for a file that may well not exist.
+  TexturePtr tryLoad(std::string_view name);
+  /// Loads in the background; any thread may ask. The callback runs on the game thread in a later frame, in the order
+  /// of asking, with null on failure.
+  void loadAsync(std::string_view name, Callback callback);
+  /// Whether background loads decode the pixels too. A window wants that; a run that never rasterises does not.
+  void setDecodesAhead(bool decodesAhead);
+
+  [[nodiscard]] bool contains(std::string_view name) const;
+  /// Forgets a texture. Whatever shows it keeps it alive.
+  void remove(std::string_view name);
+  /// Forgets every texture that nothing else holds.
+  void removeUnused();
+  void clear();
+
+ private:
+  TextureCache();
+
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
