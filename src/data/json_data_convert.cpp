@@ -1,0 +1,37 @@
+#include "data/json_data_convert.h"
+
+#include <json/value.h>
+#include <json/writer.h>
+
+std::string JsonDataConvert::write(const Json::Value& json) {
+  document_.clear();
+  writeValue(json);
+  if (!options_.omitFinalLineFeed) document_ += '\n';
+  return document_;
+}
+
+void JsonDataConvert::writeValue(const Json::Value& json) {
+  switch (json.type()) {
+    case Json::nullValue:
+      if (!options_.dropNullPlaceholders) document_ += "null";
+      break;
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue:
+    case Json::booleanValue: document_ += json.asString(); break;
+    case Json::stringValue: document_ += Json::valueToQuotedString(json.asCString()); break;
+    case Json::arrayValue:
+      for (Json::ArrayIndex index = 0; index < json.size(); ++index) {
+        writeValue(json[index]);
+        if (!json[index].isArray()) document_ += ',';
+      }
+      document_ += '\n';
+      break;
+    case Json::objectValue:
+      for (const Json::Value& member : json) {
+        document_ += options_.yamlCompatible ? ": " : ":";
+        writeValue(member);
+      }
+      break;
+  }
+}
