@@ -59,7 +59,7 @@ class Outputs:
         texture = PurePosixPath(f"{key}_atlas.png")
         page, places = packing.pack(skeleton.images())
         self.picture(str(texture), page)
-        self.json(f"{key}.atlas", {"texture": texture.name, "size": [page.width, page.height], "regions": places})
+        self.json(f"{key}.atlas", {"texture": texture.name, "regions": places})
         self.json(f"{key}.json", skeleton.document())
 
     def sound(self, name, sound):
