@@ -1,0 +1,165 @@
+#pragma once
+
+#include "registry/enums.h"
+
+/// The message boxes that the code opens: rows of "jsondata/MessagePopup.csv". A name that starts with Ask is a
+/// question. Tables may name further rows by number.
+enum class MessageId {
+  None = -1,
+
+  // Boxes whose text the caller gives.
+  Maintenance = 100,
+  System = 101,
+  Question = 102,
+  Status = 105,
+
+  // The account and the app.
+  ServerChanged = 500,
+  AskLogOut = 600,
+  AskSignOut = 601,
+  AskLinkAccount = 602,
+  UpdateOffered = 604,
+  UpdateRequired = 605,
+  AskSurvey = 700,
+  AskSurveyAgain = 701,
+
+  // Inventory, prices and purchases.
+  AskExpandItemInventory = 1000,
+  AskExpandCharInventory = 1001,
+  NotEnoughEnergy = 1002,
+  NotEnoughGemsToExpand = 1003,
+  ServerError1001 = 1004,
+  ServerError1003 = 1005,
+  CharInventoryFull = 1006,
+  ItemInventoryFull = 1007,
+  NotEnoughGems = 1009,
+  NotEnoughGold = 1010,
+  NotEnoughStones = 1011,
+  CardsSold = 1012,
+  ItemsSold = 1013,
+  AskReplaceBuff = 1014,
+  PurchaseCompleted = 1015,
+  FirstPurchaseRewardSent = 1016,
+  AttendanceRewardSent = 1017,
+  ShopRewardSent = 1018,
+  AskGoToGemShop = 1050,
+
+  // A card that is busy.
+  CardAway = 1060,
+  CardInTraining = 1061,
+  CardBeingCured = 1062,
+  CardInjured = 1063,
+
+  // Progress, and what the guide still keeps locked.
+  RepresentCharChanged = 1101,
+  GuildMaterialsGiven = 1201,
+  ResearchCompleted = 1202,
+  NpcLevelledUp = 1203,
+  SummonsLocked = 1204,
+  SellingLocked = 1205,
+  CharLevelUpLocked = 1206,
+  CharEnchantLocked = 1207,
+  ItemEnchantLocked = 1208,
+  ResearchLocked = 1210,
+
+  // Transport, world skills, jewels and moving.
+  TransportStarted = 1300,
+  WorldSkillsSaved = 1301,
+  WorldSkillCardInDeck = 1302,
+  WorldSkillSameCharacter = 1303,
+  NothingChanged = 1304,
+  JewelsSaved = 1351,
+  AskSellWithUnsavedJewels = 1352,
+  AskMoveSchool = 1500,
+  NoMoveItem = 1501,
+  NoRecallItem = 1502,
+
+  // General.
+  AskUseGems = 3001,
+  NotAvailableYet = 4001,
+  NotInThisVersion = 4444,
+
+  // Questions about cards and the guild.
+  AskPracticeWornItem = 5012,
+  AskLeaveDecks = 5014,
+  AskFoundGuild = 5100,
+  AskLeaveGuild = 5101,
+  LetterSent = 5102,
+  InfirmaryFull = 5201,
+
+  // Decks and facilities.
+  NoCharSelected = 6004,
+  NoMaterialSelected = 6005,
+  SameCharacterInDeck = 6006,
+  CardNotAvailable = 6007,
+  DeckEmpty = 6008,
+  NoItemSelected = 6012,
+  AskSaveDeck = 6016,
+  AskSwapDeckCard = 6017,
+  AlreadyRepresentChar = 6018,
+  AskSetRepresentChar = 6019,
+  NoReadyCardInDeck = 6020,
+  ResearchRunning = 6021,
+  FacilityNotOpen = 6022,
+  DeckCardInjured = 6024,
+  NoCardForAutoDeck = 6025,
+  GuildRequired = 6026,
+  AskCureCard = 6027,
+  DeckCardAway = 6028,
+  DeckCardInTraining = 6029,
+  DeckCardBeingCured = 6030,
+  AskResearchRaid = 6031,
+  AskResearchRecon = 6032,
+  WorldLocked = 6033,
+  NpcLocked = 6034,
+  ReconCoolingDown = 6035,
+  SoldiersRecruited = 6036,
+  CureCompleted = 6037,
+  WarehouseLevelledUp = 6038,
+  ArbeitLevelledUp = 6039,
+  AskSaveOptions = 6100,
+
+  // Rewards, enchanting, scouting, the arena and part-time jobs.
+  RewardSentToMail = 8000,
+  ChapterRewardReceived = 8001,
+  NoFreeScoutLeft = 8002,
+  EnchantAtMaximum = 8003,
+  AskUseImprovedChar = 8005,
+  AskUseImprovedItem = 8006,
+  AskRefreshRecommend = 8007,
+  ArenaDeckEmpty = 8009,
+  NoArenaTicket = 8010,
+  AskTidyCharInventory = 8011,
+  AskTidyItemInventory = 8012,
+  DeckSaved = 8013,
+  NoWeeklyArenaReward = 8015,
+  NoSeasonArenaReward = 8016,
+  AskResetArbeit = 8020,
+  AskLevelUpArbeit = 8021,
+
+  // The guild and the world.
+  TooManyGuildApplications = 9000,
+  GuildJoinLevelTooLow = 9001,
+  GuildInfoSaved = 9002,
+  GuildMemberExpelled = 9003,
+  CannotChangeOwnGrade = 9004,
+  GuildGradeChanged = 9005,
+  GuildDisbanded = 9007,
+  CannotExpelSelf = 9008,
+  GuildStillHasMembers = 9009,
+  GuildDonationLimit = 9010,
+  GuildDonated = 9011,
+  GuildAttendRewardReceived = 9012,
+  GuildHelpGiven = 9013,
+  GuildHelpReceived = 9014,
+  AskGoToGuildMaster = 9015,
+  FirstStageNotReplayable = 9016,
+  SchoolMovedAtRandom = 9017,
+  SchoolMoved = 9018,
+
+  // Leaving the game.
+  VersionCheckFailed = 10002,
+  AskExit = 10006,
+  AskRetryDownload = 10007,
+  ServerDisconnected = 10018,
+};
