@@ -104,12 +104,14 @@ class DrawList {
   uint8_t prepareCall(const Material& material);
   [[nodiscard]] bool continuesLastCall(Blend blend, const ShaderState* shader) const;
   void startCall(Blend blend, const ShaderState* shader);
-  /// Room for more vertices after the last, which only become part of the list through `commit`.
-  FrameVertex* spareVertices(size_t count);
-  /// Adds the first spare vertices as one surface with the given triangles, unless it is out of sight.
-  void commit(const Material& material, size_t vertexCount, std::span<const uint32_t> corners);
-  void addSurface(const Material& material, std::span<const Vertex> vertices, std::span<const uint32_t> corners,
-                  const Transform& toWorld, Color tint);
+  /// Adds a triangle or a quad.
+  template <size_t kCount>
+  void addSurface(const Material& material, const Vertex* corners, const Transform& toWorld, Color tint);
+  /// Takes the vertices that were written after the last one into the list, unless they are out of sight.
+  template <size_t kCount>
+  void commit(const Material& material);
+  /// The shape of a clip counts whatever its colour.
+  [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 
   Size frameSize_;
   float pixelScale_ = 1;

@@ -33,7 +33,16 @@ struct Vertex {
   Vec2 uv;
 };
 
-/// Two triangles, (0, 1, 2) and (3, 2, 1): for instance top left, bottom left, top right, bottom right.
+/// Two triangles: for instance top left, bottom left, top right, bottom right.
 using Quad = std::array<Vertex, 4>;
+inline constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 3, 2, 1};
+
+/// An upright quad over `box` that shows `region`, whose origin is its top left corner in texture coordinates.
+[[nodiscard]] constexpr Quad makeQuad(const Rect& box, const Rect& region, Color color = kWhite) {
+  return {{{{box.x, box.maxY(), 0}, color, {region.x, region.y}},
+           {{box.x, box.y, 0}, color, {region.x, region.maxY()}},
+           {{box.maxX(), box.maxY(), 0}, color, {region.maxX(), region.y}},
+           {{box.maxX(), box.y, 0}, color, {region.maxX(), region.maxY()}}}};
+}
 
 }  // namespace engine

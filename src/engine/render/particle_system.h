@@ -5,19 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/particle_recipe.h"
 #include "engine/render/surface_node.h"
 
 namespace engine {
-
-struct ParticleRecipe;
 
 /// Emits small pictures as a ".plist" file describes (see docs/rendering.md). It has a generator of its own, so it
 /// leaves the game's chance alone.
 class ParticleSystem : public SurfaceNode {
  public:
-  /// A duration that never ends.
-  static constexpr float kEndless = -1;
-
   explicit ParticleSystem(std::shared_ptr<const ParticleRecipe> recipe);
 
   /// A missing or damaged file is reported to the diagnostics and gives null.
@@ -25,7 +21,7 @@ class ParticleSystem : public SurfaceNode {
   /// As `create`, for a name that may well not be a file.
   [[nodiscard]] static Ref<ParticleSystem> tryCreate(std::string_view file);
 
-  /// For how many seconds from its start it emits.
+  /// For how many seconds from its start it emits; for ever when negative.
   void setDuration(float seconds) { duration_ = seconds; }
   [[nodiscard]] float duration() const { return duration_; }
   /// Whether it leaves its parent once it has stopped emitting and its last particle is gone.
@@ -44,20 +40,18 @@ class ParticleSystem : public SurfaceNode {
     float age = 0;
     float life = 0;
     float sizeFactor = 1;
-    float angle = 0;
     float spin = 0;
   };
 
-  void emit();
-  /// A value from -range to range.
-  float spread(float range);
+  void emit(Vec2 birthplace);
+  float pick(ParticleRecipe::Varied value);
 
   std::shared_ptr<const ParticleRecipe> recipe_;
   std::vector<Particle> particles_;
   std::minstd_rand random_;
   float duration_;
   float age_ = 0;
-  float owed_ = 0;  ///< Particles that are due but not emitted yet.
+  float owed_;  ///< Particles that are due but not emitted yet.
   bool removesItself_ = false;
 };
 

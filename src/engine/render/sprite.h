@@ -37,10 +37,13 @@ class Sprite : public SurfaceNode {
   void draw(DrawList& list, const Transform& toWorld) override;
 
  protected:
+  /// Stretches and mirrors a box of the given size over the content.
+  [[nodiscard]] Transform pictureToWorld(const Transform& toWorld, Size pictureSize) const;
+
+ private:
   /// The content box, with a negative width or height where the picture is mirrored.
   [[nodiscard]] Rect pictureBox() const;
 
- private:
   SpriteFramePtr frame_;
   bool flippedX_ = false;
   bool flippedY_ = false;

@@ -32,6 +32,7 @@ class TextureCache {
   void remove(std::string_view name);
   /// Forgets every texture that nothing else holds.
   void removeUnused();
+  /// Forgets every texture and the background loads that have not begun, and waits for the one that has.
   void clear();
 
  private:

@@ -1,0 +1,5 @@
+// What is locked or not owned.
+vec4 shade(vec4 tint, vec2 uv) {
+  vec4 color = picture(uv) * tint;
+  return vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)) * 0.6), color.a);
+}

@@ -1,0 +1,2 @@
+// The picture as it is.
+#pragma plain

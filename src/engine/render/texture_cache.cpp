@@ -1,0 +1,133 @@
+#include "engine/render/texture_cache.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/core/diagnostics.h"
+#include "engine/core/game_thread.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+/// A file may be named in several ways, but has one texture.
+std::optional<std::string> keyOf(std::string_view name) {
+  auto path = Files::instance().fullPath(name);
+  if (path && path->find("./") != std::string::npos) return std::filesystem::path{*path}.lexically_normal().string();
+  return path;
+}
+
+TexturePtr open(const std::string& path, bool decode) {
+  auto image = decode ? Image::loadPremultiplied(path) : std::nullopt;
+  const auto size = Image::readSize(path);
+  if (!size || (decode && !image)) {
+    diagnostics::report(diagnostics::Kind::Picture, path, "damaged, too large, or neither PNG nor JPEG");
+    return nullptr;
+  }
+  return std::make_shared<Texture>(*size, Texture::File{path, std::move(image)});
+}
+
+}  // namespace
+
+struct TextureCache::State {
+  struct Job {
+    std::optional<std::string> path;
+    Callback callback;
+    game_thread::PendingWork pending;
+  };
+
+  std::optional<Job> nextJob(const std::stop_token& stop) {
+    std::unique_lock lock{mutex};
+    wake.wait(lock, stop, [this] { return !jobs.empty(); });
+    if (stop.stop_requested()) return std::nullopt;
+    Job job = std::move(jobs.front());
+    jobs.pop_front();
+    return job;
+  }
+
+  void work(const std::stop_token& stop) {
+    while (auto job = nextJob(stop)) {
+      TexturePtr texture = job->path ? open(*job->path, decodesAhead) : nullptr;
+      game_thread::post([this, texture = std::move(texture), callback = std::move(job->callback)] {
+        const TexturePtr cached = texture ? textures.try_emplace(texture->path(), texture).first->second : nullptr;
+        if (callback) callback(cached);
+      });
+    }
+  }
+
+  std::unordered_map<std::string, TexturePtr> textures;
+  std::atomic<bool> decodesAhead = false;
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::deque<Job> jobs;
+  std::jthread worker;
+};
+
+TextureCache::TextureCache() : state_(std::make_unique<State>()) {}
+
+TextureCache::~TextureCache() = default;
+
+TextureCache& TextureCache::instance() {
+  static TextureCache cache;
+  return cache;
+}
+
+TexturePtr TextureCache::load(std::string_view name) {
+  auto texture = tryLoad(name);
+  if (!texture && !Files::instance().exists(name)) diagnostics::report(diagnostics::Kind::Picture, name);
+  return texture;
+}
+
+TexturePtr TextureCache::tryLoad(std::string_view name) {
+  const auto path = keyOf(name);
+  if (!path) return nullptr;
+  if (const auto cached = state_->textures.find(*path); cached != state_->textures.end()) return cached->second;
+  auto texture = open(*path, false);
+  if (texture) state_->textures.emplace(*path, texture);
+  return texture;
+}
+
+void TextureCache::loadAsync(std::string_view name, Callback callback) {
+  auto path = keyOf(name);
+  if (!path) diagnostics::report(diagnostics::Kind::Picture, name);
+
+  const std::lock_guard lock{state_->mutex};
+  state_->jobs.push_back({std::move(path), std::move(callback)});
+  if (!state_->worker.joinable()) {
+    state_->worker = std::jthread{[state = state_.get()](const std::stop_token& stop) { state->work(stop); }};
+  }
+  state_->wake.notify_one();
+}
+
+void TextureCache::setDecodesAhead(bool decodesAhead) {
+  state_->decodesAhead = decodesAhead;
+}
+
+bool TextureCache::contains(std::string_view name) const {
+  const auto path = keyOf(name);
+  return path && state_->textures.contains(*path);
+}
+
+void TextureCache::remove(std::string_view name) {
+  if (const auto path = keyOf(name)) state_->textures.erase(*path);
+}
+
+void TextureCache::removeUnused() {
+  std::erase_if(state_->textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::clear() {
+  std::jthread worker;
+  {
+    const std::lock_guard lock{state_->mutex};
+    state_->jobs.clear();
+    worker = std::move(state_->worker);
+  }
+  state_->textures.clear();
+}
+
+}  // namespace engine
