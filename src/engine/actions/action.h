@@ -29,7 +29,7 @@ class Action : public Object {
   static void launch(Action& action, Node* target);
 
  private:
-  friend struct NodeTasks;
+  friend class NodeTasks;
 
   Node* target_ = nullptr;
   bool cancelled_ = false;

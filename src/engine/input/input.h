@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ class Input {
   void cancelTouches();
   /// The nodes that have claimed a touch in progress, front to back.
   [[nodiscard]] std::vector<Node*> claimants(int touchId) const;
+  /// Whether the last of them has swallowed it.
+  [[nodiscard]] bool isSwallowed(int touchId) const;
 
   /// A turn that no `WheelListener` takes becomes a two-finger pinch for the `MultiTouchListener`s, unless something
   /// modal is in the way: give such a node a listener that takes the turn.
@@ -43,6 +47,8 @@ class Input {
   void reset();
 
  private:
+  friend class Director;
+
   struct ActiveTouch {
     Touch touch;
     std::vector<Ref<TouchListener>> claims;
@@ -53,14 +59,16 @@ class Input {
   static std::vector<Ref<T>> listenersFrontToBack();
   template <class T>
   static void collect(Node& node, std::vector<Ref<T>>& listeners);
-  static void offer(ActiveTouch& active);
-  static void tellClaimants(TouchPhase phase, const ActiveTouch& active);
+  ActiveTouch begin(const Contact& contact);
+  std::optional<ActiveTouch> advance(TouchPhase phase, const Contact& contact);
   static void tellMultiTouchListeners(TouchPhase phase, std::vector<Touch> touches);
   static void pinch(Vec2 center, float notches);
+  void dropLostFocus();
 
   std::vector<ActiveTouch> touches_;
-  std::vector<Key> heldKeys_;
-  std::vector<Key> typedKeys_;
+  std::set<Key> heldKeys_;
+  /// Keys that went down for the text focus: their release is not for the game either.
+  std::set<Key> typedKeys_;
   Ref<TextListener> textFocus_;
 };
 

@@ -15,7 +15,7 @@ namespace engine {
 class Action;
 class DrawList;
 class InputListener;
-struct NodeTasks;
+class NodeTasks;
 
 /// An element of the scene tree. Game thread only.
 ///
@@ -221,8 +221,6 @@ class Node : public Object {
   friend class Input;
   friend class Scheduler;
 
-  static constexpr uint32_t kUnlisted = UINT32_MAX;
-
   void beforeFree() final;
   void setRunning(bool running);
   void cleanUp();
@@ -243,8 +241,7 @@ class Node : public Object {
   Color displayedColor_;
   int zOrder_ = 0;
   int tag_ = kNoTag;
-  uint32_t updateSlot_ = kUnlisted;
-  uint32_t childrenRevision_ = 0;
+  uint32_t updateSlot_ = 0;
   mutable bool transformStale_ = false;
   bool childrenUnsorted_ = false;
   bool visible_ = true;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Node;
-struct NodeTasks;
+class NodeTasks;
 
 /// Advances the running scene: all actions, then all updates, then all timers. Nodes enlist themselves; what enlists
 /// during a pass waits for the next one.
@@ -21,9 +21,10 @@ class Scheduler {
 
  private:
   friend class Node;
-  friend struct NodeTasks;
+  friend class NodeTasks;
 
-  /// Entries in order of enlisting. Each keeps its own slot number, so that leaving takes no search.
+  /// Entries in order of enlisting. Each keeps its own slot number (0 while it is not listed), so that leaving takes
+  /// no search.
   template <class T>
   class Roster {
    public:
@@ -33,6 +34,8 @@ class Scheduler {
     void forEach(Visitor visitor);
 
    private:
+    void closeGaps();
+
     struct Seat {
       T* entry;
       uint32_t* slot;
