@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/csv_reader.h"
+#include "data/data_files.h"
+#include "data/table_set.h"
+
+namespace data_fixtures {
+
+/// Texts by path.
+using FileTexts = std::map<std::string, std::string, std::less<>>;
+
+inline const std::string kHeader = "names\ntypes\nnotes\n";
+
+[[nodiscard]] DataFileReader readerOf(FileTexts files);
+
+/// A set loaded from rows, given without their header and by the file's name under "jsondata/".
+[[nodiscard]] TableSet tablesOf(const FileTexts& rows);
+
+template <class Record>
+[[nodiscard]] Record recordOf(std::string_view line) {
+  csv::istringstream row{line};
+  Record record;
+  if (row.read_line()) record.ParsingStream(row);
+  return record;
+}
+
+/// The bytes of a package of these members, in this order.
+[[nodiscard]] std::string packageOf(const std::vector<std::pair<std::string, std::string>>& members);
+
+/// Where the integers of a package lie: the count, and the fields of the first entry.
+enum PackageField : std::size_t { kCount = 0, kOffset = 4, kPackedSize = 8, kSize = 12, kName = 16 };
+inline constexpr std::size_t kEntrySize = 268;
+void setInteger(std::string& package, std::size_t at, int32_t value);
+
+/// An empty folder that is the game's only search path while it lives.
+class TemporaryContent {
+ public:
+  TemporaryContent();
+  TemporaryContent(const TemporaryContent&) = delete;
+  ~TemporaryContent();
+
+  void write(const std::string& name, std::string_view contents) const;
+  [[nodiscard]] std::string path(const std::string& name = {}) const { return folder_ / name; }
+
+ private:
+  std::filesystem::path folder_;
+  std::vector<std::string> formerSearchPaths_;
+};
+
+}  // namespace data_fixtures
