@@ -1,6 +1,9 @@
 #include "app/game_static.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "app/static_tables.h"
 #include "app/util/calendar.h"
@@ -68,13 +71,14 @@ TEST(GameStatics, ANodeIsOnScreenWithinAMarginOfTheView) {
 }
 
 TEST(GameStatics, ADurationShowsItsLargestUnit) {
-  NStringTable::getInstance()->reload();
-  const std::tuple<int, std::string, std::string_view> cases[] = {
-      {-30, "00", "STRING_MINUTE"}, {3599, "59", "STRING_MINUTE"}, {3600, "01", "STRING_TIME"},
-      {86399, "23", "STRING_TIME"}, {86400, "1", "STRING_DAY"},
-  };
-  for (const auto& [seconds, number, unit] : cases)
-    EXPECT_EQ(GameStatic::GetTickMinTime(seconds), number + localText(unit));
+  const std::string file = fmt::format("{}corvane-units-{}.csv", testing::TempDir(), getpid());
+  std::ofstream{file} << "key,text\nkey,text\nkey,text\nSTRING_MINUTE,m\nSTRING_TIME,h\nSTRING_DAY,d\n";
+  EXPECT_TRUE(NStringTable::getInstance()->LoadDataCsv(file));
+  std::remove(file.c_str());
+
+  const std::pair<int, std::string_view> cases[] = {
+      {-30, "00m"}, {3599, "59m"}, {3600, "01h"}, {86399, "23h"}, {86400, "1d"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(GameStatic::GetTickMinTime(seconds), text);
 }
 
 TEST(GameStatics, DatesAreLocal) {
