@@ -27,6 +27,8 @@ class Window {
 
  private:
   void pollEvents();
+  void handleWindowEvent(int event);
+  void setMinimized(bool minimized);
 
   struct State;
   std::unique_ptr<State> state_;

@@ -1,0 +1,41 @@
+#include "engine/platform/offscreen_surface.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <optional>
+
+#include "engine/platform/gl_window.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/renderer.h"
+
+namespace engine {
+
+struct OffscreenSurface::State {
+  GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
+  Renderer renderer;
+  std::optional<Framebuffer> framebuffer;
+};
+
+OffscreenSurface::OffscreenSurface() : state_(std::make_unique<State>()) {}
+
+OffscreenSurface::~OffscreenSurface() {
+  state_->window.makeCurrent();
+}
+
+void OffscreenSurface::draw(const DrawList& list) {
+  const Size exact = list.frameSize() * list.pixelScale();
+  const PixelSize size{static_cast<int>(std::lround(exact.width)), static_cast<int>(std::lround(exact.height))};
+  auto& [window, renderer, framebuffer] = *state_;
+  window.makeCurrent();
+  if (!framebuffer || framebuffer->size() != size) framebuffer.emplace(size);
+  renderer.render(list, framebuffer->name(), {.size = size});
+  glFinish();
+}
+
+Image OffscreenSurface::render(const DrawList& list) {
+  draw(list);
+  return state_->framebuffer->read();
+}
+
+}  // namespace engine
