@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Timeline;
+
+/// Makes nodes from the layout files of docs/layouts.md. A file is read once. Game thread only.
+///
+/// A layout's name may have any extension, or none: "ui/shop.csb" is the file "ui/shop.xml".
+class Layouts {
+ public:
+  /// The text of a string key, or nothing for a key that is unknown.
+  using StringResolver = std::function<std::optional<std::string>(std::string_view key)>;
+
+  /// Whether texts that the game fills stay empty or show their samples.
+  enum class Samples { Hidden, Shown };
+
+  [[nodiscard]] static Layouts& instance();
+
+  /// Forgets what has been read, since the texts decide sizes.
+  void setStringResolver(StringResolver resolver);
+
+  /// The root of a new copy, never null: a missing or malformed file is reported to the diagnostics, with its line, and
+  /// gives an empty node.
+  [[nodiscard]] Ref<Node> load(std::string_view name, Samples samples = Samples::Hidden);
+  /// The layout's animation, to run on a root that `load` made. Never null: without keys it has only frame 0.
+  [[nodiscard]] Ref<Timeline> timeline(std::string_view name);
+  /// For a name that may well not be a layout.
+  [[nodiscard]] bool exists(std::string_view name) const;
+
+  /// All that is wrong with a layout, each as "file:line: what".
+  [[nodiscard]] std::vector<std::string> faults(std::string_view name);
+  /// The layout's box, in the space of its root.
+  [[nodiscard]] Rect bounds(std::string_view name);
+  /// The names of all layouts among the game's files.
+  [[nodiscard]] static std::vector<std::string> list();
+
+  /// Forgets the layouts, components and theme that have been read.
+  void clear();
+
+ private:
+  struct State;
+
+  Layouts();
+  ~Layouts();
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/widgets/widget.h"
+
+namespace engine {
+
+/// Stands in for a video, which the desktop does not decode: it shows nothing, and a play ends in its next step.
+class VideoPlayer : public Widget {
+ public:
+  using Callback = std::function<void(VideoPlayer* sender)>;
+
+  using Widget::Widget;
+
+  void play(std::string_view file);
+  /// Ends a play without calling back.
+  void stop();
+  [[nodiscard]] bool isPlaying() const;
+  /// The file that was played last.
+  [[nodiscard]] const std::string& file() const { return file_; }
+  void setEndCallback(Callback callback) { endCallback_ = std::move(callback); }
+
+ private:
+  std::string file_;
+  Callback endCallback_;
+};
+
+}  // namespace engine
