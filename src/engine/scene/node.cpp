@@ -282,19 +282,17 @@ void Node::visit(DrawList& list, const Transform& parentToWorld) {
 }
 
 void Node::drawSubtree(DrawList& list, const Transform& toWorld) {
+  // Any step of the walk may tear down what is still to come.
   bool drawn = false;
-  if (!children_.empty()) {
-    sortChildren();
-    forEachChild([&](Node& child) {
-      if (!drawn && child.zOrder_ >= 0) {
-        drawn = true;
-        draw(list, toWorld);
-        if (child.parent_ != this) return;
-      }
-      child.visit(list, toWorld);
-    });
-  }
-  if (!drawn) draw(list, toWorld);
+  const auto drawOnce = [&] {
+    if (!std::exchange(drawn, true) && !isTornDown()) draw(list, toWorld);
+  };
+  sortChildren();
+  forEachChild([&](Node& child) {
+    if (child.zOrder_ >= 0) drawOnce();
+    if (child.parent_ == this && !child.isTornDown()) child.visit(list, toWorld);
+  });
+  drawOnce();
 }
 
 // Time
