@@ -1,0 +1,50 @@
+#include "engine/tilemap/tile_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+/// The whole number at or below `value`, kept within 0 to `count`.
+int clampedIndex(float value, int count) {
+  return value > 0 ? static_cast<int>(std::min(value, static_cast<float>(count))) : 0;
+}
+
+}  // namespace
+
+TileLayer::TileLayer(const StaggeredGrid& grid, std::vector<TileId> tiles, std::shared_ptr<const TilePictures> pictures)
+    : grid_(grid), tiles_(std::move(tiles)), pictures_(std::move(pictures)) {
+  setContentSize(grid_.extent());
+}
+
+TileId TileLayer::tileAt(int column, int row) const {
+  if (column < 0 || column >= grid_.columns || row < 0 || row >= grid_.rows) return 0;
+  return tiles_[static_cast<size_t>(row) * grid_.columns + column];
+}
+
+void TileLayer::draw(DrawList& list, const Transform& toWorld) {
+  if (!drawsTiles_) return;
+  const Rect view = toWorld.unapplyBounds(list.visibleBounds());
+  const Size tile = grid_.tileSize;
+  const Size reach = pictures_->largest;
+  const auto rowAt = [&](float y) { return static_cast<float>(grid_.rows) - y / (tile.height / 2); };
+  const int firstRow = clampedIndex(rowAt(view.maxY()) - 1, grid_.rows);
+  const int endRow = clampedIndex(rowAt(view.y - reach.height), grid_.rows);
+  const int firstColumn = clampedIndex((view.x - reach.width) / tile.width, grid_.columns);
+  const int endColumn = clampedIndex(view.maxX() / tile.width + 1, grid_.columns);
+
+  for (int row = firstRow; row < endRow; ++row) {
+    for (int column = firstColumn; column < endColumn; ++column) {
+      const TileId id = tileAt(column, row);
+      if (id >= pictures_->frames.size() || !pictures_->frames[id].texture) continue;
+      const SpriteFrame& frame = pictures_->frames[id];
+      const Vec2 corner = tileCenter({static_cast<float>(column), static_cast<float>(row)}) - tile.center();
+      list.addPicture(frame, Rect::of(corner, frame.size), toWorld, displayedColor());
+    }
+  }
+}
+
+}  // namespace engine
