@@ -1,0 +1,1 @@
+"""The sources of the regular starter tables, one module for each part of the game."""
