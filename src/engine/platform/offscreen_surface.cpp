@@ -12,12 +12,14 @@
 namespace engine {
 
 struct OffscreenSurface::State {
+  explicit State(Sampling sampling) : renderer(sampling) {}
+
   GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
   Renderer renderer;
   std::optional<Framebuffer> framebuffer;
 };
 
-OffscreenSurface::OffscreenSurface() : state_(std::make_unique<State>()) {}
+OffscreenSurface::OffscreenSurface(Sampling sampling) : state_(std::make_unique<State>(sampling)) {}
 
 OffscreenSurface::~OffscreenSurface() {
   state_->window.makeCurrent();

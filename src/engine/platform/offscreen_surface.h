@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/gl/sampling.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class DrawList;
 class OffscreenSurface {
  public:
   /// Throws `std::runtime_error` when the system has no OpenGL ES 3.
-  OffscreenSurface();
+  explicit OffscreenSurface(Sampling sampling = Sampling::SuitDriver);
   ~OffscreenSurface();
 
   /// Draws the list over black, at its frame size times its pixel scale, and waits until that is done.

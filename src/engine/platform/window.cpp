@@ -40,6 +40,13 @@ Key keyOf(SDL_Keycode code) {
   }
 }
 
+/// A frame that is about on time counts as exactly on time. Otherwise the clock's jitter would give the fixed-step
+/// mode frames of no step and frames of two.
+float smoothed(Seconds elapsed) {
+  const bool isOnTime = std::chrono::abs(elapsed - kFrameTime) < kFrameTime / 20;
+  return isOnTime ? Director::kFixedStep : elapsed.count();
+}
+
 int toPixels(float length) {
   return static_cast<int>(std::lround(length));
 }
@@ -123,7 +130,7 @@ void Window::run() {
   auto nextFrame = lastFrame;
   while (!Director::instance().hasEnded()) {
     const auto now = SteadyClock::now();
-    runFrame(Seconds{now - std::exchange(lastFrame, now)}.count());
+    runFrame(smoothed(now - std::exchange(lastFrame, now)));
     // Frames are due on a fixed beat, but one that is late is not made up for.
     nextFrame = std::max(nextFrame + kFrameTime, SteadyClock::now());
     std::this_thread::sleep_until(nextFrame);

@@ -30,6 +30,16 @@ void describeAttribute(Program::Attribute attribute, int count, GLenum type, boo
   glVertexAttribPointer(attribute, count, type, normalized, sizeof(FrameVertex), bufferOffset(offset));
 }
 
+void drawTriangles(uint32_t firstIndex, uint32_t indexCount) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 bufferOffset(firstIndex * sizeof(uint32_t)));
+}
+
+bool isSoftwareDriver() {
+  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
 void applyBlend(Blend blend) {
   const auto factors = [](GLenum source, GLenum destination) {
     glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -105,7 +115,9 @@ Projection projectionOf(const DrawList& list, const Viewport& viewport, bool ups
 
 }  // namespace
 
-Renderer::Renderer() : plainShader_(std::make_shared<Shader>("plain", kPlainSource)) {
+Renderer::Renderer(Sampling sampling)
+    : samplesOneByOne_(sampling == Sampling::SuitDriver ? isSoftwareDriver() : sampling == Sampling::OneByOne),
+      plainShader_(std::make_shared<Shader>("plain", kPlainSource)) {
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -203,26 +215,46 @@ void Renderer::drawCalls(const DrawList& list, const Target& target) {
   const Projection projection = projectionOf(list, viewport, target.upsideDown);
   const Program* inUse = nullptr;
   for (const auto& call : list.calls()) {
-    Program& program = programFor(call.shader ? call.shader : plainShader_, call.textureCount);
+    const bool splits = samplesOneByOne_ && call.textureCount > 1;
+    Program& program = programFor(call.shader ? call.shader : plainShader_, splits ? 1 : call.textureCount);
     if (std::exchange(inUse, &program) != &program) program.use(projection);
     if (call.shader) program.setUniforms(*call.shader, list.uniformValues(call));
-    for (uint32_t slot = 0; slot < call.textureCount; ++slot) {
-      glActiveTexture(GL_TEXTURE0 + slot);
-      glBindTexture(GL_TEXTURE_2D, textures_.at(call.textures[slot].get()).name);
-    }
     applyBlend(call.blend);
     applyStencil(call.clip);
     applyScissor(call.clip.bounds, list.pixelScale(), viewport, target.upsideDown);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                   bufferOffset(call.firstIndex * sizeof(uint32_t)));
+    if (splits) {
+      drawOneByOne(list, call);
+    } else {
+      drawAllAtOnce(call);
+    }
   }
+}
+
+void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
+  for (uint32_t slot = 0; slot < call.textureCount; ++slot) bind(call.textures[slot], slot);
+  drawTriangles(call.firstIndex, call.indexCount);
+}
+
+void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call) const {
+  const auto slotAt = [&list](uint32_t index) { return list.vertices()[list.indices()[index]].textureSlot; };
+  const uint32_t end = call.firstIndex + call.indexCount;
+  for (uint32_t first = call.firstIndex, next = first; first < end; first = next) {
+    while (next < end && slotAt(next) == slotAt(first)) next += 3;
+    bind(call.textures[slotAt(first)], 0);
+    drawTriangles(first, next - first);
+  }
+}
+
+void Renderer::bind(const TexturePtr& texture, unsigned unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, textures_.at(texture.get()).name);
 }
 
 Program& Renderer::programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount) {
   CompiledShader& compiled = shaders_[shader.get()];
   if (compiled.failed) return programFor(plainShader_, textureCount);
 
-  // Each sampler costs time on a software rasteriser, and each variant costs a compilation.
+  // Rounding up keeps the variants few.
   const unsigned samplerCount = std::bit_ceil(textureCount);
   const auto [entry, isNew] = compiled.bySamplerCount.try_emplace(samplerCount, *shader, samplerCount);
   Program& program = entry->second;

@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/sampling.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct Viewport {
 /// Draws lists with OpenGL ES 3. It owns every GL object and must live and work under one current context.
 class Renderer {
  public:
-  Renderer();
+  explicit Renderer(Sampling sampling = Sampling::SuitDriver);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -51,8 +52,12 @@ class Renderer {
   void upload(Texture& texture);
   void paint(const DrawList& drawing, unsigned texture, PixelSize size);
   void drawCalls(const DrawList& list, const Target& target);
+  void drawAllAtOnce(const DrawList::Call& call) const;
+  void drawOneByOne(const DrawList& list, const DrawList::Call& call) const;
+  void bind(const TexturePtr& texture, unsigned unit) const;
   Program& programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount);
 
+  bool samplesOneByOne_;
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;

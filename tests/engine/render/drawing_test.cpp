@@ -1,0 +1,224 @@
+#include "engine/platform/offscreen_surface.h"
+#include "engine/render/clipping_node.h"
+#include "engine/render/draw_node.h"
+#include "engine/render/drawing_fixture.h"
+#include "engine/render/nine_slice.h"
+#include "engine/render/progress_sprite.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Drawing = DrawingTest;
+
+TEST_F(Drawing, FollowsZOrderThenArrivalWithNegativeChildrenBehindTheirParent) {
+  auto* parent = addBox({10, 10, 40, 40}, kRed);
+  parent->setZOrder(1);
+  parent->add<ColorLayer>(kYellow, Size{60, 20})->setZOrder(-1);
+  addBox({30, 30, 40, 40}, kGreen);
+  addBox({60, 60, 30, 30}, kBlue);
+  EXPECT_TRUE(
+      shows({{40, 40, kRed}, {20, 20, kRed}, {60, 20, kYellow}, {55, 55, kGreen}, {65, 65, kBlue}, {5, 5, kBlack}}));
+  EXPECT_EQ(drawCalls(), 1);
+}
+
+TEST_F(Drawing, BlendModes) {
+  const std::pair<Blend, Color> cases[] = {{Blend::Normal, {150, 75, 100}},
+                                           {Blend::Additive, {200, 125, 200}},
+                                           {Blend::Multiply, {89, 60, 100}},
+                                           {Blend::Screen, {161, 115, 200}},
+                                           {Blend::Brighten, {139, 110, 200}}};
+  addBox({0, 0, 100, 100}, {100, 100, 200});
+  auto* top = addBox({0, 0, 50, 100}, {200, 50, 0, 128});
+  for (const auto& [blend, expected] : cases) {
+    top->setBlend(blend);
+    EXPECT_TRUE(shows({{25, 50, expected}, {75, 50, {100, 100, 200}}})) << static_cast<int>(blend);
+  }
+}
+
+TEST_F(Drawing, ASpriteIsUprightAndCanBeMirroredTurnedTintedAndCropped) {
+  auto* sprite = addAt<Sprite>({50, 50}, quarters());
+  EXPECT_TRUE(shows({{30, 69, kRed}, {69, 69, kGreen}, {30, 30, kBlue}, {29, 30, kBlack}, {70, 69, kBlack}}));
+  sprite->setFlippedX(true);
+  EXPECT_TRUE(shows({{40, 60, kGreen}, {60, 40, kBlue}}));
+  sprite->setFlippedX(false);
+  sprite->setRotation(90);
+  EXPECT_TRUE(shows({{60, 60, kRed}, {40, 60, kBlue}}));
+  sprite->setTextureRect({20, 20, 20, 20});
+  sprite->setColor(kYellow);
+  sprite->setOpacity(128);
+  EXPECT_TRUE(shows({{50, 50, {128, 128, 0}}, {35, 50, kBlack}}));
+}
+
+TEST_F(Drawing, TranslucentPixelsOfAFileBlendOnce) {
+  addBox({0, 0, 100, 100}, kBlue);
+  addAt<Sprite>({50, 50}, savePicture("glass.png", {{10, 10}, {255, 0, 0, 64}}));
+  EXPECT_TRUE(shows({{50, 50, {64, 0, 191}}}));
+}
+
+TEST_F(Drawing, EightTexturesShareACallAndWhatIsOutOfSightCostsNone) {
+  std::vector<Probe> probes;
+  for (int index = 0; index < 10; ++index) {
+    const Color color{static_cast<uint8_t>(25 * index), 100, 0};
+    auto* sprite = addAt<Sprite>({10.0f * index + 5, 50}, savePicture(fmt::format("{}.png", index), {{10, 10}, color}));
+    sprite->setBlend(index % 2 ? Blend::Additive : Blend::Normal);
+    probes.push_back({10 * index + 5, 50, color});
+    EXPECT_EQ(drawCalls(), index < 8 ? 1 : 2);
+  }
+  addBox({100, 0, 10, 10}, kRed)->setBlend(Blend::Multiply);
+  EXPECT_EQ(drawCalls(), 2);
+  for (const Sampling sampling : {Sampling::AllAtOnce, Sampling::OneByOne}) {
+    EXPECT_TRUE(matches(OffscreenSurface{sampling}.render(driver.drawList()), probes));
+  }
+}
+
+TEST_F(Drawing, ALeaningNodeIsSeenInPerspective) {
+  auto* floor = addBox({50, 50, 60, 60}, kRed);
+  floor->setAnchor({0.5f, 0.5f});
+  floor->setRotation3D({-40, 0, 0});
+  EXPECT_TRUE(shows({{16, 26, kRed}, {22, 66, kBlack}, {50, 66, kRed}, {50, 72, kBlack}}));
+}
+
+TEST_F(Drawing, NineSliceKeepsItsCornersAndShrinksThemInASmallBox) {
+  Image image{{30, 30}, kRed};
+  for (int y = 10; y < 20; ++y) std::fill_n(&image.at(10, y), 10, kGreen);
+  image.at(0, 0) = kBlue;
+  auto* panel = addAt<NineSlice>({50, 50}, savePicture("panel.png", image));
+  panel->setContentSize({80, 60});
+  EXPECT_TRUE(
+      shows({{10, 79, kBlue}, {11, 79, kRed}, {19, 50, kRed}, {25, 50, kGreen}, {50, 29, kRed}, {89, 20, kRed}}));
+  panel->setContentSize({10, 60});
+  EXPECT_TRUE(shows({{46, 50, kRed}, {53, 50, kRed}, {44, 50, kBlack}, {55, 50, kBlack}}));
+}
+
+TEST_F(Drawing, ProgressSweepsEitherWayAndABarGrowsFromItsMidpoint) {
+  auto* progress = addAt<ProgressSprite>({50, 50}, quarters());
+  EXPECT_EQ(drawCalls(), 0);
+  progress->setPercentage(37.5f);
+  EXPECT_TRUE(shows({{68, 68, kGreen}, {66, 44, kWhite}, {56, 34, kBlack}, {40, 60, kBlack}}));
+  progress->setReversed(true);
+  EXPECT_TRUE(shows({{31, 68, kRed}, {34, 44, kBlue}, {44, 34, kBlack}, {60, 60, kBlack}}));
+  progress->setPercentage(150);
+  EXPECT_TRUE(shows({{31, 68, kRed}, {51, 68, kGreen}, {31, 31, kBlue}, {68, 31, kWhite}}));
+
+  progress->setType(ProgressSprite::Type::Bar);
+  progress->setMidpoint({0, 0});
+  progress->setBarChangeRate({0, 1});
+  progress->setPercentage(75);
+  EXPECT_TRUE(shows({{31, 31, kBlue}, {68, 59, kGreen}, {68, 60, kBlack}}));
+}
+
+TEST_F(Drawing, DrawNodeShapes) {
+  auto* shapes = addAt<DrawNode>({50, 50});
+  shapes->drawRect({40, 40}, {-40, -40}, kWhite.withAlpha(128));
+  shapes->drawDot({0, 0}, 20, kRed);
+  shapes->drawLine({-30, 30}, {30, 30}, kGreen);
+  const Color half{128, 128, 128};
+  EXPECT_TRUE(
+      shows({{10, 50, half}, {10, 10, half}, {13, 50, kBlack}, {66, 50, kRed}, {66, 66, kBlack}, {50, 80, kGreen}}));
+}
+
+TEST_F(Drawing, RectangleClipsNestAndEnd) {
+  auto* outer = addAt<ClippingNode>({10, 20});
+  outer->setContentSize({50, 40});
+  auto* inner = outer->add<ClippingNode>();
+  inner->setPosition({30, 10});
+  inner->setContentSize({50, 50});
+  inner->add<ColorLayer>(kRed, Size{200, 200})->setPosition({-100, -100});
+  outer->add<ColorLayer>(kGreen, Size{200, 5});
+  addBox({90, 90, 10, 10}, kBlue);
+  EXPECT_TRUE(shows({{40, 30, kRed},
+                     {59, 59, kRed},
+                     {39, 30, kBlack},
+                     {60, 59, kBlack},
+                     {59, 60, kBlack},
+                     {15, 22, kGreen},
+                     {65, 22, kBlack},
+                     {95, 95, kBlue}}));
+}
+
+TEST_F(Drawing, StencilClipsNestAndLeaveNothingBehind) {
+  const auto clipToDisc = [](Node& parent, Vec2 center) {
+    const auto disc = make<DrawNode>();
+    disc->drawSolidCircle(center, 20, 100, kBlack);
+    return parent.add<ClippingNode>(disc);
+  };
+  auto* outer = clipToDisc(driver.scene(), {30, 30});
+  outer->add<ColorLayer>(kRed, Size{100, 100});
+  clipToDisc(*outer, {50, 30})->add<ColorLayer>(kGreen, Size{100, 100});
+  auto* turned = addAt<ClippingNode>({75, 75});
+  turned->setContentSize({30, 30});
+  turned->setAnchor({0.5f, 0.5f});
+  turned->setRotation(45);
+  turned->add<ColorLayer>(kBlue, Size{400, 400})->setPosition({-200, -200});
+  EXPECT_TRUE(
+      shows({{20, 30, kRed}, {40, 30, kGreen}, {60, 30, kBlack}, {13, 13, kBlack}, {93, 75, kBlue}, {88, 88, kBlack}}));
+}
+
+TEST_F(Drawing, ARenderTextureKeepsWhatANodeLookedLikeWhenCaptured) {
+  auto* first = addAt<RenderTexture>({25, 50}, 40, 40);
+  auto* second = addAt<RenderTexture>({75, 50}, 40, 40, PixelFormat::Rgba4444);
+  {
+    const auto model = make<ClippingNode>();
+    model->setContentSize({40, 30});
+    auto* sprite = model->add<Sprite>(quarters());
+    sprite->setPosition({20, 20});
+    first->capture(*model);
+    sprite->setFlippedX(true);
+    second->capture(*model);
+  }
+  TextureCache::instance().clear();
+  driver.step();
+  EXPECT_TRUE(shows({{15, 55, kRed}, {15, 40, kBlue}, {15, 65, kBlack}, {65, 55, kGreen}}));
+
+  first->clear();
+  EXPECT_TRUE(shows({{15, 55, kBlack}, {65, 55, kGreen}}));
+  first->capture(driver.scene());
+  EXPECT_TRUE(shows({{15, 55, kBlack}, {65, 55, kGreen}}));
+}
+
+TEST_F(Drawing, SharedShaderStatesShareUniformsAndCopiesDoNot) {
+  files.write("paint.fsh", R"(uniform float u_red; uniform int u_green;
+                              vec4 shade(vec4 tint, vec2 uv) { return vec4(u_red, float(u_green), 0.5, 1.0); })");
+  const auto shared = ShaderState::load("paint.fsh");
+  const auto untouched = shared->copy();
+  shared->setUniform("u_red", 1.0f);
+  const auto copy = shared->copy();
+  for (float x = 0; const auto& state : {shared, shared, copy, untouched}) {
+    addBox({x, 0, 25, 100}, kWhite)->setShader(state);
+    x += 25;
+  }
+  EXPECT_EQ(drawCalls(), 2);
+  shared->setUniform("u_green", 1);
+  EXPECT_TRUE(
+      shows({{10, 50, {255, 255, 128}}, {35, 50, {255, 255, 128}}, {60, 50, {255, 0, 128}}, {85, 50, {0, 0, 128}}}));
+}
+
+TEST_F(Drawing, ABrokenOrMissingShaderIsReportedAndDrawsThePlainPicture) {
+  files.write("broken.fsh", "vec4 shade(vec4 tint, vec2 uv) { return nonsense; }");
+  addBox({0, 0, 50, 100}, kRed)->setShader(ShaderState::load("broken.fsh"));
+  addBox({50, 0, 50, 100}, kGreen)->setShader(ShaderState::load("absent.fsh"));
+  EXPECT_TRUE(shows({{25, 50, kRed}, {75, 50, kGreen}}));
+  EXPECT_THAT(misses(), ElementsAre(HasSubstr("absent.fsh"), AllOf(HasSubstr("broken.fsh"), HasSubstr("nonsense"))));
+}
+
+TEST_F(Drawing, TheGamesShadersCompileAndOnlyTheNormalOneLeavesThePictureAlone) {
+  const auto names = Files::instance().list("Shader", ".fsh");
+  ASSERT_FALSE(names.empty());
+  auto* sprite = addAt<Sprite>({50, 50}, quarters());
+  addBox({0, 0, 5, 5}, kWhite);
+  for (const auto& name : names) {
+    sprite->setShader(ShaderState::load(name));
+    for (const char* clock : {"u_ctime", "u_atime_1"}) sprite->shader()->setUniform(clock, 1.0f);
+    const bool isNormal = name == "Shader/Normal.fsh";
+    EXPECT_EQ(static_cast<bool>(shows({{32, 68, kRed}})), isNormal) << name;
+    EXPECT_EQ(drawCalls(), isNormal ? 1 : 2) << name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
