@@ -148,7 +148,7 @@ def star(x, y, radius, fill, points=5, inner=0.5, **style):
 
 def line(outline, colour=INK, width=OUTLINE, **style):
     """An open stroke along SVG path data."""
-    return path(outline, "none", ink=width, stroke=colour, **style)
+    return path(outline, "none", ink=width, stroke=colour, **style) if width else ""
 
 
 def tube(outline, colour, width, ink=OUTLINE):
