@@ -127,10 +127,16 @@ bool Input::isSwallowed(int touchId) const {
 }
 
 void Input::wheel(Vec2 location, Vec2 notches) {
-  for (WheelListener* listener : listenersFrontToBack<WheelListener>()) {
-    if (canHear(*listener) && notify(listener->onWheel, location, notches)) return;
+  const Node* cover = nullptr;
+  for (InputListener* listener : listenersFrontToBack<InputListener>()) {
+    if (!canHear(*listener)) continue;
+    if (const auto* toucher = dynamic_cast<TouchListener*>(listener)) {
+      if (!cover && toucher->swallow && notify(toucher->covers, location)) cover = toucher->owner();
+    } else if (const auto* wheeler = dynamic_cast<WheelListener*>(listener)) {
+      if ((!cover || cover->isWithin(wheeler->owner())) && notify(wheeler->onWheel, location, notches)) return;
+    }
   }
-  if (notches.y != 0 && touches_.empty()) pinch(location, notches.y);
+  if (!cover && notches.y != 0 && touches_.empty()) pinch(location, notches.y);
 }
 
 void Input::pinch(Vec2 center, float notches) {

@@ -29,8 +29,8 @@ class Input {
   /// Whether the last of them has swallowed it.
   [[nodiscard]] bool isSwallowed(int touchId) const;
 
-  /// A turn that no `WheelListener` takes becomes a two-finger pinch for the `MultiTouchListener`s, unless something
-  /// modal is in the way: give such a node a listener that takes the turn.
+  /// A turn that no `WheelListener` takes becomes a two-finger pinch for the `MultiTouchListener`s. Where a touch would
+  /// be swallowed (see `TouchListener::covers`), the turn goes on only to that node and its ancestors.
   void wheel(Vec2 location, Vec2 notches);
 
   /// Repeats of a held key are passed as further presses.

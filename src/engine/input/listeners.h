@@ -33,6 +33,8 @@ class TouchListener : public InputListener {
   std::function<void(const Touch&)> onMoved;
   std::function<void(const Touch&)> onEnded;
   std::function<void(const Touch&)> onCancelled;
+  /// Whether a touch at this point would be claimed, with no side effects. Lets a swallowing listener stop the wheel.
+  std::function<bool(Vec2)> covers;
 };
 
 /// Hears, after all the `TouchListener`s, the touches of an event that none of them swallowed.

@@ -15,6 +15,7 @@ void Widget::setTouchEnabled(bool enabled) {
   if (!enabled || listener_) return;
   listener_ = listen<TouchListener>();
   listener_->swallow = swallow_;
+  listener_->covers = [this](Vec2 point) { return acceptsTouchAt(point); };
   listener_->onBegan = [this](const Touch& touch) { return beginTouch(touch); };
   listener_->onMoved = [this](const Touch& touch) { moveTouch(touch); };
   listener_->onEnded = [this](const Touch& touch) { finishTouch(touch, true); };

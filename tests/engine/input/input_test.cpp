@@ -106,6 +106,26 @@ TEST_F(Dispatch, AWheelTurnThatNothingTakesIsAPinch) {
   EXPECT_LT(spread, 0);
 }
 
+TEST_F(Dispatch, TheWheelPassesARowToItsListButNotAPopupToWhatIsBehind) {
+  scene.listen<MultiTouchListener>()->onBegan = [&](auto) { journal += "pinch"; };
+  Node* list = scene.add<Node>();
+  list->listen<WheelListener>()->onWheel = [&](Vec2, Vec2) {
+    journal += "list";
+    return true;
+  };
+  const auto coverEverything = [](TouchListener* listener) {
+    listener->swallow = true;
+    listener->covers = [](Vec2) { return true; };
+  };
+
+  coverEverything(toucher(*list, "row"));
+  driver.wheelAt({}, 1);
+  EXPECT_EQ(heard(), "list");
+  coverEverything(toucher(scene, "popup"));
+  driver.wheelAt({}, 1);
+  EXPECT_EQ(heard(), "");
+}
+
 TEST_F(Dispatch, KeysTypedIntoAFieldNeverReachTheGame) {
   scene.listen<KeyListener>()->onReleased = [&](Key) { journal += "game "; };
   auto* field = scene.add<Node>()->listen<TextListener>();

@@ -213,8 +213,9 @@ bool Driver::seesText(std::string_view words) const {
 
 Image Driver::capture() {
   frame(0s);
-  if (!surface_) surface_ = std::make_unique<OffscreenSurface>();
-  return surface_->render(*drawList_);
+  // Kept to the end: it is slow to make, and unloading the graphics driver would turn its caches into leak reports.
+  static auto* surface = new OffscreenSurface;
+  return surface->render(*drawList_);
 }
 
 std::filesystem::path Driver::screenshot(std::string_view name) {

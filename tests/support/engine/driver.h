@@ -14,10 +14,6 @@
 #include "engine/scene/scene.h"
 #include "support/engine/temp_dir.h"
 
-namespace engine {
-class OffscreenSurface;
-}
-
 /// What a driver throws when it cannot do as it is told. Left uncaught, it ends the test as a failure.
 class DriverError : public std::runtime_error {
  public:
@@ -146,5 +142,4 @@ class Driver {
   TempDir dataDir_;
   std::vector<std::string> searchPaths_;
   std::unique_ptr<engine::DrawList> drawList_;
-  std::unique_ptr<engine::OffscreenSurface> surface_;
 };
