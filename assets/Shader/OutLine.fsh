@@ -1,4 +1,4 @@
-// A yellow rim around a snapshot of the chosen fighter, who is drawn over it.
+// A yellow rim around a snapshot of the chosen fighter; the inside stays clear.
 const vec4 kRim = vec4(1.0, 0.79, 0.24, 1.0);
 const float kWidth = 4.0;
 const int kDirections = 8;

@@ -17,7 +17,8 @@ uniform vec4 e_mapping;
 uniform vec3 e_eye;
 out vec4 e_tint;
 out vec2 e_uv;
-flat out vec2 e_flags;
+flat out float e_slot;
+flat out float e_cover;
 
 void main() {
   float w = 1.0 - a_position.z / e_eye.z;
@@ -25,7 +26,8 @@ void main() {
   gl_Position = vec4(projected * e_mapping.xy + e_mapping.zw * w, 0.0, w);
   e_tint = vec4(a_color.rgb * a_color.a, a_color.a);
   e_uv = a_uv;
-  e_flags = vec2(a_flags.x, 1.0 - a_flags.y);
+  e_slot = a_flags.x;
+  e_cover = 1.0 - a_flags.y;
 }
 )";
 
@@ -35,7 +37,8 @@ precision highp float;
 uniform sampler2D e_textures[{samplers}];
 in vec4 e_tint;
 in vec2 e_uv;
-flat in vec2 e_flags;
+flat in float e_slot;
+flat in float e_cover;
 out vec4 e_color;
 
 vec4 picture(vec2 uv) {{ {picture} }}
@@ -45,7 +48,7 @@ vec2 pictureSize() {{ {size} }}
 
 void main() {{
   e_color = shade(e_tint, e_uv);
-  e_color.a *= e_flags.y;
+  e_color.a *= e_cover;
 }}
 )";
 
@@ -53,7 +56,7 @@ void main() {{
 std::string selectSampler(unsigned first, unsigned count, std::string_view expression) {
   if (count == 1) return fmt::format("return {};", fmt::format(fmt::runtime(expression), first));
   const unsigned half = count / 2;
-  return fmt::format("if (e_flags.x < {}.5) {{ {} }} else {{ {} }}", first + half - 1,
+  return fmt::format("if (e_slot < {}.5) {{ {} }} else {{ {} }}", first + half - 1,
                      selectSampler(first, half, expression), selectSampler(first + half, count - half, expression));
 }
 

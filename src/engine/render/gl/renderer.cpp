@@ -73,11 +73,15 @@ void applyScissor(const Rect& bounds, float pixelScale, const Viewport& viewport
             pixel(bounds.maxX()) - left, top - bottom);
 }
 
-void clearFramebuffer(float alpha) {
+bool usesStencil(const DrawList& list) {
+  return std::ranges::any_of(list.calls(), [](const DrawList::Call& call) { return call.clip.stencilDepth > 0; });
+}
+
+void clearFor(const DrawList& list, float alpha) {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0, 0, 0, alpha);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | (usesStencil(list) ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void store(const Image& image) {
@@ -143,7 +147,7 @@ void Renderer::render(const DrawList& list, unsigned framebuffer, const Viewport
   releaseOrphans();
   uploadTextures(list);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  clearFramebuffer(1);
+  clearFor(list, 1);
   drawCalls(list, {viewport});
 }
 
@@ -194,9 +198,8 @@ void Renderer::upload(Texture& texture) {
 
 void Renderer::paint(const DrawList& drawing, unsigned texture, PixelSize size) {
   uploadTextures(drawing);
-  const auto usesStencil = [](const DrawList::Call& call) { return call.clip.stencilDepth > 0; };
-  const Framebuffer framebuffer{size, texture, std::ranges::any_of(drawing.calls(), usesStencil)};
-  clearFramebuffer(0);
+  const Framebuffer framebuffer{size, texture, usesStencil(drawing)};
+  clearFor(drawing, 0);
   drawCalls(drawing, {.viewport = {.size = size}, .upsideDown = true});
 }
 
