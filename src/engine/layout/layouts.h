@@ -41,7 +41,7 @@ class Layouts {
   [[nodiscard]] std::vector<std::string> faults(std::string_view name);
   /// The layout's box, in the space of its root.
   [[nodiscard]] Rect bounds(std::string_view name);
-  /// The names of all layouts among the game's files.
+  /// The names of all layouts in the folder "ui".
   [[nodiscard]] static std::vector<std::string> list();
 
   /// Forgets the layouts, components and theme that have been read.

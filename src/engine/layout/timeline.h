@@ -32,7 +32,7 @@ class Timeline : public Action {
 
   void setSpeed(float speed) { speed_ = speed; }
   [[nodiscard]] float speed() const { return speed_; }
-  [[nodiscard]] int currentFrame() const { return static_cast<int>(frame_); }
+  [[nodiscard]] int currentFrame() const;
   [[nodiscard]] int lastFrame() const;
 
   /// Runs at the end of each pass. It may replace itself, play again, stop the action or remove the node.

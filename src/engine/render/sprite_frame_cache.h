@@ -23,6 +23,7 @@ class SpriteFrameCache {
   bool addSheet(std::string_view sheet, TexturePtr texture = nullptr);
   /// Frames that are added while this flag is up count as sheet frames, which `removeUnusedPictures` leaves alone.
   void setSheetFlag(bool raised) { sheetFlag_ = raised; }
+  [[nodiscard]] bool sheetFlag() const { return sheetFlag_; }
 
   /// The cached frame of that name. A miss is reported to the diagnostics and gives null.
   [[nodiscard]] SpriteFramePtr frame(std::string_view name) const;
