@@ -7,8 +7,9 @@ from art.icons import glyphs as g
 from art.icons.glyphs import badged, disc, icon, tile
 
 SKILLS = {
-    "fist": (RED, g.fist()), "shoe": (ORANGE, g.shoe(BLUE)), "ruler": (BLUE, g.ruler()), "whirl": (BLUE, g.whirl(WHITE)),
-    "plane": (TEAL, g.plane()), "heal": (GREEN, g.cross(WHITE)), "shield": (NAVY, g.shield(SKY)),
+    "fist": (RED, g.fist()), "shoe": (ORANGE, g.shoe(BLUE)), "ruler": (BLUE, g.ruler()),
+    "whirl": (BLUE, g.whirl(WHITE)), "plane": (TEAL, g.plane()), "heal": (GREEN, g.cross(WHITE)),
+    "shield": (NAVY, g.shield(SKY)),
     "drop": (TEAL, g.drop(SKY)), "bat": (RED, g.bat()), "ball": (GREEN, g.ball()), "megaphone": (ORANGE, g.megaphone()),
     "note": (PURPLE, g.note(YELLOW)), "book": (YELLOW, g.book(RED)), "sword": (BLUE, g.sword()),
     "flame": (RED, g.flame()), "flask": (PURPLE, g.flask()), "bolt": (PURPLE, g.bolt()), "snow": (BLUE, g.snowflake()),

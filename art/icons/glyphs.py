@@ -101,7 +101,8 @@ def padlock():
 
 
 def fist(colour=SKIN):
-    return [cel("M-36-14Q-36-30-24-30Q-18-38-6-35Q2-40 12-34Q34-38 36-16V10Q36 28 20 32V42H-20V32Q-36 26-36 8Z", colour),
+    outline = "M-36-14Q-36-30-24-30Q-18-38-6-35Q2-40 12-34Q34-38 36-16V10Q36 28 20 32V42H-20V32Q-36 26-36 8Z"
+    return [cel(outline, colour),
             line("M-18-28V-8M0-32V-8M18-30V-8", width=3.5), path("M-36 2Q-34-8-20-8H4Q12 0 4 9H-16", colour, ink=3.5)]
 
 
@@ -286,7 +287,7 @@ def hammer():
 
 
 def magnet():
-    return [tube("M-24-30V8A24 24 0 0 0 24 8V-30", RED, 18), rect(-35, -42, 22, 20, STEEL), rect(13, -42, 22, 20, STEEL)]
+    return [tube("M-24-30V8A24 24 0 0 0 24 8V-30", RED, 18), [rect(x, -42, 22, 20, STEEL) for x in (-35, 13)]]
 
 
 def shoe(colour=RED):

@@ -63,5 +63,6 @@ def build(art):
     frames |= {f"bonus_{name}": tile(shade(PAPER, 0.08), glyph) for name, glyph in BONUSES.items()}
     frames |= {f"bonus_{name}_{stat}": tile(colour, badged(glyph, badge))
                for name, (colour, glyph) in (PLACES | ATTRIBUTES).items() for stat, badge in STATS.items()}
-    frames |= {f"bonus_{name}_tier": tile(colour, badged(hand, g.arrow())) for name, (colour, hand) in ATTRIBUTES.items()}
+    frames |= {f"bonus_{name}_tier": tile(colour, badged(hand, g.arrow()))
+               for name, (colour, hand) in ATTRIBUTES.items()}
     art.sheet("Img/ui/icons_goods.plist", {f"{name}.png": icon(PIXELS, glyph) for name, glyph in frames.items()})

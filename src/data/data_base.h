@@ -19,7 +19,8 @@ class istringstream;
 ///
 /// A record names its table in `kTable` and reads the cells of its row, in column order, in `ParsingStream`, which
 /// throws csv::ConversionError at a cell that does not convert. A field that comes from a registry name holds -1 when
-/// the registry lacks the name. Fields named by their column ("itemValue3") are kept, but mean nothing to the game.
+/// the registry lacks the name. Fields named by their column ("itemValue3") are free: the header of the file tells
+/// their use.
 struct DataBase {
   virtual ~DataBase() = default;
 

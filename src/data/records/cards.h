@@ -34,6 +34,11 @@ struct DataItem : DataBase {
   /// Appends the entries of "name;min;max/name;min;max"; an entry of any other shape is skipped.
   static void TypeParsing(const std::string& text, std::vector<sItemAddType>& list);
 
+  /// 50 and more marks a boss, and 100 the last boss of a stage.
+  [[nodiscard]] int32_t bossGrade() const { return itemValue1; }
+  /// Whether players can own the card; the other rows describe enemies, soldiers and staff.
+  [[nodiscard]] bool isObtainable() const { return itemValue3 != 0; }
+
   std::string modifier;  ///< An epithet, shown with the name.
   std::string name;
   CardKind kind{};

@@ -130,6 +130,9 @@ struct DataSolder : DataBase {
 
   static constexpr int32_t kNoResearch = -1;
 
+  /// The figure that shows the soldier: a row of the character table.
+  [[nodiscard]] uint32_t characterId() const { return soldierValue3; }
+
   std::string soldierName;
   uint32_t soldierValue3 = 0;
   std::string soldierIcon;  ///< Without extension.

@@ -27,6 +27,9 @@ struct DataOccupation : DataBase {
   static constexpr auto kTable = MapTable::Occupation;
   bool ParsingStream(csv::istringstream& row);
 
+  /// The fort's skeleton, under "avata/".
+  [[nodiscard]] const std::string& skeletonName() const { return occupationText4; }
+
   int32_t occupationValue2 = 0;
   std::string occupationName;
   std::string occupationText4;

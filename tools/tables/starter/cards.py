@@ -94,7 +94,7 @@ def character_grade(who, grade, growth):
     strength = who.power * growth ** (grade - 1)
     attack = who.role.attack * strength
     resistance = who.boss_grade * 0.6
-    skills = [who.combo, who.combo + 1, who.combo + 2, *who.skills]
+    skills = [] if who in cast.STAFF else [who.combo, who.combo + 1, who.combo + 2, *who.skills]
     return dict(id=who.id * 1000 + grade, HP_PLUS=round(who.role.hp * strength * who.toughness),
                 ATK_MIN_PLUS=round(attack * 0.9), ATK_MAX_PLUS=round(attack * 1.1),
                 DEF_PLUS=round(who.role.defence * strength ** 0.6), CRI_PLUS=who.role.critical, CRI_DMG_PLUS=150,

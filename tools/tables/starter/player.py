@@ -85,8 +85,9 @@ def level_up_alarms():
 
 @table("QuestListTable.csv", "Quests by step.",
        id="quest", step="step, from 1", category="1 daily; 2 stepped", icon="sprite frame without .png", title="title",
-       questType="counted action", targetCount="count that clears the step", questCondition="-1: count up to the target",
-       **rewards.COLUMNS, questPoint="daily points", info="description", **unused("questText14"))
+       questType="counted action", targetCount="count that clears the step",
+       questCondition="-1: count up to the target", **rewards.COLUMNS, questPoint="daily points",
+       info="description", **unused("questText14"))
 def quests():
     def row(title, action, icon, wording, count, reward):
         return dict(icon=f"bonus_{icon}", title=title, questType=f"eQUEST_{action}", targetCount=count,

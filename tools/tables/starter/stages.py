@@ -8,7 +8,7 @@ NORMAL, HARD = 0, 1
 STAR_GOALS = (10, 20, 30)
 
 CHAPTERS = (
-    ("Corvane High", "Front Gate/Shoe Lockers/Long Hallway/Class 1-C/Stairwell/Cafeteria/Music Room/Gym/Back Yard/Roof"),
+    ("Corvane High", "Front Gate/Shoe Lockers/Hallway/Class 1-C/Stairwell/Cafeteria/Music Room/Gym/Back Yard/Roof"),
     ("Market Street", "Bus Stop/Bakery/Comic Shop/Fruit Stall/Arcade/Noodle Bar/Side Alley/Car Park/Clock Tower/Plaza"),
     ("Riverside", "Towpath/Boat Shed/Footbridge/Reed Bank/Picnic Lawn/Underpass/Old Lock/Sandbar/Weir/Iron Bridge"),
     ("Ballpark", "Ticket Booth/Snack Stand/Bleachers/Bullpen/Locker Room/Dugout/Outfield/Scoreboard/Mound/Home Plate"),

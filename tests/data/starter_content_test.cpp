@@ -1,0 +1,390 @@
+// The tables that ship with the game load whole, and everything that they name exists.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ranges>
+#include <set>
+
+#include "data/json_file.h"
+#include "data/records/arena.h"
+#include "data/records/card_bonuses.h"
+#include "data/records/cards.h"
+#include "data/records/character.h"
+#include "data/records/events.h"
+#include "data/records/grades.h"
+#include "data/records/guild.h"
+#include "data/records/messages.h"
+#include "data/records/quests.h"
+#include "data/records/school.h"
+#include "data/records/shop.h"
+#include "data/records/skill_objects.h"
+#include "data/records/skills.h"
+#include "data/records/stages.h"
+#include "data/records/supplies.h"
+#include "data/records/world.h"
+#include "data/string_table.h"
+#include "data/table_catalogue.h"
+#include "data/table_file.h"
+#include "data/table_set.h"
+#include "engine/core/diagnostics.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/storage/files.h"
+#include "registry/popup_id.h"
+#include "registry/result_code.h"
+
+namespace {
+
+#define NAME_OF(enumerator, value, name) name,
+#define VALUE_OF(enumerator, value, name) value,
+
+/// The game's own look-ups report what they miss, so most checks only look things up, and the test ends by reading
+/// the diagnostics.
+class StarterContent : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::ignore = engine::diagnostics::take();
+    tables.load(files);
+    readTable<DataCharacter>(files, DataCharacter::kFile, characters);
+  }
+
+  void TearDown() override {
+    for (const auto& miss : engine::diagnostics::take()) ADD_FAILURE() << miss.describe();
+  }
+
+  /// Every row that `forEachRow` finds in a file.
+  size_t rowsIn(std::string_view file) const {
+    size_t rows = 0;
+    if (!file.empty()) forEachRow(files, file, [&rows](csv::istringstream&) { ++rows; });
+    return rows;
+  }
+
+  template <MapRecord Record>
+  void needRow(RowId id) const {
+    std::ignore = tables.GetNormalData<Record>(id);
+  }
+
+  template <MultiRecord Record>
+  void needLevel(RowId id, int level) const {
+    EXPECT_TRUE(tables.probeLevel<Record>(id, level)) << "id " << id.value << " has no level " << level;
+  }
+
+  void needCharacter(uint32_t id) const {
+    EXPECT_THAT(characters, testing::Contains(testing::Field(&DataBase::id, id)));
+  }
+
+  /// A card that players can own.
+  void needCard(RowId id, CardKind kind) const {
+    const auto* card = tables.GetNormalData<DataItem>(id);
+    EXPECT_TRUE(card && card->kind == kind && card->isObtainable()) << "card " << id.value;
+  }
+
+  void needReward(eReward type, RowId idOrAmount) const {
+    if (type == eReward::Character) needCard(idOrAmount, CardKind::Character);
+    if (type == eReward::Item) needCard(idOrAmount, CardKind::Equipment);
+    if (type == eReward::ConsumeItem || type == eReward::Food) needRow<DataConsumeItem>(idOrAmount);
+    if (type == eReward::FoodIngredients) needRow<DataFoodMaterial>(idOrAmount);
+    if (type == eReward::Jewel) needRow<DataJewelTable>(idOrAmount);
+    EXPECT_NE(type, eReward::None);
+  }
+
+  template <class... Records>
+  void needRewardsOf() const {
+    const auto check = [this](auto rows) {
+      for (const auto& row : rows) needReward(row.rewardType, row.rewardParam1);
+    };
+    (check(tables.all<Records>()), ...);
+  }
+
+  static void needPicture(const std::string& name) { std::ignore = engine::SpriteFrameCache::instance().picture(name); }
+
+  /// The picture that a column names in every row; an empty cell names none.
+  template <class Record, class Owner>
+  void needPictures(std::string Owner::*column, const char* extension = "") const {
+    for (const Record& row : tables.all<Record>()) {
+      if (!(row.*column).empty()) needPicture(row.*column + extension);
+    }
+  }
+
+  static void needAnimation(const DataCharacter& character, const engine::SkeletonData& skeleton,
+                            const std::string& key) {
+    EXPECT_TRUE(skeleton.findAnimation(character.animationPrefix + key)) << character.name << " lacks " << key;
+  }
+
+  const DataFileReader files = openDataFiles();
+  TableSet tables;
+  std::vector<DataCharacter> characters;
+};
+
+TEST_F(StarterContent, EveryRowLoadsAndNoIdIsUsedTwice) {
+  for (const TableSource& source : tableCatalogue()) {
+    EXPECT_EQ(tables.rowCount(source.table), rowsIn(source.file) + rowsIn(source.hardFile)) << source.file;
+  }
+  EXPECT_EQ(characters.size(), rowsIn(DataCharacter::kFile));
+
+  std::set<std::string> keys;
+  forEachRow(files, NStringTable::kFile, [&keys](csv::istringstream& row) {
+    std::string key;
+    row >> key;
+    EXPECT_TRUE(keys.insert(key).second) << key;
+  });
+}
+
+TEST_F(StarterContent, EveryCardHasItsGradesAndSkills) {
+  for (const DataCharacter& character : characters) {
+    needRow<DataItem>(character.id);
+    needRow<DataCharGrade>(gradeRowId(character.id, 1));
+    needRow<DataZodiac>(character.zodiacId);
+  }
+  for (const DataCharGrade& grade : tables.all<DataCharGrade>()) {
+    for (const int32_t skill : grade.skillIds) {
+      if (skill != 0) needRow<DataSkill>(skill);
+    }
+  }
+  for (const DataSkill& skill : tables.all<DataSkill>()) {
+    if (skill.nextSkillId != 0) needRow<DataSkill>(skill.nextSkillId);
+  }
+  for (const DataItem& card : tables.all<DataItem>() | std::views::filter(&DataItem::isObtainable)) {
+    SCOPED_TRACE(card.name);
+    for (int grade = 1; grade <= card.maxGrade; ++grade) EXPECT_TRUE(tables.probeGradeRow(card.kind, card.id, grade));
+    if (card.kind == CardKind::Character) {
+      needCharacter(card.id);
+      needRow<DataCharWorldSkill>(card.id);
+      EXPECT_EQ(tables.GetMultData<DataPassive>(card.id).size(), 2U);
+    } else {
+      // A wearer gains only the stats that a piece lists.
+      ASSERT_FALSE(card.addTypes1.empty());
+      EXPECT_GT(tables.gradeRow(card.kind, card.id, 1).affect.get(card.addTypes1.front().type), 0);
+    }
+  }
+}
+
+TEST_F(StarterContent, TheTwoTablesOfCardLevelsAgreeWithTheGradeUpRule) {
+  for (const DataCommonGrade& common : tables.all<DataCommonGrade>()) {
+    const sGradeLevelExp& levels = tables.gradeLevels(common.grade);
+    EXPECT_EQ(levels.maxLevel, 5 * common.grade);
+    EXPECT_EQ(levels.maxLevel, common.maxLevel);
+    EXPECT_EQ(levels.totalExp, common.expPerLevel * (common.maxLevel - 1));
+  }
+}
+
+TEST_F(StarterContent, GroupsOfCardsNameCardsThatCanBeOwned) {
+  needRow<DataTeamSkill>(DataTeamSkill::kDefaultId);
+  for (const DataTeamSkill& skill : tables.all<DataTeamSkill>()) {
+    EXPECT_FALSE(skill.memberIds.empty()) << "a team skill without members hides all others";
+    for (const uint32_t member : skill.memberIds) needCard(member, CardKind::Character);
+  }
+  for (const DataPlayerChemistry& chemistry : tables.all<DataPlayerChemistry>()) {
+    for (const uint32_t member : chemistry.memberIds) needCard(member, CardKind::Character);
+  }
+  for (const DataSetItem& set : tables.all<DataSetItem>()) {
+    for (const uint32_t piece : set.memberItemIds) needCard(piece, CardKind::Equipment);
+  }
+  for (const DataCharGuide& group : tables.all<DataCharGuide>()) {
+    for (const uint32_t card : group.guideCards) needCard(card, CardKind::Character);
+  }
+  for (const DataCharCombine& recipe : tables.all<DataCharCombine>()) {
+    needCard(recipe.resultCardId, CardKind::Character);
+    for (const auto& material : recipe.materials) needCard(material.cardId, CardKind::Character);
+  }
+  for (const DataCollection& collection : tables.all<DataCollection>()) {
+    needReward(collection.rewardType, collection.rewardValue);
+    for (const sCollectionNeed& need : collection.needs) {
+      if (need.cardId != sCollectionNeed::kEmpty) needCard(need.cardId, collection.cardKind);
+    }
+  }
+}
+
+TEST_F(StarterContent, EveryStageAndRewardNamesThingsThatExist) {
+  for (const int first : {10001, 20001}) {
+    for (int stage = first; stage < first + 100; ++stage) {
+      needRow<DataStageSettingInfo>(stage);
+      needRow<DataStageReward>(stage);
+    }
+  }
+  for (const DataStageReward& stage : tables.all<DataStageReward>()) {
+    for (const sRewardData& drop : stage.dropItemList1) needCard(drop.value, CardKind::Character);
+    for (const sRewardData& drop : stage.dropItemList2) needCard(drop.value, CardKind::Equipment);
+    needRow<DataItem>(stage.showItem1);
+    needRow<DataItem>(stage.showItem2);
+  }
+  for (const bool hard : {false, true}) {
+    EXPECT_EQ(tables.chapterRewards(hard).size(), 30U);
+    for (const DataChapterReward& row : tables.chapterRewards(hard)) needReward(row.rewardType, row.rewardParam1);
+  }
+  needRewardsOf<DataQuestList, DataQuestPointReward, DataBossReward, DataFundPackage, DataMonthAttend, DataWeeklyAttend,
+                DataWeeklyReward>();
+  for (const DataBossReward& reward : tables.all<DataBossReward>()) {
+    needRow<DataCharGrade>(gradeRowId(reward.id, reward.bossLevel));
+  }
+  for (const DataGoodsList& goods : tables.all<DataGoodsList>()) needRow<DataShopList>(goods.id);
+}
+
+TEST_F(StarterContent, EveryFacilityCanReachItsTopLevelAndGrantsWhatHasNoBaseValue) {
+  const auto steps = tables.all<DataNpcLevelUpList>();
+  WorldAffect firstLevel;
+  for (const int number : {CORVANE_SCHOOL_NPCS(VALUE_OF)}) {
+    const auto* npc = tables.GetNormalData<NpcData>(number);
+    ASSERT_TRUE(npc);
+    needCharacter(npc->npcCharId);
+    for (int level = 0; level < npc->npcMaxLevel; ++level) {
+      const auto isStep = [&](const DataNpcLevelUpList& step) { return step.npc == npc->npcId && step.level == level; };
+      EXPECT_EQ(std::ranges::count_if(steps, isStep), 1) << npc->npcName << " at level " << level;
+      for (const int32_t bonus : npc->worldAffectIds) needLevel<DataNpcWorldAffect>(bonus, level + 1);
+    }
+    for (const int32_t id : npc->worldAffectIds) {
+      const auto* bonus = tables.probeLevel<DataNpcWorldAffect>(id, 1);
+      if (bonus) firstLevel.add(bonus->affectKind, bonus->affectValue);
+    }
+  }
+  for (const DataNpcLevelUpList& step : steps) {
+    if (step.conditionLevel == 0) continue;
+    EXPECT_NE(step.conditionNpc, step.npc);
+    EXPECT_GE(tables.GetNormalData<NpcData>(step.conditionNpc)->npcMaxLevel, step.conditionLevel);
+  }
+  for (const int bonus : {3, 13, 30, 56, 57, 58}) EXPECT_GE(firstLevel.get(toEnum<WorldAffectType>(bonus)), 1) << bonus;
+}
+
+TEST_F(StarterContent, ResearchRecipesAndGuildSkillsNameRowsThatExist) {
+  for (const DataResearch& research : tables.all<DataResearch>()) {
+    needLevel<DataResearch>(research.id, std::max(research.level - 1, 0));
+    for (const auto& need : research.needs) {
+      if (!need.empty()) needLevel<DataResearch>(need.researchId, need.level);
+    }
+  }
+  EXPECT_EQ(tables.GetMultFirstData<DataResearch>(2001)->worldAffect, "eWORLD_RADE_ATK_ENABLE_LEVEL");
+  EXPECT_EQ(tables.GetMultFirstData<DataResearch>(4004)->worldAffect, "eWORLD_RECON_INFO_LEVEL");
+  for (const DataSolder& soldier : tables.all<DataSolder>()) {
+    needCharacter(soldier.characterId());
+    if (soldier.needResearch != DataSolder::kNoResearch) needLevel<DataResearch>(soldier.needResearch, 1);
+  }
+  for (const DataJewelTable& jewel : tables.all<DataJewelTable>()) {
+    for (const auto& material : jewel.materials) {
+      if (material.materialId != DataJewelTable::kNoMaterial) needRow<DataJewelTable>(material.materialId);
+    }
+  }
+  for (const DataFoodRecipe& recipe : tables.all<DataFoodRecipe>()) {
+    EXPECT_FALSE(recipe.makeFoods.empty()) << recipe.recipeName;
+    for (const auto& food : recipe.makeFoods) needRow<DataConsumeItem>(food.makeFoodId);
+    for (const auto& ingredient : recipe.ingredients) {
+      if (ingredient.ingredientCount > 0) needRow<DataFoodMaterial>(ingredient.ingredientId);
+    }
+  }
+  for (const DataGuild& guild : tables.all<DataGuild>()) {
+    for (const int32_t skill : guild.unlockSkills) {
+      if (skill != DataGuild::kNoSkill) needLevel<DataGuildSkillLv>(skill, 0);
+    }
+  }
+}
+
+TEST_F(StarterContent, EveryCodeBonusAndScreenHasItsText) {
+  for (const int code : {CORVANE_RESULT_CODES(VALUE_OF)}) needRow<DataErrorMsg>(code);
+  for (const DataErrorMsg& error : tables.all<DataErrorMsg>()) needRow<DataMsgPopup>(error.popupMsgId);
+  for (const DataPlayerLevel& level : tables.all<DataPlayerLevel>()) needRow<DataActionAlarm>(1000 + level.id);
+  for (const int bonus : {CORVANE_WORLD_AFFECT_TYPES(VALUE_OF)}) needRow<DataWorldAffectIcon>(bonus);
+  for (const DataWorldAffectIcon& icon : tables.all<DataWorldAffectIcon>()) {
+    EXPECT_EQ(toIndex(icon.affectKind), icon.id);
+  }
+
+  NStringTable& strings = *NStringTable::getInstance();
+  strings.reload();
+  for (const char* key :
+       {CORVANE_WORLD_AFFECT_TYPES(NAME_OF) CORVANE_LOBBY_VIEWS(NAME_OF) CORVANE_POPUP_IDS(NAME_OF)}) {
+    std::ignore = localText(key);
+  }
+  for (const int kind : {CORVANE_CONSUME_TYPES(VALUE_OF)}) {
+    const std::string_view key = strings.kindName(toEnum<ConsumeType>(kind));
+    if (!key.empty()) std::ignore = localText(key);
+  }
+  for (const DataPlayerChemistry& chemistry : tables.all<DataPlayerChemistry>()) {
+    for (const auto& bonus : chemistry.bonuses) std::ignore = localText(bonus.affectLabel);
+  }
+}
+
+TEST_F(StarterContent, EveryPictureExists) {
+  for (const std::string& sheet : engine::Files::instance().list("", ".plist")) {
+    const bool isSheet = engine::Files::instance().read(sheet)->find("<key>frames</key>") != std::string::npos;
+    if (isSheet) engine::SpriteFrameCache::instance().addSheet(sheet);
+  }
+
+  needPictures<DataItem>(&DataItem::picture);
+  needPictures<DataZodiac>(&DataZodiac::zodiacIcon);
+  needPictures<DataSkill>(&DataSkill::skillIcon, ".png");
+  needPictures<DataSkillBuff>(&DataSkillBuff::buffIcon);
+  needPictures<DataPassive>(&DataPassive::icon, ".png");
+  needPictures<DataPlayerPassive>(&DataPassive::icon, ".png");
+  needPictures<DataTeamSkill>(&DataTeamSkill::teamSkillIcon, ".png");
+  needPictures<DataPlayerChemistry>(&DataPlayerChemistry::chemiIcon);
+  needPictures<NpcData>(&NpcData::npcIcon);
+  needPictures<DataResearch>(&DataResearch::icon, ".png");
+  needPictures<DataSolder>(&DataSolder::soldierIcon, ".png");
+  needPictures<DataConsumeItem>(&DataConsumeItem::consumeIcon);
+  needPictures<DataWorldBuffIcon>(&DataWorldBuffIcon::buffIcon);
+  needPictures<DataWorldAffectIcon>(&DataWorldAffectIcon::affectIcon);
+  needPictures<DataJewelTable>(&DataJewelTable::jewelImage, ".png");
+  needPictures<DataFoodRecipe>(&DataFoodRecipe::recipePicture);
+  needPictures<DataFoodMaterial>(&DataFoodMaterial::materialPicture);
+  needPictures<DataCollectResource>(&DataCollectResource::resourcePicture);
+  needPictures<DataOccupation>(&DataOccupation::bossPicture, ".png");
+  needPictures<DataGuildIcon>(&DataGuildIcon::iconImage);
+  needPictures<DataGuildSkillLv>(&DataGuildSkillLv::icon);
+  needPictures<DataArenaTier>(&DataArenaTier::tierPicture1);
+  needPictures<DataArenaTier>(&DataArenaTier::tierPicture2);
+  needPictures<DataArenaTier>(&DataArenaTier::tierPicture3);
+  needPictures<DataQuestList>(&DataQuestList::icon);
+  needPictures<DataPost>(&DataPost::picture);
+  needPictures<DataMsgPopup>(&DataMsgPopup::image, ".png");
+  needPictures<DataGoodsList>(&DataGoodsList::icon, ".png");
+  needPictures<DataGroupPackage>(&DataGroupPackage::picture, ".png");
+  needPictures<DataLevelUpEvent>(&DataLevelUpEvent::icon, ".png");
+  needPictures<DataMonthAttend>(&DataAttendEvent::icon, ".png");
+  needPictures<DataWeeklyAttend>(&DataAttendEvent::icon, ".png");
+  needPictures<DataWeeklyReward>(&DataAttendEvent::icon, ".png");
+
+  for (const DataCharWorldSkill& skills : tables.all<DataCharWorldSkill>()) {
+    needPicture(skills.leaderSkill.skillIcon + ".png");
+    needPicture(skills.normalSkill.skillIcon + ".png");
+  }
+  for (const DataActionAlarm& alarm : tables.all<DataActionAlarm>()) {
+    for (const std::string& picture : alarm.linePictures) needPicture(picture + ".png");
+  }
+  for (const DataSkillObj& object : tables.all<DataSkillObj>()) {
+    const auto* thrown = object.childAs<DataSkillThrow>();
+    if (thrown && thrown->objEffect.ends_with(".png")) needPicture(thrown->objEffect);
+  }
+  for (const DataCharacter& character : characters) {
+    needPicture(character.icon + ".png");
+    if (character.cardArt.empty()) continue;
+    EXPECT_TRUE(engine::Files::instance().exists("character/card/" + character.cardArt + ".png")) << character.name;
+    EXPECT_TRUE(engine::Files::instance().exists("character/card/" + character.illustration + ".jpg"))
+        << character.name;
+  }
+
+  Json::Value constants;
+  ASSERT_TRUE(NJsonParse(constants, "jsondata/DefaultMode.json", files));
+  for (const std::string& key : constants.getMemberNames()) {
+    if (key.ends_with("Image")) needPicture(constants[key].asString());
+  }
+}
+
+TEST_F(StarterContent, EverySkeletonHoldsTheAnimationsThatItsRowsName) {
+  constexpr size_t kBasicAttacks = 3;
+  const auto staff = tables.all<NpcData>();
+  for (const DataCharacter& character : characters) {
+    const auto skeleton = engine::SkeletonData::load(character.skeletonPath);
+    if (!skeleton) continue;
+
+    if (const auto npc = std::ranges::find(staff, character.id, &NpcData::npcCharId); npc != staff.end()) {
+      for (const std::string& idle : npc->idleAnims) needAnimation(character, *skeleton, idle);
+      for (const auto& key : {npc->workAnim, npc->doneAnim, npc->stateAnim4}) needAnimation(character, *skeleton, key);
+    }
+    const auto* grade = tables.GetNormalData<DataCharGrade>(gradeRowId(character.id, 1));
+    for (size_t slot = 0; grade && slot < grade->skillIds.size(); ++slot) {
+      const auto* skill = tables.probe<DataSkill>(grade->skillIds[slot]);
+      if (skill) needAnimation(character, *skeleton, (slot < kBasicAttacks ? "char_attack" : "") + skill->aniName);
+    }
+  }
+}
+
+}  // namespace
