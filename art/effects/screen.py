@@ -7,7 +7,8 @@ FADE_SECONDS = 0.3
 
 
 def build(art):
-    touch = Effect("touch_screen", 0.4).glow(WHITE, 40, end=0.25).ring(WHITE, 38).burst(spark(YELLOW), count=5, distance=54)
+    touch = Effect("touch_screen", 0.4).glow(WHITE, 40, end=0.25).ring(WHITE, 38).burst(spark(YELLOW), count=5,
+                                                                                        distance=54)
     art.skeleton("Img/ui/effect/touch_screen", touch.skeleton)
 
     cover = Effect("screen_change_white_fade-in", FADE_SECONDS).veil(PAPER, (0, 0), (FADE_SECONDS, 1))

@@ -5,7 +5,8 @@ from artkit.sound import Sound
 
 def thud(pitch, seconds):
     """A slap of noise on a falling thump: lower and longer is heavier."""
-    return Sound(peak=0.7).tone(pitch, seconds, to=pitch / 4, timbre="sine", volume=1.4).noise(pitch * 14, seconds / 2, to=pitch * 3)
+    return Sound(peak=0.7).tone(pitch, seconds, to=pitch / 4, timbre="sine", volume=1.4).noise(pitch * 14, seconds / 2,
+                                                                                               to=pitch * 3)
 
 
 SOUNDS = {

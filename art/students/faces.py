@@ -106,7 +106,8 @@ MARKS = {
     "sunglasses": [both_sides(lambda gaze: [path("M-14 -9H15Q15 12 0 12Q-14 12 -14 -9Z", "#2b3048", ink=2.6),
                                             line(f"M{-6 * gaze} 4l{7 * gaze} -8", "#8fa3d6", 2.4)]),
                    line("M-18 1L-31 3", INK, 3)],
-    "eye_patch": [line("M-28 -12L18 3M38 8L44 10", INK, 2.4), path("M17 -2H39Q41 20 28 20Q16 20 17 -2Z", "#2b3048", ink=2.6)],
+    "eye_patch": [line("M-28 -12L18 3M38 8L44 10", INK, 2.4),
+                  path("M17 -2H39Q41 20 28 20Q16 20 17 -2Z", "#2b3048", ink=2.6)],
 }
 
 

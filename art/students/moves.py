@@ -6,14 +6,16 @@ from typing import Callable, NamedTuple
 from .rig import RESOLUTION, Pose, Rig
 
 PREFIX = "kid_char_"
+COMBO_TIMES = ((0.22, 0.55), (0.24, 0.6), (0.32, 0.75))  # When each basic attack lands, and when it is over.
 
 STAND = Pose()
 CROUCHED = Pose(y=4, lean=4, head=-3, near_foot=(-17, 0, 0), far_foot=(17, 0, 0))
 COILED = CROUCHED.but(x=-9, y=7, lean=-13, head=8, twist=-0.15, sway=-10, squash=0.96, face="fierce")
-LUNGE = CROUCHED.but(x=17, y=10, lean=19, head=-13, twist=1, far=(-50, 70), near_foot=(-16, -6, 25), far_foot=(36, 0, 0),
-                     sway=34, face="shout")
+LUNGE = CROUCHED.but(x=17, y=10, lean=19, head=-13, twist=1, far=(-50, 70), near_foot=(-16, -6, 25),
+                     far_foot=(36, 0, 0), sway=34, face="shout")
 RISEN = LUNGE.but(x=14, y=-12, lean=-6, head=-8, near_foot=(0, -8, 45), far_foot=(28, -26, 15), sway=-6, squash=1.06)
-AIRBORNE = Pose(y=-4, near_foot=(-14, -12, 35), far_foot=(16, -22, 10), near=(-65, -20), far=(85, 30), prop=-40, sway=24)
+AIRBORNE = Pose(y=-4, near_foot=(-14, -12, 35), far_foot=(16, -22, 10), near=(-65, -20), far=(85, 30), prop=-40,
+                sway=24)
 DOWN = Pose(x=26, y=25, roll=-72, head=6, near=(-8, 14), far=(75, 40), prop=-185, near_foot=(62, 0, -62),
             far_foot=(60, -12, -75), sway=-12, face="out")
 
@@ -36,10 +38,12 @@ JAB = Blow(COILED.but(near=(10, 110), far=(15, 125)),
 CROSS = Blow(COILED.but(near=(-75, 115), far=(70, 50)), LUNGE.but(near=(104, 0), near_reach=1.45), "streak")
 UPPERCUT = Blow(COILED.but(y=14, lean=16, head=-12, near=(-55, 70), far=(50, 90)),
                 RISEN.but(near=(92, 38), near_reach=1.5), "rising")
-CHOP = Blow(COILED.but(near=(215, 15), far=(65, 30), prop=-65), LUNGE.but(near=(84, 6), near_reach=1.15, prop=82), "falling")
+CHOP = Blow(COILED.but(near=(215, 15), far=(65, 30), prop=-65), LUNGE.but(near=(84, 6), near_reach=1.15, prop=82),
+            "falling")
 SWEEP = Blow(COILED.but(y=12, lean=10, head=-6, near=(-65, 10), far=(60, 50), prop=245),
              RISEN.but(near=(88, 12), near_reach=1.15, prop=58), "rising")
-THRUST = Blow(COILED.but(near=(-70, 100), far=(75, 20), prop=100), LUNGE.but(near=(100, 0), near_reach=1.2, prop=72), "streak")
+THRUST = Blow(COILED.but(near=(-70, 100), far=(75, 20), prop=100), LUNGE.but(near=(100, 0), near_reach=1.2, prop=72),
+              "streak")
 OVERARM = Blow(COILED.but(near=(225, 10), far=(85, 10), prop=-40, far_foot=(17, -14, -15)),
                LUNGE.but(near=(92, 5), near_reach=1.2, prop=70), "falling")
 UNDERARM = Blow(COILED.but(y=11, lean=12, head=-8, near=(-75, 0), far=(60, 30), prop=-50),
@@ -50,7 +54,8 @@ HIGH_SHOT = Blow(SHOT.wind_up.but(y=13, prop=115), RISEN.but(near=(76, 4), near_
 
 STYLES = {
     "punch": Style(CROUCHED.but(near=(-5, 105), far=(48, 78)), {"near": (-42, 85)}, (JAB, CROSS, UPPERCUT)),
-    "swing": Style(CROUCHED.but(near=(-38, 22), far=(40, 65), prop=-48), {"near": (-34, 12), "prop": -42}, (CHOP, THRUST, SWEEP)),
+    "swing": Style(CROUCHED.but(near=(-38, 22), far=(40, 65), prop=-48), {"near": (-34, 12), "prop": -42},
+                   (CHOP, THRUST, SWEEP)),
     "throw": Style(CROUCHED.but(near=(-48, 4), far=(45, 55), prop=-18), {"near": (-42, 0), "prop": -14},
                    (OVERARM, UNDERARM, OVERARM), "fire"),
     "aim": Style(CROUCHED.but(near=(-40, 16), far=(35, 70), prop=-52), {"near": (-34, 12), "prop": -48},
@@ -67,7 +72,8 @@ def breathing(pose, depth=1.0):
     """A bounce that head, arms and hair follow a little late."""
     def pose_at(angle):
         now, late = depth * (1 - math.cos(angle)), depth * math.sin(angle - 0.6)
-        return pose.shifted(y=1.7 * now, head=1.6 * late, near=(2.5 * late, 0), far=(-3 * late, 0), prop=2 * late, sway=5 * late)
+        return pose.shifted(y=1.7 * now, head=1.6 * late, near=(2.5 * late, 0), far=(-3 * late, 0), prop=2 * late,
+                            sway=5 * late)
     return pose_at
 
 
@@ -112,15 +118,16 @@ class Moves:
         for name in ("stand", "idle_1"):
             self.blink(self.add(name, *cycle(2.4, breathing(ease, 0.55))), 1.7)
         musing = ease.but(head=-9, lean=-3, far=(48, -85), sway=-5)
-        self.blink(self.add("idle_2", (0, ease), (0.5, musing), (1.3, musing.but(y=1.5)), (1.9, musing.but(head=7, sway=6)),
-                             (2.6, musing.but(head=6)), (3.1, ease)), 1.4)
-        stretch = ease.but(y=-2, lean=-7, head=-7, near=(-125, -25), far=(118, 20), far_reach=1.15, squash=1.04, face="blink")
-        self.add("idle_3", (0, ease), (0.4, ease.but(y=3, face="blink")), (1.0, stretch), (1.6, stretch.but(lean=3, face="happy")),
-                 (2.1, ease.but(y=2)), (2.8, ease))
+        self.blink(self.add("idle_2", (0, ease), (0.5, musing), (1.3, musing.but(y=1.5)),
+                            (1.9, musing.but(head=7, sway=6)), (2.6, musing.but(head=6)), (3.1, ease)), 1.4)
+        stretch = ease.but(y=-2, lean=-7, head=-7, near=(-125, -25), far=(118, 20), far_reach=1.15, squash=1.04,
+                           face="blink")
+        self.add("idle_3", (0, ease), (0.4, ease.but(y=3, face="blink")), (1.0, stretch),
+                 (1.6, stretch.but(lean=3, face="happy")), (2.1, ease.but(y=2)), (2.8, ease))
         self.add("ready", *cycle(0.8, breathing(self.guard.but(face="proud"), 1.3)))
         self.add("bye", *cycle(0.7, lambda angle: ease.but(
-            y=1 + math.cos(angle), lean=-5, head=-5 + 2 * math.sin(angle), far=(98, 28 + 30 * math.sin(angle)), far_reach=1.25,
-            sway=5 * math.sin(angle), face="happy")))
+            y=1 + math.cos(angle), lean=-5, head=-5 + 2 * math.sin(angle), far=(98, 28 + 30 * math.sin(angle)),
+            far_reach=1.25, sway=5 * math.sin(angle), face="happy")))
         busy = ease.but(y=2, lean=7, head=5, twist=0.5, far=(55, 35), near=(45, 40), prop=75, face="proud")
         raised = busy.but(y=0, lean=0, head=0, near=(62, 52), prop=48, far=(45, 55), sway=-6)
         self.add("work", (0, busy), (0.35, raised), (0.5, busy.but(y=4, sway=10), "in"), (0.7, busy))
@@ -144,49 +151,65 @@ class Moves:
                              (lands - 0.06, blow.wind_up.shifted(x=-1.5, lean=-3)), (lands, blow.strike, "in"),
                              (hold, follow_through, "out"), (seconds, self.guard))
         self.rig.flash(animation, lands - 0.02, blow.flourish)
-        if self.rig.prop.style == "throw":
+        if self.rig.prop.style == "throw" and blow in self.style.blows:  # It flies off, and there is another.
             animation.fade("prop", 0, 1).fade("prop", lands, 0, "hold").fade("prop", hold, 0).fade("prop", seconds, 1)
         return animation
 
     def _add_blows(self):
-        for number, (blow, lands, seconds) in enumerate(zip(self.style.blows, (0.22, 0.24, 0.32), (0.55, 0.6, 0.75)), 1):
-            self._strike(f"attack_{number}", blow, lands, seconds).event(lands, self.style.event).event(lands + 0.1, "move")
+        for index, (lands, seconds) in enumerate(COMBO_TIMES):
+            attack = self._strike(f"attack_{index + 1}", self.style.blows[index], lands, seconds)
+            attack.event(lands, self.style.event).event(lands + 0.1, "move")
 
     def _add_leaps(self):
         self.add("jump", *cycle(0.5, breathing(AIRBORNE, 0.6), steps=4))
-        dive = AIRBORNE.but(lean=-18, head=14, far_foot=(44, -16, -50), near_foot=(-2, -18, 40), far=(60, 70), sway=45, face="shout")
-        self.add("jumpattack", *cycle(0.4, breathing(dive, 0.5), steps=4)).event(0.1, "attack")
-        self.add("land", (0, self.guard.but(y=8)), (0.07, self.guard.but(y=15, lean=14, squash=0.88, sway=-18), "out"), (0.25, self.guard))
+        dive = AIRBORNE.but(lean=-18, head=14, far_foot=(44, -16, -50), near_foot=(-2, -18, 40), far=(60, 70), sway=45,
+                            face="shout")
+        self.add("jumpattack", *cycle(0.4, breathing(dive, 0.5), steps=4))
+        self.add("land", (0, self.guard.but(y=8)), (0.07, self.guard.but(y=15, lean=14, squash=0.88, sway=-18), "out"),
+                 (0.25, self.guard))
         self.add("charge", *cycle(0.34, running(self.guard.but(face="shout"), self.armed, effort=1.4)))
 
     def _add_suffering(self):
-        reeling = self.guard.but(x=-12, y=3, lean=-20, head=-14, near=(-62, 30), far=(95, 25), prop=-60, far_foot=(18, -8, -30),
-                                 sway=-30, face="hurt")
+        reeling = self.guard.but(x=-12, y=3, lean=-20, head=-14, near=(-62, 30), far=(95, 25), prop=-60,
+                                 far_foot=(18, -8, -30), sway=-30, face="hurt")
         self.add("damage", (0, self.guard.but(squash=0.92, face="hurt")), (0.06, reeling, "out"),
                  (0.2, reeling.but(lean=-13, head=-4, sway=8)), (0.38, self.guard))
         self.rig.circle_stars(self.add("stun", *cycle(1.2, lambda angle: CROUCHED.but(
-            x=4 * math.sin(angle), y=7, lean=6 + 7 * math.sin(angle - 0.6), head=10 * math.sin(angle - 1.3), near=(-12, 0), far=(14, 0),
-            prop=-95, sway=10 * math.sin(angle - 2), face="dizzy"))))
-        flung = DOWN.but(x=6, y=-22, roll=-48, head=-14, near_foot=(40, -34, -40), far_foot=(40, -52, -60), near=(-60, 10), face="hurt")
+            x=4 * math.sin(angle), y=7, lean=6 + 7 * math.sin(angle - 0.6), head=10 * math.sin(angle - 1.3),
+            near=(-12, 0), far=(14, 0), prop=-95, sway=10 * math.sin(angle - 2), face="dizzy"))))
+        flung = DOWN.but(x=6, y=-22, roll=-48, head=-14, near_foot=(40, -34, -40), far_foot=(40, -52, -60),
+                         near=(-60, 10), face="hurt")
         self.add("dead", (0, reeling), (0.2, flung, "out"), (0.4, DOWN.but(squash=0.9), "in"),
-                 (0.52, in_air(DOWN, 9).shifted(far_foot=(-4, -14, 0)), "out"), (0.66, DOWN, "in"), (0.8, DOWN)).event(0.4, "dust_dead")
-        self.rig.circle_stars(self.add("dead_idle", (0, DOWN), (0.7, DOWN.shifted(head=2, far_foot=(0, -3, 8))), (1.4, DOWN)))
+                 (0.52, in_air(DOWN, 9).shifted(far_foot=(-4, -14, 0)), "out"), (0.66, DOWN, "in"),
+                 (0.8, DOWN)).event(0.4, "dust_dead")
+        self.rig.circle_stars(self.add("dead_idle", (0, DOWN), (0.7, DOWN.shifted(head=2, far_foot=(0, -3, 8))),
+                                       (1.4, DOWN)))
 
     def _add_victory(self):
         triumph = self.triumph
         dip = triumph.but(y=9, near=(-85, -70), near_reach=1, squash=0.95, sway=-8)
-        self.add("win_pre", (0, self.guard), (0.16, dip), (0.36, in_air(triumph, 30).but(squash=1.05, sway=16), "out"), (0.55, dip, "in"))
-        self.rig.flash(self.add("win", (0, dip), (0.22, in_air(triumph, 12).but(sway=14), "out"), (0.42, triumph.but(y=4), "in"),
-                                (0.56, triumph), (0.9, dip)), 0.2, "sparkles", 0.5)
+        self.add("win_pre", (0, self.guard), (0.16, dip), (0.36, in_air(triumph, 30).but(squash=1.05, sway=16), "out"),
+                 (0.55, dip, "in"))
+        self.rig.flash(self.add("win", (0, dip), (0.22, in_air(triumph, 12).but(sway=14), "out"),
+                                (0.42, triumph.but(y=4), "in"), (0.56, triumph), (0.9, dip)), 0.2, "sparkles", 0.5)
 
     def _add_skills(self):
-        heavy = CHOP if self.armed else CHOP._replace(strike=CHOP.strike.but(near_reach=1.5))
-        self._skill(self._strike("skill_throw", OVERARM, 0.55, 1.05), 0.55)
-        self._skill(self._strike("skill_shout", SHOT._replace(strike=SHOT.strike.but(lean=15, head=-16, sway=50)), 0.5, 1.1), 0.5)
-        rush = THRUST if self.armed else CROSS
-        self._skill(self._strike("skill_rush", rush._replace(strike=rush.strike.shifted(
-            x=22, lean=8, near=(8, 0), prop=-8, near_foot=(18, -6, 15), far_foot=(22, 0, 0))), 0.45, 1.0), 0.45)
+        thrust = THRUST if self.armed else CROSS
+        long_lunge = thrust.strike.shifted(x=22, lean=8, near=(8, 0), prop=-8, near_foot=(18, -6, 15),
+                                           far_foot=(22, 0, 0))
+        for name, blow, lands in (
+            ("throw", OVERARM, 0.55),
+            ("shout", SHOT._replace(strike=SHOT.strike.but(lean=15, head=-16, sway=50)), 0.5),
+            ("rush", thrust._replace(strike=long_lunge), 0.45),
+        ):
+            self._skill(self._strike(f"skill_{name}", blow, lands, lands + 0.55), lands)
+        self._add_smash()
+        self._add_cheer()
+        self._add_guard()
+        self._add_spin()
 
+    def _add_smash(self):
+        heavy = CHOP if self.armed else CHOP._replace(strike=CHOP.strike.but(near_reach=1.5))
         crushing = heavy.strike.shifted(y=8, lean=10, near=(-6, 0), prop=6).but(squash=0.92)
         smash = self.add("skill_smash", (0, self.guard), (0.22, COILED.but(y=15, near=(60, 60)), "out"),
                          (0.5, in_air(heavy.wind_up, 52).but(squash=1.06), "out"), (0.62, crushing, "in"),
@@ -194,27 +217,32 @@ class Moves:
         self.rig.flash(smash, 0.59, "falling", 0.22)
         self._skill(smash, 0.62)
 
-        cheer = self.add("skill_cheer", (0, self.guard), (0.28, self.ease.but(y=12, lean=10, head=8, squash=0.95, face="blink")),
-                         (0.5, in_air(self.triumph, 22).but(squash=1.05, sway=18), "out"), (0.72, self.triumph.but(y=5), "in"),
-                         (0.9, self.triumph), (1.15, self.guard))
+    def _add_cheer(self):
+        cheer = self.add("skill_cheer", (0, self.guard),
+                         (0.28, self.ease.but(y=12, lean=10, head=8, squash=0.95, face="blink")),
+                         (0.5, in_air(self.triumph, 22).but(squash=1.05, sway=18), "out"),
+                         (0.72, self.triumph.but(y=5), "in"), (0.9, self.triumph), (1.15, self.guard))
         self.rig.flash(cheer, 0.48, "sparkles", 0.5)
         self._skill(cheer, 0.5)
 
+    def _add_guard(self):
         braced = CROUCHED.but(y=12, lean=10, head=2, twist=0.8, near=(62, 62), far=(75, 70), near_reach=1.2, prop=5,
                               near_foot=(-25, 0, 0), far_foot=(24, 0, 0), face="fierce")
-        guard = self.add("skill_guard", (0, self.guard), (0.28, STAND.but(y=-2, lean=-8, near=(-70, 20), far=(80, 20), prop=-40, face="blink")),
-                         (0.4, braced.but(squash=0.93, sway=20), "in"), (0.55, braced), (0.85, braced), (1.05, self.guard))
+        guard = self.add("skill_guard", (0, self.guard),
+                         (0.28, STAND.but(y=-2, lean=-8, near=(-70, 20), far=(80, 20), prop=-40, face="blink")),
+                         (0.4, braced.but(squash=0.93, sway=20), "in"), (0.55, braced), (0.85, braced),
+                         (1.05, self.guard))
         self.rig.flash(guard, 0.4, "barrier", 0.5)
         self._skill(guard, 0.4)
-        self._add_spin()
 
     def _add_spin(self):
-        whirling = CROUCHED.but(y=0, twist=0.8, near=(88, 0), far=(-85, 0), near_reach=1.2, prop=90, near_foot=(-6, 0, 0),
-                                far_foot=(12, -12, 30), sway=60, face="shout")
+        whirling = CROUCHED.but(y=0, twist=0.8, near=(88, 0), far=(-85, 0), near_reach=1.2, prop=90,
+                                near_foot=(-6, 0, 0), far_foot=(12, -12, 30), sway=60, face="shout")
         hits = (0.36, 0.6, 0.84)
         keys = [(0, self.guard), (0.26, COILED.but(near=(-80, 10), far=(70, 60), prop=-80), "out")]
         for hit in hits[:-1]:
-            keys += [(hit, whirling), (hit + 0.06, whirling.but(facing=0.6), "in"), (hit + 0.061, whirling.but(facing=-0.6), "hold"),
+            keys += [(hit, whirling), (hit + 0.06, whirling.but(facing=0.6), "in"),
+                     (hit + 0.061, whirling.but(facing=-0.6), "hold"),
                      (hit + 0.12, whirling.but(facing=-1), "out"), (hit + 0.18, whirling.but(facing=-0.6), "in"),
                      (hit + 0.181, whirling.but(facing=0.6), "hold")]
         finish = LUNGE.but(near=(98, 0), near_reach=1.25, prop=76)

@@ -2,8 +2,8 @@
 
 from typing import Callable, NamedTuple
 
-from artkit.draw import (BLUE, GREEN, INK, PURPLE, RED, WHITE, YELLOW, cel, circle, ellipse, group, line, path, rect, shade,
-                         star, text, tint)
+from artkit.draw import (BLUE, GREEN, INK, PURPLE, RED, WHITE, YELLOW, cel, circle, ellipse, group, line, path, rect,
+                         shade, star, text, tint)
 
 from .look import CLOTH_WHITE, FINE, LINE
 
@@ -26,23 +26,27 @@ def collar(colour):
 
 def blazer(look):
     return [path("M-7 -46L4 -13L15 -46Z", CLOTH_WHITE, ink=FINE), tie(look),
-            path("M-7 -44L4 -13L-9 -27L-7 -31L-13 -35ZM15 -44L4 -13L15 -27L14 -31L19 -35Z", tint(look.colour, 0.16), ink=1.8),
+            path("M-7 -44L4 -13L-9 -27L-7 -31L-13 -35ZM15 -44L4 -13L15 -27L14 -31L19 -35Z", tint(look.colour, 0.16),
+                 ink=1.8),
             line("M4 -13V-2L-1 8M4 -2L9 8", INK, FINE), buttons(-9, x=8), line("M-15 -8H-6", INK, 1.8)]
 
 
 def open_jacket(look):
-    return [path("M-5 -46L-4 10H13L13 -46Z", CLOTH_WHITE, ink=FINE), rect(-4, -2, 17, 12, look.legs_colour, ink=FINE), tie(look),
-            path("M-5 -44L-4 -20L-13 -33ZM13 -44L13 -20L20 -33Z", tint(look.colour, 0.16), ink=1.8), buttons(-13, -5, x=-8)]
+    return [path("M-5 -46L-4 10H13L13 -46Z", CLOTH_WHITE, ink=FINE), rect(-4, -2, 17, 12, look.legs_colour, ink=FINE),
+            tie(look), path("M-5 -44L-4 -20L-13 -33ZM13 -44L13 -20L20 -33Z", tint(look.colour, 0.16), ink=1.8),
+            buttons(-13, -5, x=-8)]
 
 
 def coat(look):
     return [rect(-4, -46, 17, 56, shade(look.accent, 0.1), ink=FINE), rect(-4, -5, 17, 15, look.legs_colour, ink=FINE),
             rect(1, -6, 7, 6, YELLOW, ink=1.6),
-            path("M-4 -46L-4 -16L-15 -36ZM13 -46L13 -16L22 -36Z", tint(look.colour, 0.2), ink=1.8), buttons(-12, -3, x=-9)]
+            path("M-4 -46L-4 -16L-15 -36ZM13 -46L13 -16L22 -36Z", tint(look.colour, 0.2), ink=1.8),
+            buttons(-12, -3, x=-9)]
 
 
 def shirt(look):
-    return [line("M4 -36V2", INK, 1.4), tie(look), collar(look.colour), rect(-24, -2, 48, 12, look.legs_colour, ink=FINE)]
+    return [line("M4 -36V2", INK, 1.4), tie(look), collar(look.colour),
+            rect(-24, -2, 48, 12, look.legs_colour, ink=FINE)]
 
 
 def polo(look):
@@ -144,9 +148,11 @@ def skirt(look):
     if look.legs != "skirt":
         return None
     w = look.build.width
-    pleats = line("".join(f"M{w * at:.1f} 0L{(w + 10) * at:.1f} 24" for at in (-0.55, 0, 0.55)), shade(look.legs_colour, 0.5), 1.8)
+    pleats = line("".join(f"M{w * at:.1f} 0L{(w + 10) * at:.1f} 24" for at in (-0.55, 0, 0.55)),
+                  shade(look.legs_colour, 0.5), 1.8)
     hem = line(f"M{-w - 9} 12Q0 22 {w + 9} 12", tint(look.legs_colour, 0.65), 2)
-    return cel(f"M{-w + 1} -4H{w - 1}L{w + 9} 16Q0 27 {-w - 9} 16Z", look.legs_colour, hem, pleats, depth=(-5, 0), ink=LINE)
+    return cel(f"M{-w + 1} -4H{w - 1}L{w + 9} 16Q0 27 {-w - 9} 16Z", look.legs_colour, hem, pleats, depth=(-5, 0),
+               ink=LINE)
 
 
 def coat_tails(look):
@@ -155,8 +161,8 @@ def coat_tails(look):
         return None
     w, drop = look.build.width, look.build.torso + look.build.leg * 0.78
     colour, flare = (CLOTH_WHITE, 16) if look.has("cape") else (look.colour, 0)
-    outline = (f"M{-w + 2} 2H{w - 3}L{w + 7 + flare / 2} {drop - 5}Q0 {drop + 4} {-w - 17 - flare} {drop - 3 - flare / 2}"
-               f"Q{-w - 5 - flare} {drop / 2 - flare} {-w + 2} 2Z")
+    outline = (f"M{-w + 2} 2H{w - 3}L{w + 7 + flare / 2} {drop - 5}Q0 {drop + 4} "
+               f"{-w - 17 - flare} {drop - 3 - flare / 2}Q{-w - 5 - flare} {drop / 2 - flare} {-w + 2} 2Z")
     return cel(outline, colour, rect(-w + 6, 20, 2 * w - 8, drop, shade(colour, 0.4), ink=0), depth=(-4, 2), ink=LINE)
 
 
@@ -188,7 +194,8 @@ def forearm(look):
     top = TOPS[look.top]
     if not top.long_sleeves:
         return segment(length, thick, thick - 1, look.skin, open_top=True)
-    return segment(length, thick, thick + 1, top.sleeves(look), band(length - 5, 20, tint(top.sleeves(look), 0.7)), open_top=True)
+    return segment(length, thick, thick + 1, top.sleeves(look), band(length - 5, 20, tint(top.sleeves(look), 0.7)),
+                   open_top=True)
 
 
 def hand(look):

@@ -23,7 +23,8 @@ class Model:
 
     def showing_off(self):
         """A pose with the prop on show beside the face."""
-        stance = self.moves.guard.but(lean=-2, head=4, near_foot=(-21, 0, 0), far_foot=(21, 0, 0), sway=14, face="proud")
+        stance = self.moves.guard.but(lean=-2, head=4, near_foot=(-21, 0, 0), far_foot=(21, 0, 0), sway=14,
+                                      face="proud")
         if not self.moves.armed:
             return self.posed(stance.but(twist=0.35, near=(-38, 120), far=(78, 52), far_reach=1.3, near_reach=1.15))
         if self.look.build is BIG:
@@ -33,7 +34,8 @@ class Model:
 
 def rays(x, y, colour, count=14, **style):
     step = 360 / count
-    return [polygon([(x, y), polar(900, step * index, x, y), polar(900, step * (index + 0.5), x, y)], colour, ink=0, **style)
+    return [polygon([(x, y), polar(900, step * index, x, y), polar(900, step * (index + 0.5), x, y)], colour, ink=0,
+                    **style)
             for index in range(count)]
 
 

@@ -19,7 +19,8 @@ def portrait(name, look):
         "on_sad": ease.but(y=2, lean=6, head=9, far=(4, 6), face="sad"),
         "on_shock": ease.but(x=-4, lean=-9, head=-3, near=(-58, -25), far=(80, 40), sway=-14, face="shock"),
     }
-    animations = {mood: rig.animate(f"{name}_{mood}", cycle(SECONDS, breathing(pose, 0.4))) for mood, pose in moods.items()}
+    animations = {mood: rig.animate(f"{name}_{mood}", cycle(SECONDS, breathing(pose, 0.4))) for mood,
+                  pose in moods.items()}
     for mood, expressions in (("on", ("talk", "normal")), ("on_angry", ("shout", "fierce"))):
         for beat in range(10):
             rig.express(animations[mood], 0.01 + beat * 0.13, expressions[beat % 2])

@@ -55,16 +55,22 @@ def _flourishes():
     fading = linear((WHITE, 0.1), (WHITE, 0.8), WHITE)
     rising = linear(WHITE, (WHITE, 0.8), (WHITE, 0.1))
     trailing = linear((WHITE, 0), (WHITE, 0.95), horizontal=True)
-    waves = "".join("M{:.0f} {:.0f}A{r} {r} 0 0 1 {:.0f} {:.0f}".format(*polar(r, -26), *polar(r, 26), r=r) for r in (104, 124, 144))
+    waves = "".join("M{:.0f} {:.0f}A{r} {r} 0 0 1 {:.0f} {:.0f}".format(*polar(r, -26), *polar(r, 26), r=r)
+                    for r in (104, 124, 144))
     return {
-        "falling": ((16, -120, 156, 60), path("M20 -116C116 -116 176 -30 134 56C130 -20 96 -84 20 -116Z", fading, ink=0)),
+        "falling": ((16, -120, 156, 60),
+                    path("M20 -116C116 -116 176 -30 134 56C130 -20 96 -84 20 -116Z", fading, ink=0)),
         "rising": ((26, -116, 150, 60), path("M30 54C124 58 172 -30 124 -112C126 -40 104 26 30 54Z", rising, ink=0)),
-        "streak": ((56, -34, 152, 42), path("M60 -24Q128 -40 148 3Q128 48 60 32Q120 30 128 3Q120 -22 60 -24Z", trailing, ink=0)),
-        "whirl": ((-112, -22, 112, 48), path("M-108 0C-110 58 120 58 108 -4Q104 -14 86 -18C112 26 -70 46 -108 0Z", trailing, ink=0)),
+        "streak": ((56, -34, 152, 42),
+                   path("M60 -24Q128 -40 148 3Q128 48 60 32Q120 30 128 3Q120 -22 60 -24Z", trailing, ink=0)),
+        "whirl": ((-112, -22, 112, 48),
+                  path("M-108 0C-110 58 120 58 108 -4Q104 -14 86 -18C112 26 -70 46 -108 0Z", trailing, ink=0)),
         "waves": ((88, -68, 150, 68), line(waves, WHITE, 6, opacity=0.9)),
-        "barrier": ((30, -104, 96, 76), path("M40 -98C108 -60 108 36 40 70C70 30 70 -58 40 -98Z", SKY, stroke=WHITE, ink=3, opacity=0.8)),
+        "barrier": ((58, -108, 120, 74),
+                    path("M64 -102C132 -62 132 34 64 68C96 28 96 -60 64 -102Z", SKY, stroke=WHITE, ink=3, opacity=0.8)),
         "sparkles": ((-92, -124, 92, 10), [star(x, y, size, YELLOW, points=4, inner=0.4, ink=2)
-                                           for x, y, size in ((-74, -20, 11), (72, -46, 14), (-62, -104, 13), (58, -108, 9), (78, -4, 7))]),
+                                           for x, y, size in ((-74, -20, 11), (72, -46, 14), (-62, -104, 13),
+                                                              (58, -108, 9), (78, -4, 7))]),
     }
 
 
@@ -114,7 +120,8 @@ class Rig:
             animation.show(f"star{index}", 0, image)
             for step in range(9):
                 x, y = polar(1, index * 120 + step * 45)
-                animation.move(f"star{index}", animation.duration * step / 8, "linear", x=44 * x, y=10 * y, scale=1 + y / 4)
+                animation.move(f"star{index}", animation.duration * step / 8, "linear", x=44 * x, y=10 * y,
+                               scale=1 + y / 4)
 
     def _add_bones(self):
         build, bone = self.build, self.skeleton.bone
@@ -132,7 +139,7 @@ class Rig:
             bone(f"{side}_foot", f"{side}_shin", y=build.leg / 2)
         bone("prop", "near_hand")
         chest = -self._hips_height - build.torso * 0.6
-        bone("flourish", "figure", y=chest)
+        bone("flourish", "figure", build.width - 17, chest)
         for index in range(3):
             bone(f"star{index}", "head", y=-58)
         # The game hangs effects and projectiles on these.
@@ -201,6 +208,7 @@ class Rig:
         channels = {
             "figure": {"scaleX": pose.facing * (2 - pose.squash), "scaleY": pose.squash},
             "hips": {"x": hips[0], "y": hips[1], "rotation": pose.roll},
+            "flourish": {"x": max(0, hips[0] - 17) * 1.5},  # Keeps ahead of a long lunge.
             "torso": {"rotation": pose.lean},
             "neck": {"rotation": pose.head},
             "prop": {"rotation": pose.prop + sum(pose.near)},

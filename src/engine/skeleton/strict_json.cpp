@@ -26,7 +26,10 @@ Json::Value readObject(std::string_view file) {
   Json::Value root;
   std::string error;
   try {
-    if (!reader->parse(contents->data(), contents->data() + contents->size(), &root, &error)) throw FormatError(error);
+    if (!reader->parse(contents->data(), contents->data() + contents->size(), &root, &error)) {
+      std::erase(error, '\n');
+      throw FormatError(error);
+    }
   } catch (const Json::Exception& tooDeep) {
     throw FormatError(tooDeep.what());
   }

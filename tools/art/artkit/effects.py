@@ -82,7 +82,8 @@ class Effect:
     def pop(self, drawing, at=(0, 0), start=0, end=None, spin=0):
         """A drawing that springs up, holds and fades."""
         layer, time = self._timed(drawing, at, start, end)
-        layer.move(time(0), scale=0.3, rotation=0).move(time(0.3), "back", scale=1).move(time(1), "out", scale=1.12, rotation=spin)
+        layer.move(time(0), scale=0.3, rotation=0).move(time(0.3), "back", scale=1).move(time(1), "out", scale=1.12,
+                                                                                         rotation=spin)
         layer.fade(time(0.6), 1).fade(time(1), 0)
         return self
 
@@ -97,8 +98,10 @@ class Effect:
     def glow(self, colour, radius, at=(0, 0), start=0, end=None):
         """Light that swells and dies away."""
         light = circle(0, 0, radius, radial(colour, (colour, 0.45), (colour, 0)), ink=0)
-        layer, time = self._timed(Drawing.centred(2 * radius, 2 * radius, light, scale=64 / radius), at, start, end, additive=True)
-        layer.move(time(0), scale=0.5).move(time(1), "out", scale=1).fade(time(0), 0).fade(time(0.2), 1).fade(time(1), 0)
+        layer, time = self._timed(Drawing.centred(2 * radius, 2 * radius, light, scale=64 / radius), at, start, end,
+                                  additive=True)
+        layer.move(time(0), scale=0.5).move(time(1), "out", scale=1).fade(time(0), 0).fade(time(0.2), 1).fade(time(1),
+                                                                                                              0)
         return self
 
     def burst(self, drawing, count, distance, at=(0, 0), start=0, end=None, direction=-90, spread=360):
@@ -115,8 +118,10 @@ class Effect:
         """A crescent that sweeps clockwise past the right side."""
         crescent = group(path("M20 -98C130 -70 130 70 20 98C92 50 92 -50 20 -98Z", colour, ink=0),
                          path("M48 -76C118 -44 118 44 48 76C100 36 100 -36 48 -76Z", WHITE, ink=0), scale=radius / 100)
-        layer, time = self._timed(Drawing.within(0, -radius, radius * 1.1, radius, crescent), at, start, end, rotation=rotation)
-        layer.move(time(0), rotation=-55, scale=0.8).move(time(1), "out", rotation=35, scale=1.05).fade(time(0.45), 1).fade(time(1), 0)
+        layer, time = self._timed(Drawing.within(0, -radius, radius * 1.1, radius, crescent), at, start, end,
+                                  rotation=rotation)
+        layer.move(time(0), rotation=-55, scale=0.8).move(time(1), "out", rotation=35,
+                                                          scale=1.05).fade(time(0.45), 1).fade(time(1), 0)
         return self
 
     def banner(self, words, colour, size=110, at=(0, 0), start=0, end=None, band=INK):
@@ -127,7 +132,8 @@ class Effect:
             strip.move(time(0.88), scaleY=1).move(time(1), "in", scaleY=0)
         style = {"ink": size / 14, "font_style": "italic"}
         lettering = Drawing.centred(size * (0.8 * len(words) + 0.6), size * 1.5,
-                                    text(words, size / 22, size / 14, size, INK, **style), text(words, 0, 0, size, colour, **style))
+                                    text(words, size / 22, size / 14, size, INK, **style),
+                                    text(words, 0, 0, size, colour, **style))
         layer, time = self._timed(lettering, at, start, end, rotation=-3)
         layer.move(time(0), scale=2.6).move(time(0.14), "in", scale=0.92).move(time(0.22), "out", scale=1)
         layer.move(time(0.84), "linear", scale=1.06, x=0).move(time(1), "in", x=size * 5)

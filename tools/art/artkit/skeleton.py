@@ -111,7 +111,8 @@ class Skeleton:
         regions = self._regions()
         return {
             "bones": [{"name": name, **({"parent": bone["parent"]} if bone["parent"] else {}),
-                       **{channel: _export(channel, bone[channel]) for channel in REST if bone[channel] != REST[channel]}}
+                       **{channel: _export(channel, bone[channel])
+                          for channel in REST if bone[channel] != REST[channel]}}
                       for name, bone in self.bones.items()],
             "images": {name: {"region": regions[name], "box": _box(drawing)} for name, drawing in self._images.items()},
             "slots": [{"name": name, **{key: value for key, value in slot.items() if value}}

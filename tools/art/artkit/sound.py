@@ -64,7 +64,7 @@ class Music(Sound):
         self.loop_seconds = self._steps * self._step_seconds
 
     def play(self, score, timbre="square", volume=1, decay=2, echo=0):
-        """A line that repeats to fill the loop: notes, chords as "C4+E4", "-" to hold, "." to rest, "|" between bars."""
+        """A line, repeated to fill the loop: notes, chords as "C4+E4", "-" to hold, "." to rest, "|" for a bar."""
         steps = self._fill([bar.split() for bar in score.split("|")])
         for first, step in enumerate(steps):
             if step in "-.":

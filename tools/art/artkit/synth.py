@@ -30,7 +30,8 @@ def ogg(tones, loop_seconds, peak):
             mixed[index % len(mixed)] += volume * value
     gain = peak / max(map(abs, mixed))
     raw = ["-t", "raw", "-e", "floating-point", "-b", "32", "-r", str(RATE), "-c", "1", "-"]
-    return run_tool(["sox", "-R", *raw, "-t", "ogg", "-C", "4", "-"], array("f", (gain * value for value in mixed)).tobytes())
+    return run_tool(["sox", "-R", *raw, "-t", "ogg", "-C", "4", "-"],
+                    array("f", (gain * value for value in mixed)).tobytes())
 
 
 @functools.cache
@@ -38,7 +39,8 @@ def _samples(length, timbre, first_hertz, last_hertz, attack, decay):
     count = round(length * RATE)
     pitches = [first_hertz * (last_hertz / first_hertz) ** (index / count) for index in range(count)]
     wave = _noise(pitches) if timbre == "noise" else _oscillate(_table(timbre), pitches)
-    return [value * min(1, index / (attack * RATE + 1), (count - index) / (RELEASE * RATE)) * math.exp(-decay * index / count)
+    return [value * min(1, index / (attack * RATE + 1),
+                        (count - index) / (RELEASE * RATE)) * math.exp(-decay * index / count)
             for index, value in enumerate(wave)]
 
 
