@@ -1,7 +1,7 @@
 """The icons that every screen uses: currencies, rewards, attributes, rarities and stats."""
 
-from artkit.draw import (BLUE, GREEN, GREY, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, Drawing, group, rect,
-                         text, tint)
+from artkit.draw import (BLUE, GREEN, GREY, INK, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, Drawing, group,
+                         rect, text, tint)
 
 from art.icons import glyphs as g
 from art.icons.glyphs import badged, disc, icon
@@ -35,6 +35,13 @@ FACILITIES = {
     "cafeteria": g.chef_hat(), "recruiting": g.team(),
 }
 
+# Every price of tools/tables/starter/shop.py.
+PRICES = (1, 3, 5, 10, 30)
+
+
+def price_button(price):
+    return Drawing.centred(180, 64, rect(-87, -29, 174, 58, YELLOW, 16), text(f"${price}", 0, 0, 30, INK, ink=0))
+
 
 def rarity_plate(name, colour, scale):
     width = 26 + 16 * len(name)
@@ -60,3 +67,5 @@ def build(art):
         frames[f"ui_icon_gachainfo_rank_{name}"] = rarity_plate(name, colour, 1.6)
 
     art.sheet("Img/ui/icons_common.plist", {f"{name}.png": drawing for name, drawing in frames.items()})
+    for price in PRICES:
+        art.picture(f"Img_etc/{price}_purchase_button.png", price_button(price))

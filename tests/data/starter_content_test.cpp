@@ -1,5 +1,6 @@
 // The tables that ship with the game load whole, and everything that they name exists.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -348,6 +349,9 @@ TEST_F(StarterContent, EveryPictureExists) {
   }
   for (const DataActionAlarm& alarm : tables.all<DataActionAlarm>()) {
     for (const std::string& picture : alarm.linePictures) needPicture(picture + ".png");
+  }
+  for (const DataGoodsList& goods : tables.all<DataGoodsList>()) {
+    needPicture(fmt::format("Img_etc/{}_purchase_button.png", goods.price));
   }
   for (const DataSkillObj& object : tables.all<DataSkillObj>()) {
     const auto* thrown = object.childAs<DataSkillThrow>();
