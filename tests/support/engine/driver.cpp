@@ -12,6 +12,7 @@
 #include "engine/core/diagnostics.h"
 #include "engine/core/game_thread.h"
 #include "engine/core/random.h"
+#include "engine/net/network_activity.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
@@ -129,6 +130,7 @@ void Driver::fail(const std::string& problem) const {
 // Time
 
 void Driver::frame(Seconds elapsed) {
+  settleNetwork(kWorkLimit);
   game_thread::waitForPendingWork(kWorkLimit);
   moveClock(elapsed);
   director().update(static_cast<float>(elapsed.count()));

@@ -1,0 +1,110 @@
+#include "server/account/account_rules.h"
+
+#include <charconv>
+
+#include "server/account/login_reply.h"
+#include "server/account/new_user.h"
+#include "server/account/sign_in.h"
+#include "server/frame/session.h"
+#include "server/rules.h"
+
+namespace server {
+namespace {
+
+/// There is one world.
+constexpr ServerId kServerId = 1;
+constexpr int kNotBusy = 0;
+constexpr int kMaxTextLength = 200;
+/// The client knows this refusal by its number alone.
+constexpr auto kLinkedToAnother = toEnum<ResultCode>(19);
+constexpr uint64_t kFirstLinkNumber = 2'000'000'000;
+
+std::string accountIdOf(const Args& args) {
+  std::string id = args.text("id", kMaxTextLength);
+  require(!id.empty(), ResultCode::InvalidParameter);
+  return id;
+}
+
+User& playerOf(Game& game, const Args& args) {
+  User& user = game.user(args.id("uid"));
+  require(!user.profile.rival, ResultCode::NotFound);
+  return user;
+}
+
+Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
+  const Json::Value servers = row(row(kServerId, addresses.commands, addresses.pushChannel, kNotBusy));
+  const SignIn* known = game.store.find<SignIn>(accountIdOf(args));
+  if (!known) refuse(ResultCode::NotFoundAccount, Status::Quiet, row("", servers));
+  return row("", servers, row(row(kServerId, known->user, 0)));
+}
+
+Json::Value join(Game& game, const Args& args) {
+  require(args.integer("serveruid") == kServerId, ResultCode::NotFound);
+  return row(createPlayer(game, accountIdOf(args), args.text("nick", kMaxTextLength)).id);
+}
+
+void admit(User& user, const std::string& accountId) {
+  SignIn& signIn = user.store.get<SignIn>(accountId);
+  require(signIn.user == 0 || signIn.user == user.id, kLinkedToAnother);
+  signIn.user = user.id;
+}
+
+/// The client goes on with the reply's number as its account id, so that must sign in too. It is the platform's id
+/// itself where that is a number.
+Json::Value linkAccount(Game& game, const Args& args) {
+  User& user = playerOf(game, args);
+  const std::string accountId = accountIdOf(args);
+  int64_t number = 0;
+  std::from_chars(accountId.data(), accountId.data() + accountId.size(), number);
+  if (number <= 0 || std::to_string(number) != accountId) number = kFirstLinkNumber + user.id;
+
+  admit(user, accountId);
+  admit(user, std::to_string(number));
+  return row(row(args.integer("platform"), number, user.id));
+}
+
+Json::Value logIn(Game& game, const Args& args) {
+  User& user = playerOf(game, args);
+  game.notify(LoggedIn{user});
+  user.profile.lastLogin = game.now;
+  return loginReply(user, openSession(game.store, user.id));
+}
+
+Json::Value changeLeader(User& user, const Args& args) {
+  user.setLeader(user.cards.character(args.id("index")));
+  return row(row(user.profile.leader, user.profile.leaderDataId));
+}
+
+Json::Value listServers(User& user, const Args&) {
+  return row(row(row(kServerId, "", kNotBusy, user.game.balance("account.serverName").as<std::string>())));
+}
+
+/// With one world, a transfer is a new place in it. Server 0 leaves the choice to us.
+Json::Value transfer(User& user, const Args& args) {
+  const int server = args.integer("serverid");
+  require(server == 0 || server == kServerId, ResultCode::NotFound);
+  user.game.notify(SchoolTransferred{user, args.integer("posx"), args.integer("posy")});
+  return row(row(user.id));
+}
+
+}  // namespace
+
+void addAccountRules(RuleBook& rules, const Addresses& addresses) {
+  rules.openCommand(CommandId::AccountLogin,
+                    [=](Game& game, const Args& args) { return signIn(game, args, addresses); });
+  rules.openCommand(CommandId::Join, join);
+  rules.openCommand(CommandId::AccountLink, linkAccount);
+  rules.openCommand(CommandId::Login, logIn);
+  rules.command(CommandId::UserRepresentChr, changeLeader);
+  rules.command(CommandId::ServerList, listServers, Access::UserIdOnly);
+  rules.command(CommandId::UserServerTransfer, transfer);
+  rules.command(CommandId::UserinfoRefresh, [](User& user, const Args&) { return refreshReply(user); });
+  rules.command(CommandId::UserEnergyRefresh, [](User& user, const Args&) { return energyReply(user); });
+
+  rules.on<ServerStarted>([](Game& game, ServerStarted&) { seedRivals(game); });
+  rules.on<CardRemoved>([](Game&, CardRemoved& removed) {
+    require(removed.card.id != removed.user.profile.leader, ResultCode::RepresentChrCard);
+  });
+}
+
+}  // namespace server

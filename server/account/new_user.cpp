@@ -1,0 +1,86 @@
+#include "server/account/new_user.h"
+
+#include <utf8.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "server/account/sign_in.h"
+#include "server/rules.h"
+
+namespace server {
+namespace {
+
+/// Letters of any script, digits and a few marks, with no space at either end.
+bool isAllowedNickname(const Game& game, const std::string& nickname) {
+  const auto isAllowed = [](unsigned char byte) {
+    return byte >= 0x80 || std::isalnum(byte) || std::string_view{" _-.'"}.find(byte) != std::string_view::npos;
+  };
+  return !nickname.empty() && nickname.front() != ' ' && nickname.back() != ' ' &&
+         std::ranges::all_of(nickname, isAllowed) &&
+         utf8::distance(nickname.begin(), nickname.end()) <= game.balance("account.maxNicknameLength").as<int>();
+}
+
+User& addUser(Game& game, const std::string& nickname, bool rival) {
+  const auto id = static_cast<UserId>(game.store.nextId<Profile>());
+  Profile& profile = game.store.add(Profile{id, nickname, rival, game.now, game.now});
+  profile.characterSlots = profile.equipmentSlots = game.constant("Inventory_Size_Min").as<int>();
+  return game.user(id);
+}
+
+void announce(User& user) {
+  user.game.notify(AccountCreated{user});
+  user.ability();
+}
+
+void dealRivalCards(User& rival) {
+  Game& game = rival.game;
+  std::vector<DataId> pool;
+  for (const DataItem& item : game.tables.all<DataItem>()) {
+    if (item.kind == CardKind::Character && canBeOwned(item)) pool.push_back(item.id);
+  }
+  game.random.shuffle(pool);
+  pool.resize(std::min(pool.size(), game.balance("rivals.cardsEach").as<size_t>()));
+
+  const int grade = 1 + rival.profile.level / game.balance("rivals.levelsPerGrade").as<int>();
+  for (const DataId dataId : pool) {
+    Card& card = rival.cards.add(dataId, grade);
+    card.level = game.random.integer(1, std::max(game.tables.gradeLevels(grade).maxLevel, 1));
+    if (rival.profile.leader == 0) rival.setLeader(card);
+  }
+}
+
+}  // namespace
+
+User& createPlayer(Game& game, const std::string& accountId, const std::string& nickname) {
+  if (game.store.find<SignIn>(accountId)) refuse(ResultCode::AlreadyExists, Status::Quiet);
+  require(isAllowedNickname(game, nickname), ResultCode::BadWords);
+  require(!game.findUserNamed(nickname), ResultCode::NickAlreadyExists);
+
+  User& user = addUser(game, nickname, false);
+  game.store.add(SignIn{accountId, user.id});
+  for (const DataId dataId : game.balance("account.starterCards").list<DataId>()) {
+    const Card& card = user.cards.add(dataId);
+    if (user.profile.leader == 0) user.setLeader(card);
+  }
+  user.grantAll(Reward::listFrom(game.balance("account.starterRewards")));
+  announce(user);
+  return user;
+}
+
+void seedRivals(Game& game) {
+  if (game.store.count<Profile>("rival") > 0) return;
+  for (const Reply school : game.balance("rivals.schools")) {
+    User& rival = addUser(game, school[0].as<std::string>(), true);
+    rival.profile.level = school[1].as<int>();
+    dealRivalCards(rival);
+    for (Reward reward : Reward::listFrom(game.balance("rivals.rewardsPerLevel"))) {
+      reward.amount *= rival.profile.level;
+      rival.grant(reward);
+    }
+    announce(rival);
+  }
+  game.notify(WorldCreated{});
+}
+
+}  // namespace server

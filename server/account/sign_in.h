@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "registry/ids.h"
+#include "server/store/record.h"
+
+namespace server {
+
+/// A device id or a platform's player id, and the user that it signs in as.
+struct SignIn {
+  std::string accountId;
+  UserId user = 0;
+
+  SERVER_TABLE("sign_ins", accountId);
+  SERVER_FIELDS(user);
+};
+
+}  // namespace server

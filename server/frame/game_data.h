@@ -1,0 +1,31 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string_view>
+
+#include "data/data_files.h"
+#include "data/reply.h"
+#include "data/table_set.h"
+
+namespace server {
+
+/// The numbers that the rules go by: the client's own tables and constants, and the server's balance file.
+class GameData {
+ public:
+  /// Throws `std::runtime_error` when the constants or the balance file cannot be read.
+  explicit GameData(const DataFileReader& files = openDataFiles());
+
+  [[nodiscard]] const TableSet& tables() const { return tables_; }
+  /// A key of "jsondata/DefaultMode.json". Throws `std::logic_error` when it is missing.
+  [[nodiscard]] Reply constant(std::string_view key) const;
+  /// A place in "server/balance.json", such as "account.starterCards". Throws `std::logic_error` when it is missing.
+  [[nodiscard]] Reply balance(std::string_view path) const;
+
+ private:
+  TableSet tables_;
+  Json::Value constants_;
+  Json::Value balance_;
+};
+
+}  // namespace server

@@ -1,0 +1,95 @@
+#include "server/frame/realm.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/diagnostics.h"
+#include "engine/net/json_text.h"
+#include "server/account/notices.h"
+#include "server/frame/refusal.h"
+#include "server/frame/session.h"
+#include "server/frame/timer.h"
+
+namespace server {
+namespace {
+
+void reportFault(std::string_view name, std::string_view detail) {
+  engine::diagnostics::report(engine::diagnostics::Kind::Data, "server: " + std::string{name}, detail);
+}
+
+User& senderOf(Game& game, Access access, const Args& args) {
+  if (access == Access::Session) requireSession(game.store, args.id("uid"), args.id("sessionid"));
+  return game.user(args.id("uid"));
+}
+
+}  // namespace
+
+Realm::Realm(const std::filesystem::path& database, const GameData& data, RuleBook rules, uint32_t seed, PushSink sink)
+    : data_{data}, rules_{std::move(rules)}, store_{database}, random_{seed}, sink_{std::move(sink)} {
+  transact([](Game& game) { game.notify(ServerStarted{}); });
+}
+
+Json::Value Realm::execute(std::string_view name, std::string_view body) {
+  try {
+    return joined(row(Status::Ok, ResultCode::Ok), dispatch(name, body));
+  } catch (const Refusal& refusal) {
+    return joined(row(refusal.status, refusal.code), refusal.values);
+  } catch (const std::exception& fault) {
+    reportFault(name, fault.what());
+    return row(Status::Shown, ResultCode::DBFailed);
+  }
+}
+
+Json::Value Realm::dispatch(std::string_view name, std::string_view body) {
+  const RuleBook::Command* command = rules_.findCommand(name);
+  if (!command) {
+    reportFault(name, "no such command");
+    refuse(ResultCode::NotFound);
+  }
+  const Args args = Args::fromJson(engine::parseJsonText(body).value_or(Json::Value{}));
+  Json::Value values;
+  transact([&](Game& game) {
+    values = command->forUser ? command->forUser(senderOf(game, command->access, args), args)
+                              : command->forAnyone(game, args);
+  });
+  return values;
+}
+
+void Realm::transact(const std::function<void(Game&)>& work) {
+  const Time now = engine::Clock::instance().now();
+  runEventsUntil(now);
+  transactAt(now, work);
+}
+
+void Realm::runDueEvents() {
+  try {
+    runEventsUntil(engine::Clock::instance().now());
+  } catch (const std::exception& fault) {
+    reportFault("timed events", fault.what());
+  }
+}
+
+void Realm::runEventsUntil(Time time) {
+  while (true) {
+    std::vector<Timer> next;
+    store_.transaction([&] { next = store_.copies<Timer>("due <= ? ORDER BY due, id LIMIT 1", time); });
+    if (next.empty()) return;
+
+    const Timer& timer = next.front();
+    try {
+      transactAt(timer.due, [&](Game& game) {
+        store_.erase(timer);
+        game.runEvent(timer.name, timer.event);
+      });
+    } catch (const std::exception& fault) {
+      reportFault(timer.name, fault.what());
+      store_.transaction([&] { store_.erase(timer); });  // Or it would hold up every later one.
+    }
+  }
+}
+
+void Realm::transactAt(Time time, const std::function<void(Game&)>& work) {
+  Game game{rules_, data_, store_, random_, time};
+  store_.transaction([&] { work(game); });
+  for (const Push& push : game.outbox_) sink_(push);
+}
+
+}  // namespace server

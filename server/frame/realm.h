@@ -1,0 +1,47 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/random.h"
+#include "server/frame/game.h"
+
+namespace server {
+
+/// The game world without its sockets: runs commands and timed events against the store. For one thread at a time.
+///
+/// Anything that rules throw, other than a command's refusal, is a fault of the server: the transaction is undone,
+/// the engine's diagnostics hear of it, and the world goes on.
+class Realm {
+ public:
+  using PushSink = std::function<void(const Push&)>;
+
+  /// Opens the database, which gets its rivals when it is new. `data` must outlive the realm.
+  Realm(const std::filesystem::path& database, const GameData& data, RuleBook rules, uint32_t seed, PushSink sink);
+
+  /// Answers a command, given the JSON text of its body, with [status, code, values...]. Never throws.
+  [[nodiscard]] Json::Value execute(std::string_view name, std::string_view body);
+
+  /// Runs the events that are due, then `work` as one transaction. What `work` throws passes on.
+  void transact(const std::function<void(Game&)>& work);
+
+  /// Runs the events that are due at the clock's present time.
+  void runDueEvents();
+
+ private:
+  Json::Value dispatch(std::string_view name, std::string_view body);
+  void runEventsUntil(Time time);
+  void transactAt(Time time, const std::function<void(Game&)>& work);
+
+  const GameData& data_;
+  RuleBook rules_;
+  Store store_;
+  engine::Random random_;
+  PushSink sink_;
+};
+
+}  // namespace server

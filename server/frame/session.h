@@ -1,0 +1,18 @@
+#pragma once
+
+#include "registry/ids.h"
+#include "server/frame/push.h"
+#include "server/store/store.h"
+
+namespace server {
+
+/// Starts a session with an id that cannot be foreseen, which ends the user's earlier one. It survives a restart.
+[[nodiscard]] SessionId openSession(Store& store, UserId user);
+
+/// 0 for a user who has never logged in.
+[[nodiscard]] SessionId currentSession(Store& store, UserId user);
+
+/// Refuses unless `session` is the user's current one.
+void requireSession(Store& store, UserId user, SessionId session);
+
+}  // namespace server

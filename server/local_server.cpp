@@ -1,0 +1,136 @@
+#include "server/local_server.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/net/json_text.h"
+#include "server/families.h"
+#include "server/frame/realm.h"
+#include "server/push_channel.h"
+#include "server/store/folder_lock.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kVersionPath = "/static/";
+constexpr const char* kPatchPath = "/patch/";
+constexpr const char* kCommandPath = "/ls/";
+constexpr std::string_view kBodyStart = "json=";
+
+std::string originOf(uint16_t port, std::string_view scheme = "http") {
+  return fmt::format("{}://127.0.0.1:{}", scheme, port);
+}
+
+/// What stands between `start` and `end`, if the text has both.
+std::optional<std::string_view> between(std::string_view text, std::string_view start, std::string_view end = {}) {
+  if (text.size() < start.size() + end.size() || !text.starts_with(start) || !text.ends_with(end)) return std::nullopt;
+  return text.substr(start.size(), text.size() - start.size() - end.size());
+}
+
+}  // namespace
+
+/// Everything that exists only while the server runs.
+class LocalServer::Service final : public WebServer::Handler {
+ public:
+  explicit Service(const LocalServer& owner)
+      : owner_{owner},
+        lock_{owner.options_.dataDir},
+        web_{owner.options_.port},
+        channel_{web_, realm_, owner.options_.heartbeat},
+        realm_{owner.options_.dataDir / "server.db", *owner.data_,
+               allRules({originOf(web_.port()) + kCommandPath, originOf(web_.port(), "ws")}),
+               owner.options_.seed.value_or(std::random_device{}()),
+               [this](const Push& push) { channel_.deliver(push); }} {
+    web_.start(*this);
+  }
+
+  ~Service() { web_.stop(); }
+
+  WebServer& web() { return web_; }
+  Realm& realm() { return realm_; }
+
+ private:
+  using Request = WebServer::Request;
+  using Response = WebServer::Response;
+  using SocketId = WebServer::SocketId;
+
+  std::optional<Response> onRequest(const Request& request) override {
+    if (request.isPost) {
+      if (const auto name = between(request.path, kCommandPath, ".php")) return command(*name, request.body);
+    } else if (between(request.path, kVersionPath, ".aos")) {
+      const std::string origin = originOf(web_.port());
+      return Response{200, owner_.versionFile_.text(origin + kCommandPath, origin + kPatchPath)};
+    } else if (const auto path = between(request.path, kPatchPath)) {
+      if (auto file = owner_.patches().read(*path)) return Response{200, std::move(*file), "application/octet-stream"};
+    }
+    return Response{404, "Not Found", "text/plain"};
+  }
+
+  // The body only looks like a form: what follows "json=" is not encoded.
+  std::optional<Response> command(std::string_view name, std::string_view body) {
+    const Json::Value reply = realm_.execute(name, between(body, kBodyStart).value_or(""));
+    if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
+    return Response{200, engine::toJsonText(reply)};
+  }
+
+  bool acceptsSocket(const Request& request) override { return SocketIoServer::isHandshake(request); }
+  void onSocketOpen(SocketId socket) override { channel_.sockets().onOpen(socket); }
+  void onSocketMessage(SocketId socket, std::string_view text) override { channel_.sockets().onMessage(socket, text); }
+  void onSocketClose(SocketId socket) override { channel_.sockets().onClose(socket); }
+
+  void onTick() override {
+    channel_.sockets().onTick();
+    realm_.runDueEvents();
+  }
+
+  const LocalServer& owner_;
+  FolderLock lock_;
+  WebServer web_;
+  PushChannel channel_;
+  Realm realm_;
+};
+
+LocalServer::LocalServer(ServerOptions options) : options_{std::move(options)}, data_{std::make_unique<GameData>()} {
+  start();
+}
+
+LocalServer::~LocalServer() = default;
+
+void LocalServer::stop() {
+  service_.reset();
+}
+
+void LocalServer::start() {
+  if (service_) return;
+  service_ = std::make_unique<Service>(*this);
+  options_.port = service_->web().port();
+}
+
+std::string LocalServer::origin() const {
+  return originOf(port());
+}
+
+std::string LocalServer::versionBase() const {
+  return origin() + kVersionPath;
+}
+
+void LocalServer::setVersionFile(VersionFile file) {
+  apply([&] { versionFile_ = std::move(file); });
+}
+
+void LocalServer::observeCommands(CommandObserver observer) {
+  apply([&] { observer_ = std::move(observer); });
+}
+
+void LocalServer::edit(const std::function<void(Game&)>& work) {
+  if (!service_) throw std::logic_error{"The server is stopped"};
+  apply([&] { service_->realm().transact(work); });
+}
+
+void LocalServer::apply(const std::function<void()>& change) {
+  if (!service_) return change();
+  service_->web().run(change);
+}
+
+}  // namespace server

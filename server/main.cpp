@@ -1,0 +1,53 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "server/local_server.h"
+
+namespace {
+
+constexpr uint16_t kDefaultPort = 8620;
+
+std::filesystem::path defaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome) return std::filesystem::path{dataHome} / "corvane-server";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path{home ? home : "."} / ".local/share/corvane-server";
+}
+
+/// Blocked before the server's thread exists, so that only `sigwait` sees them.
+sigset_t blockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  server::ServerOptions options{defaultDataDir(), kDefaultPort};
+  CLI::App flags{"The Corvane server, for games on this machine."};
+  flags.set_version_flag("--version", CORVANE_VERSION);
+  flags.add_option("--port", options.port, "The loopback port; 0 takes any free one")->capture_default_str();
+  flags.add_option("--data-dir", options.dataDir, "Where the world is saved")->capture_default_str();
+  CLI11_PARSE(flags, argc, argv);
+
+  try {
+    const sigset_t stopSignals = blockStopSignals();
+    const server::LocalServer server{options};
+    fmt::print("Serving. Start the game with --server {}\n", server.versionBase());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,81 @@
+#include "server/push_channel.h"
+
+#include "engine/core/diagnostics.h"
+#include "engine/net/json_text.h"
+#include "server/account/chat.h"
+#include "server/frame/realm.h"
+#include "server/frame/refusal.h"
+#include "server/frame/session.h"
+
+namespace server {
+namespace {
+
+constexpr int kMaxChatLength = 400;
+/// As the status of a chat message: the client drops the connection and logs in again.
+constexpr int kNotLoggedIn = 5;
+
+/// The payload may be an object, or a string that holds one.
+Args argsOf(const Json::Value& argument) {
+  if (!argument.isString()) return Args::fromJson(argument);
+  return Args::fromJson(engine::parseJsonText(argument.asString()).value_or(Json::Value{}));
+}
+
+}  // namespace
+
+PushChannel::PushChannel(WebServer& web, Realm& realm, Heartbeat heartbeat)
+    : realm_{realm}, sockets_{web, *this, heartbeat} {}
+
+void PushChannel::deliver(const Push& push) {
+  for (const auto& [socket, login] : logins_) {
+    if (push.user == Push::kEveryone || (push.user == login.user && push.session == login.session)) {
+      sockets_.emit(socket, push.event, push.message);
+    }
+  }
+}
+
+void PushChannel::onEvent(SocketId socket, const std::string& name, const Json::Value& argument) {
+  // Whatever the event, so that its acknowledgement follows every push that is due.
+  realm_.runDueEvents();
+  try {
+    if (name == "req_login") logIn(socket, argument);
+    if (name == "req_chat") chat(socket, argument);
+    if (name == "req_ping" && logins_.contains(socket)) sockets_.emit(socket, "res_pong", row(Status::Ok));
+  } catch (const std::exception& fault) {
+    engine::diagnostics::report(engine::diagnostics::Kind::Data, "server: " + name, fault.what());
+  }
+}
+
+void PushChannel::onDisconnect(SocketId socket) {
+  logins_.erase(socket);
+}
+
+void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
+  logins_.erase(socket);
+  try {
+    const Args args = argsOf(argument);
+    const Login login{args.id("uid"), args.id("sessionid")};
+    realm_.transact([&](Game& game) { requireSession(game.store, login.user, login.session); });
+    logins_.emplace(socket, login);
+    sockets_.emit(socket, "res_login", row(Status::Ok));
+  } catch (const Refusal& refusal) {
+    sockets_.emit(socket, "res_login", row(refusal.status, refusal.code));
+  }
+}
+
+// The sender is whoever logged in on the socket, whatever the payload claims. A line that is refused is dropped without
+// a word, since the client answers any error with a disconnect.
+void PushChannel::chat(SocketId socket, const Json::Value& argument) {
+  const auto login = logins_.find(socket);
+  realm_.transact([&](Game& game) {
+    if (login == logins_.end() || login->second.session != currentSession(game.store, login->second.user)) {
+      return sockets_.emit(socket, kChatEvent, row(kNotLoggedIn));
+    }
+    game.attempt([&] {
+      const Args args = argsOf(argument);
+      postChat(game.user(login->second.user), args.choice("type", ChatChannel::Everyone, ChatChannel::Guild),
+               args.text("chat", kMaxChatLength), args.has("link") ? args.text("link", kMaxChatLength) : "");
+    });
+  });
+}
+
+}  // namespace server

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "server/transport/web_server.h"
+
+namespace engine {
+struct SocketIoPacket;
+}
+
+namespace server {
+
+/// In real time, not on the game's clock.
+struct Heartbeat {
+  std::chrono::milliseconds interval = std::chrono::seconds{25};
+  std::chrono::milliseconds timeout = std::chrono::seconds{20};
+};
+
+/// The server side of socket.io 4 over the WebSockets of a `WebServer`, on whose thread it lives. It has the default
+/// namespace only, and no long polling. An event that asks for an acknowledgement gets an empty one once it is handled.
+class SocketIoServer {
+ public:
+  using SocketId = WebServer::SocketId;
+
+  class Listener {
+   public:
+    virtual void onEvent(SocketId socket, const std::string& name, const Json::Value& argument) = 0;
+    virtual void onDisconnect(SocketId socket) = 0;
+
+   protected:
+    ~Listener() = default;
+  };
+
+  SocketIoServer(WebServer& web, Listener& listener, Heartbeat heartbeat);
+
+  [[nodiscard]] static bool isHandshake(const WebServer::Request& request);
+  void emit(SocketId socket, std::string_view name, Json::Value argument);
+
+  // For the `WebServer`'s handler to pass on.
+  void onOpen(SocketId socket);
+  void onMessage(SocketId socket, std::string_view text);
+  void onClose(SocketId socket);
+  void onTick();
+
+ private:
+  struct Client {
+    /// When to ping, or to give up while an answer is awaited.
+    std::chrono::steady_clock::time_point deadline;
+    /// At first the connect packet, later a pong.
+    bool awaitingAnswer = true;
+    bool connected = false;
+  };
+
+  void send(SocketId socket, const engine::SocketIoPacket& packet);
+  void rest(Client& client) const;
+
+  WebServer& web_;
+  Listener& listener_;
+  Heartbeat heartbeat_;
+  std::map<SocketId, Client> clients_;
+};
+
+}  // namespace server

@@ -1,0 +1,263 @@
+#include "server/transport/web_server.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <charconv>
+#include <deque>
+#include <future>
+#include <map>
+#include <thread>
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Message = http::request<http::string_body>;
+
+constexpr std::chrono::seconds kIdleLimit{60};
+/// A peer that has let this many messages pile up is not reading.
+constexpr size_t kMaxBacklog = 50'000;
+
+std::string percentDecoded(std::string_view text) {
+  std::string decoded;
+  while (!text.empty()) {
+    unsigned char byte = 0;
+    const bool escaped =
+        text.size() >= 3 && text[0] == '%' && std::from_chars(&text[1], &text[1] + 2, byte, 16).ptr == &text[1] + 2;
+    decoded += escaped ? static_cast<char>(byte) : text[0];
+    text.remove_prefix(escaped ? 3 : 1);
+  }
+  return decoded;
+}
+
+WebServer::Request toRequest(const Message& message) {
+  const std::string_view target = message.target();
+  const size_t mark = target.find('?');
+  return {message.method() == http::verb::post, percentDecoded(target.substr(0, mark)),
+          std::string{mark == std::string_view::npos ? "" : target.substr(mark + 1)}, message.body()};
+}
+
+awaitable<void> respond(beast::tcp_stream& stream, WebServer::Response response, bool keepAlive) {
+  http::response<http::string_body> message;
+  message.result(static_cast<unsigned>(response.status));
+  message.set(http::field::content_type, response.contentType);
+  message.keep_alive(keepAlive);
+  message.body() = std::move(response.body);
+  message.prepare_payload();
+  co_await http::async_write(stream, message, use_awaitable);
+}
+
+/// Reads on after the answer: closing with unread input would reset the connection before the peer has read it.
+awaitable<void> reject(beast::tcp_stream& stream, http::status status) {
+  WebServer::Response response{static_cast<int>(status), std::string{http::obsolete_reason(status)}, "text/plain"};
+  co_await respond(stream, std::move(response), false);
+  stream.socket().shutdown(tcp::socket::shutdown_send);
+  std::array<char, 4096> ignored{};
+  while (true) co_await stream.async_read_some(asio::buffer(ignored), use_awaitable);
+}
+
+/// An accepted WebSocket with its queue of messages to write.
+class Peer : public std::enable_shared_from_this<Peer> {
+ public:
+  explicit Peer(tcp::socket socket) : stream{std::move(socket)} { stream.read_message_max(WebServer::kMaxMessageSize); }
+
+  void send(std::string text) {
+    if (closing_) return;
+    outbox_.push_back(std::move(text));
+    if (outbox_.size() == 1) writeNext();
+    if (outbox_.size() > kMaxBacklog) cut();
+  }
+
+  void close() {
+    closing_ = true;
+    if (outbox_.empty()) cut();
+  }
+
+  beast::websocket::stream<tcp::socket, false> stream;
+
+ private:
+  void writeNext() {
+    stream.async_write(asio::buffer(outbox_.front()), [self = shared_from_this()](error_code error, size_t) {
+      self->outbox_.pop_front();
+      if (error || (self->closing_ && self->outbox_.empty())) return self->cut();
+      if (!self->outbox_.empty()) self->writeNext();
+    });
+  }
+
+  void cut() {
+    closing_ = true;
+    error_code ignored;
+    stream.next_layer().close(ignored);
+  }
+
+  std::deque<std::string> outbox_;
+  bool closing_ = false;
+};
+
+}  // namespace
+
+/// Each connection is a coroutine, which a failed read or write ends by throwing.
+class WebServer::Loop {
+ public:
+  explicit Loop(uint16_t port) {
+    try {
+      acceptor_ = tcp::acceptor{io_, {asio::ip::address_v4::loopback(), port}};
+    } catch (const boost::system::system_error& error) {
+      throw std::runtime_error{fmt::format("The server cannot listen on port {}: {}.", port, error.code().message())};
+    }
+    fcntl(acceptor_.native_handle(), F_SETFD, FD_CLOEXEC);
+    port_ = acceptor_.local_endpoint().port();
+  }
+
+  ~Loop() { stop(); }
+
+  uint16_t port() const { return port_; }
+
+  void start(Handler& handler) {
+    handler_ = &handler;
+    asio::co_spawn(io_, accept(), asio::detached);
+    asio::co_spawn(io_, tick(), asio::detached);
+    thread_ = std::thread{[this] { io_.run(); }};
+  }
+
+  void stop() {
+    io_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void run(const std::function<void()>& work) {
+    std::packaged_task<void()> task{work};
+    auto done = task.get_future();
+    asio::post(io_, [task = std::move(task)]() mutable { task(); });
+    done.get();
+  }
+
+  Peer* find(SocketId id) {
+    const auto found = peers_.find(id);
+    return found == peers_.end() ? nullptr : found->second.get();
+  }
+
+ private:
+  awaitable<void> accept() {
+    while (true) {
+      error_code error;
+      tcp::socket socket = co_await acceptor_.async_accept(asio::redirect_error(use_awaitable, error));
+      if (!error) {
+        asio::co_spawn(io_, serve(std::move(socket)), asio::detached);
+      } else {
+        co_await pause();  // Out of file descriptors, most likely.
+      }
+    }
+  }
+
+  awaitable<void> tick() {
+    while (true) {
+      co_await pause();
+      handler_->onTick();
+    }
+  }
+
+  awaitable<void> pause() {
+    asio::steady_timer timer{io_, kTickInterval};
+    co_await timer.async_wait(use_awaitable);
+  }
+
+  awaitable<void> serve(tcp::socket socket) {
+    fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
+    socket.set_option(tcp::no_delay{true});
+    beast::tcp_stream stream{std::move(socket)};
+    beast::flat_buffer buffer;
+    for (bool keepAlive = true; keepAlive;) {
+      http::request_parser<http::string_body> parser;
+      parser.body_limit(kMaxMessageSize);
+      stream.expires_after(kIdleLimit);
+      error_code error;
+      co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+      if (error == http::error::end_of_stream) co_return;
+      if (error == http::error::body_limit) co_return co_await reject(stream, http::status::payload_too_large);
+      if (error) co_return co_await reject(stream, http::status::bad_request);
+
+      const Request request = toRequest(parser.get());
+      if (beast::websocket::is_upgrade(parser.get()) && handler_->acceptsSocket(request)) {
+        co_return co_await converse(stream.release_socket(), parser.get());
+      }
+      auto response = handler_->onRequest(request);
+      if (!response) co_return;
+      keepAlive = parser.keep_alive();
+      co_await respond(stream, std::move(*response), keepAlive);
+    }
+  }
+
+  awaitable<void> converse(tcp::socket socket, const Message& upgrade) {
+    const auto peer = std::make_shared<Peer>(std::move(socket));
+    co_await peer->stream.async_accept(upgrade, use_awaitable);
+    const SocketId id = ++lastId_;
+    peers_[id] = peer;
+    handler_->onSocketOpen(id);
+
+    beast::flat_buffer buffer;
+    for (error_code error; !error; buffer.clear()) {
+      co_await peer->stream.async_read(buffer, asio::redirect_error(use_awaitable, error));
+      if (!error) handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
+    }
+    peers_.erase(id);
+    handler_->onSocketClose(id);
+  }
+
+  asio::io_context io_{1};
+  tcp::acceptor acceptor_{io_};
+  uint16_t port_ = 0;
+  Handler* handler_ = nullptr;
+  std::map<SocketId, std::shared_ptr<Peer>> peers_;
+  SocketId lastId_ = 0;
+  std::thread thread_;
+};
+
+WebServer::WebServer(uint16_t port) : loop_{std::make_unique<Loop>(port)} {}
+
+WebServer::~WebServer() = default;
+
+uint16_t WebServer::port() const {
+  return loop_->port();
+}
+
+void WebServer::start(Handler& handler) {
+  loop_->start(handler);
+}
+
+void WebServer::stop() {
+  loop_->stop();
+}
+
+void WebServer::run(const std::function<void()>& work) {
+  loop_->run(work);
+}
+
+void WebServer::send(SocketId socket, std::string text) {
+  if (Peer* peer = loop_->find(socket)) peer->send(std::move(text));
+}
+
+void WebServer::close(SocketId socket) {
+  if (Peer* peer = loop_->find(socket)) peer->close();
+}
+
+}  // namespace server

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// HTTP and WebSockets on a loopback port, served by one thread of its own.
+class WebServer {
+ public:
+  using SocketId = uint64_t;
+
+  /// For the body of a request and for a WebSocket message.
+  static constexpr std::size_t kMaxMessageSize = 64 * 1024;
+  static constexpr std::chrono::milliseconds kTickInterval{50};
+
+  struct Request {
+    bool isPost = false;
+    /// Percent-decoded.
+    std::string path;
+    /// What follows the "?".
+    std::string query;
+    std::string body;
+  };
+
+  struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+  };
+
+  /// Called on the server's thread.
+  class Handler {
+   public:
+    /// Nothing cuts the connection without an answer.
+    virtual std::optional<Response> onRequest(const Request& request) = 0;
+    /// Whether this request may become a WebSocket.
+    virtual bool acceptsSocket(const Request& request) = 0;
+    virtual void onSocketOpen(SocketId socket) = 0;
+    virtual void onSocketMessage(SocketId socket, std::string_view text) = 0;
+    /// Never from inside `send` or `close`.
+    virtual void onSocketClose(SocketId socket) = 0;
+    virtual void onTick() = 0;
+
+   protected:
+    ~Handler() = default;
+  };
+
+  /// Takes the port, or any free one for 0. Throws `std::runtime_error` with a message for the player when it cannot.
+  explicit WebServer(uint16_t port);
+  ~WebServer();
+
+  [[nodiscard]] uint16_t port() const;
+  void start(Handler& handler);
+  /// Waits for the thread to end; the handler is not called afterwards. Connections are cut on destruction.
+  void stop();
+
+  /// Runs `work` on the server's thread and waits for it; what it throws passes on. From other threads only.
+  void run(const std::function<void()>& work);
+
+  /// On the server's thread only. Both ignore a socket that is gone; `close` lets what was sent go out first.
+  void send(SocketId socket, std::string text);
+  void close(SocketId socket);
+
+ private:
+  class Loop;
+  std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace server

@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/records/grades.h"
+#include "server/account/chat.h"
+#include "tests/server/test_realm.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+RuleBook accountRulesOnly() {
+  RuleBook rules;
+  addAccountRules(rules, {"http://commands/", "ws://pushes"});
+  return rules;
+}
+
+struct AccountTest : testing::Test {
+  Answer signIn(const char* id) { return realm.send(CommandId::AccountLogin, {{"id", id}}); }
+  Answer join(const char* id, const char* nickname) {
+    return realm.send(CommandId::Join, {{"serveruid", 1}, {"id", id}, {"nick", nickname}});
+  }
+  Answer link(const char* id, UserId user) {
+    return realm.send(CommandId::AccountLink, {{"id", id}, {"uid", user}, {"platform", 1}});
+  }
+
+  TestRealm realm{accountRulesOnly()};
+  TestRealm::Client ann = realm.join("Ann");
+};
+
+TEST_F(AccountTest, AnUnknownAccountGetsTheServersQuietlyAndIsKnownAfterJoining) {
+  EXPECT_EQ(textOf(signIn("new").json), R"([2,431,"",[[1,"http://commands/","ws://pushes",0]]])");
+  const auto id = join("new", "학교 짱")[2].as<UserId>();
+  realm.restart();
+  const Answer known = signIn("new");
+  EXPECT_EQ(known.code(), ResultCode::Ok);
+  EXPECT_EQ(textOf(known[4]), fmt::format("[[1,{},0]]", id));
+  EXPECT_EQ(realm.logIn(id).login[2][1].as<std::string>(), "학교 짱");
+  EXPECT_EQ(join("new", "Second").code(), ResultCode::AlreadyExists);
+}
+
+TEST_F(AccountTest, BadAndTakenNicknamesAreRefused) {
+  for (const char* name : {"", " Ann", "a<br>b", "line\nbreak", "Seventeen letters"}) {
+    EXPECT_EQ(join("new", name).code(), ResultCode::BadWords) << name;
+  }
+  for (const char* name : {"aNN", "Redbrick"}) EXPECT_EQ(join("new", name).code(), ResultCode::NickAlreadyExists);
+  EXPECT_EQ(signIn("new").code(), ResultCode::NotFoundAccount);
+}
+
+TEST_F(AccountTest, ALinkedIdAndItsNumberSignInAndCannotBeTakenOver) {
+  EXPECT_EQ(textOf(link("12345", ann.id)[2]), fmt::format("[1,12345,{}]", ann.id));
+  const auto number = link("g-ann", ann.id)[2][1].as<std::string>();
+  for (const char* id : {"12345", "g-ann", number.c_str()}) EXPECT_EQ(signIn(id)[4][0][1].as<UserId>(), ann.id) << id;
+  EXPECT_EQ(link("12345", ann.id).code(), ResultCode::Ok);
+  EXPECT_EQ(toInt(link("12345", realm.join("Bob").id).code()), 19);
+}
+
+TEST(Login, EveryValueStandsInItsPlace) {
+  RuleBook rules = accountRulesOnly();
+  rules.on<LoginQuery>([](Game& game, LoginQuery& query) {
+    query.guildAttendedAt = 192;
+    query.scoutPoints = 23;
+    query.arenaPoints = 27;
+    query.freeCharacterSummonAt = game.now + 29;
+    query.freeItemSummonAt = game.now + 30;
+    query.highestMonsterLevel = 32;
+    query.levelRewardsTaken = {40};
+    query.firstPurchaseState = 1;
+    query.buffs = row(row(1, 2, 3, 4));
+  });
+  TestRealm realm{rules};
+  const auto ann = realm.join("Ann");
+  std::string expected;
+  realm.edit(ann, [&](User& user) {
+    using enum eCashType;
+    for (const auto type : {Gold, Gem, Energy, WorldEnergy, RedStone, BlueStone, YellowStone, ArenaTicket}) {
+      user.wallet.set(type, 1000 + toInt(type));
+    }
+    user.wallet.set(kScoutTicket, 2);
+    user.bag.add(Pocket::GuildMaterial, 4, 31);
+    Profile& profile = user.profile;
+    std::tie(profile.level, profile.exp, profile.x, profile.y) = std::tuple{2, 3, 130, 131};
+    std::tie(profile.characterSlots, profile.equipmentSlots, profile.lastGuide) = std::tuple{16, 17, 20};
+    std::tie(profile.guild, profile.guildGrade) = std::tuple{190, 191};
+    expected = fmt::format("2,3,{},1001,1000,1003,0,1007,1008,1009,[0,0,0,0],[130,131,0,0],{},10101,16,17,0",
+                           user.ability(), profile.leader);
+  });
+
+  const auto again = realm.logIn(ann.id);
+  EXPECT_EQ(textOf(again.login.json),
+            fmt::format(R"([0,0,[{0},"Ann",{1},[190,191,192],20,2,180,23,[],1010,0,27,[],29,30,[0,0,0,0,31],32,0,0,)"
+                        "1004,0,0,0,{2},[40],[1,0],[1,1,1,1,1,1,1,1,1,1,1]],[[1,2,3,4]],{2}]",
+                        again.session, expected, TestRealm::kStartTime));
+  EXPECT_EQ(textOf(realm.send(again, CommandId::UserinfoRefresh)[2]), "[" + expected + ",1004,0]");
+}
+
+TEST_F(AccountTest, OnlyAnOwnCharacterCanLeadAndTheLeaderCannotBeRemoved) {
+  CardId second = 0, equipment = 0;
+  realm.edit(ann, [&](User& user) {
+    second = user.cards.all(CardKind::Character).at(1)->id;
+    equipment = user.cards.all(CardKind::Equipment).at(0)->id;
+  });
+  const auto lead = [&](const auto& client, CardId card) {
+    return realm.send(client, CommandId::UserRepresentChr, {{"index", card}});
+  };
+  EXPECT_EQ(lead(realm.join("Bob"), second).code(), ResultCode::NotFoundCard);
+  EXPECT_EQ(lead(ann, equipment).code(), ResultCode::NotFoundCard);
+  EXPECT_EQ(textOf(lead(ann, second)[2]), fmt::format("[{},10201]", second));
+  EXPECT_EQ(realm.logIn(ann.id).login[2][14].as<CardId>(), second);
+  EXPECT_THROW(realm.edit(ann, [&](User& user) { user.cards.remove(user.cards.character(second)); }), Refusal);
+}
+
+TEST_F(AccountTest, TheOneWorldIsListedAndIsTheOnlyOneToTransferTo) {
+  EXPECT_EQ(textOf(realm.send(CommandId::ServerList, {{"uid", ann.id}})[2]), R"([[1,"",0,"Corvane City"]])");
+  const auto transfer = [&](int server) {
+    return realm.send(ann, CommandId::UserServerTransfer, {{"serverid", server}, {"posx", 0}, {"posy", 0}});
+  };
+  EXPECT_EQ(transfer(0)[2][0].as<UserId>(), ann.id);
+  EXPECT_EQ(transfer(2).code(), ResultCode::NotFound);
+}
+
+TEST_F(AccountTest, EnergyRefillsPointByPointUpToTheCap) {
+  const auto cap = realm.cash(ann, eCashType::Energy);
+  const auto energy = [&] { return realm.send(ann, CommandId::UserEnergyRefresh)[2].as<int64_t, int>(); };
+  int interval = 0;
+  realm.advance(1h + 7s);  // Time spent full counts for nothing.
+  realm.edit(ann, [&](User& user) {
+    interval = user.game.constant("EnegyAddTime").as<int>() * 60;
+    user.wallet.pay(eCashType::Energy, 5);
+  });
+  EXPECT_EQ(energy(), std::tuple(cap - 5, interval));
+  realm.restart(std::chrono::seconds{2 * interval + 10});
+  EXPECT_EQ(energy(), std::tuple(cap - 3, interval - 10));
+  realm.advance(100h);
+  EXPECT_EQ(energy(), std::tuple(cap, 0));
+  realm.edit(ann, [](User& user) { user.grant({eReward::Energy, 0, 4}); });
+  realm.advance(1h);
+  EXPECT_EQ(energy(), std::tuple(cap + 4, 0));
+}
+
+TEST_F(AccountTest, GemsMakeUpForTimeAndForEachMissingResourceRoundedUp) {
+  realm.edit(ann, [](User& user) {
+    const int step = 60 / user.game.constant("TimeToJam").as<int>();
+    const int goldPerGem = user.game.constant("GoldToJam").as<int>();
+    user.wallet.set(eCashType::Gem, 5);
+    user.wallet.set(eCashType::Gold, 10);
+    user.wallet.set(eCashType::RedStone, 0);
+    user.wallet.set(eCashType::BlueStone, 9);
+    user.wallet.payAtOnce(step + 1, {.gold = 10 + goldPerGem + 1, .red = 1, .blue = 4});
+    const auto left = user.wallet.totals(eCashType::Gem, eCashType::Gold, eCashType::RedStone, eCashType::BlueStone);
+    EXPECT_EQ(textOf(left), "[0,0,0,5]");
+    EXPECT_THROW(user.wallet.payAtOnce(1), Refusal);
+    EXPECT_THROW(user.wallet.pay(eCashType::Gold, -1), Refusal);
+  });
+}
+
+TEST_F(AccountTest, AJobEndsFreeInItsLastTenMinutesExceptForRecruiting) {
+  realm.edit(ann, [](User& user) {
+    Job& research = user.jobs.start(JobKind::Research, 0, 601);
+    EXPECT_FALSE(user.jobs.finish(research, FinishType::WhenDue));
+    user.jobs.shorten(research, 1);
+    EXPECT_TRUE(user.jobs.finish(research, FinishType::WhenDue));
+    EXPECT_EQ(user.jobs.find(JobKind::Research), nullptr);
+
+    const Job& recruiting = user.jobs.start(JobKind::Recruiting, 0, 1);
+    const auto gems = user.wallet.amount(eCashType::Gem);
+    EXPECT_FALSE(user.jobs.finish(recruiting, FinishType::WhenDue));
+    EXPECT_TRUE(user.jobs.finish(recruiting, FinishType::WithGems));
+    EXPECT_EQ(user.wallet.amount(eCashType::Gem), gems - 1);
+  });
+}
+
+TEST_F(AccountTest, RewardsArriveAndAreReportedInTheClientsShapes) {
+  realm.edit(ann, [](User& user) {
+    const auto entries = user.grantAll({{eReward::Gold, 0, 5},
+                                        {eReward::ConsumeItem, 101, 3},
+                                        {eReward::GachaTicket, 2, 1},
+                                        {eReward::Character, 10601, 3},
+                                        {eReward::Item, 50301, 2}});
+    const Card& fighter = *user.cards.all(CardKind::Character).back();
+    const Card& gear = *user.cards.all(CardKind::Equipment).back();
+    const auto affects = gear.affectRows();
+    EXPECT_EQ(textOf(entries), fmt::format("[[2,5],[9,[101,3]],[20,[2,1]],[7,[{},10601,3]],[8,[{},50301,2,{}]]]",
+                                           fighter.id, gear.id, textOf(affects)));
+    EXPECT_FLOAT_EQ(affects[0][1].asFloat(), gear.affects.at(0).second * 2);
+    EXPECT_EQ(user.bag.count(Pocket::Consumable, 101), 3);
+    EXPECT_EQ(user.wallet.amount(eCashType::ItemElevenSummonTicket), 1);
+    const auto inventoryRow = fighter.inventoryRow();
+    EXPECT_EQ(textOf(inventoryRow), fmt::format("[{},10601,3,1,0,2,0,1,0,0,0]", fighter.id));
+  });
+}
+
+TEST_F(AccountTest, ExperienceCarriesOverLevelsAndStopsAtTheLast) {
+  realm.edit(ann, [](User& user) {
+    const auto levels = user.game.tables.all<DataPlayerLevel>();
+    user.gainExp(levels[0].playerExp + levels[1].playerExp + 1);
+    EXPECT_EQ(std::pair(user.profile.level, user.profile.exp), std::pair(3, 1));
+    user.gainExp(1'000'000'000);
+    EXPECT_EQ(std::pair(user.profile.level, user.profile.exp),
+              std::pair(levels.back().playerLevel, levels.back().playerExp));
+  });
+}
+
+TEST_F(AccountTest, GuildChatStaysInTheGuild) {
+  const auto bob = realm.join("Bob");
+  const auto eve = realm.join("Eve");
+  for (const auto& member : {ann, bob}) realm.edit(member, [](User& user) { user.profile.guild = 7; });
+  realm.edit(ann, [](User& user) { postChat(user, ChatChannel::Guild, "psst"); });
+  EXPECT_EQ(realm.takePushes(bob).size(), 1U);
+  EXPECT_TRUE(realm.takePushes(eve).empty());
+  EXPECT_THROW(realm.edit(eve, [](User& user) { postChat(user, ChatChannel::Guild, "hello?"); }), Refusal);
+}
+
+TEST_F(AccountTest, RivalsAreSeededOnceWithATeamAndCannotBeLoggedInAs) {
+  realm.restart();
+  UserId someRival = 0;
+  realm.edit([&](Game& game) {
+    EXPECT_EQ(std::ssize(game.rivals()), game.balance("rivals.schools").size());
+    for (User* rival : game.rivals()) {
+      EXPECT_EQ(rival->cards.strongest(5).size(), 5U);
+      EXPECT_GT(rival->profile.ability, 0);
+      someRival = rival->id;
+    }
+  });
+  EXPECT_EQ(realm.send(CommandId::Login, {{"uid", someRival}}).code(), ResultCode::NotFound);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/families.h"
+#include "server/frame/realm.h"
+#include "server/rules.h"
+#include "support/engine/temp_dir.h"
+
+/// A reply, for a test to look at.
+struct Answer {
+  Json::Value json;
+
+  [[nodiscard]] server::Status status() const { return Reply{json}[0].as<server::Status>(); }
+  [[nodiscard]] ResultCode code() const { return Reply{json}[1].as<ResultCode>(); }
+  /// By the position in the whole reply, so the values start at 2.
+  [[nodiscard]] Reply operator[](int position) const { return Reply{json}[position]; }
+};
+
+/// The server's rules on a new database and a frozen clock, without sockets. When it goes, each fault that the server
+/// reported to the diagnostics fails the test.
+///
+///     TestRealm realm;
+///     const auto ann = realm.join("Ann");
+///     realm.edit(ann, [](User& user) { user.wallet.set(eCashType::Gold, 0); });
+///     EXPECT_EQ(realm.send(ann, CommandId::ChrCardSell, {{"cards", ids}}).code(), ResultCode::Ok);
+class TestRealm {
+ public:
+  /// Wednesday 4 June 2025, 12:00; the zone is UTC.
+  static constexpr server::Time kStartTime = 1749038400;
+
+  struct Client {
+    UserId id = 0;
+    server::SessionId session = 0;
+    /// The reply to its latest login.
+    Answer login;
+  };
+
+  explicit TestRealm(server::RuleBook rules = server::allRules());
+  ~TestRealm();
+
+  /// Joins and logs in.
+  Client join(const std::string& nickname);
+  Client logIn(UserId id);
+  /// With the client's session keys added.
+  Answer send(const Client& client, CommandId command, const server::Args& args = {});
+  Answer send(CommandId command, const server::Args& args);
+
+  void edit(const std::function<void(server::Game&)>& work);
+  void edit(const Client& client, const std::function<void(server::User&)>& work);
+  [[nodiscard]] int64_t cash(const Client& client, eCashType type);
+
+  /// Moves the clock and runs the events that have come due.
+  void advance(std::chrono::seconds time);
+  /// Closes the database, lets `downtime` pass and opens it again.
+  void restart(std::chrono::seconds downtime = {});
+
+  /// Takes the messages that were pushed to this client or to everyone: [0, [type, values...]], or a chat message.
+  std::vector<Json::Value> takePushes(const Client& client);
+
+ private:
+  TempDir folder_;
+  server::RuleBook rules_;
+  std::optional<server::Realm> realm_;
+  std::vector<server::Push> pushes_;
+  std::map<UserId, size_t> pushesTaken_;
+};
+
+/// Compact JSON text, for comparing with what a test expects.
+[[nodiscard]] std::string textOf(Reply json);
+[[nodiscard]] std::string textOf(const Json::Value& json);
