@@ -48,7 +48,7 @@ def plate(width, height, fill, radius, ink=EDGE, **style):
 def raised(width, height, radius, colour, pressed=False, glint=True):
     """A key with a visible side, which sinks when pressed. Every look has the same outline."""
     face = mix(colour, deep(colour), 0.35) if pressed else colour
-    top, side = (5, 0) if pressed else (0, 8)
+    top, side = (7, 0) if pressed else (0, 9)
     inside = [rect(0, 0, width, height, deep(colour), ink=0),
               rect(0, top, width, height - side, face, radius, ink=0)]
     if not pressed:
@@ -61,7 +61,7 @@ def raised(width, height, radius, colour, pressed=False, glint=True):
 
 def disc(colour, pressed=False):
     face = mix(colour, deep(colour), 0.35) if pressed else colour
-    inside = [circle(0, 0, 32, deep(colour), ink=0), circle(0, 4 if pressed else -5, 30, face, ink=0)]
+    inside = [circle(0, 0, 32, deep(colour), ink=0), circle(0, 6 if pressed else -7, 30, face, ink=0)]
     glint = None if pressed else line("M-22 -9A24 24 0 0 1 -10 -22", WHITE, 3.5, opacity=0.8)
     return Drawing.centred(64, 64, clip(circle(0, 0, 30, WHITE), inside), glint, circle(0, 0, 29.5, "none"))
 
@@ -146,7 +146,7 @@ def panels():
         "field": hollow(40, 9, WHITE, "#dfe2ea"),
         "chalkboard": chalkboard(),
         "navy": card(NAVY, shade(NAVY, 0.6)),
-        "dark": Drawing(32, 32, rect(0, 0, 32, 32, INK, 12, ink=0, opacity=0.82)),
+        "dark": Drawing(32, 32, rect(0, 0, 32, 32, "#141b3d", 12, ink=0, opacity=0.86)),
         "flat": Drawing(32, 32, rect(0, 0, 32, 32, WHITE, 10, ink=0)),
         "plate": Drawing(32, 32, plate(32, 32, WHITE, 10)),
         "tooltip": Drawing(48, 48, plate(48, 48, INK, 12), rect(4, 4, 40, 40, "none", 9, ink=2, stroke=PAPER)),

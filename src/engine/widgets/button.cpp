@@ -3,8 +3,8 @@
 namespace engine {
 namespace {
 
-/// Fades the title of a disabled button, and greys one that has no picture for that state.
-constexpr Color kDisabledTitleTint{255, 255, 255, 150};
+/// Dims the title of a disabled button, and greys one that has no picture for that state.
+constexpr Color kDisabledTitleTint{208, 211, 220};
 constexpr Color kDisabledPictureTint{150, 150, 150};
 
 Ref<ImageView> makePicture(SpriteFramePtr frame, SliceBorders borders) {
