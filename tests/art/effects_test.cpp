@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
+#include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/storage/files.h"
 #include "support/engine/driver.h"
@@ -57,6 +58,17 @@ TEST(Effects, EveryRowHasItsAnimation) {
       showStrip(driver, data, *animation);
       driver.screenshot("effects/" + name);
     }
+  }
+}
+
+TEST(Effects, TheEyeAuraEmits) {
+  Driver driver;
+  for (const char* file : {"etc/eye_aura_l.plist", "etc/eye_aura_r.plist"}) {
+    const auto aura = ParticleSystem::create(file);
+    ASSERT_TRUE(aura) << file;
+    driver.scene().addChild(aura);
+    driver.step(30);
+    EXPECT_GT(aura->particleCount(), 10u);
   }
 }
 
