@@ -1,0 +1,311 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "registry/popup_id.h"
+#include "registry/scene_type.h"
+#include "ui/framework/layer/layer_tier.h"
+#include "ui/framework/messages/asset_msg_popup.h"
+
+namespace engine {
+class Widget;
+}
+class CGameUI;
+class GameMode;
+class GameMsgPopup;
+class LayerPlayManager;
+class LayerToolTip;
+class WorldObject;
+class ReSkeletonAnimation;
+enum class ShaderIndex;
+enum class eDeckSettingType;
+enum class eGame_Play_Type;
+enum class eHudMode;
+enum class ResultCode;
+enum class WorldAffectType;
+struct DataPassive;
+struct DataSkill;
+struct DataTeamSkill;
+
+/// How a battle's background is made.
+enum class BackgroundKind {
+  EffectOrPicture = 0,  ///< The UI effect of that name, else the picture.
+  Layout = 1,
+};
+
+/// The root of a scene, with its origin at the centre of the screen and in design units.
+///
+/// It holds the tiers, delivers the UI events each frame, and offers what every screen needs: message boxes, locks,
+/// the tooltip and the guide's finger. Make one with `engine::create`, add it to the scene and call `Start`; it
+/// updates itself. Events are raised and handled through `LayerEventMgr`.
+class BaseLayer : public engine::Node, public AssetMsgPopup {
+ public:
+  /// What `GetLastHistory` gives on a layer that keeps no history.
+  static constexpr PopupId kNoHistory{0};
+
+  /// The lobby's main view and the popup that it showed last. These outlive the layers.
+  static inline LobbyView m_LayerState = LobbyView::School;
+  static inline PopupId m_LayerPopupState = PopupId::None;
+
+  BaseLayer();
+  ~BaseLayer() override;
+
+  // Life
+
+  bool init() override;
+  /// Builds the tiers, registers the handlers and fades the scene in.
+  virtual void Start();
+  /// Delivers the UI events and removes what has closed. A derived layer calls it from its own.
+  void update(float dt) override;
+  /// The back key. The base asks whether to leave the game.
+  virtual void AppBack();
+  /// Fades out, then has the scene changed at the end of that frame.
+  virtual void ChangeScene(SceneType scene);
+  /// The two steps of the tear-down, which run by themselves when the layer is removed. Either may run twice.
+  virtual void Destroy();
+  virtual void Clear();
+
+  /// Stops game time, and restores the speed that the player chose.
+  virtual void Pause();
+  virtual void Resume();
+
+  // Tiers
+
+  /// Null before `Start` and after `Clear`, when the adders do nothing.
+  [[nodiscard]] engine::Node* tier(LayerTier which) const { return tiers_[static_cast<size_t>(which)]; }
+
+  void AddBack(engine::Node* node);
+  void AddEffect(engine::Node* node, bool front);
+  virtual void AddEffectGame(engine::Node* node);
+  virtual void AddHero(engine::Node* node);
+  virtual void AddNpc(engine::Node* node);
+  void AddSkill(engine::Node* node);
+  void AddDamage(engine::Node* node);
+  void AddUI(engine::Node* node);
+  void AddUIPopup(engine::Node* node);
+  void AddUIMsgPopup(engine::Node* node);
+  void AddEffectUIFront(engine::Node* node);
+  void AddZoomLayer(engine::Node* node, int zOrder);
+  void AddEffectUI(engine::Node* node);
+  void AddStage(engine::Node* node);
+
+  /// Centres and scales the layer, and places the letterbox bars.
+  virtual void SetLayerPos();
+  /// Sorts a tier by depth: what stands lower on the screen is in front.
+  virtual void LayerZOrder(LayerTier which);
+  /// Shakes all but the tiers of the interface.
+  virtual void ActionShake(float duration, float strengthX, float strengthY, int count);
+
+  // Message boxes. Each opener gives null when a box of that id is open already, or the id has no row.
+
+  GameMsgPopup* SetMsgPopup(MessageId id, MessageCallback onOk = {});
+  GameMsgPopup* SetMsgPopup(MessageId id, simple::mem_ostream payload, MessageCallback onOk);
+  /// A passing message that is opened with both callbacks blocks touches while it shows.
+  GameMsgPopup* SetMsgPopup(MessageId id, simple::mem_ostream payload, MessageCallback onOk, MessageCallback onCancel);
+  GameMsgPopup* SetMsgPopup(MessageId id, std::string_view text, simple::mem_ostream payload, MessageCallback onOk,
+                            MessageCallback onCancel);
+  /// The box that `NCommonError` has for the code.
+  GameMsgPopup* SetMsgPopupError(ResultCode code);
+  /// A box with this text; the id 0 stands for `MessageId::System`.
+  GameMsgPopup* SetSystemMsg(MessageId id, std::string_view text);
+  [[nodiscard]] GameMsgPopup* IsOpenMsgPopup(MessageId id) const;
+  /// Closes one box without answering it; false when none is open.
+  bool CloseMsgPopup();
+  /// Has the box removed in the next frame.
+  void PendingRemoveMsgPopup(MessageId id);
+
+  // Locks: while any of the three is on, nothing can be touched.
+
+  void ShowLockPopupNet(bool on);
+  void ShowLockPopupUI(bool on);
+  void ShowLockPopupTuto(bool on);
+
+  // The tooltip. Any touch hides it.
+
+  /// Makes the tooltip and the scenario player, unless they exist.
+  void CreateToolTip();
+  void ClearToolTip();
+  void SetItemToolTip(GameItem* card, engine::Vec2 point);
+  void SetSkillToolTip(const DataSkill* skill, int level, engine::Vec2 point);
+  void SetPassiveToolTip(const DataPassive* passive, int level, engine::Vec2 point);
+  void SetTeamSkillToolTip(const DataTeamSkill* skill, int level, engine::Vec2 point);
+  void SetWorldAffectToolTip(WorldAffectType bonus, float value, engine::Vec2 point);
+  void SetToolTip(std::string_view text, engine::Vec2 point, float seconds);
+  void HideToolTip();
+  /// Stops the timer that would hide it.
+  void ResumeToolTip();
+
+  // Story scenes and battle tutorials
+
+  void SetSenario(bool endsScenario, std::string_view file);
+  /// Ends the story scene that is playing; false when none is.
+  bool ScenarioBackClink();
+  void EndSenario();
+  void SetStageTutoUI(std::string_view file);
+  void EndTuto();
+
+  // The guide's finger and its dark layer
+
+  /// Points the finger at the target, and darkens all else. Unless forced, a target that `IsGuideNextCheck` refuses
+  /// gives null and has the guide try again later.
+  ReSkeletonAnimation* AttachGuideEffect(engine::Node* target, bool ignoreHud = false, bool forced = false);
+  /// Whether the guide may point at the target now. The old finger goes as soon as the target is visible.
+  bool IsGuideNextCheck(engine::Node* target, bool ignoreHud);
+  void CreateGuideEffect(engine::Node* parent, engine::Vec2 point, int zOrder = 0);
+  void RemoveGuideEffect();
+  /// Removes the finger and, when the guide has no step left, the dark layer.
+  void RemoveGuideInit();
+  /// The finger; may be null.
+  [[nodiscard]] ReSkeletonAnimation* guideEffect() const;
+  void OnBlackLayerUI(engine::Widget* button, engine::Vec2 point, bool hook);
+  void OffBlackLayerUI();
+  /// Lifts the dark layer after a moment.
+  void BlackLayerTimeAction();
+
+  // Battles
+
+  /// The mode that owns this layer; null on the way into the game.
+  [[nodiscard]] GameMode* gameMode() const { return gameMode_; }
+  void setGameMode(GameMode* mode) { gameMode_ = mode; }
+
+  void SetPlayBackGround(std::string_view name, BackgroundKind kind);
+  /// Gives a look to a skeleton, or to all the pictures of a subtree.
+  static void FindSpriteChildShader(engine::Node* node, ShaderIndex shader);
+
+  virtual void LayerGameStart() {}
+  virtual void LayerGamePlay() {}
+  virtual void LayerGameContinue() {}
+  virtual void LayerGameStageOver() {}
+  virtual void Continue() {}
+  virtual void OutLineClear(bool /*flag*/) {}
+  virtual void OnLayerMove() {}
+  virtual void EffectBackLayerClear() {}
+
+  // The lobby's views and popups, which `LobbyLayer` documents. On other layers these do nothing.
+
+  virtual void ChangeLobbyLayerUI(LobbyView /*view*/, bool /*record*/) {}
+  virtual void CreateLobbyLayerUI(LobbyView /*view*/, bool /*record*/) {}
+  [[nodiscard]] virtual CGameUI* FindPopupUI(PopupId /*id*/) const { return nullptr; }
+  virtual CGameUI* GetPopupUI(PopupId /*id*/, bool /*hidePrevious*/ = false, bool /*keepNextClose*/ = false) {
+    return nullptr;
+  }
+  virtual CGameUI* GetLobbyPopupUI(PopupId /*id*/) { return nullptr; }
+  virtual CGameUI* ShowLayerPopupUI(PopupId /*id*/) { return nullptr; }
+  virtual void ChangeLayerPopupUI(PopupId /*id*/) {}
+  virtual CGameUI* GetWorldPopupUI(PopupId /*id*/, engine::Vec2 /*tile*/, bool /*hidePrevious*/) { return nullptr; }
+  virtual CGameUI* GetWorldPopupUI(PopupId /*id*/, WorldObject* /*object*/, bool /*hidePrevious*/) { return nullptr; }
+  virtual CGameUI* GetNpcPopupUI(PopupId /*id*/, bool /*hidePrevious*/) { return nullptr; }
+  virtual CGameUI* GetDeckPopupUI(eDeckSettingType /*mode*/, bool /*hidePrevious*/) { return nullptr; }
+  virtual void ShowConfirmUI(const sShopGoodsInfo* /*goods*/) {}
+  virtual void ShowChatPopup() {}
+  virtual void HideChatPopup() {}
+  virtual void unVisibleRemoveUI() {}
+  virtual void ALLHideUI() {}
+  virtual void setHudUI() {}
+  [[nodiscard]] virtual CGameUI* GetLobbyHudUI() const { return nullptr; }
+  /// One step back; whether the layer took it.
+  virtual bool BackClinkUI() { return false; }
+  virtual void BackHistoryClose() {}
+  [[nodiscard]] virtual PopupId GetLastHistory() const { return kNoHistory; }
+  virtual void InsertUIHistory(bool /*record*/) {}
+  virtual void ErasePopupUIHistory() {}
+
+ protected:
+  /// The steps of `Start`, for derived layers to extend.
+  virtual void CreateLayer();
+  virtual void LayerCreateEffect();
+  virtual void TouchInit();
+  virtual void LayerEvent();
+  /// Where a derived layer makes its screens; the base does not call it.
+  virtual void CreateUI() {}
+  /// Removes the tiers with all that is in them.
+  virtual void ClearLayer();
+  void teardown() override;
+
+  /// Hear every touch on the screen, in world space, whatever else takes it. The base hides the tooltip.
+  virtual void onTouchBegan(engine::Vec2 point);
+  virtual void onTouchEnded(engine::Vec2 /*point*/) {}
+
+  /// Null outside battles.
+  [[nodiscard]] virtual LayerPlayManager* playManager() const;
+  /// For the lobby: whether its popup history holds anything, and a change of its HUD's mode.
+  [[nodiscard]] virtual bool hasOpenPopup() const { return false; }
+  virtual void setLobbyHudMode(eHudMode /*mode*/) {}
+
+  /// The scale of the field when a battle starts, from which it zooms.
+  float fieldZoom_ = 0.8f;
+  /// The battle's screen, which goes with the tiers.
+  engine::Weak<engine::Node> battleUi_;
+
+ private:
+  enum class Lock : uint8_t { Network = 1, Ui = 2, Tutorial = 4 };
+  /// The armies on their way to the school.
+  enum class Arrivals { None = 0, Transports = 1, Hostile = 2 };
+
+  void addTo(LayerTier which, engine::Node* node);
+  void LayerTouchEffect(engine::Node* parent, engine::Vec2 point);
+  [[nodiscard]] ReSkeletonAnimation* createFade(std::string_view effect);
+  void setEffectBackground(std::string_view name);
+  void setLayoutBackground(std::string_view name);
+
+  void CreateInvisiblePopup();
+  void setLock(Lock lock, bool on);
+  void onPacketTimeLock();
+
+  GameMsgPopup* openBox(MessageId id, simple::mem_ostream payload, MessageCallback onOk,
+                        std::optional<MessageCallback> onCancel);
+  void RemoveMsgPopup();
+  void onErrorMsg(ResultCode code);
+  void onShopBuyComplete();
+
+  void onStartStage(uint32_t stage);
+  void onRewardStage();
+  void onGoBattleScene();
+  void onGoRaidScene();
+  void onGoArenaScene(int level);
+  void onGoTestScene(std::optional<uint32_t> kind);
+  void onArriveEffect(Arrivals arrivals);
+
+  [[nodiscard]] LayerToolTip* toolTipAt(engine::Vec2 point) const;
+  void setPlayState(eGame_Play_Type state);
+  void onStageSenario(std::string_view file, bool forced);
+  void onStageTuto(std::string_view file);
+
+  void placeFinger(engine::Node& target, engine::Vec2 origin, bool ignoreHud);
+  void GuideErrorReRun(float dt);
+
+  std::array<engine::Weak<engine::Node>, kLayerTierCount> tiers_;
+  engine::Weak<engine::Node> topBar_;
+  engine::Weak<engine::Node> bottomBar_;
+  engine::Weak<engine::Node> createFade_;
+  engine::Weak<engine::Node> changeFade_;
+  SceneType nextScene_ = SceneType::None;
+  bool started_ = false;
+
+  GameMode* gameMode_ = nullptr;
+  std::string backgroundName_;
+  engine::Weak<engine::Node> background_;
+  Arrivals arrivals_ = Arrivals::None;
+  engine::Weak<engine::Node> arrivalWarning_;
+
+  uint8_t locks_ = 0;
+  engine::Weak<CGameUI> lockPopup_;
+  engine::Weak<CGameUI> shortLockPopup_;
+  std::vector<MessageId> closingBoxes_;
+
+  engine::Weak<CGameUI> toolTip_;
+  engine::Weak<CGameUI> scenario_;
+  engine::Weak<CGameUI> tutorial_;
+
+  engine::Weak<ReSkeletonAnimation> finger_;
+  engine::Weak<CGameUI> blackLayer_;
+  /// Whether the dark layer's button passes its touch on without ending the guide's step.
+  bool guideBlackLayer_ = false;
+  float guideRetryTime_ = 0;
+};
