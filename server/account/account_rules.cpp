@@ -83,6 +83,7 @@ Json::Value listServers(User& user, const Args&) {
 Json::Value transfer(User& user, const Args& args) {
   const int server = args.integer("serverid");
   require(server == 0 || server == kServerId, ResultCode::NotFound);
+  // TODO(world): server rules: listen to SchoolTransferred and move the school; refuse while it has marches out
   user.game.notify(SchoolTransferred{user, args.integer("posx"), args.integer("posy")});
   return row(row(user.id));
 }

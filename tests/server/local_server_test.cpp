@@ -1,0 +1,225 @@
+#include "server/local_server.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <pugixml.hpp>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/core/diagnostics.h"
+#include "engine/net/web_socket.h"
+#include "support/engine/child_process.h"
+#include "support/engine/socket_probe.h"
+#include "tests/server/test_realm.h"
+#include "tests/server/wire_client.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct LocalServerTest : testing::Test {
+  LocalServerTest() {
+    engine::Clock::instance().freezeAt(TestRealm::kStartTime);
+    engine::Clock::instance().setUtcOffset({});
+    EXPECT_TRUE(ann.join("Ann"));
+  }
+  ~LocalServerTest() override { engine::Clock::instance().reset(); }
+
+  engine::HttpResponse get(const std::string& path) { return engine::httpTransfer({server.origin() + path}); }
+
+  std::unique_ptr<SocketProbe> connect() {
+    auto probe = std::make_unique<SocketProbe>(
+        server.origin(), std::initializer_list<const char*>{"res_login", "res_pong", "res_chat", "server_msg"});
+    EXPECT_THAT(probe->settle(), ElementsAre("connect"));
+    return probe;
+  }
+
+  std::unique_ptr<SocketProbe> connectAs(const WireClient& client) {
+    auto probe = connect();
+    probe->client.emit("req_login", client.keys());
+    EXPECT_THAT(probe->settle(), ElementsAre("res_login [0]"));
+    return probe;
+  }
+
+  TempDir folder;
+  LocalServer server{{folder.path() / "data"}};
+  WireClient ann{server.origin()};
+};
+
+TEST_F(LocalServerTest, TheVersionFileLeadsToTheCommandsAndCarriesItsSettings) {
+  const Time noon = TestRealm::kStartTime;
+  server.setVersionFile(
+      {VersionFile::StoreCheck::UpdateRequired, "page", 5, {{noon, noon + 5400, "Back soon"}}, {"me"}});
+  EXPECT_EQ(
+      engine::httpTransfer({server.versionBase() + "1.0.0.aos?123"}).body,
+      fmt::format(R"({{"addr":"{0}/ls/","qa":["me"],"store":[2,"page","page"],)"
+                  R"("undercont":[true,[2025,6,4,12,0],[2025,6,4,13,30],"Back soon"],"update":["{0}/patch/",5]}})",
+                  server.origin()));
+}
+
+TEST_F(LocalServerTest, ListedPatchFilesAreServedAndNothingOutsideTheirFolder) {
+  EXPECT_EQ(get("/patch/update.xml").body, "<UPDATE/>");
+  server.patches().put("jsondata/a b&c.csv", "123456789");
+  for (int run = 0; run < 2; ++run) EXPECT_EQ(server.patches().writeList(), 1);
+
+  pugi::xml_document list;
+  ASSERT_TRUE(list.load_string(get("/patch/update.xml").body.c_str()));
+  const auto entry = list.child("UPDATE").first_child();
+  EXPECT_STREQ(entry.child_value("NAME"), "a b&c.csv");
+  EXPECT_STREQ(entry.child_value("PATH"), "jsondata/a b&c.csv");
+  EXPECT_EQ(entry.child("CRC").text().as_uint(), 0xCBF43926);
+  EXPECT_EQ(entry.child("SIZE").text().as_uint(), 9U);
+  EXPECT_EQ(get(std::string{"/patch/"} + entry.child_value("DOWNLOAD")).body, "123456789");
+
+  for (const std::string& path : {std::string{"%2e%2e%2fserver.db"}, folder.file("data/server.db"),
+                                  std::string{"jsondata"}, std::string{"update.xml%00"}}) {
+    EXPECT_EQ(get("/patch/" + path).status, 404) << path;
+  }
+}
+
+TEST_F(LocalServerTest, BadRequestsGetAnErrorAndChangeNothing) {
+  const auto before = ann.post("userinfo_refresh", ann.keys());
+  const std::string newLeader = fmt::format(R"(,"index":{})", ann.login[2][14].asUInt() + 1);
+  WireClient thief = ann;
+  ++thief.session;
+  EXPECT_EQ(textOf(ann.post("user_represent_chr", thief.keys(newLeader))), "[1,7]");
+  EXPECT_EQ(textOf(ann.post("no_such_command", ann.keys())), "[1,4]");
+  EXPECT_EQ(engine::diagnostics::take().size(), 1U);
+  for (const std::string& json : {ann.keys(newLeader + ","), ann.keys(R"(,"index":"x")"), ann.keys(), std::string{"[]"},
+                                  std::string{}, std::string(50'000, '[')}) {
+    EXPECT_EQ(textOf(ann.post("user_represent_chr", json)), "[1,2]") << json.substr(0, 60);
+  }
+  const std::string address = server.origin() + "/ls/user_represent_chr.php";
+  EXPECT_EQ(engine::httpTransfer({address, "json=" + ann.keys(newLeader) + std::string(5'000'000, ' ')}).status, 413);
+  EXPECT_EQ(engine::httpTransfer({.url = address, .headers = {"Not a header: at all"}}).status, 400);
+  EXPECT_EQ(engine::httpTransfer({address}).status, 404);
+  EXPECT_EQ(ann.post("userinfo_refresh", ann.keys()), before);
+}
+
+TEST_F(LocalServerTest, AFolderOrAPortInUseIsExplained) {
+  EXPECT_THAT([&] { LocalServer second({folder.path() / "data"}); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("already using the data folder")));
+  ChildProcess other{{ChildProcess::sibling("corvane-server"), "--data-dir", folder.file("other"), "--port",
+                      std::to_string(server.port())}};
+  EXPECT_THAT(other.readAll(), HasSubstr(fmt::format("port {}: Address already in use", server.port())));
+  EXPECT_EQ(other.wait(), 1);
+  EXPECT_TRUE(ann.logIn());
+}
+
+TEST_F(LocalServerTest, ItComesBackOnTheSamePortWithItsSessions) {
+  const auto channel = connectAs(ann);
+  server.observeCommands([](std::string_view name, const Json::Value&) { return name != "join"; });
+  EXPECT_FALSE(WireClient{server.origin()}.join("Bob"));
+  server.stop();
+  EXPECT_THAT(channel->settle(), ElementsAre("error", "close"));
+  EXPECT_TRUE(ann.post("userinfo_refresh", ann.keys()).isNull());
+
+  server.start();
+  EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1], 0);
+  EXPECT_EQ(ann.post("account_login", R"({"id":"Bob"})")[1], 0);
+  connectAs(ann);
+}
+
+TEST_F(LocalServerTest, TheChannelServesOnlyAValidLoginAndKnowsWhoIsChatting) {
+  WireClient bob{server.origin()};
+  ASSERT_TRUE(bob.join("Bob"));
+  const auto annsChannel = connectAs(ann);
+  const auto bobsChannel = connectAs(bob);
+  const auto stranger = connect();
+  stranger->client.emit("req_login", WireClient{"", ann.id, bob.session}.keys());
+  stranger->client.emit("req_ping", "{}");
+  stranger->client.emit("req_chat", ann.keys(R"(,"type":0,"chat":"forged")"));
+  bobsChannel->client.emit("req_chat", ann.keys(R"(,"type":3,"chat":"from the system")"));
+  bobsChannel->client.emit("req_chat", ann.keys(R"(,"nick":"Ann","grade":9,"type":0,"chat":"hi","link":"1,2")"));
+  bobsChannel->client.emit("req_ping", "{}");
+
+  const auto line = fmt::format(R"(res_chat [0,[{},0,0,"Bob",10101,0,"hi","1,2","2025-06-04 12:00:00"]])", bob.id);
+  EXPECT_THAT(bobsChannel->settle(), ElementsAre(line, "res_pong [0]"));
+  EXPECT_THAT(annsChannel->settle(), ElementsAre(line));
+  EXPECT_THAT(stranger->settle(), ElementsAre("res_login [1,7]", "res_chat [5]"));
+}
+
+TEST_F(LocalServerTest, PushesArriveInOrderWithinOneFrameAndOnlyOnTheLatestSession) {
+  const auto old = connectAs(ann);
+  ASSERT_TRUE(ann.logIn());
+  const auto current = connectAs(ann);
+  std::vector<std::string> expected;
+  server.edit([&](Game& game) {
+    for (int number = 0; number < 500; ++number) {
+      game.push(ann.id, PushType::Attack, number);
+      expected.push_back(fmt::format("server_msg [0,[1,{}]]", number));
+    }
+  });
+  EXPECT_EQ(current->settle(), expected);
+  old->client.emit("req_chat", R"({"type":0,"chat":"still here?"})");
+  EXPECT_THAT(old->settle(), ElementsAre("res_chat [5]"));
+}
+
+/// A WebSocket that says its lines when it is greeted, and never answers a ping.
+struct RudePeer final : engine::WebSocket::Listener {
+  RudePeer(const std::string& origin, std::vector<std::string> lines) : lines{std::move(lines)} {
+    socket.open(engine::Url::parse(origin).value(), "/socket.io/?EIO=4&transport=websocket");
+  }
+  void onMessage(std::string_view) override {
+    for (const auto& line : std::exchange(lines, {})) socket.send(line);
+  }
+  void onEnd(const std::string&) override { ended.set_value(); }
+  bool isThrownOut() { return ended.get_future().wait_for(10s) == std::future_status::ready; }
+
+  std::vector<std::string> lines;
+  std::promise<void> ended;
+  engine::WebSocket socket{*this, 1000};
+};
+
+TEST_F(LocalServerTest, APeerThatBreaksTheProtocolOrMissesItsHeartbeatIsThrownOut) {
+  const auto channel = connectAs(ann);
+  const std::string huge = R"(42["a",")" + std::string(100'000, 'x') + R"("])";
+  for (const auto& lines :
+       std::vector<std::vector<std::string>>{{"?"}, {R"(42["req_ping"])"}, {"40", "42["}, {"40", huge}}) {
+    EXPECT_TRUE(RudePeer(server.origin(), lines).isThrownOut()) << lines.back().substr(0, 20);
+  }
+  channel->client.emit("req_ping", "");
+  EXPECT_THAT(channel->settle(), ElementsAre("res_pong [0]"));
+
+  const LocalServer impatient{{.dataDir = folder.path() / "other", .heartbeat = {10ms, 10ms}}};
+  EXPECT_TRUE(RudePeer(impatient.origin(), {"40"}).isThrownOut());
+}
+
+TEST(ServerProcess, KilledAtAnyMomentItHasLostNoAnsweredCommand) {
+  const TempDir folder;
+  std::vector<WireClient> answered;
+  for (int round = 0; round < 6; ++round) {
+    ChildProcess process{{ChildProcess::sibling("corvane-server"), "--port", "0", "--data-dir", folder.path()}};
+    const std::string greeting = process.readLine();
+    ASSERT_THAT(greeting, EndsWith("/static/"));
+    const size_t start = greeting.find("http://");
+    const std::string origin = greeting.substr(start, greeting.rfind("/static/") - start);
+
+    for (WireClient& client : answered) {
+      client.origin = origin;
+      EXPECT_EQ(client.post("user_energy_refresh", client.keys())[1], 0);
+    }
+    std::atomic<int> joined = 0;
+    std::jthread players{[&] {
+      for (WireClient client{origin}; client.join(fmt::format("P{}-{}", round, joined.load())); ++joined) {
+        answered.push_back(client);
+      }
+      joined = std::numeric_limits<int>::max();
+    }};
+    while (joined < 3) std::this_thread::sleep_for(100us);
+    std::this_thread::sleep_for(round * 700us);
+    process.kill();
+  }
+  EXPECT_GE(answered.size(), 18U);
+}
+
+}  // namespace
+}  // namespace server

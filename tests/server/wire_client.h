@@ -1,0 +1,41 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/net/http.h"
+#include "engine/net/json_text.h"
+#include "registry/ids.h"
+
+/// Sends commands over HTTP, as one player.
+struct WireClient {
+  /// Null when the exchange failed.
+  [[nodiscard]] Json::Value post(std::string_view command, std::string_view json) const {
+    const auto response =
+        engine::httpTransfer({fmt::format("{}/ls/{}.php", origin, command), fmt::format("json={}\n", json)});
+    return engine::parseJsonText(response.body).value_or(Json::Value{});
+  }
+
+  /// Joins and logs in; false when the server did not answer both.
+  bool join(std::string_view nickname) {
+    id = post("join", fmt::format(R"({{"serveruid":1,"id":"{0}","nick":"{0}"}})", nickname))[2].asUInt();
+    return id != 0 && logIn();
+  }
+
+  bool logIn() {
+    login = post("login", fmt::format(R"({{"uid":{}}})", id));
+    session = login[2][0].asUInt();
+    return session != 0;
+  }
+
+  /// A body with the session keys, and with `more`, which starts with a comma.
+  [[nodiscard]] std::string keys(std::string_view more = {}) const {
+    return fmt::format(R"({{"uid":{},"sessionid":{}{}}})", id, session, more);
+  }
+
+  std::string origin;
+  UserId id = 0;
+  uint32_t session = 0;
+  Json::Value login;
+};
