@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/scene_steps.h"
+
+class SceneBase;
+
+/// Switches between the game's scenes, and handles pause and resume. Game thread only.
+class SceneControl {
+ public:
+  SceneControl() = delete;
+
+  enum class SCENE_TYPE : int32_t {
+    None = 0,
+    Test = 1,
+    Logo = 2,
+    Title = 3,
+    Login = 4,
+    Update = 5,
+    Loading = 6,
+    Relogin = 7,
+    Stage = 8,
+    // Set `GameStatic::m_nBattleModeType` before asking for one of these four.
+    Battle = 9,  ///< a simulated battle, or the replay of a report
+    Raid = 10,
+    Arena = 11,
+    TestBattle = 12,
+    CardMode = 13,
+    Lobby = 14,
+  };
+
+  /// The running scene or, once a switch has been asked for, the one to come.
+  static inline SCENE_TYPE m_CurrSceneType = SCENE_TYPE::Title;
+  /// The scene to switch to at the end of this frame.
+  static inline SCENE_TYPE m_NextSceneType = SCENE_TYPE::None;
+  /// When the app went to the background, in Unix seconds; 0 while it has not.
+  static inline int32_t g_PausedTime = 0;
+
+  /// Asks for a switch at the end of this frame: the form for screens, replies and steps.
+  static void NextChangeScene(SCENE_TYPE type);
+  /// Switches at once. Only for the end of a frame, or before the first scene.
+  static void ChangeScene(SCENE_TYPE type);
+  /// Tears the running scene down and builds another. A number that names no scene is ignored.
+  static void NextScene(SCENE_TYPE type);
+
+  /// The root layer of the running scene; null when there is none, and in the logo scene.
+  [[nodiscard]] static SceneBase* currentScene();
+  /// `SetSceneStep` on the current scene, whichever that is.
+  static void setStep(SceneStep step);
+  /// Whether `m_CurrSceneType` is the lobby or a battle that counts: the scenes that stay in touch with the server.
+  [[nodiscard]] static bool isOnlineScene();
+
+  static void PauseGame();
+  static void ResumeGame();
+  /// Asks again for what pushes would have brought, unless the push channel is connected.
+  static void GameResumeSend();
+  /// Reconnects and reloads the whole player state through the relogin scene.
+  static void GameReLogin();
+  /// Tells the screens to refresh their timers and badges.
+  static void GameResumeEvent();
+
+  // Passed on to the current scene.
+  static void ResumeSetLayerPos();
+  static void AppPause();
+  static void AppBack();
+};
+
+using SceneType = SceneControl::SCENE_TYPE;
