@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/layout/layouts.h"
 #include "engine/storage/files.h"

@@ -1,6 +1,5 @@
 #include "data/layout_content.h"
 
-#include "data/layout_strings.h"
 #include "data/reply.h"
 #include "data/string_table.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -8,7 +7,6 @@
 
 void loadLayoutContent() {
   NStringTable::getInstance()->reload();
-  installLayoutStrings();
   const auto text = engine::Files::instance().read("jsondata/sprite.json").value_or("");
   const Json::Value sheets = parseJson(text).value_or(Json::Value{});
   for (const auto& sheet : Reply{sheets}.list<std::string>()) engine::SpriteFrameCache::instance().addSheet(sheet);

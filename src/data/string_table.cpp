@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/layout_strings.h"
 #include "data/table_file.h"
 #include "engine/core/diagnostics.h"
 #include "registry/consume_type.h"
@@ -39,6 +40,7 @@ bool NStringTable::LoadDataCsv(std::string_view path) {
 void NStringTable::reload() {
   texts_.clear();
   LoadDataCsv(kFile);
+  installLayoutStrings();
 }
 
 const std::string& NStringTable::FindString(std::string_view key) const {

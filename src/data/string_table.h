@@ -16,7 +16,7 @@ class NStringTable {
 
   /// Adds the entries of a file whose keys are new. False when there is no such file.
   bool LoadDataCsv(std::string_view path);
-  /// Replaces all texts with those of `kFile`.
+  /// Replaces all texts with those of `kFile`, for layouts too.
   void reload();
 
   /// The text of a key, good until the next `reload`. A missing key gives the empty text and goes to the diagnostics.

@@ -77,7 +77,6 @@ ScrollView::ScrollView(Size viewSize, ScrollDirection direction)
   setTouchEnabled(true);
   container_->setContentSize(viewSize);
   addChild(make<Front>(*this), std::numeric_limits<int>::max());
-  listen<WheelListener>()->onWheel = [this](Vec2 location, Vec2 notches) { return turnWheel(location, notches); };
 }
 
 void ScrollView::setInnerSize(Size size) {
@@ -176,12 +175,11 @@ void ScrollView::endDrag(const Touch& touch) {
   if (velocity_.length() > kMaxSpeed) velocity_ = velocity_.normalized() * kMaxSpeed;
 }
 
-bool ScrollView::turnWheel(Vec2 location, Vec2 notches) {
-  if (!acceptsTouchAt(location)) return false;
+bool ScrollView::onWheel(Vec2 notches) {
+  if (alongDirection(minOffset()) == Vec2{}) return Panel::onWheel(notches);
   // Most mice have only the one wheel, so it also moves a horizontal view.
   const bool sideways = direction_ == ScrollDirection::Horizontal;
   const Vec2 movement = alongDirection(Vec2{sideways ? notches.y - notches.x : -notches.x, -notches.y} * kWheelStep);
-  if (alongDirection(minOffset()) == Vec2{}) return false;  // A view around this one may have room to scroll.
   velocity_ = {};
   wheelDistance_ = clamped(offset() + wheelDistance_ + movement) - offset();
   startMoving();

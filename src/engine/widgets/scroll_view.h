@@ -15,7 +15,8 @@ class ScrollView : public Panel {
  public:
   explicit ScrollView(Size viewSize = {}, ScrollDirection direction = ScrollDirection::Vertical);
 
-  /// The parent of what scrolls. Direct children of the view are clipped but stand still.
+  /// The parent of what scrolls. Direct children of the view are clipped but stand still. The container is one of them,
+  /// so empty the container and never the view itself.
   [[nodiscard]] Node& container() const { return *container_; }
   /// The size of what scrolls. When it or the view's size changes, the view keeps its distance from the top left.
   void setInnerSize(Size size);
@@ -51,6 +52,8 @@ class ScrollView : public Panel {
   /// Whether a change of size keeps the distance from the bottom, not from the top.
   [[nodiscard]] virtual bool startsAtBottom() const { return false; }
 
+  [[nodiscard]] bool scrollsChildren() const override { return true; }
+  bool onWheel(Vec2 notches) override;
   void onExit() override;
 
  private:
@@ -59,7 +62,6 @@ class ScrollView : public Panel {
   bool beginDrag(const Touch& touch);
   void drag(const Touch& touch);
   void endDrag(const Touch& touch);
-  bool turnWheel(Vec2 location, Vec2 notches);
   void startMoving();
   void glide(float seconds);
   void moveTo(Vec2 offset);

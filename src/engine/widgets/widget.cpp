@@ -20,6 +20,9 @@ void Widget::setTouchEnabled(bool enabled) {
   listener_->onMoved = [this](const Touch& touch) { moveTouch(touch); };
   listener_->onEnded = [this](const Touch& touch) { finishTouch(touch, true); };
   listener_->onCancelled = [this](const Touch& touch) { finishTouch(touch, false); };
+  listen<WheelListener>()->onWheel = [this](Vec2 location, Vec2 notches) {
+    return acceptsTouchAt(location) && onWheel(notches);
+  };
 }
 
 void Widget::setEnabled(bool enabled) {
@@ -47,10 +50,14 @@ bool Widget::acceptsTouchAt(Vec2 world) const {
   return touchEnabled_ && enabled_ && isVisibleInTree() && hitTest(world);
 }
 
-bool Widget::isInDraggedView() const {
+bool Widget::onWheel(Vec2 /*notches*/) {
+  return swallow_ && !hasAncestorThat(&Widget::scrollsChildren);
+}
+
+bool Widget::hasAncestorThat(bool (Widget::*test)() const) const {
   for (const Node* above = parent(); above; above = above->parent()) {
     const auto* widget = dynamic_cast<const Widget*>(above);
-    if (widget && widget->isDragging()) return true;
+    if (widget && (widget->*test)()) return true;
   }
   return false;
 }

@@ -71,6 +71,11 @@ class Widget : public Node {
   [[nodiscard]] virtual Rect touchArea() const { return Rect::of({}, contentSize()); }
   /// Whether its descendants show, and can be touched, only inside its box.
   [[nodiscard]] virtual bool clipsChildren() const { return false; }
+  /// Whether it moves its descendants by finger and wheel.
+  [[nodiscard]] virtual bool scrollsChildren() const { return false; }
+  /// A turn of the wheel over the widget; true keeps it from what lies behind. The base keeps it as it would a touch,
+  /// except from a scroll view around the widget.
+  virtual bool onWheel(Vec2 notches);
   /// Whether it has taken the touch in progress over from its descendants.
   [[nodiscard]] virtual bool isDragging() const { return false; }
 
@@ -87,7 +92,8 @@ class Widget : public Node {
   void moveTouch(const Touch& touch);
   void finishTouch(const Touch& touch, bool lifted);
   void setPressed(bool pressed);
-  [[nodiscard]] bool isInDraggedView() const;
+  [[nodiscard]] bool isInDraggedView() const { return hasAncestorThat(&Widget::isDragging); }
+  [[nodiscard]] bool hasAncestorThat(bool (Widget::*test)() const) const;
 
   TouchCallback touchCallback_;
   ClickCallback clickCallback_;

@@ -126,8 +126,12 @@ TEST_F(TableTest, APullPastTheEndShowsInTheOffsetAndSpringsBack) {
   EXPECT_EQ(scrolled(), 0);
 }
 
-TEST_F(TableTest, FollowsTheWheelUnlessItsTouchesAreOff) {
-  driver.wheel(&table, -2);
+TEST_F(TableTest, FollowsTheWheelUnlessCoveredOrItsTouchesAreOff) {
+  driver.wheelAt({50, 250}, -2);
+  auto* cover = driver.add<Widget>(Size{2000, 2000});
+  cover->setTouchEnabled(true);
+  driver.wheelAt({50, 250}, -2);
+  cover->removeFromParent();
   driver.run(1s);
   EXPECT_NEAR(scrolled(), 180, 0.5);
   table.setTouchEnabled(false);
