@@ -21,7 +21,7 @@ Json::Value toWire(T&& value) {
     return std::string{value};
   } else if constexpr (Collection<Plain>) {
     Json::Value array{Json::arrayValue};
-    for (const auto& element : value) array.append(toWire(element));
+    for (const std::ranges::range_value_t<Plain>& element : value) array.append(toWire(element));
     return array;
   } else {
     static_assert(!HasFields<Plain> && !std::is_pointer_v<Plain>, "Spell out its wire row with row(...)");

@@ -103,6 +103,12 @@ TEST_F(FrameTest, ARefusedAttemptLeavesTheRestOfTheTransactionStanding) {
   EXPECT_EQ(realm.takePushes(ann).size(), 1U);
 }
 
+TEST(Wire, CollectionsBecomeArraysEvenWhenEmptyAndFlagsBecomeNumbers) {
+  const std::map<int, std::vector<bool>> flags{{1, {true, false}}, {2, {}}};
+  EXPECT_EQ(textOf(row(flags, row(), PushType::Defence, 1LL << 40)), "[[[1,[1,0]],[2,[]]],[],2,1099511627776]");
+  EXPECT_EQ(textOf(row(std::vector{true})), "[[1]]");
+}
+
 TEST(Args, ValuesOfTheWrongKindOrRangeAreRefused) {
   using Reader = std::function<void(const Args&)>;
   const struct {
