@@ -21,13 +21,14 @@ def dust(name):
 
 
 def build(art):
-    effects = [
+    hits = [
         Effect("hit_skill", 0.3).burst(dash(WHITE), 7, 100).pop(pow_star(YELLOW, 52), end=0.22, spin=15),
         Effect("cover_hit", 0.25).slash(SKY, 70, at=(-55, 0)).ring(WHITE, 56),
-        dust("dust_dead"),
-        awakening("skill_awakening", YELLOW),
-        awakening("enemy_skill_awakening01", PURPLE),
-        Effect("start_fight01", 1.4).banner("FIGHT!", YELLOW).burst(spark(WHITE, 22), 12, 380, start=0.18, end=0.8),
     ]
-    for effect in effects:
-        art.skeleton(f"Img/ui/effect/{effect.name}", effect.skeleton)
+    for hit in hits:
+        art.effect(hit, bone="body", keep=True, pool=20)
+    art.effect(dust("dust_dead"), bone="root", keep=True)
+    for name, colour in (("skill_awakening", YELLOW), ("enemy_skill_awakening01", PURPLE)):
+        art.effect(awakening(name, colour), layer="back", bone="root", keep=True)
+    art.effect(Effect("start_fight01", 1.4).banner("FIGHT!", YELLOW).burst(spark(WHITE, 22), 12, 380, start=0.18,
+                                                                           end=0.8))

@@ -47,17 +47,15 @@ void showStrip(Driver& driver, const SkeletonDataPtr& data, const SkeletonAnimat
 TEST(Effects, EveryRowHasItsAnimation) {
   Driver driver{{kCell.width * kShares.size(), kCell.height}};
   const Json::Value table = readJson("jsondata/EffectData.json");
-  for (const char* list : {"effectInfo", "UIEffect"}) {
-    ASSERT_FALSE(table[list].empty());
-    for (const Json::Value& row : table[list]) {
-      const std::string name = row[0].asString();
-      const auto data = SkeletonData::load(row[1].asString());
-      const SkeletonAnimation* animation = data ? data->findAnimation(name) : nullptr;
-      EXPECT_TRUE(animation) << name;
-      if (!animation) continue;
-      showStrip(driver, data, *animation);
-      driver.screenshot("effects/" + name);
-    }
+  ASSERT_FALSE(table["effectInfo"].empty());
+  for (const Json::Value& row : table["effectInfo"]) {
+    const std::string name = row[0].asString();
+    const auto data = SkeletonData::load(row[1].asString());
+    const SkeletonAnimation* animation = data ? data->findAnimation(name) : nullptr;
+    EXPECT_TRUE(animation) << name;
+    if (!animation) continue;
+    showStrip(driver, data, *animation);
+    driver.screenshot("effects/" + name);
   }
 }
 

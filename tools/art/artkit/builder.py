@@ -14,6 +14,7 @@ from pathlib import Path
 KIT = Path(__file__).resolve().parent
 STATE_FILE = ".art-state.json"
 SHEET_LIST = "jsondata/sprite.json"
+EFFECT_TABLE = "jsondata/EffectData.json"
 
 
 class BuildError(Exception):
@@ -56,7 +57,8 @@ class Builder:
         sources = self._find_sources()
         state = {source: before[source] for source in sources if self._is_fresh(before.get(source))}
         stale = [source for source in sources if source not in state]
-        if not stale and state.keys() == before.keys() and (self.out / SHEET_LIST).exists():
+        has_lists = all((self.out / name).exists() for name in (SHEET_LIST, EFFECT_TABLE))
+        if not stale and state.keys() == before.keys() and has_lists:
             return
 
         from . import workers  # Imported late: a run with nothing to do should not pay for it.
@@ -69,6 +71,7 @@ class Builder:
         rendered = workers.render_jobs(jobs, self.cache)
         written = self._install(self._outputs(before), self._outputs(state))
         self._list_sheets(state)
+        self._list_effects(state)
         self._warn_of_clashes(state)
         write_atomically(self.out / STATE_FILE, json.dumps(state).encode())
         print(f"art: {len(stale)} sources run, {rendered} files rendered, {written} updated")
@@ -114,12 +117,19 @@ class Builder:
         sheets = sorted(sheet for record in state.values() for sheet in record["preloaded"])
         write_atomically(self.out / SHEET_LIST, json.dumps(sheets, indent=1).encode())
 
+    def _list_effects(self, state):
+        """Every effect is in both lists, so that the game may take it from a pool or make it anew."""
+        pooled = [row for record in state.values() for row in record["effects"]]
+        fresh = [[name, key, loop, "back" if layer.endswith("back") else "front", sound]
+                 for name, key, _bone, loop, layer, sound, _keep, _pool in pooled]
+        write_atomically(self.out / EFFECT_TABLE, json.dumps({"effectInfo": pooled, "UIEffect": fresh}).encode())
+
     @staticmethod
     def _warn_of_clashes(state):
-        for kind in ("outputs", "frames"):
+        for kind in ("outputs", "frames", "effects"):
             makers = {}
             for source, record in state.items():
-                for name in record[kind]:
+                for name in [row[0] for row in record[kind]] if kind == "effects" else record[kind]:
                     if name in makers:
                         print(f"art: warning: {name} is made by {makers[name]} and by {source}", file=sys.stderr)
                     makers[name] = source

@@ -10,6 +10,8 @@ from typing import Callable, NamedTuple
 
 from . import packing, render
 
+EFFECT_LAYERS = ("front", "back", "char", "ui", "uifront", "uiLayer", "outLine_back", "outLine_front")
+
 
 @functools.cache
 def _source_of(function):
@@ -38,6 +40,8 @@ class Outputs:
         self.jobs = {}
         self.frames = []
         self.preloaded = []
+        self.effects = []
+        self._effect_skeletons = {}
 
     def picture(self, name, drawing):
         """A PNG, or a JPEG when the name ends in ".jpg"."""
@@ -62,6 +66,18 @@ class Outputs:
         self.json(f"{key}.atlas", {"texture": texture.name, "regions": places})
         self.json(f"{key}.json", skeleton.document())
 
+    def effect(self, effect, layer="front", loop=False, bone="", sound="", keep=False, pool=10, key=None):
+        """An `artkit.effects.Effect` with its rows in the effect table, so that the game can play it by name.
+
+        `layer` is the tier of a pooled effect. Under a parent, "back" lies behind the other children. `bone` is where
+        it sits on a fighter, `keep` holds its skeleton in memory, and at most `pool` of it play at once. Its files are
+        "Img/ui/effect/<name>", unless it has a `key` or shares the skeleton of an earlier effect.
+        """
+        if layer not in EFFECT_LAYERS:
+            raise ValueError(f"{effect.name}: the layer {layer} is none of {', '.join(EFFECT_LAYERS)}")
+        key = self._effect_skeletons.setdefault(effect.skeleton, key or f"Img/ui/effect/{effect.name}")
+        self.effects.append([effect.name, key, bone, loop, layer, sound, keep, pool])
+
     def sound(self, name, sound):
         """An Ogg Vorbis file of an `artkit.sound.Sound`."""
         self._add(name, *sound.job())
@@ -78,6 +94,11 @@ class Outputs:
     def file(self, name, contents):
         """Any other file, from text or bytes."""
         self._add(name, render.verbatim, contents.encode() if isinstance(contents, str) else contents)
+
+    def finish(self):
+        """The builder's last call: by now a skeleton that effects share has all its animations."""
+        for skeleton, key in self._effect_skeletons.items():
+            self.skeleton(key, skeleton)
 
     def _add(self, name, function, *arguments):
         path = PurePosixPath(name)

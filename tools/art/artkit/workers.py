@@ -44,10 +44,12 @@ def _run_source(root, source):
     outputs = Outputs(root)
     try:
         _declare(root, Path(source), outputs)
+        outputs.finish()
     except Exception:
         raise BuildError(f"{source}:\n{traceback.format_exc()}") from None
     keys = {name: job.key() for name, job in outputs.jobs.items()}
-    record = {"inputs": dict(inputs), "outputs": keys, "frames": outputs.frames, "preloaded": outputs.preloaded}
+    record = {"inputs": dict(inputs), "outputs": keys, "frames": outputs.frames, "preloaded": outputs.preloaded,
+              "effects": outputs.effects}
     return record, {keys[name]: job for name, job in outputs.jobs.items()}
 
 

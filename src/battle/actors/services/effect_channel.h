@@ -29,5 +29,6 @@ class Effect_Channel {
   std::string effectName_;
   std::string file_;
   size_t poolSize_;
+  /// The one that was handed out longest ago comes first.
   std::vector<engine::Ref<ReSkeletonAnimation>> pool_;
 };
