@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/scene_steps.h"
+#include "registry/scene_type.h"
 
 class SceneBase;
 
@@ -11,38 +12,22 @@ class SceneControl {
  public:
   SceneControl() = delete;
 
-  enum class SCENE_TYPE : int32_t {
-    None = 0,
-    Test = 1,
-    Logo = 2,
-    Title = 3,
-    Login = 4,
-    Update = 5,
-    Loading = 6,
-    Relogin = 7,
-    Stage = 8,
-    // Set `GameStatic::m_nBattleModeType` before asking for one of these four.
-    Battle = 9,  ///< a simulated battle, or the replay of a report
-    Raid = 10,
-    Arena = 11,
-    TestBattle = 12,
-    CardMode = 13,
-    Lobby = 14,
-  };
+  /// Set `GameStatic::m_nBattleModeType` before asking for a scene from `BattlePlay` to `TestPlay`.
+  using SCENE_TYPE = SceneType;
 
   /// The running scene or, once a switch has been asked for, the one to come.
-  static inline SCENE_TYPE m_CurrSceneType = SCENE_TYPE::Title;
+  static inline SceneType m_CurrSceneType = SceneType::Title;
   /// The scene to switch to at the end of this frame.
-  static inline SCENE_TYPE m_NextSceneType = SCENE_TYPE::None;
+  static inline SceneType m_NextSceneType = SceneType::None;
   /// When the app went to the background, in Unix seconds; 0 while it has not.
   static inline int32_t g_PausedTime = 0;
 
   /// Asks for a switch at the end of this frame: the form for screens, replies and steps.
-  static void NextChangeScene(SCENE_TYPE type);
+  static void NextChangeScene(SceneType type);
   /// Switches at once. Only for the end of a frame, or before the first scene.
-  static void ChangeScene(SCENE_TYPE type);
+  static void ChangeScene(SceneType type);
   /// Tears the running scene down and builds another. A number that names no scene is ignored.
-  static void NextScene(SCENE_TYPE type);
+  static void NextScene(SceneType type);
 
   /// The root layer of the running scene; null when there is none, and in the logo scene.
   [[nodiscard]] static SceneBase* currentScene();
@@ -65,5 +50,3 @@ class SceneControl {
   static void AppPause();
   static void AppBack();
 };
-
-using SceneType = SceneControl::SCENE_TYPE;
