@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/flow/game_mode.h"
+
+/// The mode of the lobby scene. Its `init` builds and starts the `LobbyLayer`.
+class GameLayerMode : public GameMode {
+ public:
+  bool init() override;
+  void InitGamePos(float /*scale*/) override {}
+  void Clear() override;
+  void AppBack() override;
+  [[nodiscard]] BaseLayer* GetLayer() const override;
+
+ private:
+  engine::Weak<BaseLayer> layer_;
+};

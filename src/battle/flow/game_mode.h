@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+class BaseLayer;
+
+/// What a battle scene, or the lobby scene, creates first. It owns the layer and the managers, and runs their frame.
+class GameMode : public engine::Node {
+ public:
+  bool init() override;
+
+  /// Sets the box in which fighters may move, for a field drawn at that scale.
+  virtual void InitGamePos(float scale);
+  virtual void Start() {}
+  /// Lets go of the managers and the layer. The scene calls it before it goes.
+  virtual void Clear() {}
+  virtual void AppBack() {}
+  virtual void Pause(bool paused);
+  [[nodiscard]] virtual BaseLayer* GetLayer() const { return nullptr; }
+};
