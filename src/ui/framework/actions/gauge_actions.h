@@ -1,9 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/progress_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "ui/framework/actions/timed_action.h"
+
+/// The button that finishes a timed job for free.
+inline constexpr std::string_view kFreeButtonName = "button_acc_free";
+
+/// Shows either a job's bar, or the "button_acc_free" and "progress_free" below the bar's grandparent.
+void showJobAsFree(engine::LoadingBar& bar, bool free);
 
 /// Moves a bar from one percentage to another.
 class LoadingGaugeTo : public TimedAction<LoadingGaugeTo, engine::LoadingBar> {

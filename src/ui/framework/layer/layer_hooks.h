@@ -75,6 +75,10 @@ class LayerGuide {
   virtual void setGuideClickEvent(engine::Node* target) = 0;
   /// `checkGuideProcess` for the present guide and step.
   virtual void checkCurrentStep() = 0;
+  /// Resets the steps: the player has touched something else.
+  virtual void initGuideProcess() = 0;
+  /// The player has pressed the overlay's copy of the target.
+  virtual void onAttachGuideButton(engine::Node* button) = 0;
 
  protected:
   ~LayerGuide() = default;
