@@ -35,8 +35,8 @@ GradeKey gradeKey(CardKind kind, uint32_t cardId, int grade) {
   switch (kind) {
     case CardKind::Character: return {MapTable::CharacterGrade, gradeRowId(cardId, grade)};
     case CardKind::Equipment: return {MapTable::ItemGrade, gradeRowId(cardId, grade)};
+    default: return {MapTable::CharacterGrade, DataCharGrade::kFallbackId};
   }
-  return {MapTable::CharacterGrade, DataCharGrade::kFallbackId};
 }
 
 int32_t saturatedSum(int32_t a, int32_t b) {

@@ -207,15 +207,18 @@ class ItemManager {
 
   ItemManager();
 
+  /// Empties the inventory, and replaces the other parts with empty ones over the present tables.
   void Clear();
-  void createParts();
   /// Drops the pointers to a card that is leaving the inventory.
   void forgetCard(const GameItem& card);
-  /// A bare card with the next local id and this server id.
-  [[nodiscard]] engine::Ref<GameItem> createOwned(CardId id, DataId dataId, int count, int grade, int level);
+  /// A card that leaves no grade mark and is in no inventory.
+  [[nodiscard]] static engine::Ref<GameItem> bareCard(uint32_t localId, DataId dataId, int grade, int level);
+  /// Puts a card with the next local id and this server id into the inventory. Its numbers are not computed yet.
+  [[nodiscard]] GameItem* addOwned(CardId id, DataId dataId, int count, int grade, int level);
   /// The card of a list row: `held`, or else a new one in the inventory. Uses up a local id either way.
   [[nodiscard]] GameItem* cardOfListRow(GameItem* held, Reply row);
-  GameItem* finishCard(engine::Ref<GameItem> card, bool roll);
+  /// Gives a card that no row describes its extra stats, tier and numbers.
+  static void finishCard(GameItem& card, bool roll);
 
   std::array<int64_t, kCashTypeCount> m_Cash{};
   std::array<bool, kCashTypeCount> m_bCashUpdate{};

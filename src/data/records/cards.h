@@ -11,8 +11,8 @@
 #include "registry/avatar_part.h"
 #include "registry/reward_type.h"
 
-/// What a card is. Tables may hold other values: such cards have no grade rows of their own.
-enum class CardKind : int32_t { Character = 1, Equipment = 2 };
+/// What a card is. Only characters and equipment have grade rows of their own; tables may hold further values.
+enum class CardKind : int32_t { Character = 1, Equipment = 2, Other = 3 };
 
 /// An extra stat that new equipment may draw, with the bounds of its value.
 struct sItemAddType {

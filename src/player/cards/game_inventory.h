@@ -14,6 +14,9 @@
 /// Owns the player's cards, and holds the decks that the server keeps. Reach it through `ItemManager::inventory`.
 class GameInventory {
  public:
+  static constexpr int kLoadedDeckSlots = 10;
+  static constexpr int kSavedDeckSlots = 5;
+
   GameInventory();
   GameInventory(const GameInventory&) = delete;
   GameInventory& operator=(const GameInventory&) = delete;
@@ -59,12 +62,15 @@ class GameInventory {
   [[nodiscard]] const CardList& deck(eDeckSettingType type) const;
   /// False, and nothing changes, when the number names no deck.
   bool setDeck(eDeckSettingType type, CardList slots);
+  /// The cards that a deck sends into battle: those of its first ten slots, without the gaps.
+  [[nodiscard]] CardList GetCharInGameCard(eDeckSettingType type) const;
   /// Whether the character stands in any deck.
   [[nodiscard]] bool isEuipCharSvIndex(CardId character) const;
 
   /// Puts worn equipment into the slots of its wearers, once both lists have arrived.
   void allItemEquipSetting();
-  /// Records that `wearer` (0 for nobody) wears the piece in `slot`, on the piece and on its old and new wearers.
+  /// Records that `wearer` (0 for nobody) wears the piece in `slot`, on the piece and on its old and new wearers,
+  /// whose battle points follow.
   void setWearer(GameItem& piece, CardId wearer, int slot);
 
   /// Clears the three selection marks of every character.
