@@ -30,6 +30,10 @@ void LayerEventMgr::RunSoundEvent(std::string_view sound) {
   RunLayerEvent(EventId::PlaySound, sound);
 }
 
+void LayerEventMgr::RunBgm(std::string_view music) {
+  RunLayerEvent(EventId::PlayMusic, music);
+}
+
 void LayerEventMgr::AddLayerEventFun(engine::Node* owner, EventId id, EventHandler handler) {
   getInstancePtr()->handlers_[id] = {owner, owner, std::make_shared<const EventHandler>(std::move(handler))};
 }

@@ -66,6 +66,7 @@ class LayerEventMgr {
   static void RunSystemMsg(std::string_view text);
   static void RunSystemMsgStatus(std::string_view text);
   static void RunSoundEvent(std::string_view sound);
+  static void RunBgm(std::string_view music);
 
   // Handling
 

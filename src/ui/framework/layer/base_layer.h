@@ -163,6 +163,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   void RemoveGuideInit();
   /// The finger; may be null.
   [[nodiscard]] ReSkeletonAnimation* guideEffect() const;
+  /// Lays the guide's overlay over a button that stands at the point. With `hook` it darkens nothing.
   void OnBlackLayerUI(engine::Widget* button, engine::Vec2 point, bool hook);
   void OffBlackLayerUI();
   /// Lifts the dark layer after a moment.
@@ -249,7 +250,6 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   enum class Arrivals { None = 0, Transports = 1, Hostile = 2 };
 
   void addTo(LayerTier which, engine::Node* node);
-  void LayerTouchEffect(engine::Node* parent, engine::Vec2 point);
   [[nodiscard]] ReSkeletonAnimation* createFade(std::string_view effect);
   void setEffectBackground(std::string_view name);
   void setLayoutBackground(std::string_view name);
@@ -277,7 +277,8 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   void onStageSenario(std::string_view file, bool forced);
   void onStageTuto(std::string_view file);
 
-  void placeFinger(engine::Node& target, engine::Vec2 origin, bool ignoreHud);
+  void placeFinger(engine::Node& target, bool ignoreHud);
+  void offBlackLayer(std::optional<bool> forgetFailedStep);
   void GuideErrorReRun(float dt);
 
   std::array<engine::Weak<engine::Node>, kLayerTierCount> tiers_;
@@ -286,7 +287,6 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   engine::Weak<engine::Node> createFade_;
   engine::Weak<engine::Node> changeFade_;
   SceneType nextScene_ = SceneType::None;
-  bool started_ = false;
 
   GameMode* gameMode_ = nullptr;
   std::string backgroundName_;
@@ -305,7 +305,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
 
   engine::Weak<ReSkeletonAnimation> finger_;
   engine::Weak<CGameUI> blackLayer_;
-  /// Whether the dark layer's button passes its touch on without ending the guide's step.
+  /// Whether the guide darkens the screen around its target, in place of only watching for the click.
   bool guideBlackLayer_ = false;
   float guideRetryTime_ = 0;
 };

@@ -61,7 +61,7 @@ class AssetMsgPopup {
  private:
   struct InventoryOffer;
 
-  [[nodiscard]] bool offerExpansion(const InventoryOffer& offer);
+  void offerExpansion(const InventoryOffer& offer);
   void onGotoShop();
   void ResearchLink(int researchGroup);
 

@@ -41,7 +41,7 @@ class GameMsgPopup : public GamePopup {
 
   void SetType(Type type);
   void showPassing(Type type);
-  void write(std::string_view widget, std::string_view text);
+  void write(engine::Text* widget, std::string_view text);
   void SetBgSize();
   void HideTextMsg();
   void answer(const MessageCallback& callback);
@@ -49,8 +49,7 @@ class GameMsgPopup : public GamePopup {
   MessageId id_ = MessageId::None;
   std::string rowText_;
   std::string text_;
-  engine::Node* layout_ = nullptr;
-  bool hasButtons_ = false;
+  engine::Text* message_ = nullptr;
   simple::mem_ostream payload_;
   MessageCallback onOk_;
   MessageCallback onCancel_;

@@ -1,0 +1,208 @@
+#include "ui/framework/layer/base_layer.h"
+
+#include "app/game_share.h"
+#include "app/game_static.h"
+#include "app/scene_control.h"
+#include "battle/actors/services/effect_mgr.h"
+#include "battle/actors/services/re_skeleton_animation.h"
+#include "engine/core/random.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/widget.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "ui/framework/base/game_ui.h"
+#include "ui/framework/events/layer_event_mgr.h"
+
+using namespace engine;
+
+namespace {
+
+/// By `LayerTier`.
+constexpr std::array<std::string_view, kLayerTierCount> kTierNames{
+    "Back_Layer",           "e_Effect_Back_Layer", "e_Game_Layer", "e_Zoom_Layer",    "e_Skill_Layer",
+    "e_Effect_Front_Layer", "e_Damage_Layer",      "e_UI_Layer",   "e_OutLine_Layer", "e_Ui_Popup_Layer",
+    "e_Ui_Msg_Popup_Layer", "e_Ui_Effect_Layer",   "Stage_Layer",  "e_Guide_Layer",   "e_Lock_Layer"};
+constexpr int kTierSpacing = 10;
+constexpr int kAboveTiers = kTierSpacing * static_cast<int>(kLayerTierCount);
+
+constexpr float kJobCheckInterval = 0.5f;
+constexpr float kFadeHeadStart = 0.1f;
+
+/// The layer that started last. Only compared: an older one that goes late must not empty the bus under it.
+const BaseLayer* currentLayer = nullptr;
+
+Node* addLetterBoxBar(Node& layer, std::string_view layout) {
+  const Ref<Node> bar = CGameUI::getCSS(layout);
+  bar->setVisible(false);
+  layer.addChild(bar, kAboveTiers);
+  return bar;
+}
+
+void LayerTouchEffect(Widget& screen) {
+  const Vec2 point = screen.toLocal(screen.touchBeganPosition());
+  ReSkeletonAnimation* mark = NEffectMgr::getInstancePtr()->RunEffect("touch_screen", &screen, point);
+  if (!mark) return;
+  mark->setRotation(Random::instance().real(0, 360));
+  mark->setFixedStep(true);
+}
+
+}  // namespace
+
+BaseLayer::BaseLayer() : AssetMsgPopup(*this) {}
+
+BaseLayer::~BaseLayer() {
+  if (currentLayer == this) currentLayer = nullptr;
+}
+
+bool BaseLayer::init() {
+  NEffectMgr::getInstancePtr()->ChannelRemove();
+  scheduleUpdate();
+  schedule("GameEventUpdate", kJobCheckInterval, [](float) { GlobalGameEventMgr::getInstancePtr()->CompleteUpdate(); });
+  topBar_ = addLetterBoxBar(*this, "ui/Public/HUD/hud_letterbox_top.csb");
+  bottomBar_ = addLetterBoxBar(*this, "ui/Public/HUD/hud_letterbox_bottom.csb");
+  return true;
+}
+
+void BaseLayer::Start() {
+  currentLayer = this;
+  CreateLayer();
+  LayerEvent();
+  // TODO(lobby): NAlarmMgr::SetBaseLayer(this)
+  LayerEventMgr::SceneStart();
+  // TODO(world): NArriveListMgr::ArriveEffectCheck()
+}
+
+void BaseLayer::CreateLayer() {
+  for (size_t index = 0; index < kLayerTierCount; ++index) {
+    Node* node = add<Node>();
+    node->setName(kTierNames[index]);
+    node->setZOrder(kTierSpacing * static_cast<int>(index));
+    tiers_[index] = node;
+  }
+  SetLayerPos();
+  LayerCreateEffect();
+  TouchInit();
+}
+
+void BaseLayer::SetLayerPos() {
+  const CGameShare& screen = *CGameShare::getInstancePtr();
+  setPosition(screen.m_FrameSize.center());
+  setScale(screen.GetWidthScale());
+
+  const bool isInGame = SceneControl::m_CurrSceneType > SceneType::Relogin;
+  for (const auto& [bar, side] : {std::pair{topBar_, 1.0f}, std::pair{bottomBar_, -1.0f}}) {
+    if (!bar) continue;
+    bar->setPosition({0, side * kDesignSize.height / 2});
+    bar->setVisible(isInGame);
+  }
+}
+
+void BaseLayer::TouchInit() {
+  Widget* screen = add<Widget>(kDesignSize);
+  screen->setZOrder(kAboveTiers);
+  screen->setTouchEnabled(true);
+  screen->setSwallowTouches(false);
+  screen->setTouchCallback([this](Widget* sender, TouchPhase phase) {
+    if (phase == TouchPhase::Began) {
+      LayerTouchEffect(*sender);
+      onTouchBegan(sender->touchBeganPosition());
+    } else if (phase == TouchPhase::Ended) {
+      LayerEventMgr::DirectEvent(EventId::ScreenTouched, sender->touchEndPosition());
+      onTouchEnded(sender->touchEndPosition());
+    }
+  });
+}
+
+void BaseLayer::onTouchBegan(Vec2 /*point*/) {
+  HideToolTip();
+}
+
+void BaseLayer::update(float dt) {
+  if (currentLayer != this) return;
+  LayerEventMgr::LayerEventUpdate();
+  // TODO(lobby): NAlarmMgr::AlarmRemove()
+  RemoveMsgPopup();
+  GuideErrorReRun(dt);
+}
+
+void BaseLayer::AppBack() {
+  onExitPopup(MessageId::AskExit);
+}
+
+void BaseLayer::Pause() {
+  Director::instance().scheduler().setTimeScale(0);
+}
+
+void BaseLayer::Resume() {
+  GameStatic::OnSpeedMode(GameStatic::m_bOnSpeedMode);
+}
+
+// Fades
+
+ReSkeletonAnimation* BaseLayer::createFade(std::string_view effect) {
+  NEffectMgr& effects = *NEffectMgr::getInstancePtr();
+  // The first scenes run before the effects are loaded.
+  if (!effects.uiEffectInfo(effect)) return nullptr;
+  ReSkeletonAnimation* fade = effects.CreateUIEffectAuto(effect, tier(LayerTier::Stage));
+  if (fade) fade->setScale(CGameShare::getInstancePtr()->GetLayerBackScale());
+  return fade;
+}
+
+void BaseLayer::LayerCreateEffect() {
+  if (createFade_) createFade_->removeFromParent();
+  ReSkeletonAnimation* fade = createFade("screen_change_white_fade-out");
+  createFade_ = fade;
+  if (fade) {
+    fade->setEventListener([fade](const TrackEntry&, const SkeletonEvent&) {
+      fade->setVisible(false);
+      fade->setEventListener(nullptr);
+    });
+    fade->update(kFadeHeadStart);
+  }
+  CreateInvisiblePopup();
+}
+
+void BaseLayer::ChangeScene(SceneType scene) {
+  nextScene_ = scene;
+  if (changeFade_) return;
+  ReSkeletonAnimation* fade = createFade("screen_change_white_fade-in");
+  changeFade_ = fade;
+  if (!fade) return SceneControl::NextChangeScene(scene);
+
+  fade->setEventListener([this, fade](const TrackEntry&, const SkeletonEvent&) {
+    fade->setEventListener(nullptr);
+    // Out of its tier, so that it covers the emptied scene until the switch.
+    addChild(fade, kAboveTiers - 1);
+    SceneControl::NextChangeScene(nextScene_);
+    Clear();
+  });
+}
+
+// Tear-down
+
+void BaseLayer::teardown() {
+  Destroy();
+  Clear();
+}
+
+void BaseLayer::Destroy() {
+  if (tutorial_) tutorial_->clear();
+}
+
+void BaseLayer::Clear() {
+  const bool isCurrent = currentLayer == this;
+  // TODO(lobby): NAlarmMgr::DetachBaseLayer(), if isCurrent (before ClearLayer tears the alarm boxes down)
+  RemoveGuideInit();
+  ClearToolTip();
+  ClearLayer();
+  if (!isCurrent) return;
+  m_LayerPopupState = PopupId::None;
+  LayerEventMgr::Clear();
+  NEffectMgr::getInstancePtr()->ChannelRemove();
+}
+
+void BaseLayer::ClearLayer() {
+  if (battleUi_) battleUi_->removeFromParent();
+  for (Node* node : tiers_) {
+    if (node) node->removeFromParent();
+  }
+}
