@@ -57,6 +57,7 @@ class WorldFadeMove : public TimedAction<WorldFadeMove> {
   void Repoint(engine::Vec2& point) const;
 
  private:
+  void begin(engine::Node& /*node*/) override { kink_.reset(); }
   void show(engine::Node& node, float t) override;
 
   engine::Vec2 direction_;

@@ -6,8 +6,10 @@
 
 #include "app/game_static.h"
 #include "app/util/numbers.h"
+#include "battle/actors/manager/character_manager.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
+#include "data/records/character.h"
 #include "data/string_table.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -163,8 +165,8 @@ Sprite* CGameUI::setAddNodeBackSprite(std::string_view file, std::string_view ho
 void CGameUI::setRepresent(Node* holder, int id, bool isItem) {
   if (isItem) {
     if (const auto* item = gameTables().probe<DataItem>(id)) setAddNodeSpriteFrame(item->picture, holder);
-  } else {
-    // TODO(battle): CharacterManager: when GetData(id) has a row, setAddNodeSpriteFrame(row->icon + ".png", holder)
+  } else if (const auto* character = CharacterManager::getInstancePtr()->GetData(id)) {
+    setAddNodeSpriteFrame(character->icon + ".png", holder);
   }
 }
 

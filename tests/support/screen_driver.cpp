@@ -1,0 +1,38 @@
+#include "support/screen_driver.h"
+
+#include "app/game_share.h"
+#include "battle/actors/services/effect_mgr.h"
+#include "battle/actors/services/sound_mgr.h"
+#include "data/layout_content.h"
+#include "data/normal_data_mgr.h"
+
+namespace {
+
+constexpr Driver::Seconds kFadeIn{0.4};
+
+}  // namespace
+
+ScreenDriver::ScreenDriver(engine::Size frameSize) : Driver(frameSize) {
+  CGameShare::getInstancePtr()->GetScreenInfo(frameSize);
+  loadLayoutContent();
+  NNormalDataMgr::getInstancePtr()->LoadData();
+  NSoundMgr::getInstancePtr()->LoadData();
+  NEffectMgr::getInstancePtr()->LoadData();
+
+  const engine::Ref<BaseLayer> layer = engine::create<BaseLayer>();
+  scene().addChild(layer);
+  layer_ = layer;
+  NEffectMgr::getInstancePtr()->setLayer(layer);
+  // Timed jobs end with a request, and there is no server here.
+  layer->unschedule("GameEventUpdate");
+  layer->Start();
+  run(kFadeIn);
+}
+
+void ScreenDriver::show(CGameUI& screen) {
+  screen.Start();
+  screen.setScale(CGameShare::getInstancePtr()->GetLayerUIScale());
+  layer_->AddUIPopup(&screen);
+  screen.setVisible(true);
+  step();
+}
