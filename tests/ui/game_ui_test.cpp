@@ -7,6 +7,7 @@
 #include "battle/actors/services/sound_mgr.h"
 #include "engine/actions/actions.h"
 #include "engine/core/diagnostics.h"
+#include "engine/storage/files.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
 #include "player/item_manager.h"
@@ -36,6 +37,11 @@ T* addNamed(Node& parent, std::string_view name, Size size = {}) {
 
 class ScreenBase : public testing::Test {
  protected:
+  void writeLayout(std::string_view name, std::string_view xml) {
+    const std::filesystem::path file = driver.dataDir().write(name, xml);
+    Files::instance().addSearchPath(file.parent_path().string(), Files::Priority::First);
+  }
+
   ScreenDriver driver;
   CGameUI& screen = driver.open<CGameUI>();
   Button* button = addNamed<Button>(screen, "button", {300, 100});
@@ -78,6 +84,24 @@ TEST_F(ScreenBase, SettersFormatAndReportWhatIsMissing) {
   for (int rarity = 0; rarity < 4; ++rarity) EXPECT_TRUE(CGameUI::SetRareLevel(button, rarity, rarity % 2));
   EXPECT_FALSE(CGameUI::SetRareLevel(button, 4));
   EXPECT_EQ(button->children().size(), 1u);
+}
+
+TEST_F(ScreenBase, ATimelineRestsOnAFrameOrPlaysToItsEnd) {
+  struct Animated : CGameUI {
+    void TimelineAniEnd() override { ++ends; }
+    int ends = 0;
+  };
+  writeLayout("slide.xml", R"(<layout><node name="dot">
+      <key frame="0" move="0 0"/> <key frame="20" move="200 0" ease="linear"/></node></layout>)");
+  auto& animated = driver.open<Animated>();
+  Node* root = animated.addCSS("slide.csb");
+  CGameUI::setTimelinePause(root, 5);
+  driver.run(1s);
+  EXPECT_EQ(animated.get("dot")->position().x, 50);
+  animated.setTimelineAni(root, false);
+  driver.run(1s);
+  EXPECT_EQ(animated.get("dot")->position().x, 200);
+  EXPECT_EQ(animated.ends, 1);
 }
 
 TEST_F(ScreenBase, AHookedButtonIgnoresDragsAndOpeningPopups) {
@@ -271,6 +295,18 @@ TEST_F(List, KeepsItsPlaceUnlessItGrowsOrIsReloadedFromTheTop) {
   list->ReLoadData();
   EXPECT_TRUE(list->IsUsedIndex(0));
   EXPECT_EQ(list->insertCellAtIndex(0), 51);
+}
+
+TEST_F(List, ALayoutServesAsACellWhateverItsOrigin) {
+  writeLayout("cell.xml", R"(<layout size="300 60"><text name="title"/></layout>)");
+  list->removeFromParent();
+  list = GameTableViewUI::createIn(screen, "listview");
+  list->setCells("cell.csb", [](CGameUI& cell, int index) { cell.setText("title", index); });
+  list->showRows(9);
+  EXPECT_EQ(list->getTableContentSize().height, 540);
+  const auto* title = list->contentAt(1)->find<Text>("title");
+  EXPECT_EQ(title->text(), "1");
+  EXPECT_EQ(list->toLocal(title->worldBounds().center()), (Vec2{150, 210}));
 }
 
 TEST_F(ScreenBase, APooledListShiftsItsWindowBothWays) {
