@@ -11,6 +11,8 @@ namespace {
 
 constexpr int64_t kRankListLifetime = 600;
 constexpr size_t kMaxDetails = 11;
+/// Enchanting counts for more in the arena than anywhere else.
+constexpr float kGainPerReinforce = 0.1f;
 
 }  // namespace
 
@@ -70,7 +72,8 @@ DataAffect ArenaManager::MakeItemAffect(const sArenaItem& item) {
   DataAffect affect = row->affect;
   GameItem::GetLevelAffect(affect, CardKind::Equipment, item.dataId, item.grade, item.level);
   GameItem::ItemAddAffect(affect, item.extras, static_cast<float>(item.grade));
-  for (float& value : affect.values) value *= GameItem::reinforceFactor(item.reinforce);
+  const float enchant = 1 + kGainPerReinforce * static_cast<float>(item.reinforce);
+  for (float& value : affect.values) value *= enchant;
   return affect;
 }
 
