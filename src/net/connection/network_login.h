@@ -10,6 +10,8 @@
 #include "net/connection/command_callbacks.h"
 #include "registry/ids.h"
 
+class Request;
+
 /// The store that the app came from.
 enum class StoreCode { Google = 1, Apple = 2, OneStore = 3 };
 
@@ -43,7 +45,7 @@ class NNetworkLogin {
   [[nodiscard]] SdkState sdkState() const { return sdkState_; }
   [[nodiscard]] bool isPromotionLoaded() const { return promotionLoaded_; }
   /// While this is false, the SDK's next session start asks for the promotion popup.
-  void setSessionStartHandled(bool handled) { sessionStartHandled_ = handled; }
+  [[nodiscard]] bool isSessionStartHandled() const { return sessionStartHandled_; }
   [[nodiscard]] StoreCode storeCode() const { return storeCode_; }
 
   // The platform's sign-in
@@ -67,15 +69,15 @@ class NNetworkLogin {
   void setReloginPending(bool pending) { reloginPending_ = pending; }
   [[nodiscard]] bool isReloginPending() const { return reloginPending_; }
 
-  // Getting in
+  // Getting in. `origin` is the screen that the login scene shows again should the command lead nowhere.
 
-  bool Account_Login_Send(const std::string& id);
+  bool Account_Login_Send(const std::string& id, LoginStep origin = LoginStep::ShowJoin);
   /// For an account that is not the last one played on this device.
   bool Account_Ready_Login_Send(const std::string& id);
-  bool Account_Link_Send();
+  bool Account_Link_Send(LoginStep origin = LoginStep::ShowStart);
   bool Join_Send(const std::string& nickname);
   /// Also refused within 5 seconds of the last one.
-  bool Login_Send(UserId user);
+  bool Login_Send(UserId user, LoginStep origin = LoginStep::ShowStart);
 
   // While playing
 
@@ -97,6 +99,11 @@ class NNetworkLogin {
   void OnGoogleLogin(bool signedIn);
   void onLinkGoogleLogin(bool signedIn);
 
+  using AccountResult = void (NNetworkLogin::*)(ResultCode, Reply);
+  bool send(Request& request, AccountResult result, LoginStep origin);
+  bool sendAccountLogin(CommandId command, const std::string& id, AccountResult result, LoginStep origin);
+  void returnToOrigin() const;
+
   void Account_Login_Resurt(ResultCode code, Reply reply);
   void Account_Ready_Login_Resurt(ResultCode code, Reply reply);
   void Account_Link_Resurt(ResultCode code, Reply reply);
@@ -106,8 +113,8 @@ class NNetworkLogin {
   void ReAccountJoin();
   void Ready_ReAccountJoin();
   void playLinkedAccount();
-  /// A login that follows from a reply, where no screen could notice a refusal.
   void continueWithLogin(UserId user);
+  void startSession(Reply reply);
   void GotoLoding();
   void GotoReLoding();
 
@@ -116,7 +123,6 @@ class NNetworkLogin {
   static void Server_Transfer_Resurt(Reply reply);
   static void Info_Refresh_Resurt(Reply reply);
   static void Energy_Refresh_Resurt(Reply reply);
-  static void infoRefresh(Reply info);
 
   static constexpr int kDefaultAccountPlatform = 1;
 
@@ -129,4 +135,5 @@ class NNetworkLogin {
   bool reloginPending_ = false;
   bool linkMode_ = false;
   int64_t lastLoginTime_ = 0;
+  LoginStep origin_ = LoginStep::ShowTouchToStart;
 };

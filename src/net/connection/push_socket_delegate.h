@@ -13,8 +13,10 @@ class PushSocketDelegate final : public engine::SocketIoDelegate {
  public:
   explicit PushSocketDelegate(NSocketIoMgr& channel) : channel_{channel} {}
 
-  /// Starts a new connection; the old one is closed without a word.
+  /// Starts a new connection; the old one is dropped.
   void InitConnect(std::string_view address);
+  /// Closes the connection; nothing more is heard of it, not even `onClose`.
+  void dropClient();
 
   /// Null before the connect and after a close.
   [[nodiscard]] engine::SocketIoClient* client() const { return client_.get(); }
@@ -27,8 +29,6 @@ class PushSocketDelegate final : public engine::SocketIoDelegate {
   void onError(engine::SocketIoClient& client, const std::string& error) override;
 
  private:
-  void dropClient();
-
   NSocketIoMgr& channel_;
   bool connected_ = false;
   bool loggedIn_ = false;

@@ -87,6 +87,7 @@ class Updater {
 
  private:
   void setSearchPath();
+  void forgetList();
   void stopDownload();
   void pushEvent(UpdateEvent event);
   void report(UpdateError error);

@@ -1,0 +1,20 @@
+#include "net/connection/net_user_info.h"
+
+#include "net/connection/network_mgr.h"
+
+sCardRecommend sCardRecommend::read(Reply row) {
+  sCardRecommend card;
+  row.readInto(card.dataId, card.grade, card.progress, card.target);
+  return card;
+}
+
+void sNetUserInfo::loadCardRecommends(Reply rows) {
+  cardRecommends.clear();
+  for (const Reply row : rows) {
+    if (!row.empty()) cardRecommends.push_back(sCardRecommend::read(row));
+  }
+}
+
+sNetUserInfo& userInfo() {
+  return NNetworkMgr::getInstancePtr()->userInfo();
+}

@@ -1,0 +1,29 @@
+#include "net/connection/push_socket_delegate.h"
+
+#include "engine/core/log.h"
+#include "net/connection/socket_io_mgr.h"
+
+void PushSocketDelegate::InitConnect(std::string_view address) {
+  dropClient();
+  client_ = std::make_unique<engine::SocketIoClient>(address, *this);
+}
+
+void PushSocketDelegate::onConnect(engine::SocketIoClient&) {
+  connected_ = true;
+  channel_.Login_Send();
+}
+
+void PushSocketDelegate::onClose(engine::SocketIoClient&) {
+  dropClient();
+  channel_.restartPings();
+}
+
+void PushSocketDelegate::onError(engine::SocketIoClient&, const std::string& error) {
+  engine::log::debug("The push channel failed: {}", error);
+}
+
+void PushSocketDelegate::dropClient() {
+  connected_ = false;
+  loggedIn_ = false;
+  client_.reset();
+}

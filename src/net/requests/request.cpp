@@ -1,0 +1,36 @@
+#include "net/requests/request.h"
+
+#include "net/connection/network_mgr.h"
+
+Request::Request(CommandId command, SessionKeys keys) : command_{command} {
+  if (keys == SessionKeys::Both) NNetworkMgr::getInstancePtr()->MakeSession(body_);
+  if (keys == SessionKeys::UidOnly) set("uid", userInfo().userId);
+}
+
+Request Request::purchase(CommandId command, uint32_t shopUid) {
+  Request request{command, SessionKeys::None};
+  NNetworkMgr::getInstancePtr()->MakeShopSession(request.body_, shopUid);
+  return request;
+}
+
+Request& Request::lockUI(bool lock) {
+  lockUI_ = lock;
+  return *this;
+}
+
+Request& Request::whenDone(DoneCallback callback) {
+  onDone_ = std::move(callback);
+  return *this;
+}
+
+bool Request::send() {
+  return send([](Reply) {});
+}
+
+bool Request::queue(ReplyCallback onReply) {
+  return NNetworkMgr::getInstancePtr()->SendNextFunReq(command_, body_, std::move(onReply), onDone_, lockUI_);
+}
+
+void storeAbility(Reply ability) {
+  userInfo().ability = ability.as<int64_t>();
+}
