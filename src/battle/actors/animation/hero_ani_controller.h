@@ -1,0 +1,26 @@
+#pragma once
+
+#include "battle/actors/animation/ani_controller.h"
+
+/// The body of a hero, on either side: its gauge, its skill's cut-in, and the touch that picks it.
+class HeroAniController : public AniController {
+ public:
+  using AniController::AniController;
+
+  void Start() override;
+  void update(float dt) override;
+  void IngameTouchInit() override;
+  void EventSpineAnimation(const engine::TrackEntry& entry, const engine::SkeletonEvent& event) override;
+  void SetStateAttack(int slot, int skillId) override;
+  void AttachHpBar() override;
+  void TouchSelected() override;
+  void RemoveSelected() override;
+
+ private:
+  void CompleteSpineAnimation() override;
+  void OnSkillAddAction(int slot, int skillId);
+  void onTouchMove();
+  void SetThisSkill();
+
+  engine::Weak<engine::Sprite> marker_;
+};
