@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "world/map/model/world_records.h"
+#include "world/map/objects/world_object.h"
+
+/// A troublemaker on the streets. Once its death has played, it takes itself off the map.
+class WorldMonster : public WorldObject {
+ public:
+  explicit WorldMonster(const CMonsterData& data) : data_{data} {}
+
+  [[nodiscard]] const CMonsterData& data() const { return data_; }
+  /// The look and the status bar stay as they are.
+  void ChangeObjectData(const CMonsterData& data) { data_ = data; }
+
+  [[nodiscard]] WorldObjectType GetObjectType() const override { return WorldObjectType::Monster; }
+  [[nodiscard]] engine::Vec2 GetWorldPosition() const override { return data_.tile; }
+  void CreateSpine() override;
+  void AttachChild(engine::TileMap& map, const WorldLayers& layers) override;
+  void SetDmgAnimation() override;
+  bool RunDeadAni() override;
+  /// Dies but stays registered: the tutorial watches `IsRunDeadAni` and removes it.
+  bool TutoRunDeadAni();
+  [[nodiscard]] bool IsRunDeadAni() const override { return dead_; }
+
+ private:
+  /// Plays the death, vanishes, and calls back. False without a skeleton.
+  bool die(std::function<void()> then);
+
+  CMonsterData data_;
+  std::string animationPrefix_;
+  bool dead_ = false;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "world/map/model/world_layers.h"
+
+class PartsSkeletonAnimation;
+
+enum class WorldObjectType { March = 0, School = 1, Boss = 2, Resource = 3, Monster = 4, Fort = 5, BackStreet = 6 };
+
+/// Something on the world map. It takes no touches: the screen picks a tile and asks NWorldObjMgr what stands there.
+///
+/// Make one with its record, call `CreateSpine`, then `placeOn`. Without a skeleton it still works, and shows nothing.
+class WorldObject : public engine::Node {
+ public:
+  [[nodiscard]] virtual WorldObjectType GetObjectType() const = 0;
+  /// Its tile.
+  [[nodiscard]] virtual engine::Vec2 GetWorldPosition() const { return {}; }
+
+  /// Builds its look.
+  virtual void CreateSpine() {}
+  /// Puts what goes with it, such as its label, on the layers.
+  virtual void AttachChild(engine::TileMap& /*map*/, const WorldLayers& /*layers*/) {}
+  /// Removes its label.
+  void DetachChild();
+  /// Moves it to its tile and, unless it is there already, attaches it and adds it to the object layer.
+  void placeOn(engine::TileMap& map, const WorldLayers& layers);
+  /// Takes it off the screen for good, with all that it has put there.
+  void clear();
+
+  /// Flinches under an attack.
+  virtual void SetDmgAnimation() {}
+  /// Starts to die; false when it cannot.
+  virtual bool RunDeadAni() { return false; }
+  /// Whether it has finished dying.
+  [[nodiscard]] virtual bool IsRunDeadAni() const { return false; }
+
+  /// Highlights its tile on the map's ground.
+  void AddButtomSprite(engine::TileMap& map);
+  /// Whether it is in or near the view; it is drawn only then.
+  [[nodiscard]] bool IsScreen() const;
+
+  /// Each may be null.
+  [[nodiscard]] PartsSkeletonAnimation* skeleton() const;
+  [[nodiscard]] engine::Node* label() const { return label_; }
+
+  void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
+
+ protected:
+  /// Replaces the skeleton, and so the effects on it. Null when the file cannot be read.
+  PartsSkeletonAnimation* setSkeleton(std::string_view key);
+  void removeSkeleton();
+  /// Loops an animation.
+  void play(std::string_view animation);
+  /// Plays `prefix` + "damage" some times, then loops `prefix` + "idle".
+  void playHit(std::string_view prefix, int times);
+  /// Replaces the effect in a slot by a new one on the skeleton; an empty name only removes it.
+  void setEffect(engine::Weak<engine::Node>& slot, std::string_view effect, engine::Vec2 offset = {});
+
+  /// Makes a node its label, or moves the present one, to just below its feet.
+  void setLabel(engine::Node* label, engine::Node* overlay);
+  /// Removes all that it has put outside itself.
+  virtual void removeAttachments();
+  void teardown() override { removeAttachments(); }
+
+ private:
+  engine::Weak<PartsSkeletonAnimation> skeleton_;
+  engine::Weak<engine::Node> label_;
+  engine::Weak<engine::Node> groundHighlight_;
+};
