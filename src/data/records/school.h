@@ -81,6 +81,8 @@ struct DataArbeit : DataBase {
   static constexpr auto kTable = MultiTable::Arbeit;
   bool ParsingStream(csv::istringstream& row);
 
+  [[nodiscard]] int32_t levelUpMinutes() const { return arbeitValue9; }
+
   std::string name;
   int32_t level = 0;
   int32_t arbeitValue4 = 0;

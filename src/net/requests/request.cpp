@@ -1,6 +1,8 @@
 #include "net/requests/request.h"
 
 #include "net/connection/network_mgr.h"
+#include "player/item_manager.h"
+#include "ui/framework/events/layer_event_mgr.h"
 
 Request::Request(CommandId command, SessionKeys keys) : command_{command} {
   if (keys == SessionKeys::Both) NNetworkMgr::getInstancePtr()->MakeSession(body_);
@@ -33,4 +35,15 @@ bool Request::queue(ReplyCallback onReply) {
 
 void storeAbility(Reply ability) {
   userInfo().ability = ability.as<int64_t>();
+}
+
+void storeCash(Reply totals, std::initializer_list<eCashType> currencies, int first) {
+  for (const eCashType currency : currencies)
+    ItemManager::getInstancePtr()->SetCash(currency, totals[first++].as<int64_t>());
+}
+
+void raisePlayerExp(Reply values, int first) {
+  const int exp = values[first].as<int>();
+  const int level = values[first + 1].as<int>();
+  LayerEventMgr::RunLayerEvent(EventId::PlayerExpGained, exp, values[first + 2].as<int>(), level);
 }

@@ -13,6 +13,7 @@
 
 #include "app/game_static.h"
 #include "net/connection/command_callbacks.h"
+#include "registry/cash_type.h"
 
 /// What a command says about its sender.
 enum class SessionKeys {
@@ -109,3 +110,9 @@ class Request {
 
 /// Stores the player's total ability from a place in a reply. It raises no event.
 void storeAbility(Reply ability);
+
+/// Stores the totals of these currencies, which stand in a reply's array from element `first` on. It raises no event.
+void storeCash(Reply totals, std::initializer_list<eCashType> currencies, int first = 0);
+
+/// Has the HUD run its gauge up to the [experience, level, unused] that stands in an array from element `first` on.
+void raisePlayerExp(Reply values, int first);
