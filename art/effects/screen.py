@@ -23,7 +23,7 @@ def hand():
         line("M10 36v14M27 39v12M43 43v10", INK, 3),
         rect(-5, 90, 60, 22, NAVY, radius=5),
         circle(44, 101, 4, YELLOW, ink=0),
-        rotate=-28), scale=2)
+        rotate=-28, scale=0.8), scale=2)
 
 
 def finger():
@@ -39,7 +39,7 @@ def finger():
 def edge_pulse(name, colour, seconds, strength):
     """Light that throbs along the four edges of the screen and leaves its middle clear."""
     effect = Effect(name, seconds)
-    depth = 110
+    depth = 80
     light = linear((shade(colour, 0.1), 0.95), (colour, 0.35), (colour, 0))
     edges = (((0, -HALF_HEIGHT), 0, HALF_WIDTH), ((0, HALF_HEIGHT), 180, HALF_WIDTH),
              ((-HALF_WIDTH, 0), -90, HALF_HEIGHT), ((HALF_WIDTH, 0), 90, HALF_HEIGHT))

@@ -18,14 +18,17 @@ ScreenDriver::ScreenDriver(engine::Size frameSize) : Driver(frameSize) {
   NNormalDataMgr::getInstancePtr()->LoadData();
   NSoundMgr::getInstancePtr()->LoadData();
   NEffectMgr::getInstancePtr()->LoadData();
+  replaceLayer<BaseLayer>();
+}
 
-  const engine::Ref<BaseLayer> layer = engine::create<BaseLayer>();
-  scene().addChild(layer);
-  layer_ = layer;
-  NEffectMgr::getInstancePtr()->setLayer(layer);
+void ScreenDriver::start(BaseLayer& layer) {
+  if (layer_) layer_->removeFromParent();
+  scene().addChild(&layer);
+  layer_ = &layer;
+  NEffectMgr::getInstancePtr()->setLayer(&layer);
   // Timed jobs end with a request, and there is no server here.
-  layer->unschedule("GameEventUpdate");
-  layer->Start();
+  layer.unschedule("GameEventUpdate");
+  layer.Start();
   run(kFadeIn);
 }
 

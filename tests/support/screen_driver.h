@@ -11,6 +11,14 @@ class ScreenDriver : public Driver {
 
   [[nodiscard]] BaseLayer& layer() const { return *layer_; }
 
+  /// Starts a layer of another class in place of the bare one, and lets it fade in.
+  template <class Layer>
+  Layer& replaceLayer() {
+    const engine::Ref<Layer> layer = engine::create<Layer>();
+    start(*layer);
+    return *layer;
+  }
+
   /// Makes, starts and shows a screen as the lobby does a popup.
   template <class Screen>
   Screen& open() {
@@ -21,6 +29,7 @@ class ScreenDriver : public Driver {
   }
 
  private:
+  void start(BaseLayer& layer);
   void show(CGameUI& screen);
 
   engine::Weak<BaseLayer> layer_;

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
+#include "mail/model/game_post_manager.h"
 #include "net/connection/app_version.h"
 #include "net/connection/network_login.h"
 #include "ui/framework/layer/base_layer.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr float kPassingHoldSeconds = 0.5f;
 constexpr float kPassingFadeSeconds = 0.5f;
 
-/// What the background keeps free on its two sides together.
-constexpr float kTextMargins = 100;
+/// How much larger than a text the background is, at least.
+constexpr Size kTextMargins{100, 30};
 /// A text that needs more is wrapped, and then shrunk.
 constexpr Size kLargestText{900, 140};
 
@@ -48,7 +49,7 @@ void onGotoMarget() {
 void OutSystemMsg(std::string text) {
   constexpr std::string_view kLineBreak = "\r\n";
   if (const size_t at = text.find(kLineBreak); at != std::string::npos) text.replace(at, kLineBreak.size(), " ");
-  // TODO(mail): GamePostManager::InsertSystemMsg: add `text` as a system line to chat channel 2
+  GamePostManager::getInstancePtr()->InsertSystemMsg(text, ChatChannel::System);
 }
 
 }  // namespace
@@ -147,7 +148,9 @@ void GameMsgPopup::SetBgSize() {
   if (!window) return;
   Size size = window->contentSize();
   for (const Text* text : {message_, find<Text>("message2")}) {
-    if (text) size.width = std::max(size.width, text->contentSize().width + kTextMargins);
+    if (!text) continue;
+    size.width = std::max(size.width, text->contentSize().width + kTextMargins.width);
+    size.height = std::max(size.height, text->textSize().height + kTextMargins.height);
   }
   window->setContentSize(size);
 }
