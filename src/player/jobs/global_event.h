@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/reply.h"
 #include "engine/scene/object.h"
 
 /// The kinds of timed job, in the order in which they are run.
@@ -41,8 +42,10 @@ inline constexpr int kJobKindCount = 25;
 /// null once the job has been dropped.
 class GlobalEvent : public engine::Object {
  public:
-  /// A job with at most this much left can be finished without paying.
   static constexpr int kFreeFinishSeconds = 600;
+
+  /// A job with at most this much left can be finished without paying: the above, and the account's own allowance.
+  [[nodiscard]] static int freeFinishSeconds();
 
   /// What happens at the end; it is called on every pass for as long as the job is due and not `completed`.
   virtual void EventRun() { completed = true; }
@@ -57,6 +60,8 @@ class GlobalEvent : public engine::Object {
   /// Moves the end to this many seconds from now.
   void setSecondsLeft(int seconds);
   void setTimes(int periodSeconds, int seconds);
+  /// The same from two places of a row: the period, then the seconds left.
+  void readTimes(Reply row, int place);
 
   /// For the owner, when it lets the job go.
   virtual void drop() { setRetired(true); }

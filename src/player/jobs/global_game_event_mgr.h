@@ -111,7 +111,7 @@ class GlobalGameEventMgr {
 
   /// [research, times], all 0 for none; false when it is empty.
   bool CreateResearchEvent(Reply row);
-  /// [times, [research, level]]; false when it is empty.
+  /// [times, a row [research, level] or a list of them]; false when it is empty.
   bool UpdateResearchEvent(Reply values);
 
   /// [soldier, count, times]; soldier 0 changes nothing.

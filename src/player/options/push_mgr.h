@@ -27,7 +27,10 @@ class NPushMgr {
   void LoadServerPush(Reply switches);
   [[nodiscard]] const std::vector<int>& serverSwitches() const { return switches_; }
 
-  [[nodiscard]] std::vector<int>& GetPushOption();
+  /// Always `kOptionCount` long.
+  [[nodiscard]] const std::vector<int>& GetPushOption() const { return options_; }
+  /// Restores a local option as it was stored.
+  void setLocalOption(std::size_t option, int value) { options_.at(option) = value; }
   [[nodiscard]] bool IsGameOptionChange(const std::vector<int>& options) const { return options != options_; }
   /// Takes the popup's options, and tells the server when a switch has changed.
   void PushOptionUpdate(const std::vector<int>& options);

@@ -50,7 +50,7 @@ class ShopManager {
 
   // Level offers
 
-  /// Reads an array of offers, or one; see `sShopTimeData::Passing`.
+  /// The first reads an array of offers, the second one offer; see `sShopTimeData::Passing`.
   void ShopTimeData(Reply rows);
   void UpdateTimeData(Reply row);
   [[nodiscard]] const sLevelShopInfo* GetLevelShopInfo(int id) const;
