@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/platform/analytics.h"
-#include "app/platform/google_service.h"
 #include "app/util/calendar.h"
 #include "data/campus_build_info.h"
 #include "data/json_file.h"
@@ -88,8 +87,7 @@ void NGameDbMgr::RemoveUserDefault() {
 // Settings of the account
 
 std::string NGameDbMgr::strMakeKey(std::string_view key) {
-  const bool signedIn = CGoogleService::getInstancePtr()->isSignedIn();
-  return fmt::format("{}_{}", key, signedIn ? userInfo().platformAccountId : userInfo().deviceId);
+  return fmt::format("{}_{}", key, NNetworkLogin::accountId());
 }
 
 int NGameDbMgr::getIntegerForKey(std::string_view key) {
