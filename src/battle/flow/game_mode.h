@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/actors/fighter/fighter_types.h"
 #include "engine/scene/node.h"
 
 class BaseLayer;
@@ -17,4 +18,10 @@ class GameMode : public engine::Node {
   virtual void AppBack() {}
   virtual void Pause(bool paused);
   [[nodiscard]] virtual BaseLayer* GetLayer() const { return nullptr; }
+
+  // What fighters tell it.
+  virtual void DeadPalyer(InstanceId /*player*/) {}
+  virtual void DeadEnemy(InstanceId /*enemy*/) {}
+  /// Starts a close-up of the point.
+  virtual void ZoomLayer(engine::Vec2 /*point*/) {}
 };

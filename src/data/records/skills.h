@@ -54,6 +54,9 @@ struct DataSkillBuff : DataBase {
   static constexpr auto kTable = MapTable::SkillBuff;
   bool ParsingStream(csv::istringstream& row);
 
+  /// Whether it is a burn, a freeze, a stun or a poison: the kinds whose ticks hurt.
+  [[nodiscard]] bool isAilment() const { return buffKind >= BuffKind::Burn && buffKind <= BuffKind::Poison; }
+
   std::string buffName;
   BuffKind buffKind{};
   std::string buffIcon;  ///< A sprite frame.

@@ -23,11 +23,12 @@ struct TrackEntry;
 class AiController;
 class AniController;
 class BuffController;
-class EventSkillObject;
 class GameEvent;
 class GameMode;
+class LaunchEvent;
 class LobbyController;
 class ShieldController;
+enum class ShieldKind;
 struct DataSkill;
 struct DataSkillObj;
 
@@ -132,7 +133,7 @@ class Character : public engine::Node, public CharData, public LayerFighter {
   void RemoveBuff();
   void ActionShield(uint32_t shieldId);
   [[nodiscard]] bool IsShield() const;
-  [[nodiscard]] bool IsShieldBrackCheck(int shieldKind) const;
+  [[nodiscard]] bool IsShieldBrackCheck(ShieldKind kind) const;
 
   // Orders; see `AniController` for the moves.
 
@@ -149,7 +150,6 @@ class Character : public engine::Node, public CharData, public LayerFighter {
   void ActionJump(float distance, float duration, float height);
   /// A scale of 0 leaves the effect's own.
   void ActionCharEffect(std::string_view name, bool onLayer, float scaleX, float scaleY);
-  void ActionAiPause();
   /// Points the camera at it.
   void ActionZoom();
   /// Holds the close-up for a time, and with `freeze` stops everyone else meanwhile.
@@ -166,9 +166,9 @@ class Character : public engine::Node, public CharData, public LayerFighter {
   /// The events of a skill's main or second action; null when there are none.
   [[nodiscard]] const GameEventList* GetGameAction(int skillId, bool second) const;
 
-  /// Runs events as an attack of its own, each with a fresh damage roll. Gives `hits`, or false when one of the events
-  /// takes the place of the attack's hit. Skill objects run `hitActionId` on the first target that they strike.
-  bool ActionListRun(const GameEventList& events, bool hits, int hitActionId, int slot);
+  /// Runs events as an attack of its own, each with a fresh damage roll. Gives `strikes`, or false when one of the
+  /// events takes the place of the attack's hit. Skill objects run `hitActionId` on the first target that they strike.
+  bool ActionListRun(const GameEventList& events, bool strikes, int hitActionId, int slot);
   /// The same without preparing skill objects.
   void OnGameAction(const GameEventList& events, int slot);
   /// Rolls what its equipment does before an attack. Gives an action for the first target struck, or 0.
@@ -180,16 +180,17 @@ class Character : public engine::Node, public CharData, public LayerFighter {
   void UpdataGameEvent();
 
   /// Fills in where a skill object starts, where it goes and how hard it hits.
-  void SkillAction(EventSkillObject& event, int hitActionId, int slot);
-  void ThrowAttack(EventSkillObject& event, const DataSkillObj& object, int slot);
-  void MineAttack(EventSkillObject& event, const DataSkillObj& object, int slot);
-  void TriggerMine(EventSkillObject& event, const DataSkillObj& object, int slot);
+  void SkillAction(LaunchEvent& event, int hitActionId, int slot);
+  void ThrowAttack(LaunchEvent& event, const DataSkillObj& object, int slot);
+  void MineAttack(LaunchEvent& event, const DataSkillObj& object, int slot);
+  void TriggerMine(LaunchEvent& event, const DataSkillObj& object, int slot);
 
   // Targets
 
   /// Whether it cannot be a target: dead, a ghost, or an enemy off the field.
   [[nodiscard]] bool NotSearch() const;
   /// Appends the first `max` that the search finds, or all for 0. With `includeSelf` it is the last of its allies.
+  /// Finding nobody appends the id 0, since events take an empty list to mean their owner.
   void FindTarget(CHARACTER_FIND_TYPE kind, int max, std::vector<InstanceId>& found, bool includeSelf) const;
   /// The same, in place of `foundTargets`.
   void ActionFindTarget(CHARACTER_FIND_TYPE kind, int max, bool includeSelf);
@@ -223,6 +224,7 @@ class Character : public engine::Node, public CharData, public LayerFighter {
   void RunGameEvent(const GameEventList& events);
   void RunItemGameEvent(const GameEventList& events);
   [[nodiscard]] Character* throwTarget();
+  void layMine(LaunchEvent& event, engine::Vec2 offset, bool againstOpponents, int slot) const;
 
   engine::Weak<GameMode> mode_;
   std::vector<std::unique_ptr<CharNode>> components_;

@@ -226,8 +226,8 @@ class CharacterManager {
   // Charm
 
   /// These take effect at the end of the next `update`.
-  void AddCharmed(InstanceId id) { charmQueue_.push_back(id); }
-  void RemoveCharmed(InstanceId id) { releaseQueue_.push_back(id); }
+  void AddCharmed(InstanceId id);
+  void RemoveCharmed(InstanceId id);
   void UpdateCharmed();
   /// Moves it to the other side or back; nothing when it is there already.
   void OnCharmed(Character& character, bool charmed);
@@ -244,7 +244,7 @@ class CharacterManager {
   /// The enemies die in their next step; the bosses too with `all`.
   void StageEnemyAllDie(bool all);
   static void SetPlayerOpacity(const CharacterList& characters, const Character* except, uint8_t opacity);
-  /// Slow motion, for the dead as well; 0 freezes them.
+  /// Slow motion; 0 freezes them.
   static void SetMatrixTime(const CharacterList& characters, float factor);
 
   // Resources

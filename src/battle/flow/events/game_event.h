@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/actors/fighter/fighter_types.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
+
+class GameMode;
+
+/// One scripted operation of a battle, such as a hit, a move or a spawn. Whoever runs it fills its fields first, and
+/// may run it any number of times.
+class GameEvent {
+ public:
+  virtual ~GameEvent() = default;
+
+  [[nodiscard]] virtual std::unique_ptr<GameEvent> Clone() const = 0;
+  /// The mode may be null.
+  virtual void Run(GameMode* mode) = 0;
+
+  /// Whether it is an `EventMovePos`.
+  [[nodiscard]] virtual bool IsMovePos() const { return false; }
+  /// Whether it takes the place of the hit of the attack that runs it.
+  [[nodiscard]] virtual bool IsOnly() const { return false; }
+  /// Whether it is a `LaunchEvent`.
+  [[nodiscard]] virtual bool IsObject() const { return false; }
+
+  void SetCharacter(Character* owner);
+  /// The fighter that it acts on or from; null when there is none, or it is gone.
+  [[nodiscard]] Character* owner() const;
+
+  bool critical = false;
+  bool fromSource = true;  ///< The owner is the one who acts, and not the one acted on.
+  int damage = 0;          ///< What the events that hurt or heal take their percentage of.
+  sAtkProData attackData;
+
+ private:
+  engine::Weak<Character> owner_;
+};
+
+/// An event that refers to a place on the field.
+class EventMovePos : public GameEvent {
+ public:
+  [[nodiscard]] bool IsMovePos() const final { return true; }
+
+  engine::Vec2 point;
+};
+
+/// An event that sets off a skill object. The fighter whose attack runs it fills in all but the object's id.
+class LaunchEvent : public GameEvent {
+ public:
+  [[nodiscard]] bool IsOnly() const final { return true; }
+  [[nodiscard]] bool IsObject() const final { return true; }
+
+  uint32_t objectId = 0;
+  int power = 0;
+  int heightOffset = 0;
+  bool facingLeft = false;
+  bool hitsEnemies = false;  ///< Otherwise it hits the players.
+  engine::Vec2 startPoint;
+  engine::Vec2 targetPoint;
+  float arcScale = 0;
+  int oneShotActionId = 0;  ///< Runs on the first target that it strikes.
+};
