@@ -1,0 +1,305 @@
+#include <chrono>
+
+#include "app/platform/activity.h"
+#include "app/scene_control.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/supplies.h"
+#include "data/string_table.h"
+#include "engine/core/clock.h"
+#include "engine/storage/key_value_store.h"
+#include "net/connection/net_user_info.h"
+#include "player/game_db_mgr.h"
+#include "player/items/item_consume_bag.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/options/game_option_mgr.h"
+#include "player/options/push_mgr.h"
+#include "player/quests/achieve_quest_mgr.h"
+#include "player/school/lobby_npc_manager.h"
+#include "player/shop/shop_manager.h"
+#include "possessions_fixture.h"
+#include "ui/framework/events/layer_event_mgr.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using Category = DataQuestList::Category;
+
+/// A level 1 account on the starter content, at noon on a stopped clock.
+class Account : public Possessions {
+ protected:
+  static constexpr int64_t kNoon = 20000 * int64_t{86400} + 12 * 3600;
+
+  void SetUp() override {
+    Possessions::SetUp();
+    clock.freezeAt(kNoon);
+    clock.setUtcOffset({});
+    NNormalDataMgr::getInstancePtr()->LoadData();
+    NStringTable::getInstance()->reload();
+    db.LoadData();
+    quests.Init();
+    shop.Init();
+    push.Init();
+    jobs.Clear();
+    userInfo() = {};
+    userInfo().level = 1;
+    userInfo().userId = 7;
+    LayerEventMgr::Clear();
+  }
+
+  void TearDown() override {
+    jobs.Clear();
+    quests.Clear();
+    db.Clear();
+    clock.reset();
+    Possessions::TearDown();
+  }
+
+  void wait(int seconds) {
+    clock.advance(std::chrono::seconds{seconds});
+    jobs.CompleteUpdate();
+  }
+
+  engine::Clock& clock = engine::Clock::instance();
+  NGameDbMgr& db = *NGameDbMgr::getInstancePtr();
+  GlobalGameEventMgr& jobs = *GlobalGameEventMgr::getInstancePtr();
+  NAchieveQuestMgr& quests = *NAchieveQuestMgr::getInstancePtr();
+  ShopManager& shop = *ShopManager::getInstancePtr();
+  LobbyNpcManager& school = *LobbyNpcManager::getInstancePtr();
+  NPushMgr& push = *NPushMgr::getInstancePtr();
+};
+
+/// Records the kind and the delay of each local notification.
+struct Notifications : Activity {
+  void onCall(std::string_view /*method*/, const Arguments& arguments) override {
+    scheduled.emplace_back(toEnum<LocalPushType>(std::get<int>(arguments.at(2))), std::get<int>(arguments.at(1)));
+  }
+
+  std::vector<std::pair<LocalPushType, int>> scheduled;
+};
+
+TEST_F(Account, EachFacilityJobEndsOnTimeAndOnce) {
+  using Jobs = GlobalGameEventMgr;
+  const std::vector<std::tuple<bool (Jobs::*)(Reply), std::string_view, EventId>> cases{
+      {&Jobs::CreateCharTrainingEvent, "[0,5,900,700]", EventId::TrainingChanged},
+      {&Jobs::CreateItemPracticeEvent, "[0,5,900,700]", EventId::PracticeChanged},
+      {&Jobs::CreateJewelCombineEvent, "[1002,900,700]", EventId::JewelCombineChanged},
+      {&Jobs::CreateFoodCookEvent, "[1,900,700]", EventId::CookingChanged},
+      {&Jobs::CreateNpcLevelUpEvent, "[3,1,1,900,700]", npcEvent(EventId::NpcInfoChanged, 3)},
+      {&Jobs::CreateInventoryEvent, "[2,1,1,900,700]", EventId::WarehouseChanged},
+      {&Jobs::CreateArbeitEvent, "[0,1001,1,3,900,700]", EventId::ArbeitChanged},
+      {&Jobs::CreateRecoverEvent, "[900,700]", EventId::InfirmaryChanged},
+      {&Jobs::CreateResearchEvent, "[1001,900,700]", EventId::ResearchTreeChanged},
+      {&Jobs::CreateSoldierRecuitEvent, "[1001,10,900,700]", EventId::RecruitmentChanged},
+  };
+  for (const auto& [create, row, event] : cases) {
+    SCOPED_TRACE(toInt(event));
+    // A reload of the list must not double the job.
+    (jobs.*create)(json(row));
+    (jobs.*create)(json(row));
+    wait(699);
+    EXPECT_EQ(deliveredEvents(event), 0);
+    wait(1);
+    EXPECT_EQ(deliveredEvents(event), 1);
+    wait(1);
+    EXPECT_EQ(deliveredEvents(event), 0);
+  }
+}
+
+TEST_F(Account, EnergyFillsToItsMaximumAndStartsAgainOnceSpent) {
+  items.SetCash(eCashType::Energy, 29);
+  ASSERT_TRUE(jobs.CreateEnegyAddEvent(json("50")));
+  const EnegyAddEvent& job = *jobs.energy.first();
+  wait(50);
+  wait(120);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), 30);
+  EXPECT_TRUE(job.full);
+
+  items.SetCash(eCashType::Energy, 10);
+  jobs.UpdateEnegyAddEvent(json("120"));
+  EXPECT_FALSE(job.full);
+  wait(119);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), 10);
+  wait(1);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), 11);
+}
+
+TEST_F(Account, RefillsAndBuffsAreDroppedWhenTheyEnd) {
+  items.SetCash(eCashType::ArenaTicket, 9);
+  userInfo().recommendCount = 4;
+  jobs.CreateArenaTicketAddEvent(json("10"));
+  jobs.CreateRecommentAddEvent(json("10"));
+  jobs.CreateConsumeBuffEvent(json("[[0,0,9000,9000],[1,0.5,60,60]]"));
+  const engine::Weak<ConsumeBuffEvent> shield = jobs.buffs.first();
+  jobs.CreateFeverEvent();
+  EXPECT_EQ(shield.get(), nullptr);
+
+  for (const int seconds : {10, 3600, 1}) wait(seconds);
+  EXPECT_EQ(items.GetCash(eCashType::ArenaTicket), 10);
+  EXPECT_EQ(userInfo().recommendCount, 5);
+  EXPECT_TRUE(jobs.arenaTicket.empty() && jobs.recommend.empty() && jobs.buffs.empty());
+}
+
+TEST_F(Account, TheDayEndsByTheServersClock) {
+  const sQuestRunInfo& daily = *quests.quests(Category::Daily).front();
+  quests.AddQuestType(daily.data->questType, daily.data->targetCount);
+  ASSERT_TRUE(quests.IsClearQuestType(Category::Daily));
+  jobs.CreateMarketEvent(json("[3,90000,[]]"));
+  shop.BuyFundGoods(4002, 1);
+
+  jobs.CreateDayEvent(kNoon + 12 * 3600 - 30);
+  wait(28);
+  EXPECT_TRUE(daily.complete);
+  wait(1);
+  wait(1);
+  EXPECT_EQ(daily.progress, 0);
+  EXPECT_FALSE(quests.IsClearQuestType(Category::Daily));
+  EXPECT_EQ(jobs.market.first()->refreshCount, 0);
+  EXPECT_EQ(shop.GetFondGoods(4002)->dayCount, 2);
+}
+
+TEST_F(Account, AnAttackMusterWaitsForItsSupporters) {
+  jobs.CreateWorldMusterAtkEvent(json(R"([[5,2,1, "Ann",7,"G",1,10101,1,1, "Bob",8,"",0,10201,9,9, 60,60, [
+      [9,10301,"Cy","G",1,10,2,2,100,100,[[2,10301,1,1]],[]], [7,10101,"Ann","G",1,9,1,1,0,0,[[1,10101,1,1]],[]]]]])"));
+  jobs.AddMusterSupportPlayer(JobKind::AttackMuster, json(R"([5,9,10301,"Cy"])"));
+  const WorldMusterEvent& muster = *jobs.attackMusters.first();
+  ASSERT_EQ(muster.members.size(), 2U);
+  EXPECT_EQ(muster.members.first()->name, "Ann");
+  EXPECT_THAT(muster.attributeCounts, ElementsAre(1, 0, 1));
+  EXPECT_EQ(jobs.GetMasterMusterID({1}), 5);
+  EXPECT_EQ(school.check(SchoolNpc::Station), FacilityBadge::Running);
+
+  wait(60);
+  wait(40);
+  EXPECT_FALSE(jobs.attackMusters.empty());
+  wait(0);
+  EXPECT_TRUE(jobs.attackMusters.empty());
+}
+
+TEST_F(Account, TheWarehouseBadgePutsFinishedBeforeAvailableBeforeRunning) {
+  school.LoadNpc(json("[2,2,0,0,0]"));
+  school.LoadWarehouse(json("[0,1,1,900,601]"));
+  EXPECT_EQ(school.check(SchoolNpc::Warehouse), FacilityBadge::Running);
+  school.LoadWarehouse(json("[1,1,0,0,0]"));
+  EXPECT_EQ(school.check(SchoolNpc::Warehouse), FacilityBadge::Available);
+  wait(1);
+  EXPECT_EQ(school.check(SchoolNpc::Warehouse), FacilityBadge::Finished);
+}
+
+TEST_F(Account, RowsOutOfRangeChangeNothing) {
+  EXPECT_FALSE(school.LoadNpc(json("[11,1,1,9,9]")));
+  EXPECT_FALSE(school.settingNpcState(json("[-1,1,1,9,9]"), false));
+  EXPECT_FALSE(school.updateWarehouse(json("[40,1,1,9,9]"), false));
+  EXPECT_TRUE(jobs.npcLevelUps.empty() && jobs.warehouse.empty());
+  shop.AttendListData(json(R"([1,[[3,1,1],[-1,1,1]]])"));
+  EXPECT_FALSE(shop.IsAlarmCheck());
+  db.LoadBookMark(json(R"([1,3,"far",1,1])"));
+  db.TempSaveBookMark(2);
+  EXPECT_TRUE(db.BookMarkList(sWorldBookMark::kNoKind).empty());
+  EXPECT_FALSE(db.LoadStageClearInfo(json(R"({"a":1})")));
+  EXPECT_FALSE(items.consumeBag().LoadConsumeItem(json(R"(["x",4])")));
+  EXPECT_EQ(db.player.GetMaxExp(9999), 0);
+}
+
+TEST_F(Account, NotificationsKeepToTheOptionsAndToTheDaytime) {
+  using enum LocalPushType;
+  Notifications device;
+  const SceneType scene = std::exchange(SceneControl::m_CurrSceneType, SceneType::Lobby);
+  items.SetCash(eCashType::Energy, 27);
+  jobs.CreateEnegyAddEvent(json("30"));
+  jobs.CreateConsumeBuffEvent(ConsumeType::Shield, 0, 400, 400);
+  jobs.CreateMarketEvent(json("[0,28800,[]]"));
+
+  push.LoadServerPush(json("[]"));
+  push.ReadyPush();
+  EXPECT_THAT(std::exchange(device.scheduled, {}), ElementsAre(Pair(Energy, 270), Pair(ShieldBreak, 100)));
+
+  push.LoadServerPush(json("[1,1]"));
+  push.setLocalOption(5, 0);
+  push.ReadyPush();
+  EXPECT_THAT(device.scheduled, ElementsAre(Pair(Market, 28800), Pair(ShieldBreak, 100)));
+  SceneControl::m_CurrSceneType = scene;
+
+  push.PushOptionUpdate(std::vector<int>(NPushMgr::kOptionCount, 1));
+  EXPECT_THAT(push.serverSwitches(), ElementsAre(1, 1));
+}
+
+TEST_F(Account, OptionsTakeDefaultsForBadFieldsAndCountAsSavedOnceSaved) {
+  auto& options = *NGameOptionMgr::getInstancePtr();
+  options.LoadSetting("0.5,x,1,0");
+  options.effectVolume /= 4;
+  EXPECT_TRUE(options.IsChangeOption(push.GetPushOption()));
+  options.OnSave();
+  EXPECT_FALSE(options.IsChangeOption(push.GetPushOption()));
+  EXPECT_EQ(engine::KeyValueStore::instance().getString("GAME_OPTION"), "0.5,0.25,1,0,1,1,1");
+}
+
+TEST_F(Account, ASteppedQuestMovesOnAndNeverGoesBack) {
+  const sQuestRunInfo& quest = *quests.quests(Category::Stepped).front();
+  quests.setPaused(quest.data->questType, true);
+  quests.AddQuestType(quest.data->questType, 1);
+  EXPECT_EQ(quest.progress, 0);
+  quests.SetQuestType(quest.data->questType, 1'000'000);
+  EXPECT_TRUE(quest.complete);
+
+  quests.QuestClear(quest.questId, 1);
+  quests.LoadQuestRunInfo(json(fmt::format("[[{},1,1000000,0]]", quest.questId)));
+  EXPECT_EQ(quest.step, 2);
+  EXPECT_FALSE(quest.complete);
+}
+
+TEST_F(Account, TheBagFollowsUsesAndCooksWhatItHolds) {
+  ItemConsumeBag& bag = items.consumeBag();
+  bag.LoadConsumeItem(json("[101,2]"));
+  bag.LoadConsumeItem(json("[101,2]"));
+  const engine::Weak<CConsumeItem> item = bag.GetHaveConsumeItem(101);
+  EXPECT_TRUE(bag.UseConsumeItemType(item->data->consumeKind));
+  EXPECT_EQ(item->count, 1);
+  bag.UseConsumeItem(101, 0);
+  EXPECT_EQ(item.get(), nullptr);
+  EXPECT_TRUE(bag.GetConsumeList(ItemConsumeBag::kAllCategories).empty());
+
+  EXPECT_EQ(bag.FindFoodCook(), nullptr);
+  const DataFoodRecipe& recipe = gameTables().all<DataFoodRecipe>().front();
+  for (const auto& need : recipe.ingredients) bag.UpdateFoodMaterial(need.ingredientId, need.ingredientCount);
+  EXPECT_EQ(bag.FindFoodCook(), &recipe);
+}
+
+TEST_F(Account, ShopRecordsFollowTheClock) {
+  shop.AttendListData(json(fmt::format("[1,[[0,4,{}],[1,4,{}]]]", kNoon - 12 * 3600 - 60, kNoon - 12 * 3600 + 60)));
+  EXPECT_TRUE(shop.IsGetAttendReward(toEnum<AttendEventType>(0), 5));
+  EXPECT_FALSE(shop.IsGetAttendReward(toEnum<AttendEventType>(1), 5));
+
+  shop.BuyMonthGoods(1001);
+  wait(10 * 86400);
+  shop.BuyMonthGoods(1001);
+  EXPECT_EQ(shop.GetMonthGoods(1001)->daysLeft, 60);
+
+  userInfo().level = 5;
+  shop.EnableLevelTimeData(5);
+  EXPECT_NE(shop.FindTimeData(5), nullptr);
+  wait(86401);
+  EXPECT_EQ(shop.FindTimeData(5), nullptr);
+}
+
+TEST_F(Account, StagesOpenInTurnAndKeepTheirBestGrade) {
+  db.LoadStageClearInfo(json("[10001,3]"));
+  db.LoadStageClearInfo(json("[10001,1]"));
+  EXPECT_EQ(db.chapter.clearOf(10001).grade, 3);
+  EXPECT_TRUE(db.chapter.IsStageOpen(10002));
+  EXPECT_FALSE(db.chapter.IsStageOpen(10003));
+  EXPECT_FALSE(db.chapter.IsStageOpen(20001));
+  db.LoadStageClearInfo(json("[10010,1]"));
+  EXPECT_TRUE(db.chapter.IsStageOpen(20001));
+  EXPECT_EQ(db.chapter.nextStage(0), 10011);
+}
+
+TEST_F(Account, TheNextMonsterToBeatIsFoundFirst) {
+  userInfo().highestMonsterLevel = 5;
+  db.LoadSearchData(WorldSearchKind::Monster, 0, json("[[0,0,1,3],[0,0,2,6],[0,0,3,5],[0,0,4,6],[0,0,5,7]]"));
+  std::vector<int> ids;
+  for (const auto& result : db.SearchDataList(WorldSearchKind::Monster, 0, 6)) ids.push_back(result.dataId);
+  EXPECT_THAT(ids, ElementsAre(2, 4, 1, 3));
+}
+
+}  // namespace
