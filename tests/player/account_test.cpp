@@ -18,6 +18,7 @@
 #include "player/shop/shop_manager.h"
 #include "possessions_fixture.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/model/arrow_data.h"
 
 namespace {
 
@@ -156,6 +157,27 @@ TEST_F(Account, TheDayEndsByTheServersClock) {
   EXPECT_FALSE(quests.IsClearQuestType(Category::Daily));
   EXPECT_EQ(jobs.market.first()->refreshCount, 0);
   EXPECT_EQ(shop.GetFondGoods(4002)->dayCount, 2);
+}
+
+TEST_F(Account, AMarchKeepsItsJobUntilItsKindChangesAndIsFollowedUpWhenOverdue) {
+  const auto file = [this](eWorld_Move kind) {
+    const auto arrow = std::make_shared<CArrowData>();
+    arrow->id = 3;
+    arrow->kind = kind;
+    arrow->remainingSeconds = 100;
+    jobs.UpdateWorldMoveEvent(arrow);
+  };
+  file(eWorld_Move::Collecting);
+  wait(110);
+  file(eWorld_Move::Collecting);
+  EXPECT_EQ(jobs.findMarch(3)->secondsLeft(), -10);
+
+  file(eWorld_Move::CollectReturn);
+  ASSERT_EQ(jobs.marches.size(), 1U);
+  wait(105);
+  EXPECT_EQ(jobs.findMarch(3)->secondsLeft(), -5);
+  wait(1);
+  EXPECT_EQ(jobs.findMarch(3)->secondsLeft(), 0);
 }
 
 TEST_F(Account, AnAttackMusterWaitsForItsSupporters) {
