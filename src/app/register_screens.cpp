@@ -1,7 +1,11 @@
 #include "app/register_screens.h"
 
+#include "lobby/screens.h"
+#include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerScreens() {
-  [[maybe_unused]] LobbyScreens& screens = lobbyScreens();
+  LobbyScreens& screens = lobbyScreens();
+  registerLobbyScreens(screens);
+  registerShopScreens(screens);
 }

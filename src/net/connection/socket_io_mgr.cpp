@@ -7,6 +7,7 @@
 #include "app/scene_control.h"
 #include "app/util/calendar.h"
 #include "engine/net/json_text.h"
+#include "lobby/alarms/alarm_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/push_socket_delegate.h"
@@ -196,7 +197,7 @@ void NSocketIoMgr::Run_Msg_Result(std::string_view text) {
 
   Msg_Event(payload);
   dispatcher_->RunMsgPassing(payload);
-  // TODO(lobby): NAlarmMgr::MsgResultParsing(*type, payload[1]), for every type but WorldCharReturnCollecting
+  if (*type != PushType::WorldCharReturnCollecting) NAlarmMgr::getInstancePtr()->MsgResultParsing(*type, payload[1]);
   fileMail(*type, payload);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
+#include "lobby/alarms/alarm_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -66,7 +67,7 @@ void BaseLayer::Start() {
   currentLayer = this;
   CreateLayer();
   LayerEvent();
-  // TODO(lobby): NAlarmMgr::SetBaseLayer(this)
+  NAlarmMgr::getInstancePtr()->SetBaseLayer(this);
   LayerEventMgr::SceneStart();
   // TODO(world): NArriveListMgr::ArriveEffectCheck()
 }
@@ -119,7 +120,7 @@ void BaseLayer::onTouchBegan(Vec2 /*point*/) {
 void BaseLayer::update(float dt) {
   if (currentLayer != this) return;
   LayerEventMgr::LayerEventUpdate();
-  // TODO(lobby): NAlarmMgr::AlarmRemove()
+  NAlarmMgr::getInstancePtr()->AlarmRemove();
   RemoveMsgPopup();
   GuideErrorReRun(dt);
 }
@@ -190,7 +191,7 @@ void BaseLayer::Destroy() {
 
 void BaseLayer::Clear() {
   const bool isCurrent = currentLayer == this;
-  // TODO(lobby): NAlarmMgr::DetachBaseLayer(), if isCurrent (before ClearLayer tears the alarm boxes down)
+  if (isCurrent) NAlarmMgr::getInstancePtr()->DetachBaseLayer();
   RemoveGuideInit();
   ClearToolTip();
   ClearLayer();

@@ -48,6 +48,7 @@ class LobbyLayer : public BaseLayer {
 
   void AddHero(engine::Node* node) override;
   void AddEffectGame(engine::Node* node) override;
+  void SetLayerPos() override;
   /// Moves what stands on the school's ground to the left, as the school scrolls.
   void LayerMovePos(float dx);
 
@@ -162,6 +163,7 @@ class LobbyLayer : public BaseLayer {
   void CreateArenaVersusUI();
   void CreateSoldierToolTip();
   void placeTopBar(engine::Node* parent, int zOrder, float scale);
+  void addUpright(engine::Node* node, int tag);
   void showFirstView();
   void ChangeLayerUIEffect(bool zoom);
   void ChangeLayerLobbyUI();
@@ -169,9 +171,17 @@ class LobbyLayer : public BaseLayer {
   void EffectComplete();
 
   void hidePopup(PopupId id);
+  /// Puts what the chat covers back in its place, and gives its ids.
+  std::vector<PopupId> uncoverPopups();
+  void setHudBackdrop(PopupId id);
   void closeTopPopup();
   void subPopupClose(PopupId id);
   static void checkGuide();
+  /// Null when there is no such screen, or it is not a `Role`.
+  template <class Role>
+  [[nodiscard]] static Role* as(CGameUI* screen) {
+    return dynamic_cast<Role*>(screen);
+  }
 
   void onWealthMyInfoUpdate();
   void onShowUseConsumePopup(ConsumeType type, int held);

@@ -41,6 +41,18 @@ bool contains(std::span<const PopupRun> runs, PopupId id) {
 
 }  // namespace
 
+engine::Ref<CGameUI> LobbyScreens::makePopup(PopupId id, BaseLayer& layer) const {
+  return popups.contains(id) ? make(popups.at(id), layer) : nullptr;
+}
+
+engine::Ref<CGameUI> LobbyScreens::makeView(LobbyView view, BaseLayer& layer) const {
+  return views.contains(view) ? make(views.at(view), layer) : nullptr;
+}
+
+engine::Ref<CGameUI> LobbyScreens::make(const Factory& factory, BaseLayer& layer) {
+  return factory ? factory(&layer) : nullptr;
+}
+
 LobbyScreens& lobbyScreens() {
   static LobbyScreens screens;
   return screens;

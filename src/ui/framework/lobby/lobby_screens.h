@@ -32,6 +32,11 @@ struct LobbyScreens {
     views[view] = factory<Screen>();
   }
 
+  /// The screen is not started yet. Null when there is no factory.
+  [[nodiscard]] engine::Ref<CGameUI> makePopup(PopupId id, BaseLayer& layer) const;
+  [[nodiscard]] engine::Ref<CGameUI> makeView(LobbyView view, BaseLayer& layer) const;
+  [[nodiscard]] static engine::Ref<CGameUI> make(const Factory& factory, BaseLayer& layer);
+
   std::map<PopupId, Factory> popups;
   std::map<LobbyView, Factory> views;
 

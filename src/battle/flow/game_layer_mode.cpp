@@ -1,0 +1,37 @@
+#include "battle/flow/game_layer_mode.h"
+
+#include "app/game_static.h"
+#include "battle/actors/services/effect_mgr.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+namespace {
+
+constexpr int kLobbyControlState = 2;
+
+}  // namespace
+
+bool GameLayerMode::init() {
+  GameMode::init();
+  const auto layer = engine::create<LobbyLayer>();
+  layer_ = layer;
+  layer->setGameMode(this);
+  NEffectMgr::getInstancePtr()->setLayer(layer);
+  layer->Start();
+  addChild(layer);
+  GameStatic::m_nControlState = kLobbyControlState;
+  // TODO(battle): SkillObjManager, CharacterManager: CreateManager() here, freed in Clear; step both each frame,
+  // unscaled
+  return true;
+}
+
+void GameLayerMode::Clear() {
+  if (layer_) layer_->removeFromParent();
+}
+
+void GameLayerMode::AppBack() {
+  if (layer_) layer_->AppBack();
+}
+
+BaseLayer* GameLayerMode::GetLayer() const {
+  return layer_;
+}

@@ -1,0 +1,26 @@
+#include "battle/flow/game_mode.h"
+
+#include "app/game_share.h"
+#include "app/game_static.h"
+#include "ui/framework/layer/base_layer.h"
+
+bool GameMode::init() {
+  InitGamePos(1);
+  return true;
+}
+
+void GameMode::InitGamePos(float scale) {
+  constexpr float kMargin = 100;
+  GameStatic::m_Move_Max_X = GameStatic::m_Move_Max_Npc_X = (kDesignSize.width / 2 - kMargin) / scale;
+  GameStatic::m_Move_Max_Y = GameStatic::m_Move_Max_Npc_Y = (kDesignSize.height / 2 - kMargin) / scale;
+}
+
+void GameMode::Pause(bool paused) {
+  BaseLayer* layer = GetLayer();
+  if (!layer) return;
+  if (paused) {
+    layer->Pause();
+  } else {
+    layer->Resume();
+  }
+}

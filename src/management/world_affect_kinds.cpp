@@ -1,0 +1,56 @@
+#include "management/world_affect_kinds.h"
+
+#include <algorithm>
+
+#include "data/string_table.h"
+
+namespace {
+
+using enum WorldAffectType;
+
+/// The bonuses that count things; all others are percentages.
+constexpr WorldAffectType kCounts[] = {
+    GuildSupportPlus,
+    CureMaxPlus,
+    GymSlotPlus,
+    WorkshopSlotPlus,
+    WorldTeamCountPlus,
+    RaidAddAtkCountPlus,
+    ResourceSupportMaxPlus,
+    ResourceSafeLevel,
+    ArbeitLevelLimit,
+    RaidAtkEnableLevel,
+    StageRewardGoldPlus,
+    StageRewardCharPlus,
+    StageRewardItemPlus,
+    ReconInfoLevel,
+    ArbeitSlotPlus,
+    SoldierRecruitNumMaxPlus,
+    SoldierRecruitNumPlus,
+    SoldierRockSecondTier,
+    SoldierScissorSecondTier,
+    SoldierPaperSecondTier,
+    SoldierRockThirdTier,
+    SoldierScissorThirdTier,
+    SoldierPaperThirdTier,
+};
+
+constexpr sWorldAffectKind row(int number, std::string_view name) {
+  const auto kind = toEnum<WorldAffectType>(number);
+  return {kind, name, std::ranges::count(kCounts, kind) > 0 ? ValueForm::Whole : ValueForm::Percent};
+}
+
+}  // namespace
+
+#define CORVANE_ROW(enumerator, value, name) row(value, name),
+constexpr std::array<sWorldAffectKind, WORLD_AFFECT_MAX + 1> g_WorldAffectKindTable{
+    CORVANE_WORLD_AFFECT_TYPES(CORVANE_ROW) row(WORLD_AFFECT_MAX, "WORLD_AFFECT_MAX")};
+#undef CORVANE_ROW
+
+const std::string& sWorldAffectKind::title() const {
+  return localText(name);
+}
+
+const sWorldAffectKind* worldAffectKind(WorldAffectType kind) {
+  return toIndex(kind) < WORLD_AFFECT_MAX ? &g_WorldAffectKindTable[toIndex(kind)] : nullptr;
+}

@@ -1,0 +1,139 @@
+// The lobby layer's popup history, and the ways back through it.
+//
+// A popup that is being hidden may open another, so entries are always removed by id.
+
+#include <algorithm>
+
+#include "registry/deck_type.h"
+#include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/layer/layer_hooks.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/lobby/lobby_roles.h"
+#include "ui/framework/lobby/lobby_screens.h"
+#include "ui/framework/popups/world_map_game_popup.h"
+
+PopupId LobbyLayer::GetLastHistory() const {
+  return history_.empty() ? kEmptyHistory : history_.back();
+}
+
+void LobbyLayer::InsertUIHistory(bool record) {
+  if (!record || m_LayerPopupState == PopupId::None) return;
+  std::erase(history_, m_LayerPopupState);
+  history_.push_back(m_LayerPopupState);
+}
+
+void LobbyLayer::ErasePopupUIHistory() {
+  constexpr PopupId kFirst{10000};
+  constexpr PopupId kLast{10004};
+  std::erase_if(history_, [](PopupId id) { return id >= kFirst && id <= kLast; });
+}
+
+void LobbyLayer::AppBack() {
+  const LayerGuide* guide = layerHooks().guide;
+  if (guide && guide->isGuideRunning()) return;
+  if (CloseMsgPopup()) return;
+
+  if (!history_.empty()) {
+    auto* guild = findPopup<LobbyGuildPopup>(history_.back());
+    if (guild && guild->showParentPage()) return;
+    initHudTop();
+    BackClinkUI();
+    return;
+  }
+
+  if (ScenarioBackClink()) return;
+  const auto* view = as<LobbyMainView>(view_);
+  if (m_LayerState == LobbyView::School || (view && view->isInIntro())) {
+    BaseLayer::AppBack();
+  } else {
+    ChangeLobbyLayerUI(LobbyView::School, true);
+  }
+}
+
+bool LobbyLayer::BackClinkUI() {
+  if (ScenarioBackClink()) return true;
+  if (history_.empty()) {
+    ChangeLobbyLayerUI(LobbyView::School, false);
+  } else if (CGameUI* top = FindPopupUI(history_.back()); !top || !top->BackClinkQuestion()) {
+    BackHistoryClose();
+  }
+  checkGuide();
+  LayerEventMgr::RunLayerEventUnit(EventId::CheckLevelUp);
+  nextClosePopup_ = PopupId::None;
+  return true;
+}
+
+void LobbyLayer::BackHistoryClose() {
+  if (history_.empty()) return;
+  if (!BackSmallClose()) {
+    if (history_.back() == PopupId::Chat) return HideChatPopup();
+    closeTopPopup();
+  }
+
+  PopupId below = PopupId::None;
+  if (!history_.empty()) {
+    below = history_.back();
+    history_.pop_back();
+    GetPopupUI(below);
+  }
+  setHudTopMode(below);
+  HudBgClose();
+  LayerEventMgr::RunLayerEventUnit(EventId::CheckBadges);
+}
+
+bool LobbyLayer::BackSmallClose() {
+  const auto found = std::find_if(history_.rbegin(), history_.rend(), [this](PopupId id) {
+    const CGameUI* screen = FindPopupUI(id);
+    return popupKind(id) == PopupKind::Small && (!screen || screen->isVisible());
+  });
+  if (found == history_.rend()) return false;
+  const PopupId id = *found;
+  hidePopup(id);
+  std::erase(history_, id);
+  return true;
+}
+
+void LobbyLayer::BackHistorySilenceClose() {
+  if (!history_.empty()) closeTopPopup();
+}
+
+void LobbyLayer::closeTopPopup() {
+  const PopupId id = history_.back();
+  if (CGameUI* screen = FindPopupUI(id)) {
+    screen->setVisible(false);
+    subPopupClose(id);
+  }
+  std::erase(history_, id);
+}
+
+void LobbyLayer::subPopupClose(PopupId id) {
+  if (id == PopupId::ManagementEnchant) LayerEventMgr::RunLayerEvent(EventId::EnchantClosed);
+
+  // The popup of the monster or boss that the deck was for looks at its target again.
+  const auto* deck = findPopup<LobbyDeckPopup>(id);
+  if (!deck) return;
+  const eDeckSettingType mode = deck->popupMode();
+  if (mode != eDeckSettingType::Monster && mode != eDeckSettingType::Boss) return;
+  const PopupId target = mode == eDeckSettingType::Boss ? PopupId::WorldBoss : PopupId::WorldMonster;
+  if (auto* popup = findPopup<WorldMapGamePopup>(target)) popup->setWorldPos(deck->targetTile());
+}
+
+void LobbyLayer::ALLHideUI() {
+  history_.clear();
+  uncoverPopups();
+  setHudTopMode(PopupId::None);
+  HudBgClose();
+  nextClosePopup_ = PopupId::None;
+  for (const auto& [id, screen] : std::map{popups_}) {
+    if (screen && screen->isVisible()) screen->setVisible(false);
+  }
+}
+
+void LobbyLayer::HudBgClose() {
+  if (IsLobbyPopup()) return;
+  if (history_.empty()) {
+    setHudBackdrop(PopupId::None);
+    m_LayerPopupState = PopupId::None;
+  }
+  if (auto* hud = as<LobbyHud>(hud_)) hud->popupBgClose();
+}

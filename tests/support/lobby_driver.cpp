@@ -1,0 +1,24 @@
+#include "support/lobby_driver.h"
+
+#include "net/connection/net_user_info.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "player/quests/achieve_quest_mgr.h"
+#include "ui/framework/layer/layer_hooks.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+LobbyDriver::LobbyDriver(engine::Size frameSize, const std::function<void()>& registerAll) : ScreenDriver(frameSize) {
+  NGameDbMgr::getInstancePtr()->LoadData();
+  ItemManager::getInstancePtr()->Init();
+  NAchieveQuestMgr::getInstancePtr()->Init();
+  userInfo() = {};
+  userInfo().level = userInfo().acknowledgedLevel = 1;
+
+  lobbyScreens() = {};
+  layerHooks() = {};
+  registerAll();
+  BaseLayer::m_LayerState = LobbyView::School;
+  replaceLayer<LobbyLayer>().listen<engine::KeyListener>()->onReleased = [this](engine::Key key) {
+    if (key == engine::Key::Back) lobby().AppBack();
+  };
+}
