@@ -5,18 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/storage/files.h"
 #include "server/local_server.h"
 
 namespace {
 
 constexpr uint16_t kDefaultPort = 8620;
-
-std::filesystem::path defaultDataDir() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome) return std::filesystem::path{dataHome} / "corvane-server";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path{home ? home : "."} / ".local/share/corvane-server";
-}
 
 /// Blocked before the server's thread exists, so that only `sigwait` sees them.
 sigset_t blockStopSignals() {
@@ -31,7 +25,7 @@ sigset_t blockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  server::ServerOptions options{defaultDataDir(), kDefaultPort};
+  server::ServerOptions options{engine::userDataDir("corvane-server"), kDefaultPort};
   CLI::App flags{"The Corvane server, for games on this machine."};
   flags.set_version_flag("--version", CORVANE_VERSION);
   flags.add_option("--port", options.port, "The loopback port; 0 takes any free one")->capture_default_str();

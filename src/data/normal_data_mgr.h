@@ -17,7 +17,6 @@ class NNormalDataMgr : public TableSet {
   static NNormalDataMgr* getInstancePtr();
 
   /// Loads every table anew. All earlier records are freed: whoever keeps one must look it up again.
-  // TODO(app): title and login scenes: call PlayerDbData::SetPlayerLevelExp after LoadData (data/ includes no player/)
   void LoadData();
   /// Loads one map table anew, without the rows of the hard stages.
   void ReLoadNormalData(MapTable kind);

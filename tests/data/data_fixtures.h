@@ -10,6 +10,7 @@
 #include "data/csv_reader.h"
 #include "data/data_files.h"
 #include "data/table_set.h"
+#include "support/engine/table_package.h"
 
 namespace data_fixtures {
 
@@ -30,14 +31,6 @@ template <class Record>
   if (row.read_line()) record.ParsingStream(row);
   return record;
 }
-
-/// The bytes of a package of these members, in this order.
-[[nodiscard]] std::string packageOf(const std::vector<std::pair<std::string, std::string>>& members);
-
-/// Where the integers of a package lie: the count, and the fields of the first entry.
-enum PackageField : std::size_t { kCount = 0, kOffset = 4, kPackedSize = 8, kSize = 12, kName = 16 };
-inline constexpr std::size_t kEntrySize = 268;
-void setInteger(std::string& package, std::size_t at, int32_t value);
 
 /// An empty folder that is the game's only search path while it lives.
 class TemporaryContent {

@@ -9,17 +9,8 @@
 #include "server/families.h"
 #include "server/frame/realm.h"
 #include "server/rules.h"
+#include "support/answer.h"
 #include "support/engine/temp_dir.h"
-
-/// A reply, for a test to look at.
-struct Answer {
-  Json::Value json;
-
-  [[nodiscard]] server::Status status() const { return Reply{json}[0].as<server::Status>(); }
-  [[nodiscard]] ResultCode code() const { return Reply{json}[1].as<ResultCode>(); }
-  /// By the position in the whole reply, so the values start at 2.
-  [[nodiscard]] Reply operator[](int position) const { return Reply{json}[position]; }
-};
 
 /// The server's rules on a new database and a frozen clock, without sockets. When it goes, each fault that the server
 /// reported to the diagnostics fails the test.

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/scene_base.h"
+#include "app/scenes/layer_scene.h"
 
 class LoginLayer;
+enum class EventId;
 
 /// From "touch to start" to a successful login. Each step shows a screen, and the account flow of `NNetworkLogin`
 /// chooses the next.
-class SceneLogin : public SceneBase {
+class SceneLogin : public LayerScene {
  public:
   /// The step with which a new login scene begins. A log-out sets `SignIn`, which skips the waits and the touch.
   static inline LoginStep g_LoginFirstState = LoginStep::Settle;
@@ -16,12 +17,10 @@ class SceneLogin : public SceneBase {
 
   bool init() override;
   void Start() override;
-  void SetLayerPos() override;
-  void AppBack() override;
-  void update(float dt) override;
 
  private:
-  void runStep();
+  void runStep() override;
+  void show(EventId screen);
   void onIgawPopup();
   void signIn();
 

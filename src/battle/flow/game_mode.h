@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/actors/fighter/fighter_types.h"
+#include "engine/input/touch.h"
 #include "engine/scene/node.h"
 
 class BaseLayer;
@@ -16,7 +17,15 @@ class GameMode : public engine::Node {
   /// Lets go of the managers and the layer. The scene calls it before it goes.
   virtual void Clear() {}
   virtual void AppBack() {}
+  /// The app goes to the background.
+  virtual void AppPause() {}
   virtual void Pause(bool paused);
+
+  /// The scene's touches. Returning true asks for the touch's other phases.
+  virtual bool onTouchBegan(const engine::Touch& /*touch*/) { return true; }
+  virtual void onTouchMoved(const engine::Touch& /*touch*/) {}
+  virtual void onTouchEnded(const engine::Touch& /*touch*/) {}
+  virtual void onTouchCancelled(const engine::Touch& /*touch*/) {}
   [[nodiscard]] virtual BaseLayer* GetLayer() const { return nullptr; }
 
   // What fighters tell it.

@@ -124,6 +124,13 @@ bool Files::setWritablePath(std::string directory) {
   return true;
 }
 
+std::string userDataDir(std::string_view program) {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome) return std::filesystem::path{dataHome} / program;
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path{home ? home : "."} / ".local/share" / program;
+}
+
 std::optional<std::string> readFile(const std::string& path) {
   std::error_code error;
   const auto size = fs::file_size(path, error);

@@ -49,6 +49,9 @@ class Files {
   std::string writablePath_;
 };
 
+/// Where the program of that name keeps a user's data: under $XDG_DATA_HOME, or else in the home directory.
+[[nodiscard]] std::string userDataDir(std::string_view program);
+
 /// Reads the file at a real path.
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path);
 /// Replaces the file at a real path so that a crash leaves either the old or the new contents. Missing directories are

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Stands in for a video, which the desktop does not decode: it shows nothing, and a play ends in its next step.
+/// Stands in for a video, which the desktop does not decode: it shows the ".png" file of the same name, if there is
+/// one, and a play ends in its next step.
 class VideoPlayer : public Widget {
  public:
   using Callback = std::function<void(VideoPlayer* sender)>;
@@ -21,6 +22,7 @@ class VideoPlayer : public Widget {
 
  private:
   std::string file_;
+  Weak<Node> still_;
   Callback endCallback_;
 };
 

@@ -56,6 +56,8 @@ class NNetworkMgr {
   /// The commands sent from now on form a start-up wave. When all are answered the scene goes to its next step, or,
   /// after the fourth wave, to the lobby.
   void setWaveStep(LoadingStep step) { waveStep_ = step; }
+  /// Moves on at once when no command has joined the wave.
+  void skipEmptyWave() { GotoLobbyScene(Channel{}); }
 
   /// Calls `load` with each element of an array; anything else has none.
   static bool ResLoopFuc(Reply array, std::invocable<Reply> auto&& load) {

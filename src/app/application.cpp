@@ -1,0 +1,33 @@
+#include "app/application.h"
+
+#include "app/game_share.h"
+#include "app/scene_control.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "net/connection/socket_io_mgr.h"
+
+using engine::Director;
+
+Application::Application(std::string versionBase) {
+  versionBase_ = std::move(versionBase);
+  if (!versionBase_.ends_with('/')) versionBase_ += '/';
+  CGameShare::getInstancePtr()->GetScreenInfo(Director::instance().frameSize());
+  SceneControl::ChangeScene(SceneType::Title);
+}
+
+Application::~Application() {
+  Director::instance().runScene(nullptr);
+  NSocketIoMgr::getInstancePtr()->Clear();
+  engine::TextureCache::instance().clear();
+  Director::instance().reset();
+}
+
+void Application::enterBackground() {
+  Director::instance().pause();
+  SceneControl::PauseGame();
+}
+
+void Application::enterForeground() {
+  Director::instance().resume();
+  SceneControl::ResumeGame();
+}

@@ -1,0 +1,65 @@
+#include "app/scenes/game_data.h"
+
+#include "arena/model/arena_manager.h"
+#include "battle/actors/services/effect_mgr.h"
+#include "battle/actors/services/sound_mgr.h"
+#include "battle/flow/lua_mgr.h"
+#include "data/common_error.h"
+#include "data/normal_data_mgr.h"
+#include "data/spawn_groups.h"
+#include "data/string_table.h"
+#include "guild/slang/chat_slang_filter.h"
+#include "mail/model/game_post_manager.h"
+#include "net/connection/network_mgr.h"
+#include "player/cards/game_deck_manager.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/options/game_option_mgr.h"
+#include "player/options/push_mgr.h"
+#include "player/quests/achieve_quest_mgr.h"
+#include "player/school/lobby_npc_manager.h"
+#include "registry/string_to_enum.h"
+
+void loadTables() {
+  NNormalDataMgr::getInstancePtr()->LoadData();
+  NGameDbMgr::getInstancePtr()->player.SetPlayerLevelExp();
+}
+
+void loadCommonManagers() {
+  NStringTable::getInstance()->reload();
+  NStringToEnum::getInstance()->Init();
+  NPushMgr::getInstancePtr()->Init();
+  loadTables();
+  NNetworkMgr::getInstancePtr()->Init();
+  // TODO(battle): CharacterManager::LoadData
+  GlobalGameEventMgr::getInstancePtr()->Init();
+  NCommonError::getInstancePtr()->LoadData();
+  // TODO(world): NWorldObjMgr::Init
+  NLuaMgr::getInstancePtr()->InitLua();
+  GameDeckManager::getInstancePtr()->Init();
+  // TODO(lobby): GuideManager::Init
+
+  GamePostManager::getInstancePtr()->Init();
+  NAchieveQuestMgr::getInstancePtr()->Init();
+  ChatSlangFilter::getInstancePtr()->LoadData();
+  ItemManager::getInstancePtr()->Init();
+  NSoundMgr::getInstancePtr()->LoadData();
+}
+
+void loadHeavyManagers() {
+  DataSpawnGroup::getInstancePtr()->LoadData();
+  // TODO(battle): NAiDataMgr::LoadData
+
+  // TODO(battle): GameActionManager::LoadData
+
+  // TODO(battle): NChemistryMgr::LoadData
+  LobbyNpcManager::getInstancePtr()->Init();
+  ArenaManager::getInstancePtr()->Init();
+}
+
+void loadRemainingManagers() {
+  NGameOptionMgr::getInstancePtr()->LoadData();  // It sets the volumes, which only the game thread may do.
+  NEffectMgr::getInstancePtr()->LoadData();
+  // TODO(world): NWorldObjMgr::LoadTemp
+}

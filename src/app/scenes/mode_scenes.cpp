@@ -1,0 +1,100 @@
+#include "app/scenes/mode_scenes.h"
+
+#include "app/game_static.h"
+#include "app/screens/title_background.h"
+#include "battle/flow/game_layer_mode.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "ui/framework/layer/base_layer.h"
+
+using namespace engine;
+
+GameMode* ModeScene::mode() const {
+  return mode_;
+}
+
+void ModeScene::setMode(GameMode* mode) {
+  addChild(mode);
+  mode_ = mode;
+}
+
+void ModeScene::Start() {
+  if (mode_) mode_->Start();
+}
+
+void ModeScene::Clear() {
+  if (!mode_) return;
+  mode_->Clear();
+  mode_->removeFromParent();
+}
+
+void ModeScene::AppBack() {
+  if (mode_) mode_->AppBack();
+}
+
+void ModeScene::update(float dt) {
+  if (mode_) mode_->update(dt);
+  SceneBase::update(dt);
+}
+
+void ModeScene::listenForTouches() {
+  const auto toMode = [this](void (GameMode::*handler)(const Touch&)) {
+    return [this, handler](const Touch& touch) {
+      if (mode_) (mode_.get()->*handler)(touch);
+    };
+  };
+  auto* touches = listen<TouchListener>();
+  touches->onBegan = [this](const Touch& touch) { return !mode_ || mode_->onTouchBegan(touch); };
+  touches->onMoved = toMode(&GameMode::onTouchMoved);
+  touches->onEnded = toMode(&GameMode::onTouchEnded);
+  touches->onCancelled = toMode(&GameMode::onTouchCancelled);
+}
+
+void ModeScene::placeModeLayer() {
+  if (mode_ && mode_->GetLayer()) mode_->GetLayer()->SetLayerPos();
+}
+
+bool SceneLobby::init() {
+  setMode(create<GameLayerMode>());
+  return true;
+}
+
+void SceneLobby::Start() {
+  ModeScene::Start();
+  listenForTouches();
+  TextureCache::instance().remove(kTitlePicture);
+}
+
+bool SceneNormalPlay::init() {
+  listenForTouches();
+  // TODO(battle): GameDefaultMode: setMode(create<GameDefaultMode>())
+  return true;
+}
+
+void SceneNormalPlay::AppPause() {
+  if (mode()) mode()->AppPause();
+}
+
+bool SceneBattlePlay::init() {
+  Director::instance().setFixedStep(true);
+  listenForTouches();
+  // TODO(battle): setMode by GameStatic::m_nBattleModeType: GameBattleMode, GameRaidMode, GameArenaMode, GameTestMode
+  return true;
+}
+
+void SceneBattlePlay::Clear() {
+  Director::instance().setFixedStep(false);
+  ModeScene::Clear();
+}
+
+bool SceneCardMode::init() {
+  listenForTouches();
+  // TODO(battle): GameCardSkillMode: setMode(create<GameCardSkillMode>())
+  return true;
+}
+
+bool SceneRaidPlay::init() {
+  listenForTouches();
+  // TODO(battle): GameBattleMode: setMode(create<GameBattleMode>())
+  return true;
+}

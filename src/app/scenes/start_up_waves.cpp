@@ -1,0 +1,87 @@
+#include "app/scenes/start_up_waves.h"
+
+#include "net/connection/network_mgr.h"
+#include "net/requests/school/network_npc.h"
+#include "net/requests/school/network_soldier.h"
+#include "player/quests/achieve_quest_mgr.h"
+
+namespace {
+
+bool isInGuild() {
+  return userInfo().guildId != 0;
+}
+
+void sendFirstWave(WaveScene scene) {
+  if (scene == WaveScene::Relogin) NAchieveQuestMgr::getInstancePtr()->Init();
+  // TODO(net): NNetworkCommon::Card_Collection_Send
+
+  // TODO(net): NNetworkStage::Stage_Clear_Info_Send, then Chapter_Reward_info_Send
+
+  NNetworkNpc::Npc_list_Send();
+
+  // TODO(net): NNetworkItem::Jewel_Inven_Send
+
+  // TODO(net): NNetworkItem::Food_Inven_Send
+
+  NNetworkSoldier::Soldier_List_Send();
+
+  NNetworkNpc::Npc_arbeit_list_Send();
+  NNetworkNpc::Npc_research_list_Send();
+
+  // TODO(net): NNetworkShop::Shop_list_Send
+
+  // TODO(net): NNetworkCommon::Market_List_Send, then Gift_Box_Info_Send
+
+  // TODO(net): NNetworkMsg::Msg_List_Send
+}
+
+void sendSecondWave() {
+  // TODO(net): NNetworkItem::ItemCard_Inven_Send
+
+  // TODO(net): NNetworkItem::Comsume_Item_Inven_Send
+
+  NNetworkNpc::Npc_warehouse_list_Send();
+
+  // TODO(net): NNetworkArena::Arena_info_Send
+  if (isInGuild()) {
+    // TODO(net): NNetworkCommunity::Guild_Info_Send, Guild_Chat_List_Send (the guild id, start 0)
+
+    // TODO(net): NNetworkCommunity::Guild_Reward_List_Send, then Accel_Support_Info_Send
+
+    // TODO(net): NNetworkWorld::World_School_Occupy_List_Send, then World_School_Occupy_Info_Send
+  } else {
+    // TODO(net): NNetworkCommunity::Guild_Request_Info_Send
+  }
+}
+
+void sendThirdWave(WaveScene scene) {
+  // TODO(net): NNetworkWorld::World_Access_Notice_List_Send
+
+  // TODO(net): NNetworkQuest::Quest_List_Send
+
+  // TODO(net): NNetworkItem::CharCard_Inven_Send
+  if (scene == WaveScene::Loading) {
+    // TODO(net): NNetworkCommon::Attend_List_Send, then Gacha_Ticket_List_Send
+  }
+}
+
+void sendFourthWave() {
+  if (isInGuild()) {
+    // TODO(net): NNetworkWorld::World_Muster_Attack_List_Send, then World_Muster_Defense_List_Send
+  }
+  // TODO(net): NNetworkWorld::World_My_Object_List_Send
+
+  // TODO(net): NNetworkWorld::World_Bookmark_Info_Send
+}
+
+}  // namespace
+
+void sendStartUpWave(LoadingStep wave, WaveScene scene) {
+  auto& network = *NNetworkMgr::getInstancePtr();
+  network.setWaveStep(wave);
+  if (wave == LoadingStep::FirstWave) sendFirstWave(scene);
+  if (wave == LoadingStep::SecondWave) sendSecondWave();
+  if (wave == LoadingStep::ThirdWave) sendThirdWave(scene);
+  if (wave == LoadingStep::FourthWave) sendFourthWave();
+  network.skipEmptyWave();
+}

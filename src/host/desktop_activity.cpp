@@ -1,0 +1,117 @@
+#include "host/desktop_activity.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <random>
+
+#include "app/platform/native_entries.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_thread.h"
+#include "engine/net/json_text.h"
+#include "engine/platform/desktop.h"
+#include "engine/storage/key_value_store.h"
+
+using engine::KeyValueStore;
+
+namespace {
+
+using Arguments = Activity::Arguments;
+
+constexpr const char* kStoreLetter = "g";
+constexpr int kYes = 1;
+constexpr int kNo = 0;
+
+constexpr std::string_view kDeviceIdKey = "Host_DeviceId";
+constexpr std::string_view kSignInIdKey = "Host_SignInId";
+constexpr std::string_view kSignedInKey = "Host_SignedIn";
+
+/// Not the game's generator, which is seeded for replays.
+uint64_t randomNumber(uint64_t low, uint64_t high) {
+  std::random_device source;
+  return std::uniform_int_distribution{low, high}(source);
+}
+
+std::string keptOrMade(std::string_view key, std::string (*make)()) {
+  auto& settings = KeyValueStore::instance();
+  if (settings.getString(key).empty()) settings.setString(key, make());
+  return settings.getString(key);
+}
+
+std::string firstText(const Arguments& arguments) {
+  const std::string* text = arguments.empty() ? nullptr : std::get_if<std::string>(&arguments.front());
+  return text ? *text : "";
+}
+
+void signInSilently(const Arguments&) {
+  if (!KeyValueStore::instance().getBool(kSignedInKey)) return native::ResponseGoogleLogin(kNo, "", "");
+  native::ResponseGoogleLogin(kYes, DesktopActivity::signInId(), "Local player");
+}
+
+void signIn(const Arguments& arguments) {
+  KeyValueStore::instance().setBool(kSignedInKey, true);
+  signInSilently(arguments);
+}
+
+void signOut(const Arguments&) {
+  KeyValueStore::instance().setBool(kSignedInKey, false);
+  native::ResponseGoogleLogout();
+}
+
+void approvePurchase(const Arguments& arguments) {
+  Json::Value receipt;
+  receipt["orderId"] = fmt::format("desktop.{:016x}", randomNumber(0, UINT64_MAX));
+  receipt["productId"] = firstText(arguments);
+  receipt["purchaseTime"] = Json::Int64{engine::Clock::instance().nowMilliseconds()};
+  native::ResponseInAppResult(kYes, "success", engine::toJsonText(receipt), "unsigned");
+}
+
+void openLink(const Arguments& arguments) {
+  const std::string address = firstText(arguments);
+  if (address.starts_with("http://") || address.starts_with("https://")) engine::desktop::openUrl(address);
+}
+
+/// Analytics, achievements, the leaderboard, promotions and notifications need no answer, and are dropped.
+const std::map<std::string_view, void (*)(const Arguments&)> kMethods = {
+    {"getAppVersion",
+     [](const Arguments&) { native::CallbackGetAppVersion(CORVANE_VERSION, DesktopActivity::kDeviceAddress); }},
+    {"checkPermissions", [](const Arguments&) { native::setPermissionResult(kYes); }},
+    {"GetPlatformType", [](const Arguments&) { native::CallPlatform(kStoreLetter); }},
+    {"GetUDID", [](const Arguments&) { native::CallbackGetUDID(DesktopActivity::deviceId(), kStoreLetter); }},
+    {"getPushToken", [](const Arguments&) { native::setPushToken("desktop"); }},
+    {"login", signIn},
+    {"signInSilently", signInSilently},
+    {"logout", signOut},
+    {"requestBilling", approvePurchase},
+    {"openWebURL", openLink},
+    {"IgawDeviceSetUser", [](const Arguments&) { native::CallbackIgawSetUser(); }},
+    {"IgawGameInit", [](const Arguments&) { native::CallbackIgawGameInit(); }},
+    {"RequestPopupResource", [](const Arguments&) { native::CallbackIgawRequestPopup(kYes); }},
+};
+
+}  // namespace
+
+DesktopActivity::DesktopActivity() {
+  later(native::CallbackStartSession);
+  later([] { native::ResponseInAppReady(kYes); });
+}
+
+std::string DesktopActivity::deviceId() {
+  return keptOrMade(kDeviceIdKey, [] { return fmt::format("desktop-{:016x}", randomNumber(0, UINT64_MAX)); });
+}
+
+// Nine digits, because the server hands a linked account's id back as a number.
+std::string DesktopActivity::signInId() {
+  return keptOrMade(kSignInIdKey, [] { return std::to_string(randomNumber(100'000'000, 999'999'999)); });
+}
+
+void DesktopActivity::onCall(std::string_view method, const Arguments& arguments) {
+  const auto found = kMethods.find(method);
+  if (found != kMethods.end()) later([answer = found->second, arguments] { answer(arguments); });
+}
+
+void DesktopActivity::later(std::function<void()> answer) {
+  engine::game_thread::post([alive = std::weak_ptr{alive_}, answer = std::move(answer)] {
+    if (!alive.expired()) answer();
+  });
+}

@@ -1,0 +1,81 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <optional>
+
+#include "app/application.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
+#include "engine/storage/files.h"
+#include "engine/storage/key_value_store.h"
+#include "host/desktop_activity.h"
+#include "server/local_server.h"
+#include "server/store/folder_lock.h"
+
+namespace {
+
+constexpr int kSmallestSide = 180;
+constexpr int kLargestSide = 8192;
+
+struct Options {
+  std::filesystem::path dataDir = engine::userDataDir("corvane");
+  /// Empty for the embedded server.
+  std::string server;
+  std::pair<int, int> size{1280, 720};
+};
+
+/// Holds the sound card, if there is one.
+struct SoundCard {
+  SoundCard() {
+    if (!engine::Audio::instance().open()) engine::log::warning("There is no sound card, so the game is silent.");
+  }
+  ~SoundCard() { engine::Audio::instance().close(); }
+};
+
+void play(const Options& options) {
+  const std::filesystem::path dataDir = std::filesystem::absolute(options.dataDir);
+  const server::FolderLock lock{dataDir};
+  engine::Files::instance().setWritablePath(dataDir);
+  engine::KeyValueStore::instance().open(dataDir / engine::KeyValueStore::kFileName);
+
+  std::optional<server::LocalServer> embedded;
+  if (options.server.empty()) embedded.emplace(server::ServerOptions{dataDir / "server"});
+
+  engine::Window window{Application::kName, {options.size.first, options.size.second}};
+  const SoundCard sound;
+  DesktopActivity activity;
+  Application game{embedded ? embedded->versionBase() : options.server};
+  window.onMinimized = [&] { game.enterBackground(); };
+  window.onRestored = [&] { game.enterForeground(); };
+  window.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App flags{"Corvane: win back the city's schoolyards. Click to touch, turn the wheel to zoom, Escape goes back."};
+  flags.set_version_flag("--version", CORVANE_VERSION);
+  flags.add_option("--data-dir", options.dataDir, "Where settings, patches and the embedded server's world are saved")
+      ->type_name("DIR")
+      ->capture_default_str();
+  flags
+      .add_option("--server", options.server, "The address that corvane-server prints; without it, the embedded server")
+      ->type_name("URL");
+  flags.add_option("--size", options.size, "The window's size in pixels")
+      ->delimiter('x')
+      ->check(CLI::Range(kSmallestSide, kLargestSide).description(""))
+      ->type_name("WxH")
+      ->default_str("1280x720");
+  CLI11_PARSE(flags, argc, argv);
+
+  try {
+    play(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

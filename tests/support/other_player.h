@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "registry/command_id.h"
+#include "registry/ids.h"
+#include "server/frame/args.h"
+#include "support/account.h"
+#include "support/answer.h"
+
+namespace server {
+class LocalServer;
+}
+
+/// A second account, played straight against the server over HTTP: a guild mate, an attacker, a pen friend.
+class OtherPlayer {
+ public:
+  /// Creates the account and logs in.
+  OtherPlayer(server::LocalServer& server, const Account& account);
+
+  [[nodiscard]] UserId id() const { return id_; }
+
+  /// Sends a command with the session keys added, and waits for its reply. Throws when none comes.
+  Answer send(CommandId command, const server::Args& args = {}) const;
+  /// Changes or inspects the account on the server.
+  void edit(const Account::Edit& work) const;
+
+ private:
+  server::LocalServer& server_;
+  UserId id_ = 0;
+  uint32_t session_ = 0;
+};
