@@ -57,13 +57,13 @@ void readWorldEnergy(Fields& fields) {
 }
 
 void readAvatar(Fields& fields) {
-  // TODO(world): own CAvataData: user id, level, nickname; SetAvataParts(next); [x, y, state, value] from the next
+  // TODO(world): ownAvata(): userId, level, name from userInfo(); SetAvataParts(next()), readPosition(next()); no skip
   fields.skip(2);
 }
 
 void readRepresentative(Fields& fields) {
   fields.readInto(userInfo().mainCardId, userInfo().representCharId);
-  // TODO(world): own CAvataData: its character id is userInfo().representCharId
+  // TODO(world): ownAvata().characterId = userInfo().representCharId
 }
 
 /// The 17 values that both the login and the refresh bring.
