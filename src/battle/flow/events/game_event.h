@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "battle/actors/fighter/fighter_types.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
 
+class EventArgs;
 class GameMode;
 
 /// One scripted operation of a battle, such as a hit, a move or a spawn. Whoever runs it fills its fields first, and
@@ -18,6 +20,10 @@ class GameEvent {
   [[nodiscard]] virtual std::unique_ptr<GameEvent> Clone() const = 0;
   /// The mode may be null.
   virtual void Run(GameMode* mode) = 0;
+  /// Reads the arguments that follow the name.
+  virtual void SetData(EventArgs& /*args*/) {}
+  /// Loads ahead what it will need when it runs.
+  virtual void Cache() {}
 
   /// Whether it is an `EventMovePos`.
   [[nodiscard]] virtual bool IsMovePos() const { return false; }
@@ -30,6 +36,7 @@ class GameEvent {
   /// The fighter that it acts on or from; null when there is none, or it is gone.
   [[nodiscard]] Character* owner() const;
 
+  std::string name;  ///< As the script wrote it.
   bool critical = false;
   bool fromSource = true;  ///< The owner is the one who acts, and not the one acted on.
   int damage = 0;          ///< What the events that hurt or heal take their percentage of.
@@ -39,6 +46,14 @@ class GameEvent {
   engine::Weak<Character> owner_;
 };
 
+/// What each kind of event derives from, for its `Clone`.
+template <class Kind, class Base = GameEvent>
+struct EventKind : Base {
+  [[nodiscard]] std::unique_ptr<GameEvent> Clone() const override {
+    return std::make_unique<Kind>(static_cast<const Kind&>(*this));
+  }
+};
+
 /// An event that refers to a place on the field.
 class EventMovePos : public GameEvent {
  public:
@@ -46,6 +61,9 @@ class EventMovePos : public GameEvent {
 
   engine::Vec2 point;
 };
+
+/// Whom a skill object hits. Any other value hits nobody.
+enum class TargetSide { Players = 0, Enemies = 1 };
 
 /// An event that sets off a skill object. The fighter whose attack runs it fills in all but the object's id.
 class LaunchEvent : public GameEvent {
