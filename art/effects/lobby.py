@@ -6,6 +6,8 @@ from artkit.draw import (BLUE, CHALKBOARD, GREEN, INK, NAVY, PAPER, PINK, RED, W
                          line, path, polar, polygon, radial, rect, shade, star, text)
 from artkit.effects import Effect, pow_star, spark
 
+from art.icons.glyphs import crow
+
 CONFETTI = (RED, YELLOW, BLUE, GREEN, PINK)
 
 
@@ -17,10 +19,9 @@ def door(facing):
 
 def crest():
     """The school's shield, with its crow."""
-    crow = group(path("M-40 30C-46-6-24-40 6-38c12 0 20 7 23 14l25 9l-25 8c2 20-10 37-27 41z", INK, ink=0),
-                 circle(12, -23, 4.5, WHITE, ink=0), polygon([(30, -23), (54, -15), (30, -8)], RED, ink=0), at=(-3, 0))
+    bird = group(crow(), scale=1.15, at=(0, -4))
     return Drawing.centred(190, 210, path("M-80-86h160v84c0 50-40 78-80 96c-40-18-80-46-80-96z", YELLOW, ink=8),
-                           path("M-64-70h128v68c0 38-30 62-64 78c-34-16-64-40-64-78z", PAPER), crow)
+                           path("M-64-70h128v68c0 38-30 62-64 78c-34-16-64-40-64-78z", PAPER), bird)
 
 
 def view_change():

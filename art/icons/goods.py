@@ -45,6 +45,10 @@ ATTRIBUTES = {name: (colour, hand(WHITE))
               for name, colour, hand in zip(("rock", "scissors", "paper"), g.ATTRIBUTE_COLOURS, g.HANDS)}
 STATS = {"attack": disc(CHALKBOARD, group(g.sword(), scale=1.3)), "defence": g.shield(SKY), "health": g.heart(PINK)}
 
+# The materials of guild skills, one for each school day.
+GUILD_GOODS = {"mon": (RED, g.whistle()), "tue": (ORANGE, g.megaphone()), "wed": (GREEN, g.book()),
+               "thu": (BLUE, g.bell()), "fri": (PURPLE, g.trophy())}
+
 
 def jewel(colour, level):
     """Grows with its level; the better ones get a setting and sparkle."""
@@ -65,4 +69,5 @@ def build(art):
                for name, (colour, glyph) in (PLACES | ATTRIBUTES).items() for stat, badge in STATS.items()}
     frames |= {f"bonus_{name}_tier": tile(colour, badged(hand, g.arrow()))
                for name, (colour, hand) in ATTRIBUTES.items()}
+    frames |= {f"ui_icon_guildgoods_{day}": disc(colour, glyph) for day, (colour, glyph) in GUILD_GOODS.items()}
     art.sheet("Img/ui/icons_goods.plist", {f"{name}.png": icon(PIXELS, glyph) for name, glyph in frames.items()})

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/actors/services/effect_mgr.h"
+#include "battle/flow/game_layer_mode.h"
 #include "player/rewards/game_reward.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/deck_type.h"
@@ -147,4 +149,28 @@ TEST_F(LobbyLayerTest, TenRewardsFlyToTheHudAndTheirCellsAreUsedAgain) {
   EXPECT_EQ(ui.findAll("Particle").size(), 10);
   ui.run(2.1s);
   EXPECT_THAT(flying, IsEmpty());
+}
+
+TEST_F(LobbyLayerTest, TheModeRunsALobbyThatCanGoInTheMiddleOfAnything) {
+  registerShopScreens(lobbyScreens());
+  lobby.removeFromParent();
+  const auto mode = engine::create<GameLayerMode>();
+  ui.scene().addChild(mode);
+  BaseLayer& layer = *mode->GetLayer();
+  EXPECT_EQ(NEffectMgr::getInstancePtr()->layer(), &layer);
+  NEffectMgr::getInstancePtr()->CreateUIEffectAuto("fx_bg_eff", layer.GetLobbyHudUI());
+  mode->AppBack();
+  EXPECT_TRUE(layer.IsOpenMsgPopup(MessageId::AskExit));
+  ui.run(0.5s);
+  ui.screenshot("lobby_backdrop");
+
+  layer.ShowLayerPopupUI(Post);
+  layer.ChangeLobbyLayerUI(LobbyView::World, false);
+  LayerEventMgr::DirectEvent(EventId::RewardFlight, Vec2{}, std::vector<sGameReward>{{eReward::Gem, 0, 5}});
+  ui.step();
+  mode->Clear();
+  ui.run(2s);
+  EXPECT_FALSE(mode->GetLayer());
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
+  EXPECT_FALSE(LayerEventMgr::IsCheckRunningAction());
 }

@@ -1,6 +1,7 @@
 #include "battle/flow/game_layer_mode.h"
 
 #include "app/game_static.h"
+#include "battle/actors/manager/character_manager.h"
 #include "battle/actors/services/effect_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -12,6 +13,7 @@ constexpr int kLobbyControlState = 2;
 
 bool GameLayerMode::init() {
   GameMode::init();
+  scheduleUpdate();
   const auto layer = engine::create<LobbyLayer>();
   layer_ = layer;
   layer->setGameMode(this);
@@ -19,9 +21,12 @@ bool GameLayerMode::init() {
   layer->Start();
   addChild(layer);
   GameStatic::m_nControlState = kLobbyControlState;
-  // TODO(battle): SkillObjManager, CharacterManager: CreateManager() here, freed in Clear; step both each frame,
-  // unscaled
+  // TODO(battle): SkillObjManager: CreateManager() here; step it after the characters in update; free it in Clear
   return true;
+}
+
+void GameLayerMode::update(float dt) {
+  CharacterManager::getInstancePtr()->update(dt);
 }
 
 void GameLayerMode::Clear() {

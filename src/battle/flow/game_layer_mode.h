@@ -6,6 +6,8 @@
 class GameLayerMode : public GameMode {
  public:
   bool init() override;
+  /// Steps the characters. The layer steps itself, after them.
+  void update(float dt) override;
   void InitGamePos(float /*scale*/) override {}
   void Clear() override;
   void AppBack() override;
