@@ -6,7 +6,6 @@
 
 #include "app/application.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
@@ -28,9 +27,7 @@ struct Options {
 
 /// Holds the sound card, if there is one.
 struct SoundCard {
-  SoundCard() {
-    if (!engine::Audio::instance().open()) engine::log::warning("There is no sound card, so the game is silent.");
-  }
+  SoundCard() { engine::Audio::instance().open(); }
   ~SoundCard() { engine::Audio::instance().close(); }
 };
 

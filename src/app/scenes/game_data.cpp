@@ -1,6 +1,8 @@
 #include "app/scenes/game_data.h"
 
 #include "arena/model/arena_manager.h"
+#include "battle/actors/manager/character_manager.h"
+#include "battle/actors/manager/chemistry_mgr.h"
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/lua_mgr.h"
@@ -32,7 +34,7 @@ void loadCommonManagers() {
   NPushMgr::getInstancePtr()->Init();
   loadTables();
   NNetworkMgr::getInstancePtr()->Init();
-  // TODO(battle): CharacterManager::LoadData
+  CharacterManager::getInstancePtr()->LoadData();
   GlobalGameEventMgr::getInstancePtr()->Init();
   NCommonError::getInstancePtr()->LoadData();
   // TODO(world): NWorldObjMgr::Init
@@ -53,7 +55,7 @@ void loadHeavyManagers() {
 
   // TODO(battle): GameActionManager::LoadData
 
-  // TODO(battle): NChemistryMgr::LoadData
+  NChemistryMgr::getInstancePtr()->LoadData();
   LobbyNpcManager::getInstancePtr()->Init();
   ArenaManager::getInstancePtr()->Init();
 }

@@ -14,6 +14,8 @@ GameMode* ModeScene::mode() const {
 }
 
 void ModeScene::setMode(GameMode* mode) {
+  if (!mode) return;
+  mode->unscheduleUpdate();  // Its turn lies inside ours.
   addChild(mode);
   mode_ = mode;
 }

@@ -19,6 +19,7 @@ bool GameLayerMode::init() {
   layer->setGameMode(this);
   NEffectMgr::getInstancePtr()->setLayer(layer);
   layer->Start();
+  layer->unscheduleUpdate();
   addChild(layer);
   GameStatic::m_nControlState = kLobbyControlState;
   // TODO(battle): SkillObjManager: CreateManager() here; step it after the characters in update; free it in Clear
@@ -27,6 +28,7 @@ bool GameLayerMode::init() {
 
 void GameLayerMode::update(float dt) {
   CharacterManager::getInstancePtr()->update(dt);
+  if (layer_) layer_->update(dt);
 }
 
 void GameLayerMode::Clear() {

@@ -40,7 +40,10 @@ Node* addLetterBoxBar(Node& layer, std::string_view layout) {
 
 void LayerTouchEffect(Widget& screen) {
   const Vec2 point = screen.toLocal(screen.touchBeganPosition());
-  ReSkeletonAnimation* mark = NEffectMgr::getInstancePtr()->RunEffect("touch_screen", &screen, point);
+  constexpr std::string_view kMark = "touch_screen";
+  NEffectMgr& effects = *NEffectMgr::getInstancePtr();
+  // The first scenes run before the effects are loaded.
+  ReSkeletonAnimation* mark = effects.EffectInfo(kMark) ? effects.RunEffect(kMark, &screen, point) : nullptr;
   if (!mark) return;
   mark->setRotation(Random::instance().real(0, 360));
   mark->setFixedStep(true);
