@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/game_share.h"
+#include "app/register_screens.h"
 #include "app/scene_control.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -12,6 +13,7 @@ Application::Application(std::string versionBase) {
   versionBase_ = std::move(versionBase);
   if (!versionBase_.ends_with('/')) versionBase_ += '/';
   CGameShare::getInstancePtr()->GetScreenInfo(Director::instance().frameSize());
+  registerScreens();
   SceneControl::ChangeScene(SceneType::Title);
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "net/connection/net_user_info.h"
 #include "support/lobby_driver.h"
+#include "support/player.h"
 #include "support/stand_in_screens.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
@@ -139,4 +141,20 @@ TEST(Framework, TheChatCoversThePopupsAndGivesThemBack) {
   ui.lobby().ALLHideUI();
   ui.tapClose(ui.open(Guild));
   EXPECT_THAT(ui.history(), IsEmpty());
+}
+
+TEST(Framework, InTheRealLobbyTheBackKeyClosesALevelUpAndThenAsksToLeave) {
+  Player player{Account::afterTutorial().atLevel(5)};
+  userInfo().acknowledgedLevel = 4;
+  LayerEventMgr::RunLayerEvent(EventId::CheckLevelUp);
+  player.waitForText("Level 5!");
+
+  player.back();
+  player.settle();
+  EXPECT_FALSE(player.seesText("Level 5!"));
+  player.layer().ALLHideUI();  // The level may have opened an offer.
+  player.back();
+  player.waitForMessage(MessageId::AskExit);
+  player.cancel();
+  EXPECT_FALSE(player.hasQuit());
 }

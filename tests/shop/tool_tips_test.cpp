@@ -73,7 +73,7 @@ TEST_F(ToolTips, ACardsStatsAreCutNotRounded) {
 
 TEST_F(ToolTips, ACurrencyShowsAllItsDigits) {
   ItemManager::getInstancePtr()->SetCash(eCashType::Gold, 5'000'000'000);
-  auto& toolTip = *lobby.add<CGameUI>()->addUI<GameToolTip>();
+  auto& toolTip = dynamic_cast<GameToolTip&>(*lobby.toolTip());
   toolTip.SetToolCashTipPos(kMiddle);
   toolTip.SetCashToolTip(eCashType::Gold);
   ui.run(0.3s);

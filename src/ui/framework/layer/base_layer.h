@@ -131,6 +131,8 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   /// Makes the tooltip and the scenario player, unless they exist.
   void CreateToolTip();
   void ClearToolTip();
+  /// The panel itself; may be null.
+  [[nodiscard]] CGameUI* toolTip() const;
   void SetItemToolTip(GameItem* card, engine::Vec2 point);
   void SetSkillToolTip(const DataSkill* skill, int level, engine::Vec2 point);
   void SetPassiveToolTip(const DataPassive* passive, int level, engine::Vec2 point);

@@ -37,6 +37,10 @@ void BaseLayer::CreateToolTip() {
   createOnce(scenario_, layerHooks().scenario, *this);
 }
 
+CGameUI* BaseLayer::toolTip() const {
+  return toolTip_;
+}
+
 void BaseLayer::ClearToolTip() {
   if (toolTip_) toolTip_->removeFromParent();
   if (scenario_) scenario_->removeFromParent();
