@@ -19,6 +19,7 @@ SKILLS = {
 BUFFS = {
     "burn": (RED, g.flame()), "freeze": (BLUE, g.snowflake()), "stun": (PURPLE, g.dizzy()),
     "poison": (GREEN, g.skull()), "attack": (ORANGE, badged(g.sword(), g.arrow())), "haste": (TEAL, g.bolt()),
+    "charm": (PINK, g.heart()),
 }
 
 # Size in pixels and look, flying to the right.

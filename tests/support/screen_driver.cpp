@@ -1,6 +1,7 @@
 #include "support/screen_driver.h"
 
 #include "app/game_share.h"
+#include "battle/actors/manager/character_manager.h"
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/actors/services/sound_mgr.h"
 #include "data/layout_content.h"
@@ -16,6 +17,7 @@ ScreenDriver::ScreenDriver(engine::Size frameSize) : Driver(frameSize) {
   CGameShare::getInstancePtr()->GetScreenInfo(frameSize);
   loadLayoutContent();
   NNormalDataMgr::getInstancePtr()->LoadData();
+  CharacterManager::getInstancePtr()->LoadData();
   NSoundMgr::getInstancePtr()->LoadData();
   NEffectMgr::getInstancePtr()->LoadData();
   replaceLayer<BaseLayer>();

@@ -1,5 +1,6 @@
 #include "app/scenes/start_up_waves.h"
 
+#include "battle/actors/manager/chemistry_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/school/network_npc.h"
 #include "net/requests/school/network_soldier.h"
@@ -66,6 +67,8 @@ void sendThirdWave(WaveScene scene) {
 }
 
 void sendFourthWave() {
+  // The third has brought the cards, whose grades set the chemistry levels.
+  NChemistryMgr::getInstancePtr()->LoadData();
   if (isInGuild()) {
     // TODO(net): NNetworkWorld::World_Muster_Attack_List_Send, then World_Muster_Defense_List_Send
   }
