@@ -121,7 +121,7 @@ class ManualController : public CharNode {
   template <class State = AiBase>
   State* order(AiState state);
   [[nodiscard]] bool isOrWillBe(AiState state) const { return current_ == state || pending_ == state; }
-  [[nodiscard]] const GamePlayAi* shownSkill(int slot) const;
+  [[nodiscard]] const GamePlayAi& shownSkill(int slot) const;
 
   AiState current_ = AiState::Move;
   AiState pending_ = AiState::None;

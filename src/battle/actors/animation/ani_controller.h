@@ -180,8 +180,6 @@ class AniController : public CharNode {
   void face(bool right, bool mirrored);
   void attachGauge(engine::Node* gauge, float height);
   void hideBubble();
-  void updateDialog(float dt);
-  void ShaderUpdate(float dt);
   /// Speed lines over the whole screen.
   ReSkeletonAnimation* runFocusLines();
 
@@ -189,11 +187,14 @@ class AniController : public CharNode {
 
  private:
   void SetCreateSpine(std::string_view path);
+  [[nodiscard]] std::string nameOfKey(std::string_view key) const;
   void ReSetTimeScale();
   void WinAniCallback();
   void say(std::string_view text);
   void keepUnmirrored(engine::Node& node) const;
   void applyShader(ShaderIndex shader);
+  void updateDialog(float dt);
+  void ShaderUpdate(float dt);
   void ShaderTimeUpdate();
   void AggroShaderUpdate(float dt);
   void slideTo(float duration, engine::Vec2 point);

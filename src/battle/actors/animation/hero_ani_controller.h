@@ -8,7 +8,6 @@ class HeroAniController : public AniController {
   using AniController::AniController;
 
   void Start() override;
-  void update(float dt) override;
   void IngameTouchInit() override;
   void EventSpineAnimation(const engine::TrackEntry& entry, const engine::SkeletonEvent& event) override;
   void SetStateAttack(int slot, int skillId) override;
@@ -20,7 +19,6 @@ class HeroAniController : public AniController {
   void CompleteSpineAnimation() override;
   void OnSkillAddAction(int slot, int skillId);
   void onTouchMove();
-  void SetThisSkill();
 
   engine::Weak<engine::Sprite> marker_;
 };

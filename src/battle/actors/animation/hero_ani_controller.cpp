@@ -1,0 +1,108 @@
+#include "battle/actors/animation/hero_ani_controller.h"
+
+#include "app/game_static.h"
+#include "app/scene_control.h"
+#include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/fighter/character.h"
+#include "battle/actors/services/re_skeleton_animation.h"
+#include "engine/actions/actions.h"
+#include "engine/render/sprite.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr int kStageControl = 1;  ///< Of `GameStatic::m_nControlState`.
+constexpr float kGaugeRise = 40;
+constexpr float kCutInLineSpeed = 0.2F;
+constexpr float kCutInZoomTime = 1;
+
+constexpr float kMarkerScale = 0.8F;
+constexpr float kMarkerPulseTime = 0.5F;
+constexpr uint8_t kMarkerDimOpacity = 100;
+constexpr int kMarkerZOrder = -10000000;
+
+bool isInStage() {
+  return SceneControl::m_CurrSceneType == SceneType::NormalPlay;
+}
+
+}  // namespace
+
+void HeroAniController::Start() {
+  if (!owner().gameMode()) return;
+  const SceneType scene = SceneControl::m_CurrSceneType;
+  if (scene == SceneType::NormalPlay || scene == SceneType::ArenaPlay) AttachShadow(ShadowKind::Ally);
+  if (scene == SceneType::Lobby) AttachShadow(ShadowKind::Plain);
+  AttachHpBar();
+  SetThisHp(true);
+}
+
+void HeroAniController::AttachHpBar() {
+  if (hpGauge() || !hpBarAllowed) return;
+  engine::Ref<engine::Node> gauge;
+  // TODO(battle): GamePlayerHPGaugeUI: make gauge, at setPercent(100) with setGrade(owner().grade()): for a forcedEnemy
+  // a GameEnemyHPGaugeUI with attackData.attribute(); else a player's, with the card's attribute (without one
+  // attackData's) and setCharLevel(owner().level())
+  attachGauge(gauge, (kGaugeRise + owner().GetGaugeHeight()) / owner().row().scale);
+}
+
+void HeroAniController::IngameTouchInit() {
+  if (!isInStage()) return;
+  engine::Widget* body = owner().TouchInit(true, [this](engine::Widget*, engine::TouchPhase phase) {
+    if (phase == engine::TouchPhase::Began) onTouchMove();
+  });
+  body->setSwallowTouches(false);
+}
+
+void HeroAniController::onTouchMove() {
+  if (!owner().IsTouchOnMoveReady() || !owner().gameMode()) return;
+  // TODO(battle): GameDefaultMode: the mode's ClickPlayerMove(owner().instanceId())
+}
+
+void HeroAniController::CompleteSpineAnimation() {
+  AiController& ai = owner().ai();
+  if (ai.isSteered() || ai.IsManaul()) {
+    ai.CmdManual();
+  } else {
+    ai.CmdNext();
+  }
+}
+
+void HeroAniController::EventSpineAnimation(const engine::TrackEntry& entry, const engine::SkeletonEvent& event) {
+  const bool raisesDust = std::string_view{event.name}.substr(0, event.name.find(',')) == "dust_dead";
+  AniController::EventSpineAnimation(entry, event);
+  if (raisesDust) RunEffect("dust_dead", true);
+}
+
+void HeroAniController::SetStateAttack(int slot, int skillId) {
+  if (!playAttack(slot, skillId)) return;
+  if (slot < kFirstSkillSlot) {
+    ++attackCount_;
+  } else {
+    OnSkillAddAction(slot, skillId);
+  }
+}
+
+void HeroAniController::OnSkillAddAction(int slot, int skillId) {
+  if (GameStatic::m_nControlState != kStageControl || !isOwnSkill(slot, skillId)) return;
+  if (ReSkeletonAnimation* lines = runFocusLines()) lines->setTimeScale(kCutInLineSpeed);
+  if (isInStage()) owner().ActionZoom(kCutInZoomTime, true);
+  // TODO(battle): GameDefaultMode: with a game mode, its ActionCutIn(owner().characterId(), slot)
+  resetCombo();
+}
+
+void HeroAniController::TouchSelected() {
+  if (marker_) return;
+  const auto marker = engine::Sprite::create("effect_3.png");
+  if (!marker) return;
+  marker_ = marker;
+  marker->setScale(kMarkerScale);
+  marker->setPosition(owner().position());
+  marker->runAction(
+      act::forever(act::sequence({act::fadeIn(kMarkerPulseTime), act::fadeTo(kMarkerPulseTime, kMarkerDimOpacity)})));
+  owner().addChild(marker, kMarkerZOrder);
+}
+
+void HeroAniController::RemoveSelected() {
+  if (marker_) marker_->removeFromParent();
+}
