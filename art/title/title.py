@@ -88,7 +88,7 @@ def logo():
                  group(crest(), at=(-338, -2), rotate=-8, scale=1.05),
                  polygon([(-190, 62), (290, 62), (272, 84), (290, 106), (-190, 106), (-172, 84)], NAVY),
                  text("SCHOOLYARD SHOWDOWN", 50, 84, 27, PAPER, ink=0, letter_spacing=3),
-                 at=(0, -232), rotate=-3, scale=0.92)
+                 at=(0, -212), rotate=-3, scale=0.84)
 
 
 def title_picture():

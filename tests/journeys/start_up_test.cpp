@@ -9,6 +9,7 @@
 #include "data/data_files.h"
 #include "data/string_table.h"
 #include "engine/core/clock.h"
+#include "engine/core/diagnostics.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/button.h"
 #include "host/desktop_activity.h"
@@ -397,6 +398,18 @@ TEST(StartUp, BackAsksBeforeLeavingTheLoginScreen) {
   player.back();
   player.confirm();
   EXPECT_TRUE(player.hasQuit());
+}
+
+TEST(StartUp, LoadingDoesNotWaitForSheetsThatAreMissing) {
+  KnownDevice player;
+  Json::Value sheets = *parseJson(*readDataFile("jsondata/sprite.json"));
+  sheets.append("Img/lost.plist");
+  sheets.append(7);
+  player.server().patches().put("table.pkg",
+                                data_fixtures::packageOf({{"jsondata/sprite.json", sheets.toStyledString()}}));
+  player.server().patches().writeList();
+  player.goToLobby();
+  EXPECT_EQ(engine::diagnostics::take().size(), 2u);
 }
 
 TEST(StartUp, QuittingWhileTheWorkerLoadsIsClean) {

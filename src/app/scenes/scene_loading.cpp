@@ -17,6 +17,12 @@ namespace {
 constexpr int kSettleFrames = 4;
 constexpr std::string_view kSheetList = "jsondata/sprite.json";
 
+std::vector<std::string> listedSheets() {
+  Json::Value json;
+  NJsonParse(json, kSheetList);
+  return Reply{json}.list<std::string>();
+}
+
 }  // namespace
 
 bool WaveSceneBase::init() {
@@ -38,6 +44,12 @@ void WaveSceneBase::runSharedStep(WaveScene scene, LoadingStep first) {
     sendStartUpWave(step, scene);
   } else if (step == LoadingStep::Leave) {
     if (leaveFrames_++ >= kSettleFrames) SceneControl::NextChangeScene(SceneType::Lobby);
+  }
+}
+
+void SceneLoading::LodingImg() {
+  for (const std::string& sheet : listedSheets()) {
+    if (!sheet.empty()) SpriteFrameCache::instance().addSheet(sheet);
   }
 }
 
@@ -80,9 +92,7 @@ void SceneLoading::LodingMethod(Weak<SceneLoading> self) {
 }
 
 void SceneLoading::LodingImgAsync(Weak<SceneLoading> self) {
-  Json::Value json;
-  if (!NJsonParse(json, kSheetList)) return;
-  const auto sheets = Reply{json}.list<std::string>();
+  const std::vector<std::string> sheets = listedSheets();
   sheetsOutstanding_ = static_cast<int>(sheets.size());
   for (const std::string& sheet : sheets) {
     const auto onLoaded = [self, sheet](const TexturePtr& texture) {

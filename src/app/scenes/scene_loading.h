@@ -34,6 +34,9 @@ class WaveSceneBase : public LayerScene {
 /// Follows a login: loads the sprite sheets and the heavy managers in the background, then the player's state.
 class SceneLoading : public WaveSceneBase {
  public:
+  /// Loads the sprite sheets at once, on the calling thread. The scene itself loads them in the background.
+  static void LodingImg();
+
   void Start() override;
   /// Also waits for the worker.
   void Clear() override;
