@@ -47,3 +47,7 @@ void raisePlayerExp(Reply values, int first) {
   const int level = values[first + 1].as<int>();
   LayerEventMgr::RunLayerEvent(EventId::PlayerExpGained, exp, values[first + 2].as<int>(), level);
 }
+
+void raiseEvents(std::initializer_list<EventId> events) {
+  for (const EventId event : events) LayerEventMgr::RunLayerEvent(event);
+}

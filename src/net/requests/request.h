@@ -14,6 +14,7 @@
 #include "app/game_static.h"
 #include "net/connection/command_callbacks.h"
 #include "registry/cash_type.h"
+#include "registry/event_id.h"
 
 /// What a command says about its sender.
 enum class SessionKeys {
@@ -116,3 +117,6 @@ void storeCash(Reply totals, std::initializer_list<eCashType> currencies, int fi
 
 /// Has the HUD run its gauge up to the [experience, level, unused] that stands in an array from element `first` on.
 void raisePlayerExp(Reply values, int first);
+
+/// Raises several UI events that carry nothing, in order.
+void raiseEvents(std::initializer_list<EventId> events);

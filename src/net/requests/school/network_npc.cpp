@@ -4,6 +4,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/model/world_affect_manager.h"
 
 using enum eCashType;
 
@@ -15,10 +16,6 @@ LobbyNpcManager& school() {
 
 GlobalGameEventMgr& jobs() {
   return *GlobalGameEventMgr::getInstancePtr();
-}
-
-void raise(std::initializer_list<EventId> events) {
-  for (const EventId event : events) LayerEventMgr::RunLayerEvent(event);
 }
 
 void announceNpc(Reply record) {
@@ -53,8 +50,8 @@ void storeLevelledSlot(Reply record) {
 void storeResearch(Reply level, Reply job) {
   school().LoadResearch(level);
   jobs().CreateResearchEvent(job);
-  // TODO(world): WorldAffectManager::UpdateWorldAffect
-  raise({EventId::ResearchTreeChanged, EventId::ResearchDetailChanged, EventId::ResearchCardChanged});
+  WorldAffectManager::getInstancePtr()->UpdateWorldAffect();
+  raiseEvents({EventId::ResearchTreeChanged, EventId::ResearchDetailChanged, EventId::ResearchCardChanged});
 }
 
 }  // namespace
@@ -79,10 +76,10 @@ void NNetworkNpc::Npc_lvup_start_Resurt(Reply reply) {
   storeCash(totals, {Gem, Gold, RedStone});
   storeAbility(totals[3]);
   school().settingNpcState(record, false);
-  // TODO(world): WorldAffectManager::UpdateWorldAffect
+  WorldAffectManager::getInstancePtr()->UpdateWorldAffect();
   announceNpc(record);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
-  raise({EventId::ArbeitChanged, EventId::WarehouseChanged, EventId::PlayerStatsChanged});
+  raiseEvents({EventId::ArbeitChanged, EventId::WarehouseChanged, EventId::PlayerStatsChanged});
   // TODO(lobby): GuideManager: process index -1 ? nowCheckGuide() : if CheckGuideType(0), raise GuideRunNextStep
   raisePlayerExp(totals, 4);
 }
@@ -103,10 +100,10 @@ void NNetworkNpc::Npc_lvup_complete_Resurt(Reply reply) {
   if (const Reply record = reply[3]; !record.empty()) {
     school().settingNpcState(record, true);
     announceNpc(record);
-    raise(
+    raiseEvents(
         {EventId::NpcLevelUpCompleted, EventId::ArbeitChanged, EventId::WarehouseChanged, EventId::PlayerStatsChanged});
   }
-  // TODO(world): WorldAffectManager::UpdateWorldAffect
+  WorldAffectManager::getInstancePtr()->UpdateWorldAffect();
   // TODO(lobby): GuideManager::nowCheckGuide
   raisePlayerExp(totals, 2);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);

@@ -1,0 +1,161 @@
+#include "server/guild/guild_rules.h"
+
+#include <fmt/format.h>
+#include <json/writer.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "data/table_set.h"
+
+namespace server {
+namespace {
+
+constexpr int kNoticeLine = 2;
+constexpr int kEmblemLayers = 3;
+
+/// One line of a guild's chat, as it went out.
+struct ChatLine {
+  GuildId guild = 0;
+  int id = 0;
+  std::string line;
+
+  SERVER_TABLE("guild_chat", guild, id);
+  SERVER_FIELDS(line);
+};
+
+void readSettings(Game& game, const Args& args, Guild& guild) {
+  guild.emblem = args.integers("icons");
+  require(guild.emblem.size() == kEmblemLayers, ResultCode::InvalidParameter);
+  for (int layer = 0; layer < kEmblemLayers; ++layer) {
+    require(static_cast<size_t>(guild.emblem[layer]) < game.tables.guildMarkParts(layer).size(), ResultCode::InvalidParameter);
+  }
+  const int maxText = game.balance("guild.maxTextLength").as<int>();
+  guild.cloth = args.integer("cloth", 0);
+  guild.joinType = args.integer("jointype", 0, 1);
+  guild.joinLevel = args.integer("joinlv", 0);
+  guild.description = args.text("desc", maxText);
+  guild.notice = args.text("notice", maxText);
+}
+
+Json::Value createGuild(User& user, const Args& args) {
+  require(user.profile.guild == 0, ResultCode::AlreadyHaveGuild);
+  Guild guild{.name = args.text("name", user.game.balance("guild.maxNameLength").as<int>())};
+  require(!guild.name.empty(), ResultCode::EmptyData);
+  require(!user.store.first<Guild>("name = ?", guild.name), ResultCode::AlreadyExistsName);
+  readSettings(user.game, args, guild);
+  user.wallet.pay(eCashType::Gold, user.game.balance("guild.foundingGold").as<int64_t>());
+  guild.id = user.store.nextId<Guild>();
+  enrol(user, user.store.add(guild), kMasterGrade);
+  return row(row(user.wallet.amount(eCashType::Gold), guild.id));
+}
+
+Json::Value updateGuild(User& user, const Args& args) {
+  readSettings(user.game, args, guildOf(user, kMasterGrade));
+  return row();
+}
+
+Json::Value memberRow(User& user) {
+  const Profile& member = user.profile;
+  const Membership& deeds = user.store.get<Membership>(user.id);
+  const Time sinceLogin = member.rival ? 0 : user.game.now - member.lastLogin;
+  return row(member.id, member.leaderDataId, member.guildGrade, member.level, member.nickname, member.ability,
+             deeds.contribution, sinceLogin, deeds.attendedAt >= user.game.dayStart(), donationsToday(user));
+}
+
+Json::Value describeGuild(Game& game, const Args& args) {
+  const Guild& guild = require(game.store.find<Guild>(args.id("guild_uid")), ResultCode::NotFoundGuild);
+  const auto members = guildMembers(game, guild.id);
+  const Profile& master = **std::ranges::max_element(members, {}, &Profile::guildGrade);
+  const auto rest = row(guild.description, guild.notice, guildAbility(game, guild.id), guild.level, guild.levelUpPeriod,
+                        game.secondsUntil(guild.levelUpEnd), attendedYesterday(game, guild.id));
+  return row(joined(guildHead(guild), rest), rows(members, [&](const Profile& member) { return memberRow(game.user(member.id)); }),
+             skillRows(game, guild), game.secondsUntil(game.dayEnd()), row(master.x, master.y));
+}
+
+Json::Value listPositions(User& user, const Args& /*args*/) {
+  return row(rows(guildMembers(user.game, guildOf(user).id),
+                  [](const Profile& member) { return row(member.id, member.guildGrade, member.x, member.y); }));
+}
+
+void keepChatLine(Game& game, const ChatPosted& posted) {
+  if (posted.guild == 0) return;
+  game.store.add(ChatLine{posted.guild, game.store.nextId<ChatLine>(), Json::writeString(Json::StreamWriterBuilder{}, posted.line)});
+  const auto lines = game.store.all<ChatLine>(posted.guild);
+  if (std::ssize(lines) > game.balance("guild.chatHistory").as<int>()) game.store.erase(*lines.front());
+}
+
+/// Newest first. "start" counts the entries of the client's window, which begins with ten blank ones.
+Json::Value listChat(Game& game, const Args& args) {
+  constexpr int kBlankEntries = 10;
+  constexpr int kPageLength = 20;
+  const int skipped = std::max(0, args.integer("start", 0) - kBlankEntries);
+  const auto lines = game.store.all<ChatLine>(args.id("guild_uid"));
+  return row(rows(lines | std::views::reverse | std::views::drop(skipped) | std::views::take(kPageLength),
+                  [](const ChatLine& kept) { return parseJson(kept.line).value_or(Json::Value{}); }));
+}
+
+void forgetChat(Game& game, const GuildDisbanded& disbanded) {
+  for (const ChatLine* line : game.store.all<ChatLine>(disbanded.guild)) game.store.erase(*line);
+}
+
+}  // namespace
+
+std::string guildName(Game& game, GuildId guild) {
+  const Guild* found = guild == 0 ? nullptr : game.store.find<Guild>(guild);
+  return found ? found->name : std::string{};
+}
+
+std::vector<Profile*> guildMembers(Game& game, GuildId guild) {
+  return guild == 0 ? std::vector<Profile*>{} : game.store.where<Profile>("guild = ?", guild);
+}
+
+int64_t guildAbility(Game& game, GuildId guild) {
+  int64_t total = 0;
+  for (const Profile* member : guildMembers(game, guild)) total += member->ability;
+  return total;
+}
+
+void announceSchoolMoved(User& user) {
+  if (user.profile.guild == 0 || user.profile.guildGrade != kMasterGrade) return;
+  announce(user, PushType::GuildMasterReposition, "moved the guild's school.", row(user.profile.x, user.profile.y));
+}
+
+Guild& guildOf(User& user, int leastGrade) {
+  Guild& guild = require(user.store.find<Guild>(user.profile.guild), ResultCode::HaveNotGuild);
+  require(user.profile.guildGrade >= leastGrade, ResultCode::NotGuildMaster);
+  return guild;
+}
+
+Json::Value guildHead(const Guild& guild) {
+  return joined(joined(row(guild.id, guild.name, guild.level, guild.exp, guild.joinType, guild.joinLevel), toWire(guild.emblem)),
+                row(guild.cloth));
+}
+
+void announce(User& user, PushType type, std::string_view deed, const Json::Value& arguments, Audience audience) {
+  const Profile& actor = user.profile;
+  const auto line = row(actor.id, kNoticeLine, actor.guild, actor.nickname, actor.leaderDataId, actor.guildGrade,
+                        actor.ability, actor.level, fmt::format("{} {}", actor.nickname, deed), "", user.game.dateText());
+  for (const Profile* member : guildMembers(user.game, actor.guild)) {
+    if (audience == Audience::Others && member->id == user.id) continue;
+    user.game.emit(member->id, kChatEvent, row(Status::Ok, line, row(type, arguments)));
+  }
+}
+
+void addGuildRules(RuleBook& rules) {
+  rules.command(CommandId::GuildCreate, createGuild);
+  rules.command(CommandId::GuildInfoUpdate, updateGuild);
+  rules.command(CommandId::WorldMapInfo, listPositions);
+  rules.openCommand(CommandId::GuildInfo, describeGuild);
+  rules.openCommand(CommandId::GuildChatList, listChat);
+  rules.on<ChatPosted>(keepChatLine);
+  rules.on<GuildDisbanded>(forgetChat);
+
+  addGuildMemberRules(rules);
+  addGuildGrowthRules(rules);
+  addGuildRewardRules(rules);
+  addGuildHelpRules(rules);
+  addRivalGuildRules(rules);
+}
+
+}  // namespace server
