@@ -1,5 +1,6 @@
 #include "server/families.h"
 
+#include "server/guild/guild.h"
 #include "server/school/school.h"
 
 namespace server {
@@ -8,6 +9,7 @@ RuleBook allRules(const Addresses& addresses) {
   RuleBook rules;
   addAccountRules(rules, addresses);
   addSchoolRules(rules);
+  addGuildRules(rules);
   return rules;
 }
 

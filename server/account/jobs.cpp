@@ -23,7 +23,9 @@ Json::Value Jobs::times(const Job& job) const {
 }
 
 Job& Jobs::start(JobKind kind, int slot, int seconds) {
-  return user_.store.add(Job{user_.id, kind, slot, seconds, user_.game.now + seconds});
+  Job& job = user_.store.add(Job{user_.id, kind, slot, seconds, user_.game.now + seconds});
+  user_.game.notify(JobStarted{user_, job});
+  return job;
 }
 
 void Jobs::shorten(Job& job, int seconds) const {

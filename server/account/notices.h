@@ -57,6 +57,12 @@ struct CardRemoved {
   const Card& card;
 };
 
+/// Its subject and count are not set yet.
+struct JobStarted {
+  User& user;
+  const Job& job;
+};
+
 /// Finished or cancelled.
 struct JobEnded {
   User& user;

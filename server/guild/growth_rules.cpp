@@ -135,7 +135,8 @@ Json::Value startSkillLevelUp(User& user, const Args& args) {
   GuildSkill& skill = skillOf(user.game, guild, args);
   const DataGuildSkillLv& step = nextStep(user.game, skill);
   require(guild.level >= step.needGuildLevel, ResultCode::CanNotGuildSkillToLvUp);
-  require(std::ranges::equal(skill.materials, step.materials, std::greater_equal{}), ResultCode::NotEnoughGuildSkillMaterial);
+  require(std::ranges::equal(skill.materials, step.materials, std::greater_equal{}),
+          ResultCode::NotEnoughGuildSkillMaterial);
   std::ranges::fill(skill.materials, 0);
   skill.period = step.levelUpTime * 60;
   skill.end = user.game.now + skill.period;

@@ -28,7 +28,8 @@ void readSettings(Game& game, const Args& args, Guild& guild) {
   guild.emblem = args.integers("icons");
   require(guild.emblem.size() == kEmblemLayers, ResultCode::InvalidParameter);
   for (int layer = 0; layer < kEmblemLayers; ++layer) {
-    require(static_cast<size_t>(guild.emblem[layer]) < game.tables.guildMarkParts(layer).size(), ResultCode::InvalidParameter);
+    require(static_cast<size_t>(guild.emblem[layer]) < game.tables.guildMarkParts(layer).size(),
+            ResultCode::InvalidParameter);
   }
   const int maxText = game.balance("guild.maxTextLength").as<int>();
   guild.cloth = args.integer("cloth", 0);
@@ -69,7 +70,8 @@ Json::Value describeGuild(Game& game, const Args& args) {
   const Profile& master = **std::ranges::max_element(members, {}, &Profile::guildGrade);
   const auto rest = row(guild.description, guild.notice, guildAbility(game, guild.id), guild.level, guild.levelUpPeriod,
                         game.secondsUntil(guild.levelUpEnd), attendedYesterday(game, guild.id));
-  return row(joined(guildHead(guild), rest), rows(members, [&](const Profile& member) { return memberRow(game.user(member.id)); }),
+  return row(joined(guildHead(guild), rest),
+             rows(members, [&](const Profile& member) { return memberRow(game.user(member.id)); }),
              skillRows(game, guild), game.secondsUntil(game.dayEnd()), row(master.x, master.y));
 }
 
@@ -80,7 +82,8 @@ Json::Value listPositions(User& user, const Args& /*args*/) {
 
 void keepChatLine(Game& game, const ChatPosted& posted) {
   if (posted.guild == 0) return;
-  game.store.add(ChatLine{posted.guild, game.store.nextId<ChatLine>(), Json::writeString(Json::StreamWriterBuilder{}, posted.line)});
+  game.store.add(ChatLine{posted.guild, game.store.nextId<ChatLine>(),
+                          Json::writeString(Json::StreamWriterBuilder{}, posted.line)});
   const auto lines = game.store.all<ChatLine>(posted.guild);
   if (std::ssize(lines) > game.balance("guild.chatHistory").as<int>()) game.store.erase(*lines.front());
 }
@@ -128,14 +131,16 @@ Guild& guildOf(User& user, int leastGrade) {
 }
 
 Json::Value guildHead(const Guild& guild) {
-  return joined(joined(row(guild.id, guild.name, guild.level, guild.exp, guild.joinType, guild.joinLevel), toWire(guild.emblem)),
-                row(guild.cloth));
+  return joined(
+      joined(row(guild.id, guild.name, guild.level, guild.exp, guild.joinType, guild.joinLevel), toWire(guild.emblem)),
+      row(guild.cloth));
 }
 
 void announce(User& user, PushType type, std::string_view deed, const Json::Value& arguments, Audience audience) {
   const Profile& actor = user.profile;
-  const auto line = row(actor.id, kNoticeLine, actor.guild, actor.nickname, actor.leaderDataId, actor.guildGrade,
-                        actor.ability, actor.level, fmt::format("{} {}", actor.nickname, deed), "", user.game.dateText());
+  const auto line =
+      row(actor.id, kNoticeLine, actor.guild, actor.nickname, actor.leaderDataId, actor.guildGrade, actor.ability,
+          actor.level, fmt::format("{} {}", actor.nickname, deed), "", user.game.dateText());
   for (const Profile* member : guildMembers(user.game, actor.guild)) {
     if (audience == Audience::Others && member->id == user.id) continue;
     user.game.emit(member->id, kChatEvent, row(Status::Ok, line, row(type, arguments)));

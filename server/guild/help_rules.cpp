@@ -27,9 +27,10 @@ struct HelpRequest {
 void offer(Game& game, const JobStarted& started) {
   User& user = started.user;
   if (user.profile.guild == 0 || started.job.kind > JobKind::Research) return;
-  const int maxHelpers = game.balance("guild.helpers").as<int>() + static_cast<int>(user.bonus(WorldAffectType::GuildSupportPlus));
-  const auto& request = game.store.add(
-      HelpRequest{game.store.nextId<HelpRequest>(), user.profile.guild, user.id, started.job.kind, started.job.slot, maxHelpers});
+  const int maxHelpers =
+      game.balance("guild.helpers").as<int>() + static_cast<int>(user.bonus(WorldAffectType::GuildSupportPlus));
+  const auto& request = game.store.add(HelpRequest{game.store.nextId<HelpRequest>(), user.profile.guild, user.id,
+                                                   started.job.kind, started.job.slot, maxHelpers});
   for (const Profile* member : guildMembers(game, request.guild)) {
     if (member->id == user.id) continue;
     game.push(member->id, PushType::AccelSupport, row(user.profile.nickname, request.id, request.kind, 0, user.id));

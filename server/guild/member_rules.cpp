@@ -59,7 +59,8 @@ void apply(User& user, const Guild& guild) {
   const Application& application = user.store.add(Application{guild.id, user.id, user.game.now});
   for (const Profile* member : guildMembers(user.game, guild.id)) {
     if (member->guildGrade != kMasterGrade) continue;
-    user.game.push(member->id, PushType::GuildJoinRequest, row(user.profile.nickname), applicantRow(user.profile, user.game));
+    user.game.push(member->id, PushType::GuildJoinRequest, row(user.profile.nickname),
+                   applicantRow(user.profile, user.game));
   }
   user.game.notify(ApplicationMade{application});
 }

@@ -42,7 +42,8 @@ Json::Value contentsRow(const RewardBox& box) {
 
 Json::Value listBoxes(User& user, const Args& /*args*/) {
   return row(rows(boxesOf(user), [&](const RewardBox& box) {
-    return row(box.id, box.kind, box.opened, user.game.secondsUntil(box.expires), box.opened ? contentsRow(box) : row());
+    return row(box.id, box.kind, box.opened, user.game.secondsUntil(box.expires),
+               box.opened ? contentsRow(box) : row());
   }));
 }
 
@@ -94,7 +95,8 @@ void giveGuildBoxes(Game& game, GuildId guild, DataId kind) {
   for (const Profile* member : guildMembers(game, guild)) {
     if (member->rival) continue;
     const Reward& prize = prizes.at(game.random.integer(0, static_cast<int>(prizes.size()) - 1));
-    const auto& box = game.store.add(RewardBox{member->id, game.store.nextId<RewardBox>(), kind, game.now + kDay, false, prize});
+    const auto& box =
+        game.store.add(RewardBox{member->id, game.store.nextId<RewardBox>(), kind, game.now + kDay, false, prize});
     game.push(member->id, PushType::GuildReward, row(box.id, kind));
   }
 }

@@ -37,7 +37,8 @@ void foundGuilds(Game& game, const WorldCreated& /*created*/) {
   auto rivals = game.rivals();
   std::ranges::stable_sort(rivals, std::greater{}, [](const User* rival) { return rival->profile.level; });
   const Reply plans = game.balance("guild.rivals.guilds");
-  const int members = std::min<int>(plans.size() * game.balance("guild.rivals.membersEach").as<int>(), std::ssize(rivals));
+  const int members =
+      std::min<int>(plans.size() * game.balance("guild.rivals.membersEach").as<int>(), std::ssize(rivals));
   std::vector<Guild*> guilds;
   for (int place = 0; place < members; ++place) {
     if (place >= plans.size()) {
@@ -100,7 +101,8 @@ void meetIn(Game& game, const Guild& guild, int round) {
   }
   if (!rivals.empty()) doChores(*rivals[round % rivals.size()], round);
 
-  const auto master = std::ranges::find(rivals, kMasterGrade, [](const User* rival) { return rival->profile.guildGrade; });
+  const auto master =
+      std::ranges::find(rivals, kMasterGrade, [](const User* rival) { return rival->profile.guildGrade; });
   if (master != rivals.end()) {
     runGuild(**master, guild);
   } else if (const auto free = game.store.where<Profile>("rival = 1 AND guild = 0"); !free.empty()) {

@@ -2,6 +2,7 @@
 
 #include "battle/actors/manager/chemistry_mgr.h"
 #include "net/connection/network_mgr.h"
+#include "net/requests/guild/network_community.h"
 #include "net/requests/school/network_npc.h"
 #include "net/requests/school/network_soldier.h"
 #include "player/quests/achieve_quest_mgr.h"
@@ -44,14 +45,16 @@ void sendSecondWave() {
   NNetworkNpc::Npc_warehouse_list_Send();
 
   // TODO(net): NNetworkArena::Arena_info_Send
+  auto& community = *NNetworkCommunity::getInstancePtr();
   if (isInGuild()) {
-    // TODO(net): NNetworkCommunity::Guild_Info_Send, Guild_Chat_List_Send (the guild id, start 0)
-
-    // TODO(net): NNetworkCommunity::Guild_Reward_List_Send, then Accel_Support_Info_Send
+    community.Guild_Info_Send();
+    community.Guild_Chat_List_Send(userInfo().guildId, 0);
+    community.Guild_Reward_List_Send();
+    community.Accel_Support_Info_Send();
 
     // TODO(net): NNetworkWorld::World_School_Occupy_List_Send, then World_School_Occupy_Info_Send
   } else {
-    // TODO(net): NNetworkCommunity::Guild_Request_Info_Send
+    community.Guild_Request_Info_Send();
   }
 }
 

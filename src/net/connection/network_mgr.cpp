@@ -13,6 +13,7 @@
 #include "net/connection/request_body.h"
 #include "net/connection/setting_keys.h"
 #include "net/connection/socket_io_mgr.h"
+#include "net/requests/guild/network_community.h"
 #include "player/game_db_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
@@ -35,7 +36,8 @@ NNetworkMgr::~NNetworkMgr() = default;
 
 void NNetworkMgr::Init() {
   accountBase_ = CAppVersion::getInstancePtr()->file().accountServer;
-  // TODO(net): NNetworkWorld::Init, then NNetworkCommunity::Init
+  // TODO(net): NNetworkWorld::Init
+  NNetworkCommunity::getInstancePtr()->Init();
   NSocketIoMgr::getInstancePtr()->Init();
   userInfo_.nickname = engine::KeyValueStore::instance().getString(setting::kNickname);
 }

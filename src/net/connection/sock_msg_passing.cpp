@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "net/connection/pushes/guild_pushes.h"
 #include "net/connection/received_json.h"
 
 namespace {
@@ -16,7 +17,8 @@ bool runHandler(const std::map<PushType, SockMsgPassing::Handler>& handlers, Pus
 }  // namespace
 
 void SockMsgPassing::Init() {
-  // TODO(net): push handlers: `add` each family's; `addForChat` GuildGradeManage and GuildNameChange
+  addGuildAndMailPushes(*this);
+  // TODO(net): the battle, march, muster and world object pushes: `add` each family's
 }
 
 void SockMsgPassing::add(PushType type, Handler handler) {

@@ -13,6 +13,7 @@
 #include "net/connection/push_socket_delegate.h"
 #include "net/connection/received_json.h"
 #include "net/connection/sock_msg_passing.h"
+#include "net/requests/guild/network_community.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
@@ -216,13 +217,13 @@ void NSocketIoMgr::Msg_Event(Reply payload) {
   }
 }
 
-void NSocketIoMgr::Msg_Guild_Accel_Support([[maybe_unused]] Reply request) {
-  // TODO(net): NNetworkCommunity::AddGuild_Msg_Support(request)
+void NSocketIoMgr::Msg_Guild_Accel_Support(Reply request) {
+  NNetworkCommunity::getInstancePtr()->AddGuild_Msg_Support(request);
   LayerEventMgr::RunLayerEvent(EventId::GuildSupportChanged);
 }
 
-void NSocketIoMgr::Msg_Guild_Accel_Remove([[maybe_unused]] Reply requests) {
-  // TODO(net): NNetworkCommunity::RemoveGuildSupport(requests), the array form
+void NSocketIoMgr::Msg_Guild_Accel_Remove(Reply requests) {
+  NNetworkCommunity::getInstancePtr()->RemoveGuildSupport(requests);
   LayerEventMgr::RunLayerEvent(EventId::GuildSupportChanged);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/util/calendar.h"
 #include "net/connection/net_user_info.h"
+#include "net/requests/guild/network_community.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
@@ -36,7 +37,7 @@ void DayEvent::EventRun() {
   NAchieveQuestMgr::getInstancePtr()->TodayQuestReset();
   LayerEventMgr::RunLayerEventUnit(EventId::QuestsChanged);
 
-  // TODO(net): NNetworkCommunity: AttendReset()
+  NNetworkCommunity::getInstancePtr()->AttendReset();
   LayerEventMgr::RunLayerEvent(EventId::GuildMembersChanged);
   LayerEventMgr::RunLayerEvent(EventId::GuildChanged);
 

@@ -61,13 +61,16 @@ void NNetworkCommunity::resetGuildSkillInfo(Reply rows) {
 bool NNetworkCommunity::Guild_Info_Send() {
   const GuildId guild = NNetworkMgr::getInstancePtr()->userInfo().guildId;
   if (guild == 0) return false;
-  return Request{CommandId::GuildInfo, SessionKeys::None}.set("guild_uid", guild).send(this, &NNetworkCommunity::Guild_Info_Resurt);
+  return Request{CommandId::GuildInfo, SessionKeys::None}
+      .set("guild_uid", guild)
+      .send(this, &NNetworkCommunity::Guild_Info_Resurt);
 }
 
 void NNetworkCommunity::Guild_Info_Resurt(Reply reply) {
   guild_.SetMyGuildInfo(reply[2]);
   guild_.LoadGuildMember(reply[3]);
-  if (const Guild_Member* me = GetMyGuildMemberInfo(); me && me->nGrade == GuildGrade::Master) Guild_Request_User_Info_Send();
+  if (const Guild_Member* me = GetMyGuildMemberInfo(); me && me->nGrade == GuildGrade::Master)
+    Guild_Request_User_Info_Send();
   resetGuildSkillInfo(reply[4]);
   guild_.nAttendTime = reply[5].as<int>();
   reply[6].readInto(guild_.fPosX, guild_.fPosY);
@@ -78,7 +81,8 @@ void NNetworkCommunity::Guild_Info_Resurt(Reply reply) {
 }
 
 bool NNetworkCommunity::Guild_Create_Send(const std::string& name, const GuildSettings& settings) {
-  return withSettings(Request{CommandId::GuildCreate}.set("name", name), settings).send(this, &NNetworkCommunity::Guild_Create_Resurt);
+  return withSettings(Request{CommandId::GuildCreate}.set("name", name), settings)
+      .send(this, &NNetworkCommunity::Guild_Create_Resurt);
 }
 
 void NNetworkCommunity::Guild_Create_Resurt(Reply reply) {
@@ -89,7 +93,8 @@ void NNetworkCommunity::Guild_Create_Resurt(Reply reply) {
 }
 
 bool NNetworkCommunity::Guild_Info_Update_Send(const GuildSettings& settings) {
-  return withSettings(Request{CommandId::GuildInfoUpdate}, settings).send(this, &NNetworkCommunity::Guild_Info_Update_Resurt);
+  return withSettings(Request{CommandId::GuildInfoUpdate}, settings)
+      .send(this, &NNetworkCommunity::Guild_Info_Update_Resurt);
 }
 
 void NNetworkCommunity::Guild_Info_Update_Resurt(Reply /*reply*/) {
@@ -98,7 +103,10 @@ void NNetworkCommunity::Guild_Info_Update_Resurt(Reply /*reply*/) {
 }
 
 bool NNetworkCommunity::Guild_Chat_List_Send(GuildId guild, int start) {
-  return Request{CommandId::GuildChatList, SessionKeys::None}.set("guild_uid", guild).set("start", start).send(Guild_Chat_List_Resurt);
+  return Request{CommandId::GuildChatList, SessionKeys::None}
+      .set("guild_uid", guild)
+      .set("start", start)
+      .send(Guild_Chat_List_Resurt);
 }
 
 // Also after an error, so that the chat window stops waiting.

@@ -44,7 +44,10 @@ void NNetworkCommunity::Guild_Reward_List_Resurt(Reply reply) {
 }
 
 bool NNetworkCommunity::Guild_Reward_Receive_Send(int box, Boxes which) {
-  return Request{CommandId::GuildRewardReceive}.set("reward_uid", box).set("type", which).send(this, &NNetworkCommunity::Guild_Reward_Receive_Resurt);
+  return Request{CommandId::GuildRewardReceive}
+      .set("reward_uid", box)
+      .set("type", which)
+      .send(this, &NNetworkCommunity::Guild_Reward_Receive_Resurt);
 }
 
 void NNetworkCommunity::Guild_Reward_Receive_Resurt(Reply reply) {
@@ -53,7 +56,10 @@ void NNetworkCommunity::Guild_Reward_Receive_Resurt(Reply reply) {
 }
 
 bool NNetworkCommunity::Guild_Reward_Delete_Send(int box, Boxes which) {
-  return Request{CommandId::GuildRewardDelete}.set("reward_uid", box).set("type", which).send(Guild_Reward_Delete_Resurt);
+  return Request{CommandId::GuildRewardDelete}
+      .set("reward_uid", box)
+      .set("type", which)
+      .send(Guild_Reward_Delete_Resurt);
 }
 
 void NNetworkCommunity::Guild_Reward_Delete_Resurt(Reply /*reply*/) {
@@ -123,7 +129,10 @@ void NNetworkCommunity::Guild_LvUp_Complete_Resurt(Reply reply) {
 }
 
 bool NNetworkCommunity::Guild_Goods_Contribute_Send(Goods type, int amount) {
-  return Request{CommandId::GuildGoodsContribute}.set("type", type).set("amount", amount).send(this, &NNetworkCommunity::Guild_Goods_Contribute_Resurt);
+  return Request{CommandId::GuildGoodsContribute}
+      .set("type", type)
+      .set("amount", amount)
+      .send(this, &NNetworkCommunity::Guild_Goods_Contribute_Resurt);
 }
 
 void NNetworkCommunity::Guild_Goods_Contribute_Resurt(Reply reply) {
@@ -143,7 +152,10 @@ void NNetworkCommunity::Guild_Goods_Contribute_Resurt(Reply reply) {
 // Skills
 
 bool NNetworkCommunity::Guild_Material_Contribute_Send(int skill, const std::array<int, 5>& materials) {
-  return Request{CommandId::GuildMaterialContribute}.set("material", materials).set("skill_uid", skill).send(this, &NNetworkCommunity::Guild_Material_Contribute_Resurt);
+  return Request{CommandId::GuildMaterialContribute}
+      .set("material", materials)
+      .set("skill_uid", skill)
+      .send(this, &NNetworkCommunity::Guild_Material_Contribute_Resurt);
 }
 
 void NNetworkCommunity::Guild_Material_Contribute_Resurt(Reply reply) {

@@ -20,7 +20,9 @@ Request about(CommandId command, UserId user) {
 }  // namespace
 
 bool NNetworkCommunity::Guild_Search_Send(const std::string& tag) {
-  return Request{CommandId::GuildSearch, SessionKeys::UidOnly}.set("tag", tag).send(this, &NNetworkCommunity::Guild_Search_Resurt);
+  return Request{CommandId::GuildSearch, SessionKeys::UidOnly}
+      .set("tag", tag)
+      .send(this, &NNetworkCommunity::Guild_Search_Resurt);
 }
 
 void NNetworkCommunity::Guild_Search_Resurt(Reply reply) {
@@ -43,7 +45,8 @@ void NNetworkCommunity::Guild_Join_Resurt(Reply reply) {
     guild_.SetGuildInfo(reply[2]);
     Guild_Info_Send();
     // TODO(net): NNetworkWorld::World_School_Occupy_Info_Send, then World_School_Occupy_List_Send
-    // TODO(lobby): GuideManager::runGuide(3); raise AskGoToGuildMaster when "Goto_Guild_Master_Guide" < the current guide
+    // TODO(lobby): GuideManager::runGuide(3); raise AskGoToGuildMaster when "Goto_Guild_Master_Guide" < the current
+    // guide
   }
   if (result == JoinResult::Applied) Guild_Request_Info_Send();
   NWorldObjMgr::getInstancePtr()->ReSetNameChange();
@@ -127,7 +130,9 @@ void NNetworkCommunity::Guild_Breakup_Resurt(Reply /*reply*/) {
 }
 
 bool NNetworkCommunity::Guild_Grade_Manage_Send(GuildGrade grade, UserId member) {
-  return about(CommandId::GuildGradeManage, member).set("grade", grade).send(this, &NNetworkCommunity::Guild_Grade_Manage_Resurt);
+  return about(CommandId::GuildGradeManage, member)
+      .set("grade", grade)
+      .send(this, &NNetworkCommunity::Guild_Grade_Manage_Resurt);
 }
 
 void NNetworkCommunity::Guild_Grade_Manage_Resurt(Reply reply) {

@@ -35,7 +35,10 @@ void NNetworkCommunity::Accel_Support_Info_Result(Reply reply) {
 }
 
 bool NNetworkCommunity::Accel_On_Support_Send(int index) {
-  return Request{CommandId::AccelSupport}.set("index", index).lockUI().send(this, &NNetworkCommunity::Accel_On_Support_Result);
+  return Request{CommandId::AccelSupport}
+      .set("index", index)
+      .lockUI()
+      .send(this, &NNetworkCommunity::Accel_On_Support_Result);
 }
 
 void NNetworkCommunity::Accel_On_Support_Result(Reply reply) {
@@ -57,7 +60,8 @@ bool NNetworkCommunity::Msg_Support_Check(const Guild_Support& request) {
 }
 
 void NNetworkCommunity::RemoveGuildSupport(int index) {
-  std::erase_if(m_listSupport, [index](const auto& request) { return index == kAllRequests || request.nIndex == index; });
+  std::erase_if(m_listSupport,
+                [index](const auto& request) { return index == kAllRequests || request.nIndex == index; });
 }
 
 void NNetworkCommunity::AddGuildSupport(Reply row) {

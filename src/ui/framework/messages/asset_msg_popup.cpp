@@ -9,6 +9,7 @@
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
+#include "net/requests/guild/network_community.h"
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/messages/game_msg_popup.h"
 #include "ui/framework/messages/outside_link.h"
+#include "world/map/model/world_records.h"
 
 using namespace engine;
 
@@ -178,12 +180,11 @@ void AssetMsgPopup::onExitPopup(MessageId message) {
 }
 
 void AssetMsgPopup::AskGotoGuildMaster() {
-  // TODO(guild): Guild_Info, NWorldObjMgr: set `place` to the guild's position when there is a guild (id not 0) and the
-  // player's own school stands elsewhere
-  const std::optional<Vec2> place;
-  if (!place) return;
+  const Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
+  const Vec2 place{guild.fPosX, guild.fPosY};
+  if (guild.nGuildUid == 0 || ownAvata().tile == place) return;
   layer_.SetMsgPopup(MessageId::AskGoToGuildMaster,
-                     [place] { LayerEventMgr::RunLayerEvent(EventId::GoToWorldLink, *place, false); });
+                     [place] { LayerEventMgr::RunLayerEvent(EventId::GoToWorldLink, place, false); });
 }
 
 void AssetMsgPopup::ServerChangeOk() {
