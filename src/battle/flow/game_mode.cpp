@@ -2,7 +2,12 @@
 
 #include "app/game_share.h"
 #include "app/game_static.h"
+#include "battle/flow/play/game_play_manager.h"
+#include "battle/flow/skill_objects/skill_obj_manager.h"
 #include "ui/framework/layer/base_layer.h"
+
+GameMode::GameMode() = default;
+GameMode::~GameMode() = default;
 
 bool GameMode::init() {
   InitGamePos(1);
