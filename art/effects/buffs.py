@@ -1,10 +1,10 @@
-"""What buffs and shields look like on a fighter. Everything sits on the "buff" bone, in the chest."""
+"""What buffs and shields look like on a fighter, around the "buff" bone in its chest; and the mark of an escort."""
 
 from artkit.draw import (BLUE, GREEN, ORANGE, PINK, PURPLE, RED, SKY, TEAL, WHITE, YELLOW, Drawing, circle, ellipse,
                          line, path, polygon)
 from artkit.effects import Effect, dash, puff, spark
 
-FEET, CROWN = 56, -112
+FEET, CROWN = 66, -124
 LOOP = 0.9
 POOL = 32  # A whole team may wear the same one.
 
@@ -18,12 +18,14 @@ ICE = Drawing.within(-72, CROWN - 24, 72, FEET + 16,
                      polygon([(-58, FEET + 8), (-66, -30), (-50, CROWN), (-4, CROWN - 18), (52, CROWN + 4), (66, -20),
                               (56, FEET + 8)], SKY, ink=3, fill_opacity=0.45),
                      line(f"M-48 -40L-38 {CROWN + 14}L-12 {CROWN + 2}M48 -6L43 {FEET - 12}", WHITE, 5))
+CREST = Drawing.centred(56, 64, path("M0 -27Q12 -19 23 -20Q25 14 0 28Q-25 14 -23 -20Q-12 -19 0 -27Z", GREEN),
+                        line("M-10 0L-3 9L11 -9", WHITE, 6))
 
 
 def guard(colour):
     """A bubble around the whole figure, with its centre at the origin."""
-    return Drawing.centred(176, 226, ellipse(0, 0, 80, 105, colour, stroke=colour, ink=5, fill_opacity=0.18),
-                           line("M-62 -32Q-54 -72 -24 -87", WHITE, 5))
+    return Drawing.centred(196, 246, ellipse(0, 0, 90, 115, colour, stroke=colour, ink=5, fill_opacity=0.18),
+                           line("M-72 -35Q-62 -80 -28 -97", WHITE, 5))
 
 
 def drifting(name, drawing, starts, way):
@@ -73,3 +75,7 @@ def build(art):
     ]
     for effect, sound in flashes:
         art.effect(effect, bone="buff", sound=sound)
+
+    mark = Effect("guard_stage_protectmark", 1.0)
+    mark.layer(CREST).move(0, y=0).move(0.5, y=-10).move(1, y=0)
+    art.effect(mark, loop=True)

@@ -27,6 +27,11 @@ constexpr float kPercentPerMille = 0.1F;
 constexpr float kZodiacBonusPercent = 10;
 constexpr float kLongDistanceStealShare = 0.5F;
 
+/// The steps of a fighter without a card are larger than a card's enchant levels.
+constexpr float kGainPerStep = 0.1F;
+constexpr AFFECT_TYPE kStatsRaisedBySteps[] = {AFFECT_TYPE::HpPlus, AFFECT_TYPE::AtkMinPlus, AFFECT_TYPE::AtkMaxPlus,
+                                               AFFECT_TYPE::DefPlus};
+
 /// A world bonus of the player's that counts in one scene, for the fighters of both sides.
 struct WorldBonus {
   SceneType scene;
@@ -118,8 +123,10 @@ void CharData::ReSetBase(int level, int grade, int step) {
     SetGameItem(grade, card_);
   } else if (gradeRow_) {
     affects.base = gradeRow_->affect;
-    GameItem::GetLevelReinforceAffectChar(affects.base, CardKind::Character, static_cast<DataId>(characterId()), grade,
-                                          level, step);
+    GameItem::GetLevelAffect(affects.base, CardKind::Character, static_cast<DataId>(characterId()), grade, level);
+    for (const auto stat : kStatsRaisedBySteps) {
+      affects.base.set(stat, affects.base.get(stat) * (1 + kGainPerStep * static_cast<float>(step)));
+    }
     UpdateDataAffect(true);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/ai/states/ai_base.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
@@ -175,7 +176,9 @@ Character* Character::throwTarget() {
     const float ahead = target->position().x - position().x;
     if (ani_->IsLeft() ? ahead <= 0 : ahead >= 0) return target;
   }
-  return nullptr;  // TODO(battle): AiBase: give FindDisTarget(*this)
+  CharacterList inReach = AiBase::FindTarget(*this);
+  AiBase::SortCharDis(*this, inReach);
+  return inReach.empty() ? nullptr : inReach.front();
 }
 
 void Character::ThrowAttack(LaunchEvent& event, const DataSkillObj& object, int slot) {
