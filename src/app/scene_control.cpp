@@ -19,6 +19,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/options/push_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/model/world_obj_mgr.h"
 
 using namespace engine;
 
@@ -155,7 +156,7 @@ void SceneControl::ResumeGame() {
 void SceneControl::GameResumeSend() {
   if (!isOnlineScene() || NSocketIoMgr::getInstancePtr()->IsConnected()) return;
   if (!GlobalGameEventMgr::getInstancePtr()->marches.empty()) {
-    // TODO(world): NWorldObjMgr: clear the flag that the world-object load reply also clears
+    NWorldObjMgr::getInstancePtr()->cancelViewLoad();
     // TODO(net): NNetworkWorld::World_My_Object_List_Send
     // TODO(net): NNetworkItem::CharCard_Inven_Send
   }

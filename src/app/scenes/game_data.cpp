@@ -22,6 +22,7 @@
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/string_to_enum.h"
+#include "world/map/model/world_obj_mgr.h"
 
 void loadTables() {
   NNormalDataMgr::getInstancePtr()->LoadData();
@@ -37,7 +38,7 @@ void loadCommonManagers() {
   CharacterManager::getInstancePtr()->LoadData();
   GlobalGameEventMgr::getInstancePtr()->Init();
   NCommonError::getInstancePtr()->LoadData();
-  // TODO(world): NWorldObjMgr::Init
+  NWorldObjMgr::getInstancePtr()->Init();
   NLuaMgr::getInstancePtr()->InitLua();
   GameDeckManager::getInstancePtr()->Init();
   // TODO(lobby): GuideManager::Init
@@ -63,5 +64,5 @@ void loadHeavyManagers() {
 void loadRemainingManagers() {
   NGameOptionMgr::getInstancePtr()->LoadData();  // It sets the volumes, which only the game thread may do.
   NEffectMgr::getInstancePtr()->LoadData();
-  // TODO(world): NWorldObjMgr::LoadTemp
+  NWorldObjMgr::getInstancePtr()->LoadTemp();
 }

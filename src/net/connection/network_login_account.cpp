@@ -11,6 +11,7 @@
 #include "player/shop/shop_manager.h"
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/model/world_records.h"
 
 namespace {
 
@@ -57,13 +58,17 @@ void readWorldEnergy(Fields& fields) {
 }
 
 void readAvatar(Fields& fields) {
-  // TODO(world): ownAvata(): userId, level, name from userInfo(); SetAvataParts(next()), readPosition(next()); no skip
-  fields.skip(2);
+  CAvataData& school = ownAvata();
+  school.userId = userInfo().userId;
+  school.level = userInfo().level;
+  school.name = userInfo().nickname;
+  school.SetAvataParts(fields.next());
+  school.readPosition(fields.next());
 }
 
 void readRepresentative(Fields& fields) {
   fields.readInto(userInfo().mainCardId, userInfo().representCharId);
-  // TODO(world): ownAvata().characterId = userInfo().representCharId
+  ownAvata().characterId = userInfo().representCharId;
 }
 
 /// The 17 values that both the login and the refresh bring.

@@ -10,6 +10,7 @@
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/shop/shop_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/model/world_obj_mgr.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ void ConsumeBuffEvent::EventRun() {
   completed = true;
   switch (buffKind) {
     case ConsumeType::Shield:
-      // TODO(world): NWorldObjMgr: the own avatar's shield value becomes -1, then CreateMyAvata()
+      ownAvata().shield = CAvataData::kUnshielded;
+NWorldObjMgr::getInstancePtr()->CreateMyAvata();
       break;
     case ConsumeType::AtkBuff:
     case ConsumeType::DefBuff:

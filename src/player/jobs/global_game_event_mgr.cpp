@@ -8,6 +8,8 @@
 #include "player/game_db/data_default.h"
 #include "player/item_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/model/world_obj_mgr.h"
+#include "world/map/model/world_affect_manager.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ ConsumeBuffEvent& addBuff(JobListOf<ConsumeBuffEvent>& buffs, ConsumeType kind) 
   ConsumeBuffEvent& buff = buffs.add();
   buff.buffKind = kind;
   if (kind == ConsumeType::Shield) {
-    // TODO(world): NWorldObjMgr: the own avatar's shield value becomes 0, then CreateMyAvata()
+    ownAvata().shield = CAvataData::kShielded;
+NWorldObjMgr::getInstancePtr()->CreateMyAvata();
   }
   return buff;
 }
@@ -176,13 +179,15 @@ bool GlobalGameEventMgr::CreateFeverEvent() {
     while (const auto* buff = buffs.find(&ConsumeBuffEvent::buffKind, kind)) buffs.remove(buff);
   }
   CreateConsumeBuffEvent(ConsumeType::StatusRage, kFeverValue, kFeverSeconds, kFeverSeconds);
-  // TODO(world): NWorldObjMgr: the own avatar's fourth row value becomes 0 and its shield value -1, then
-  // CreateMyAvata()
+  ownAvata().positionValue = 0;
+ownAvata().shield = CAvataData::kUnshielded;
+NWorldObjMgr::getInstancePtr()->CreateMyAvata();
   return true;
 }
 
 void GlobalGameEventMgr::ConsumeWorldAffectUpdate() {
-  // TODO(world): WorldAffectManager: UpdateConsumeAffect(), then AddWorldAffect()
+  WorldAffectManager::getInstancePtr()->UpdateConsumeAffect();
+WorldAffectManager::getInstancePtr()->AddWorldAffect();
   LayerEventMgr::RunLayerEventUnit(EventId::BuffsChanged);
 }
 

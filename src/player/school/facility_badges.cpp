@@ -8,6 +8,7 @@
 #include "player/items/jewel_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
+#include "world/map/model/arrive_list_mgr.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ FacilityBadge LobbyNpcManager::Warehouse_Bellturi_Check() const {
 }
 
 FacilityBadge LobbyNpcManager::Security_Rokk_Check() const {
-  // TODO(world): NArriveListMgr: return Running while it holds an arrival
-  return Idle;
+  return NArriveListMgr::getInstancePtr()->size() > 0 ? Running : Idle;
 }
 
 FacilityBadge LobbyNpcManager::Trainning_Merin_Check() const {

@@ -12,6 +12,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/model/arrive_list_mgr.h"
 
 using namespace engine;
 
@@ -72,7 +73,7 @@ void BaseLayer::Start() {
   LayerEvent();
   NAlarmMgr::getInstancePtr()->SetBaseLayer(this);
   LayerEventMgr::SceneStart();
-  // TODO(world): NArriveListMgr::ArriveEffectCheck()
+  NArriveListMgr::getInstancePtr()->ArriveEffectCheck();
 }
 
 void BaseLayer::CreateLayer() {

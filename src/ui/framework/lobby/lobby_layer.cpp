@@ -13,6 +13,7 @@
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/lobby/reward_flight.h"
+#include "world/map/model/world_affect_manager.h"
 
 using namespace engine;
 
@@ -69,7 +70,7 @@ LobbyLayer::~LobbyLayer() = default;
 
 bool LobbyLayer::init() {
   BaseLayer::init();
-  // TODO(world): WorldAffectManager: UpdateWorldAffect() recomputes the player's bonuses as the lobby is made
+  WorldAffectManager::getInstancePtr()->UpdateWorldAffect();
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/lobby/reward_flight.h"
+#include "world/map/model/world_records.h"
 
 using namespace engine;
 
@@ -120,7 +121,7 @@ void LobbyLayer::LevelUpCheck() {
   const auto* school = as<LobbyMainView>(view_);
   if (school && school->isOpeningFacility()) return;
 
-  // TODO(world): NWorldObjMgr: copy `level` into the player's own CAvataData
+  ownAvata().level = level;
   if (userInfo().acknowledgedLevel >= level) return;
   onActionAlarm(kLevelUpAlarms + level);
   refillEnergies(level);

@@ -19,7 +19,7 @@ struct WorldLayers {
   engine::Weak<engine::Node> overlay;  ///< Name tags, marches and the map's popups.
 };
 
-/// The centre of a tile on the map's ground layer, "gl_0".
+/// The centre of a tile, in the space of the map and its layers.
 [[nodiscard]] engine::Vec2 tilePosition(const engine::TileMap& map, engine::Vec2 tile);
 
 /// Orders tiles by column, then by row.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "world/map/model/world_records.h"
@@ -26,9 +25,6 @@ class WorldMonster : public WorldObject {
   [[nodiscard]] bool IsRunDeadAni() const override { return dead_; }
 
  private:
-  /// Plays the death, vanishes, and calls back. False without a skeleton.
-  bool die(std::function<void()> then);
-
   CMonsterData data_;
   std::string animationPrefix_;
   bool dead_ = false;

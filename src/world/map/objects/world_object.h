@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "engine/scene/node.h"
 #include "world/map/model/world_layers.h"
 
@@ -46,6 +49,9 @@ class WorldObject : public engine::Node {
   void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
 
  protected:
+  /// Holds the bosses, the monsters and the fields.
+  static constexpr std::string_view kSharedSkeleton = "avata/worldmap_obj";
+
   /// Replaces the skeleton, and so the effects on it. Null when the file cannot be read.
   PartsSkeletonAnimation* setSkeleton(std::string_view key);
   void removeSkeleton();
@@ -53,10 +59,12 @@ class WorldObject : public engine::Node {
   void play(std::string_view animation);
   /// Plays `prefix` + "damage" some times, then loops `prefix` + "idle".
   void playHit(std::string_view prefix, int times);
+  /// Plays `prefix` + "lose", then vanishes with its label and calls back. False without a skeleton.
+  bool playDeath(std::string_view prefix, std::function<void()> then);
   /// Replaces the effect in a slot by a new one on the skeleton; an empty name only removes it.
   void setEffect(engine::Weak<engine::Node>& slot, std::string_view effect, engine::Vec2 offset = {});
 
-  /// Makes a node its label, or moves the present one, to just below its feet.
+  /// Replaces its label, which stands on the overlay just below its feet.
   void setLabel(engine::Node* label, engine::Node* overlay);
   /// Removes all that it has put outside itself.
   virtual void removeAttachments();

@@ -31,7 +31,7 @@ class WorldResource : public WorldObject {
   void SetObjectData(const CRssData& data) { data_ = data; }
   [[nodiscard]] int GetReserve() const { return data_.reserve; }
   /// Null when the table has none of its kind and level.
-  [[nodiscard]] const DataCollectResource* row() const { return row_; }
+  [[nodiscard]] const DataCollectResource* row() const;
 
   void SetCollectArrowData(const CArrowData& march);
   /// Nobody gathers any more.
@@ -50,7 +50,7 @@ class WorldResource : public WorldObject {
   void IdentifyEffect();
 
   CRssData data_;
-  const DataCollectResource* row_ = nullptr;
+  std::string animationPrefix_;
   std::string_view ownerEffectName_;
   engine::Weak<engine::Node> ownerEffect_;
 };

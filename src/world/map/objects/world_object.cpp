@@ -1,0 +1,108 @@
+#include "world/map/objects/world_object.h"
+
+#include <fmt/format.h>
+
+#include "app/game_static.h"
+#include "battle/actors/services/effect_mgr.h"
+#include "battle/actors/services/re_skeleton_animation.h"
+#include "engine/render/sprite.h"
+#include "engine/tilemap/tile_map.h"
+#include "world/map/objects/parts_skeleton_animation.h"
+
+namespace {
+
+constexpr engine::Vec2 kLabelOffset{0, -35};
+/// Over the map's own layers, and under the objects.
+constexpr int kGroundHighlightZ = 3;
+
+}  // namespace
+
+void WorldObject::DetachChild() {
+  if (label_) label_->removeFromParent();
+}
+
+void WorldObject::placeOn(engine::TileMap& map, const WorldLayers& layers) {
+  const engine::Vec2 tile = GetWorldPosition();
+  setPosition(tilePosition(map, tile));
+  if (parent() || !layers.objects) return;
+  AttachChild(map, layers);
+  layers.objects->addChild(this, static_cast<int>(tile.y));
+}
+
+void WorldObject::clear() {
+  removeAttachments();
+  removeFromParent();
+}
+
+void WorldObject::removeAttachments() {
+  DetachChild();
+  if (groundHighlight_) groundHighlight_->removeFromParent();
+}
+
+void WorldObject::AddButtomSprite(engine::TileMap& map) {
+  if (groundHighlight_) return;
+  const auto highlight = engine::Sprite::create("Ready/citymap/day_tilechange_0.png");
+  if (!highlight) return;
+  highlight->setPosition(tilePosition(map, GetWorldPosition()));
+  map.addChild(highlight, kGroundHighlightZ);
+  groundHighlight_ = highlight;
+}
+
+bool WorldObject::IsScreen() const {
+  return GameStatic::IsNodeScreenIn(this);
+}
+
+PartsSkeletonAnimation* WorldObject::skeleton() const {
+  return skeleton_;
+}
+
+void WorldObject::visit(engine::DrawList& list, const engine::Transform& parentToWorld) {
+  if (IsScreen()) Node::visit(list, parentToWorld);
+}
+
+PartsSkeletonAnimation* WorldObject::setSkeleton(std::string_view key) {
+  removeSkeleton();
+  const auto loaded = PartsSkeletonAnimation::load(key);
+  addChild(loaded);
+  skeleton_ = loaded;
+  return loaded;
+}
+
+void WorldObject::removeSkeleton() {
+  if (skeleton_) skeleton_->removeFromParent();
+}
+
+void WorldObject::play(std::string_view animation) {
+  if (skeleton_) skeleton_->setAnimation(0, animation, true);
+}
+
+void WorldObject::playHit(std::string_view prefix, int times) {
+  const std::string damage = fmt::format("{}damage", prefix);
+  if (!skeleton_ || !skeleton_->setAnimation(0, damage, false)) return;
+  for (int played = 1; played < times; ++played) skeleton_->addAnimation(0, damage, false);
+  skeleton_->addAnimation(0, fmt::format("{}idle", prefix), true);
+}
+
+void WorldObject::setEffect(engine::Weak<engine::Node>& slot, std::string_view effect, engine::Vec2 offset) {
+  if (slot) slot->removeFromParent();
+  if (skeleton_ && !effect.empty()) slot = NEffectMgr::getInstancePtr()->CreateUIEffectAuto(effect, skeleton_, offset);
+}
+
+void WorldObject::setLabel(engine::Node* label, engine::Node* overlay) {
+  if (!label || !overlay) return;
+  DetachChild();
+  label->setPosition(position() + kLabelOffset);
+  overlay->addChild(label, WorldLayers::kLabelZ);
+  label_ = label;
+}
+
+bool WorldObject::playDeath(std::string_view prefix, std::function<void()> then) {
+  if (!skeleton_) return false;
+  play(fmt::format("{}lose", prefix));
+  skeleton_->setCompleteListener([this, then = std::move(then)](const engine::TrackEntry&) {
+    removeSkeleton();
+    DetachChild();
+    then();
+  });
+  return true;
+}

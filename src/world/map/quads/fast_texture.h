@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+/// A node that draws quads of one picture file itself, in place of a sprite for each. Without its picture it is empty.
+class CFastTexture : public engine::Node {
+ public:
+  void CreateTexture(std::string_view file);
+
+  void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
+
+  bool clipped = false;  ///< Neither it nor its children are drawn.
+
+ protected:
+  [[nodiscard]] engine::Size pictureSize() const { return texture_ ? texture_->size() : engine::Size{}; }
+  void drawQuad(engine::DrawList& list, const engine::Quad& quad, const engine::Transform& toWorld) const;
+
+ private:
+  engine::TexturePtr texture_;
+};
