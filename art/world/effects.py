@@ -43,11 +43,12 @@ def pulsing(effect, drawing, at=(0, 0)):
     return effect
 
 
-def portal(name, arriving):
-    effect = Effect(name, 0.9)
+def arrival():
+    """A school leaves by the same beam as a fighter does, in art/effects/fighters.py."""
+    effect = Effect("ui_worldmap_potalfx_down", 0.9)
     light = rect(-70, -260, 140, 260, linear((SKY, 0), (SKY, 0.8), WHITE), 30, ink=0)
     beam = effect.layer(Drawing.within(-70, -260, 70, 0, light, scale=0.5), (0, 20), end=0.9)
-    beam.move(0, scaleX=0.1 if arriving else 1.3).move(0.9, "out", scaleX=1.3 if arriving else 0)
+    beam.move(0, scaleX=0.1).move(0.9, "out", scaleX=1.3)
     beam.fade(0.4, 1).fade(0.9, 0)
     return effect.ring(SKY, 125, flatten=0.5).burst(spark(WHITE), 9, 170, spread=110)
 
@@ -89,8 +90,7 @@ def emoticons():
 def build(art):
     for effect in markers(Skeleton()):
         art.effect(effect, loop=True, key="Img/ui/effect/world_markers")
-    art.effect(portal("ui_worldmap_potalfx_down", arriving=True))
-    art.effect(portal("ui_worldmap_potalfx_up", arriving=False))
+    art.effect(arrival())
     art.skeleton("Img/ui/effect/emoticons", emoticons())
     for index, colour in enumerate(HIGHLIGHTS):
         for time, rim, opacity in (("day", WHITE, 0.7), ("night", NAVY, 0.5)):

@@ -2,11 +2,13 @@
 
 #include "engine/render/color_layer.h"
 #include "engine/scene/director.h"
+#include "player/game_db_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/objects/parts_skeleton_animation.h"
 #include "world/map/objects/world_object.h"
 
 WorldFixture::WorldFixture() {
+  NGameDbMgr::getInstancePtr()->LoadData();
   world.Init();
   ownAvata() = {.userId = kPlayer, .characterId = 10101, .tile = kHome, .name = "Corvane High"};
 

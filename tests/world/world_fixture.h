@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/tilemap/tile_map.h"
 #include "registry/event_id.h"
 #include "support/json.h"

@@ -2,6 +2,7 @@
 #include "data/records/cards.h"
 #include "data/records/world.h"
 #include "engine/core/diagnostics.h"
+#include "engine/widgets/text.h"
 #include "world/map/labels/game_avata_name_bar_ui.h"
 #include "world/map/labels/game_battle_result_ui.h"
 #include "world/map/objects/parts_skeleton_animation.h"
@@ -162,11 +163,11 @@ TEST_F(WorldObjects, JoiningAGuildRecoloursTheNeighbours) {
   GameAvataNameBarUI& tag = *world.nameTagTemplate();
   school(9, {9, 20}, 10201, 0, -1, "Owls");
   layOut();
-  EXPECT_EQ(tag.get("name")->color(), engine::Color::rgb(0xff4343));
+  EXPECT_EQ(tag.get<engine::Text>("name")->style().color, engine::Color::rgb(0xff4343));
   ownAvata().guildName = "Owls";
   world.MyAroundDetach();
   layOut();
-  EXPECT_EQ(tag.get("name")->color(), engine::Color::rgb(0x00ffdd));
+  EXPECT_EQ(tag.get<engine::Text>("name")->style().color, engine::Color::rgb(0x00ffdd));
 
   tag.SetGuildNameBar(std::string(124, 'a') + "é");
   EXPECT_EQ(tag.get("name_guild")->displayedText(), "[" + std::string(124, 'a') + "]");

@@ -80,7 +80,7 @@ void ConsumeBuffEvent::EventRun() {
   switch (buffKind) {
     case ConsumeType::Shield:
       ownAvata().shield = CAvataData::kUnshielded;
-NWorldObjMgr::getInstancePtr()->CreateMyAvata();
+      NWorldObjMgr::getInstancePtr()->CreateMyAvata();
       break;
     case ConsumeType::AtkBuff:
     case ConsumeType::DefBuff:

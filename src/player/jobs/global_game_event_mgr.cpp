@@ -8,8 +8,8 @@
 #include "player/game_db/data_default.h"
 #include "player/item_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "world/map/model/world_obj_mgr.h"
 #include "world/map/model/world_affect_manager.h"
+#include "world/map/model/world_obj_mgr.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ ConsumeBuffEvent& addBuff(JobListOf<ConsumeBuffEvent>& buffs, ConsumeType kind) 
   buff.buffKind = kind;
   if (kind == ConsumeType::Shield) {
     ownAvata().shield = CAvataData::kShielded;
-NWorldObjMgr::getInstancePtr()->CreateMyAvata();
+    NWorldObjMgr::getInstancePtr()->CreateMyAvata();
   }
   return buff;
 }
@@ -180,14 +180,14 @@ bool GlobalGameEventMgr::CreateFeverEvent() {
   }
   CreateConsumeBuffEvent(ConsumeType::StatusRage, kFeverValue, kFeverSeconds, kFeverSeconds);
   ownAvata().positionValue = 0;
-ownAvata().shield = CAvataData::kUnshielded;
-NWorldObjMgr::getInstancePtr()->CreateMyAvata();
+  ownAvata().shield = CAvataData::kUnshielded;
+  NWorldObjMgr::getInstancePtr()->CreateMyAvata();
   return true;
 }
 
 void GlobalGameEventMgr::ConsumeWorldAffectUpdate() {
   WorldAffectManager::getInstancePtr()->UpdateConsumeAffect();
-WorldAffectManager::getInstancePtr()->AddWorldAffect();
+  WorldAffectManager::getInstancePtr()->AddWorldAffect();
   LayerEventMgr::RunLayerEventUnit(EventId::BuffsChanged);
 }
 

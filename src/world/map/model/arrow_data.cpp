@@ -100,7 +100,8 @@ void CArrowData::SetStartArrowInfo(Reply row, bool attach) {
     SetSoldier(row[10]);
     if (row[11].as<int>() == 1) GlobalGameEventMgr::getInstancePtr()->CreateFeverEvent();
   } else if (kind == CollectReturn) {
-    if (const WorldArrow* known = NWorldObjMgr::getInstancePtr()->FindArrow(id)) targetLevel = known->data().targetLevel;
+    if (const WorldArrow* known = NWorldObjMgr::getInstancePtr()->FindArrow(id))
+      targetLevel = known->data().targetLevel;
     SetSoldier(row[9]);
   } else {
     targetName = row[9].as<std::string>();

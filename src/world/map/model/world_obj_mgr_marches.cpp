@@ -144,7 +144,8 @@ void NWorldObjMgr::RemoveWorldMyArrow(MarchId id) {
   if (const auto entry = marches_.extract(id)) entry.mapped()->clear();
   if (jobs().marches.empty()) return;
   jobs().marches.remove(jobs().findMarch(id));
-  // TODO(net): if no march job is left now, send NNetworkItem::CharCard_Deck_Inven_Send(-1, {}, ids) with the ids of the NNetworkWorld::GetSoldierInfo(0..2, 0..2) entries whose sent count is not 0, if there are any
+  // TODO(net): if no march job is left now, send NNetworkItem::CharCard_Deck_Inven_Send(-1, {}, ids) with the ids of
+  // the NNetworkWorld::GetSoldierInfo(0..2, 0..2) entries whose sent count is not 0, if there are any
 }
 
 bool NWorldObjMgr::IsFindMyArrowlist(MarchId id) const {

@@ -200,7 +200,8 @@ void WorldArrow::ShowAttackSprite() {
 void WorldArrow::AttachBattleResultUI() {
   if (data_.kind != Attack && data_.kind != MusterAttackMove) return;
   if (data_.id == world().selectedMarchId) LayerEventMgr::RunLayerEvent(EventId::SelectedMarchArrived);
-  // TODO(world): GameWorldBattleUI: when getBattleResultType() is Others and a WorldChar stands on both tiles, make one with SetBattleData(start's, end's), put it on layers_.overlay at end_ + (0, 200) and run its removeAction
+  // TODO(world): GameWorldBattleUI: when getBattleResultType() is Others and a WorldChar stands on both tiles, make one
+  // with SetBattleData(start's, end's), put it on layers_.overlay at end_ + (0, 200) and run its removeAction
 }
 
 WorldArrow::BattleRole WorldArrow::getBattleResultType() const {
@@ -214,7 +215,8 @@ WorldArrow::BattleRole WorldArrow::getBattleResultType() const {
 
 void WorldArrow::SetBossRaidHpAction() {
   if (data_.kind != RaidReturn || data_.raidDamage == 0) return;
-  // TODO(world): GameWorldBossDamageUI: add one to layers_.overlay at start_ (z 0) with setDamagePercent(data_.raidDamage / 100)
+  // TODO(world): GameWorldBossDamageUI: add one to layers_.overlay at start_ (z 0) with
+  // setDamagePercent(data_.raidDamage / 100)
   auto* boss = world().find<WorldBoss>(data_.startTile);
   if (boss && boss->data().hp <= data_.raidDamage) boss->RunDeadAni();
 }

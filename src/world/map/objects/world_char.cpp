@@ -96,7 +96,7 @@ void WorldChar::SetBuff() {
 }
 
 void WorldChar::SetDmgAnimation() {
-  if (CharacterManager::getInstancePtr()->GetData(static_cast<DataId>(data_.characterId))) playHit(animationPrefix_, 1);
+  if (CharacterManager::getInstancePtr()->GetData(data_.characterId)) playHit(animationPrefix_, 1);
 }
 
 bool WorldChar::isGuildMate() const {

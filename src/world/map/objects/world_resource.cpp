@@ -34,7 +34,8 @@ void WorldResource::CreateSpine() {
 }
 
 void WorldResource::SetCollectArrowData(const CArrowData& march) {
-  const int64_t share = march.totalSeconds == 0 ? 0 : int64_t{march.remainingSeconds} * data_.reserve / march.totalSeconds;
+  const int64_t share =
+      march.totalSeconds == 0 ? 0 : int64_t{march.remainingSeconds} * data_.reserve / march.totalSeconds;
   gathering = {.marchId = march.id,
                .userId = march.ownerId,
                .name = march.ownerName,
