@@ -5,6 +5,7 @@
 #include "app/util/calendar.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
+#include "net/requests/arena/network_arena.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool ArenaManager::callRankList(int type) {
   currentList_ = type - 1;
   RankList& list = rankLists_[currentList_];
   if (list.requestTime != 0 && getClock() - list.requestTime <= kRankListLifetime) return false;
-  // TODO(net): NNetworkArena::Arena_ranking_Send(type); when it is refused, return false here
+  if (!NNetworkArena::Arena_ranking_Send(type)) return false;
   list.requestTime = getClock();
   return true;
 }
@@ -90,8 +91,7 @@ const DataAffect* ArenaManager::FindItemAffect(CardId wearer) const {
 const ArenaDetail* ArenaManager::getArenaDetail(UserId opponent) {
   if (opponent == kRequestedOpponent) opponent = requestedOpponent_;
   if (const auto found = details_.find(opponent); found != details_.end()) return &found->second;
-  // TODO(net): NNetworkArena::Arena_ranking_detail_Send(opponent); run the next line only when it was queued
-  requestedOpponent_ = opponent;
+  if (NNetworkArena::Arena_ranking_detail_Send(opponent)) requestedOpponent_ = opponent;
   return nullptr;
 }
 

@@ -44,14 +44,14 @@ struct RankingInfo {
 struct sArenaChar {
   static constexpr DataId kNobody = -1;
 
-  void charParsing(Reply row) { row.readInto(cardId, dataId, grade, level, reinforce, slot); }
+  void charParsing(Reply row) { row.readInto(cardId, dataId, grade, level, reinforce, attribute); }
 
   CardId cardId = 0;
   DataId dataId = 0;
   int grade = 0;
   int level = 0;
   int reinforce = 0;
-  int slot = 0;
+  Attribute attribute{};
 };
 
 /// A piece of equipment that a fighter of a match wears.

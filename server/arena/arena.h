@@ -1,0 +1,9 @@
+#pragma once
+
+namespace server {
+
+class RuleBook;
+
+void addArenaRules(RuleBook& rules);
+
+}  // namespace server
