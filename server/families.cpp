@@ -1,7 +1,9 @@
 #include "server/families.h"
 
+#include "server/arena/arena.h"
 #include "server/guild/guild.h"
 #include "server/school/school.h"
+#include "server/stages/stages.h"
 
 namespace server {
 
@@ -10,6 +12,8 @@ RuleBook allRules(const Addresses& addresses) {
   addAccountRules(rules, addresses);
   addSchoolRules(rules);
   addGuildRules(rules);
+  addStageRules(rules);
+  addArenaRules(rules);
   return rules;
 }
 

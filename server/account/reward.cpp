@@ -57,6 +57,11 @@ std::vector<Reward> Reward::listFrom(Reply rows) {
   return rewards;
 }
 
+Reward Reward::fromTable(eReward type, int first, int second) {
+  const Reward asCurrency{type, 0, first};
+  return type != eReward::GachaTicket && currencyOf(asCurrency) ? asCurrency : Reward{type, first, second};
+}
+
 Json::Value User::grant(const Reward& reward) {
   if (reward.type == eReward::Character || reward.type == eReward::Item) {
     return entryOf(cards.add(reward.kind, reward.amount));

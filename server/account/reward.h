@@ -18,6 +18,8 @@ struct Reward {
 
   /// From a list of [type, kind, amount], as the balance file writes rewards.
   [[nodiscard]] static std::vector<Reward> listFrom(Reply rows);
+  /// From the three columns in which the tables write a reward: for a currency the first number is the amount.
+  [[nodiscard]] static Reward fromTable(eReward type, int first, int second);
 
   SERVER_FIELDS(type, kind, amount);
 };

@@ -84,7 +84,8 @@ Json::Value match(User& user, const Args& /*args*/) {
   user.wallet.pay(ArenaTicket, 1);
   const UserId opponent = findOpponent(user);
   user.store.get<Match>(user.id) = {.user = user.id, .opponent = opponent};
-  return row(joined(user.wallet.totals(Gem, ArenaTicket), row(user.wallet.secondsToRefill(ArenaTicket))), row(opponent));
+  return row(joined(user.wallet.totals(Gem, ArenaTicket), row(user.wallet.secondsToRefill(ArenaTicket))),
+             row(opponent));
 }
 
 Match& matchOf(User& user, const Args& args) {

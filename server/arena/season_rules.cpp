@@ -70,7 +70,8 @@ Json::Value claimReward(User& user, const Args& args) {
   require(isRewardDue(user.game, standing, period), ResultCode::AlreadyReceivedReward);
   unpaid(standing, period) = 0;
   const Reply gems = user.game.balance(period == ArenaPeriod::Week ? "arena.weekGems" : "arena.seasonGems");
-  return row(row(user.game.balance("arena.rewardMessage").as<int>(), user.grant({eReward::Gem, 0, gems[standing.grade()].as<int>()})));
+  return row(row(user.game.balance("arena.rewardMessage").as<int>(),
+                 user.grant({eReward::Gem, 0, gems[standing.grade()].as<int>()})));
 }
 
 void enter(Game& game, const AccountCreated& created) {

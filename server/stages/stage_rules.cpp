@@ -75,7 +75,8 @@ const DataStageReward& stageRow(User& user, StageId stage) {
 }
 
 Json::Value listClears(User& user, const Args& /*args*/) {
-  return row(rows(user.store.all<StageClear>(user.id), [](const StageClear& clear) { return row(clear.stage, clear.stars); }));
+  return row(
+      rows(user.store.all<StageClear>(user.id), [](const StageClear& clear) { return row(clear.stage, clear.stars); }));
 }
 
 template <Mode mode>
@@ -93,7 +94,8 @@ int draw(Game& game, DataStageReward::Range range) {
 }
 
 /// The inventory row of the card that drops, or an empty row.
-Json::Value dropCard(User& user, double chance, std::span<const sRewardData> cards, std::span<const sRewardData> grades) {
+Json::Value dropCard(User& user, double chance, std::span<const sRewardData> cards,
+                     std::span<const sRewardData> grades) {
   const auto pick = [&](std::span<const sRewardData> list) {
     return static_cast<int>(DataStageReward::valueOfDraw(list, draw(user.game, DataStageReward::drawRange(list))));
   };
@@ -131,30 +133,36 @@ Json::Value reward(User& user, const Args& args) {
   if (run.payment.empty()) {
     recordClear(user, run.stage, stars);
     user.addQuestProgress(QuestType::StageClear);
+    if (run.stage % kStagesPerChapter == 0) user.setQuestProgress(QuestType::ChapterClear, run.stage);
     user.addQuestProgress(QuestType::StageMonsterKill, args.integer("monster_count", 0, Args::kMaxCount));
     run.payment = Json::writeString(Json::StreamWriterBuilder{}, pay(user, stageRow(user, run.stage)));
   }
   const auto purse = user.wallet.totals(Gold, RedStone, BlueStone, YellowStone);
   const auto deck = rows(deckCards(user, DeckKind::Stage),
                          [](const Card& card) { return row(card.id, card.dataId, card.grade, card.level, card.exp); });
-  return joined(row(joined(joined(row(user.profile.level, user.profile.exp), purse), row(user.ability())), row(run.stage, stars), deck),
+  return joined(row(joined(joined(row(user.profile.level, user.profile.exp), purse), row(user.ability())),
+                    row(run.stage, stars), deck),
                 parseJson(run.payment).value());
 }
 
 Json::Value listClaims(User& user, const Args& /*args*/) {
-  return row(user.store.get<ChapterClaims>(user.id, Mode::Normal).taken, user.store.get<ChapterClaims>(user.id, Mode::Hard).taken);
+  return row(user.store.get<ChapterClaims>(user.id, Mode::Normal).taken,
+             user.store.get<ChapterClaims>(user.id, Mode::Hard).taken);
 }
 
 template <Mode mode>
 Json::Value claim(User& user, const Args& args) {
   const std::pair box{args.integer("chapter"), args.integer("goal_grade")};
   const auto prizes = user.game.tables.chapterRewards(mode == Mode::Hard);
-  const auto prize = std::ranges::find(prizes, box, [](const auto& row) { return std::pair<int, int>{row.id, row.rewardIndex}; });
+  const auto prize = std::ranges::find(prizes, box, [](const auto& row) {
+    return std::pair<int, int>{row.id, row.rewardIndex};
+  });
   require(prize != prizes.end(), ResultCode::NotFound);
 
   int stars = 0;
   for (int stage = 1; stage <= kStagesPerChapter; ++stage) {
-    if (const auto* clear = user.store.find<StageClear>(user.id, stageId(mode, box.first, stage))) stars += clear->stars;
+    if (const auto* clear = user.store.find<StageClear>(user.id, stageId(mode, box.first, stage)))
+      stars += clear->stars;
   }
   require(stars >= box.second, ResultCode::NotCompliteCondition);
   auto& taken = user.store.get<ChapterClaims>(user.id, mode).taken;

@@ -3,14 +3,15 @@
 #include "data/records/quests.h"
 #include "server/account/new_user.h"
 #include "server/rules.h"
+#include "server/stages/stages.h"
 
 Account Account::fresh() {
   return {};
 }
 
 Account Account::afterTutorial() {
-  // TODO(net): server stage rules: also record stage 10001 as cleared
   return fresh().with([](server::User& user) {
+    server::recordClear(user, 10001, 3);
     for (const DataGuide& guide : user.game.tables.all<DataGuide>()) {
       user.profile.lastGuide = std::max<int>(user.profile.lastGuide, guide.id);
     }

@@ -2,9 +2,11 @@
 
 #include "battle/actors/manager/chemistry_mgr.h"
 #include "net/connection/network_mgr.h"
+#include "net/requests/arena/network_arena.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/school/network_npc.h"
 #include "net/requests/school/network_soldier.h"
+#include "net/requests/stages/network_stage.h"
 #include "player/quests/achieve_quest_mgr.h"
 
 namespace {
@@ -17,7 +19,8 @@ void sendFirstWave(WaveScene scene) {
   if (scene == WaveScene::Relogin) NAchieveQuestMgr::getInstancePtr()->Init();
   // TODO(net): NNetworkCommon::Card_Collection_Send
 
-  // TODO(net): NNetworkStage::Stage_Clear_Info_Send, then Chapter_Reward_info_Send
+  NNetworkStage::Stage_Clear_Info_Send();
+  NNetworkStage::Chapter_Reward_info_Send();
 
   NNetworkNpc::Npc_list_Send();
 
@@ -44,7 +47,7 @@ void sendSecondWave() {
 
   NNetworkNpc::Npc_warehouse_list_Send();
 
-  // TODO(net): NNetworkArena::Arena_info_Send
+  NNetworkArena::Arena_info_Send();
   auto& community = *NNetworkCommunity::getInstancePtr();
   if (isInGuild()) {
     community.Guild_Info_Send();

@@ -79,7 +79,11 @@ void NNetworkArena::Arena_start_Resurt(ResultCode code, Reply reply) {
 }
 
 bool NNetworkArena::Arena_end_Send(UserId opponent, int session, ArenaResult result) {
-  const bool queued = Request{CommandId::ArenaEnd}.set("def_uid", opponent).set("arenasession", session).set("result", result).send(Arena_end_Resurt);
+  const bool queued = Request{CommandId::ArenaEnd}
+                          .set("def_uid", opponent)
+                          .set("arenasession", session)
+                          .set("result", result)
+                          .send(Arena_end_Resurt);
   if (queued) arena().m_LastResult = result;
   return queued;
 }
@@ -87,13 +91,16 @@ bool NNetworkArena::Arena_end_Send(UserId opponent, int session, ArenaResult res
 void NNetworkArena::Arena_end_Resurt(Reply reply) {
   arena().initCallRankListTime();
   arena().SetResultRankingInfo(reply[2]);
-  if (arena().m_LastResult == ArenaResult::Win) NAchieveQuestMgr::getInstancePtr()->AddQuestType(QuestType::ArenaBattleWin, 1);
+  if (arena().m_LastResult == ArenaResult::Win)
+    NAchieveQuestMgr::getInstancePtr()->AddQuestType(QuestType::ArenaBattleWin, 1);
   LayerEventMgr::RunLayerEvent(EventId::ArenaEnded);
 }
 
 bool NNetworkArena::Arena_ranking_Send(int type) {
   if (type < 1 || type > ArenaManager::kRankListCount) return false;
-  return Request{CommandId::ArenaRanking}.set("type", type).send([type](ResultCode code, Reply reply) { Arena_ranking_Resurt(code, reply, type - 1); });
+  return Request{CommandId::ArenaRanking}.set("type", type).send([type](ResultCode code, Reply reply) {
+    Arena_ranking_Resurt(code, reply, type - 1);
+  });
 }
 
 void NNetworkArena::Arena_ranking_Resurt(ResultCode code, Reply reply, int listIndex) {

@@ -56,7 +56,10 @@ bool NNetworkStage::Stage_Start_Send(StageId stage) {
     LayerEventMgr::RunErrorMsg(ResultCode::StageNotAvailable);
     return false;
   }
-  return Request{isHardMode() ? CommandId::StageHardStart : CommandId::StageStart}.set("stage_uid", stage).lockUI().send(this, &NNetworkStage::Stage_Start_Resurt);
+  return Request{isHardMode() ? CommandId::StageHardStart : CommandId::StageStart}
+      .set("stage_uid", stage)
+      .lockUI()
+      .send(this, &NNetworkStage::Stage_Start_Resurt);
 }
 
 void NNetworkStage::Stage_Start_Resurt(Reply reply) {

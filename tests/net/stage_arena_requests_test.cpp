@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "arena/model/arena_manager.h"
+#include "net/connection/network_mgr.h"
+#include "net/requests/arena/network_arena.h"
+#include "net/requests/stages/network_stage.h"
+#include "player/cards/game_inventory.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "server/stages/stages.h"
+#include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
+
+namespace {
+
+using enum eCashType;
+
+/// Keeps the lobby from acting on these events, so that the test stays there.
+void ignore(std::initializer_list<EventId> events) {
+  for (const EventId event : events) LayerEventMgr::AddLayerEventFun(nullptr, event, eventHandler([] {}));
+}
+
+std::vector<CardId> ownCharacters() {
+  std::vector<CardId> ids;
+  for (const GameItem* card : ItemManager::getInstancePtr()->inventory().characters()) ids.push_back(card->m_nSvIndex);
+  return ids;
+}
+
+TEST(AccountRequests, AStageCostsEnergyAndPaysOnceHoweverOftenItIsReported) {
+  Player player{Account::afterTutorial()};
+  ignore({EventId::StartStage, EventId::StageRewarded});
+  auto& stages = *NNetworkStage::getInstancePtr();
+  const auto energy = player.cash(Energy);
+  const auto gold = player.cash(Gold);
+  ASSERT_TRUE(stages.Stage_Start_Send(10002));
+  player.settle();
+  EXPECT_LT(player.cash(Energy), energy);
+
+  for (int report = 0; report < 2; ++report) {
+    ASSERT_TRUE(stages.Stage_Reward_Send(2, 5));
+    player.settle();
+    EXPECT_EQ(player.cash(Gold), gold + stages.m_StageInfo.nGold + stages.m_StageInfo.nBonusGold);
+  }
+  const auto state = [&] {
+    return std::tuple(player.cash(Gold), player.cash(RedStone), userInfo().level, userInfo().exp, ownCharacters(),
+                      NGameDbMgr::getInstancePtr()->chapter.clearOf(10002).grade);
+  };
+  const auto played = state();
+  EXPECT_GT(player.cash(Gold), gold);
+  player.relogin();
+  EXPECT_EQ(state(), played);
+  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->chapter.IsStageOpen(10003));
+}
+
+TEST(AccountRequests, TheServerRefusesClosedStagesAndChapterBoxesTwice) {
+  Player player{Account::afterTutorial().with([](server::User& user) {
+    for (StageId stage = 10001; stage <= 10004; ++stage) server::recordClear(user, stage, 3);
+  })};
+  const auto gold = player.cash(Gold);
+  GameStatic::m_nStageMode = 0;
+  NNetworkStage::Chapter_Reward_Send(1, 10);
+  GameStatic::m_nStageMode = 1;
+  player.settle();
+  GameStatic::m_nStageMode = 0;
+  EXPECT_GT(player.cash(Gold), gold);
+  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 1, 10)) << "under the mode of its own request";
+  player.relogin();
+  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 1, 10));
+
+  const auto bob = player.addPlayer(Account::afterTutorial().named("Bob").with([](server::User& user) {
+    for (StageId stage = 10001; stage <= 10004; ++stage) server::recordClear(user, stage, 3);
+  }));
+  EXPECT_EQ(bob.send(CommandId::StageStart, {{"stage_uid", 10006}}).code(), ResultCode::StageNotAvailable);
+  EXPECT_EQ(bob.send(CommandId::StageHardStart, {{"stage_uid", 20001}}).code(), ResultCode::StageNotAvailable);
+  EXPECT_EQ(bob.send(CommandId::StageReward, {{"game_sessionid", 1}, {"goal_grade", 3}, {"monster_count", 1}}).code(),
+            ResultCode::GameSessionNotMatch);
+  const auto claim = [&](int stars) {
+    return bob.send(CommandId::ChapterReward, {{"chapter", 1}, {"goal_grade", stars}}).code();
+  };
+  EXPECT_NE(claim(20), ResultCode::Ok);
+  EXPECT_EQ(claim(10), ResultCode::Ok);
+  EXPECT_EQ(claim(10), ResultCode::AlreadyReceivedReward);
+}
+
+TEST(AccountRequests, AnArenaMatchScoresOnceAndEarnsTheWeeksReward) {
+  Player player{Account::afterTutorial()};
+  auto& arena = *ArenaManager::getInstancePtr();
+  const auto deck = ownCharacters();
+  const auto tickets = player.cash(ArenaTicket);
+  const int points = arena.m_nMyPoints;
+  NNetworkArena::Arena_deck_Send(deck);
+  NNetworkArena::Arena_matching_Send();
+  player.settle();
+  EXPECT_EQ(player.cash(ArenaTicket), tickets - 1);
+  EXPECT_EQ(arena.side(true).fighters.size(), deck.size());
+  EXPECT_EQ(arena.side(false).fighters.size(), 5u);
+  EXPECT_NE(arena.opponent().name, "");
+
+  ASSERT_TRUE(NNetworkArena::Arena_end_Send(arena.m_nOpponentId, arena.m_nArenaSession, ArenaResult::Win));
+  EXPECT_FALSE(NNetworkArena::Arena_end_Send(arena.m_nOpponentId, arena.m_nArenaSession, ArenaResult::Loss));
+  EXPECT_EQ(arena.m_LastResult, ArenaResult::Win) << "a refused send stores nothing";
+  player.settle();
+  NNetworkArena::Arena_end_Send(arena.m_nOpponentId, arena.m_nArenaSession, ArenaResult::Win);
+  player.settle();
+  const sArenaRankingInfo result = arena.resultRow();
+  EXPECT_EQ(result.wins, 1);
+  EXPECT_GT(result.points, points);
+
+  player.skip(8 * 24h);
+  player.relogin();
+  EXPECT_EQ(std::tie(arena.m_nMyPoints, arena.m_ArenaDeck), std::tie(result.points, deck));
+  EXPECT_EQ(arena.zodiacs().size(), 3u) << "each reply replaces the signs";
+  ASSERT_TRUE(arena.isCheckArenaReward(ArenaPeriod::Week));
+  const auto gems = player.cash(Gem);
+  NNetworkArena::Arena_reward_Send(ArenaPeriod::Week);
+  player.settle();
+  EXPECT_GT(player.cash(Gem), gems);
+}
+
+TEST(AccountRequests, ArenaListsAndDetailsLandWhereTheyWereAskedFor) {
+  Player player{Account::afterTutorial()};
+  auto& arena = *ArenaManager::getInstancePtr();
+  EXPECT_TRUE(arena.callRankList(1));
+  EXPECT_FALSE(arena.callRankList(2)) << "the first is still pending";
+  player.settle();
+  const auto& everyone = arena.rankList(0).rows;
+  ASSERT_GT(everyone.size(), 2u);
+  EXPECT_TRUE(arena.rankList(1).rows.empty());
+  EXPECT_FALSE(arena.callRankList(1)) << "it is fresh";
+
+  EXPECT_FALSE(arena.getArenaDetail(everyone[0].userId));
+  EXPECT_FALSE(arena.getArenaDetail(everyone[1].userId));
+  player.settle();
+  const ArenaDetail* best = arena.getArenaDetail(everyone[0].userId);
+  ASSERT_TRUE(best);
+  EXPECT_EQ(best->points, everyone[0].points);
+
+  EXPECT_TRUE(arena.callRankList(2)) << "a refusal stamps nothing";
+  player.skip(601s);
+  EXPECT_TRUE(arena.callRankList(1));
+  player.settle();
+}
+
+}  // namespace
