@@ -1,6 +1,7 @@
 #include "app/scenes/game_data.h"
 
 #include "arena/model/arena_manager.h"
+#include "battle/actors/ai/script/ai_data_mgr.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/manager/chemistry_mgr.h"
 #include "battle/actors/services/effect_mgr.h"
@@ -52,7 +53,7 @@ void loadCommonManagers() {
 
 void loadHeavyManagers() {
   DataSpawnGroup::getInstancePtr()->LoadData();
-  // TODO(battle): NAiDataMgr::LoadData
+  NAiDataMgr::getInstancePtr()->LoadData();
 
   // TODO(battle): GameActionManager::LoadData
 

@@ -116,6 +116,8 @@ class GameMode : public engine::Node {
   virtual void DeadEnemy(InstanceId /*enemy*/) {}
   /// Starts a close-up of the point.
   virtual void ZoomLayer(engine::Vec2 /*point*/) {}
+  /// A fighter has begun a skill that has a cut-in.
+  virtual void ActionCutIn(uint32_t /*characterId*/) {}
   /// The last boss has fallen.
   virtual void ImposedStageClear() {}
   /// Flashes the warning over the screen for a while, from its start.

@@ -15,6 +15,7 @@
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "battle/flow/game_mode.h"
 #include "data/records/skills.h"
 
 using engine::Vec2;
@@ -22,7 +23,6 @@ using std::make_shared;
 
 namespace {
 
-constexpr int kStageControl = 1;  ///< Of `GameStatic::m_nControlState`.
 constexpr float kPercent = 0.01F;
 constexpr float kSchoolShowInterval = 1;
 constexpr float kBattleWaitTime = 200;
@@ -185,7 +185,7 @@ void AiController::SetManual(bool on) {
   manual_ = on;
   if (on) {
     holdTime_ = 0;
-  } else if (GameStatic::m_nControlState == kStageControl) {
+  } else if (GameStatic::m_nControlState == GameMode::kManualControl) {
     autoSkills_ = !CharacterManager::getInstancePtr()->manualPlay;
   } else {
     CmdIdle(true);
@@ -194,7 +194,7 @@ void AiController::SetManual(bool on) {
 }
 
 void AiController::applyControlMode() {
-  if (GameStatic::m_nControlState <= kStageControl) Set_Mode_AllSkill(autoSkills_);
+  if (GameStatic::m_nControlState <= GameMode::kManualControl) Set_Mode_AllSkill(autoSkills_);
 }
 
 void AiController::Set_Mode_AllSkill(bool on) {

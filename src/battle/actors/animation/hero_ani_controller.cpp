@@ -5,6 +5,7 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/services/re_skeleton_animation.h"
+#include "battle/flow/stage/game_default_mode.h"
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
 
@@ -12,7 +13,6 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr int kStageControl = 1;  ///< Of `GameStatic::m_nControlState`.
 constexpr float kGaugeRise = 40;
 constexpr float kCutInLineSpeed = 0.2F;
 constexpr float kCutInZoomTime = 1;
@@ -55,8 +55,8 @@ void HeroAniController::IngameTouchInit() {
 }
 
 void HeroAniController::onTouchMove() {
-  if (!owner().IsTouchOnMoveReady() || !owner().gameMode()) return;
-  // TODO(battle): GameDefaultMode: the mode's ClickPlayerMove(owner().instanceId())
+  auto* stage = dynamic_cast<GameDefaultMode*>(owner().gameMode());
+  if (stage && owner().IsTouchOnMoveReady()) stage->touchControl().ClickPlayerMove(owner().instanceId());
 }
 
 void HeroAniController::CompleteSpineAnimation() {
@@ -84,10 +84,10 @@ void HeroAniController::SetStateAttack(int slot, int skillId) {
 }
 
 void HeroAniController::OnSkillAddAction(int slot, int skillId) {
-  if (GameStatic::m_nControlState != kStageControl || !isOwnSkill(slot, skillId)) return;
+  if (GameStatic::m_nControlState != GameMode::kManualControl || !isOwnSkill(slot, skillId)) return;
   if (ReSkeletonAnimation* lines = runFocusLines()) lines->setTimeScale(kCutInLineSpeed);
   if (isInStage()) owner().ActionZoom(kCutInZoomTime, true);
-  // TODO(battle): GameDefaultMode: with a game mode, its ActionCutIn(owner().characterId(), slot)
+  if (GameMode* mode = owner().gameMode()) mode->ActionCutIn(owner().characterId());
   resetCombo();
 }
 

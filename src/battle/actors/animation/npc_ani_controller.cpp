@@ -5,6 +5,7 @@
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/services/re_skeleton_animation.h"
+#include "battle/flow/stage/game_default_mode.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "player/game_db/data_default.h"
@@ -60,9 +61,14 @@ void NpcAniController::IngameTouchInit() {
 }
 
 void NpcAniController::onTouchAggro() {
-  if (!owner().gameMode()) return;
-  // TODO(battle): GameDefaultMode: if the owner is the mode's aggro target, CharacterManager's
-  // AllplayerAggroTarget(id); else the mode's AllAggroTarget
+  auto* stage = dynamic_cast<GameDefaultMode*>(owner().gameMode());
+  if (!stage) return;
+  const InstanceId id = owner().instanceId();
+  if (stage->touchControl().aggroTarget() == id) {
+    CharacterManager::getInstancePtr()->AllplayerAggroTarget(id);
+  } else {
+    stage->touchControl().AllAggroTarget(id);
+  }
 }
 
 void NpcAniController::CompleteSpineAnimation() {
@@ -103,7 +109,7 @@ void NpcAniController::DeadGoOutWithJump(engine::Vec2 hitPoint, DamageType blow)
 void NpcAniController::endStage() {
   CharacterManager::getInstancePtr()->StageEnemyAllDie(true);
   if (!owner().gameMode()) return;
-  // TODO(battle): GameMode: the mode's ImposedStageClear()
+  owner().gameMode()->ImposedStageClear();
   owner().ActionZoom();
   runFocusLines();
 }

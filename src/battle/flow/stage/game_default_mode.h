@@ -56,8 +56,7 @@ class GameDefaultMode : public FieldMode {
   void DeadEnemy(InstanceId enemy) override;
   void ZoomLayer(engine::Vec2 point) override;
   void ImposedStageClear() override;
-  /// A fighter has begun a skill that has a cut-in.
-  void ActionCutIn(uint32_t characterId);
+  void ActionCutIn(uint32_t characterId) override;
 
   // The player's orders
 

@@ -12,7 +12,6 @@ NAiDataMgr* NAiDataMgr::getInstancePtr() {
 
 bool NAiDataMgr::LoadData(const DataFileReader& files) {
   Clear();
-  needsReload = false;
   Json::Value root;
   for (int number = 1; probeJsonFile(root, fmt::format("jsondata/Ai_{}.json", number), files); ++number) {
     LoadAiType(root);

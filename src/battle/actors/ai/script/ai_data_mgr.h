@@ -23,9 +23,6 @@ class NAiDataMgr {
   /// Null for an unknown name.
   [[nodiscard]] static AiEventPtr CreateAiEvent(const std::string& name, const Reply& array);
 
-  /// Asks the next change of scene to read the scripts again.
-  bool needsReload = false;
-
  private:
   static void InsertAiData(const Reply& rules, GameAiTypeData& list);
   static void InsertAiEvent(const Reply& events, std::vector<AiEventPtr>& list);

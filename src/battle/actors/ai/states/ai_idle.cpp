@@ -8,6 +8,7 @@
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/services/sound_mgr.h"
+#include "battle/flow/play/game_play_manager.h"
 
 using engine::Vec2;
 
@@ -59,10 +60,9 @@ void AiIdle::goFor(const Character& target) {
 }
 
 void AiIdle::IdleModeTypeScroll() {
-  std::optional<float> scrollLine;
-  // TODO(battle): GamePlayManager: scrollLine is g_bScrollMovePos while g_nGameScrollMode is 1 (scroll)
-  if (!scrollLine || owner().position().x > *scrollLine) return;
-  ai().CmdMove(GameStatic::RePoint({*scrollLine + kScrollLead, owner().position().y}, kScrollLead));
+  const float line = GamePlayManager::g_bScrollMovePos;
+  if (GamePlayManager::g_nGameScrollMode != ScrollMode::Scroll || owner().position().x > line) return;
+  ai().CmdMove(GameStatic::RePoint({line + kScrollLead, owner().position().y}, kScrollLead));
 }
 
 void AiIdle::IdleMove(float dt) {
@@ -73,7 +73,7 @@ void AiIdle::IdleMove(float dt) {
   if (!DisFindTeam(kHeapRange)) return;
 
   Vec2 point = GameStatic::RePoint(owner().position(), kHeapEscape);
-  // TODO(battle): GamePlayManager: while g_cnLoop is 1, point.x = owner().position().x
+  if (GamePlayManager::g_cnLoop == 1) point.x = owner().position().x;
   ai().CmdMove(point);
 }
 
