@@ -6,6 +6,7 @@
 #include "battle/actors/manager/chemistry_mgr.h"
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/actors/services/sound_mgr.h"
+#include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/lua_mgr.h"
 #include "data/common_error.h"
 #include "data/normal_data_mgr.h"
@@ -55,7 +56,7 @@ void loadHeavyManagers() {
   DataSpawnGroup::getInstancePtr()->LoadData();
   NAiDataMgr::getInstancePtr()->LoadData();
 
-  // TODO(battle): GameActionManager::LoadData
+  GameActionManager::getInstancePtr()->LoadData();
 
   NChemistryMgr::getInstancePtr()->LoadData();
   LobbyNpcManager::getInstancePtr()->Init();

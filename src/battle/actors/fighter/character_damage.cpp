@@ -50,8 +50,7 @@ void Character::AddDamageChaos(HitKind kind, float amount, const sAtkProData& at
 
 void Character::ActionDamage(float amount, const sAtkProData& attack) {
   AddDamage(HitKind::Normal, amount, attack);
-  auto& sounds = *NSoundMgr::getInstancePtr();
-  sounds.effectSound("pc_hitdamage", sounds.restartsEffects());
+  NSoundMgr::getInstancePtr()->battleSound("pc_hitdamage");
 }
 
 void Character::takeHit(HitKind kind, AttributeResult attribute, float amount, const sAtkProData& attack) {

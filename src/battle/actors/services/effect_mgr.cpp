@@ -49,9 +49,7 @@ void addUnder(Node& parent, ReSkeletonAnimation& node, EffectLayer where) {
 void start(ReSkeletonAnimation& node, const UIEffectData& effect, Vec2 point) {
   node.setPosition(point);
   node.setAnimation(0, effect.name, effect.loop);
-  if (effect.sound.empty()) return;
-  auto& sounds = *NSoundMgr::getInstancePtr();
-  sounds.effectSound(effect.sound, sounds.restartsEffects());
+  NSoundMgr::getInstancePtr()->battleSound(effect.sound);
 }
 
 void turnHit(ReSkeletonAnimation* hit, float share) {

@@ -20,6 +20,8 @@ class NSoundMgr {
 
   /// When the effect is playing already it starts again with `restart`, and otherwise just goes on.
   void effectSound(std::string_view name, bool restart = false);
+  /// The same with `restartsEffects()`.
+  void battleSound(std::string_view name) { effectSound(name, restartsEffects_); }
   /// Plays an effect on top of any others, or changes the background track.
   void playSound(std::string_view name);
   [[nodiscard]] bool isEffect(std::string_view name) const;

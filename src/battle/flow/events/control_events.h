@@ -10,7 +10,7 @@
 
 /// ["AiPause"]: accepted in scripts, but no fighter's AI pauses.
 struct EventAiPause final : EventKind<EventAiPause> {
-  void Run(GameMode* mode) override;
+  void Run(GameMode* /*mode*/) override {}
 };
 
 /// ["UiNextWave"]

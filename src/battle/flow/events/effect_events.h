@@ -64,7 +64,7 @@ struct EventLayerUIEffect final : EventKind<EventLayerUIEffect> {
   std::string effect;
   engine::Vec2 position;
   engine::Vec2 scale;
-  LayerTier tier{7};
+  LayerTier tier = LayerTier::Ui;
   bool followsBackground = false;
 };
 

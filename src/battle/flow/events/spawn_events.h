@@ -120,8 +120,7 @@ struct EventSpawnNpcGroup final : EventKind<EventSpawnNpcGroup> {
 
 /// ["spawn_item", a, b, c, d]: accepted in scripts, but no battle has items.
 struct EventSpawnItem final : EventKind<EventSpawnItem> {
-  void SetData(EventArgs& args) override;
-  void Run(GameMode* mode) override;
+  void Run(GameMode* /*mode*/) override {}
 };
 
 /// ["FadeOut"]

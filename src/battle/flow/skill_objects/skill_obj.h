@@ -39,7 +39,6 @@ class SkillObj : public engine::Node {
 
   /// Stops it, and has it removed.
   void finish();
-  [[nodiscard]] bool isFinished() const { return finished_; }
 
   /// Who launched it; null once that fighter is gone.
   [[nodiscard]] Character* owner() const;
@@ -57,9 +56,6 @@ class SkillObj : public engine::Node {
   /// Runs a stored action where the object is.
   void ObjAction(uint32_t actionId);
 
-  /// Nothing for an empty name.
-  static void playSound(std::string_view name);
-
   SkillLaunch launch_;
 
  private:
@@ -69,5 +65,4 @@ class SkillObj : public engine::Node {
   SkillObjManager& manager_;
   uint32_t id_;
   const DataSkillObj& row_;
-  bool finished_ = false;
 };
