@@ -33,6 +33,10 @@ def tile_picture(*shapes):
     return Drawing.centred(4 * TILE, 2 * TILE, shapes)
 
 
+def sign(side, glyph):
+    return Drawing.centred(side, side, group(glyph, scale=side / glyphs.SIDE), scale=1.3)
+
+
 def bobbing(effect, drawing, at, height=10):
     effect.layer(drawing, at).move(0, y=0).move(effect.duration / 2, y=-height).move(effect.duration, y=0)
     return effect
@@ -60,20 +64,20 @@ def markers(sheet):
 
     yield pulsing(effect("fx_my_position", 1.6), tile_picture(
         line("M-122 0L0 61L122 0", INK, 9), line("M-122 0L0 61L122 0", YELLOW, 5)))
-    yield bobbing(effect("world_arrow_my_pos", 1), glyphs.icon(52, glyphs.pin(GREEN)), (52, -10))
+    yield bobbing(effect("world_arrow_my_pos", 1), sign(52, glyphs.pin(GREEN)), (52, 2))
     dome = path("M-124 0C-124 -215 124 -215 124 0C124 76 -124 76 -124 0Z", radial((SKY, 0.05), (SKY, 0.15), (BLUE, 0.55)),
                 stroke=WHITE, ink=3)
     yield pulsing(effect("world_fx_sheld_idle", 2.4), Drawing.within(
         -128, -166, 128, 62, dome, line("M-92 -70Q-78 -122 -36 -138", WHITE, 7)), SCHOOL_CENTRE)
-    victory = bobbing(effect("avata_fx_win", 1.2), glyphs.icon(54, glyphs.trophy()), (-62, -150))
-    yield victory.burst(spark(YELLOW), 7, 90, (-62, -150))
+    victory = bobbing(effect("avata_fx_win", 1.2), sign(54, glyphs.trophy()), (-62, -130))
+    yield victory.burst(spark(YELLOW), 7, 90, (-62, -130))
     defeat = effect("avata_fx_lose", 1.5).burst(puff(GREY, 18), 5, 100, (-10, -110), spread=60)
     for at in ((-44, -112), (30, -92)):
-        bobbing(defeat, glyphs.icon(50, glyphs.flame()), at, 5)
+        bobbing(defeat, sign(50, glyphs.flame()), at, 5)
     yield defeat
     for side, colour in GATHERERS.items():
         claim = pulsing(effect(f"worldmap_mine_{side}", 1.4), tile_picture(line("M-112 0L0 56L112 0", colour, 8)))
-        yield bobbing(claim, glyphs.icon(56, glyphs.flag(colour)), (72, -44), 4)
+        yield bobbing(claim, sign(56, glyphs.flag(colour)), (72, -44), 4)
 
 
 def emoticons():

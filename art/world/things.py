@@ -133,4 +133,4 @@ def build(art):
                  landmark("world_obj_alley", scenery(buildings.alley()), still("slugger", "idle", 0.4), (-14, 14)))
     crown = Drawing.within(-40, -70, 40, 6, group(glyphs.crown(), at=(0, -30), scale=0.7), scale=RESOLUTION)
     fort = Drawing.within(-376, -400, 376, 192, buildings.citadel())
-    art.skeleton("avata/world_obj_citadel", landmark("world_obj_main_citadel", fort, crown, (0, -196)))
+    art.skeleton("avata/world_obj_citadel", landmark("world_obj_main_citadel", fort, crown, (0, -246)))

@@ -2,6 +2,7 @@
 
 #include "engine/render/color_layer.h"
 #include "engine/scene/director.h"
+#include "net/requests/guild/network_community.h"
 #include "player/game_db_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/objects/parts_skeleton_animation.h"
@@ -24,6 +25,14 @@ WorldFixture::WorldFixture() {
     const auto note = [this, id](std::optional<int> value) { heard_[id].push_back(value.value_or(0)); };
     LayerEventMgr::AddLayerEventFun(map, id, eventHandler(note));
   }
+}
+
+void WorldFixture::joinGuild(const std::string& name) {
+  Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
+  guild.nGuildUid = 1;
+  guild.strGuildName = ownAvata().guildName = name;
+  guild.nMark = {1, 2, 999};
+  guild.AddGuildMember(5, "Mate", 1);
 }
 
 void WorldFixture::lookAt(engine::Vec2 tile, float zoom) {

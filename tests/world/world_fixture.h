@@ -22,6 +22,8 @@ class WorldFixture : public testing::Test {
   WorldFixture();
   ~WorldFixture() override { world.ClearAllObject(); }
 
+  /// User 5 is a member too.
+  static void joinGuild(const std::string& name);
   void lookAt(engine::Vec2 tile, float zoom = 0.85f);
   void layOut() { world.LayerUpdate(*map, layers); }
   [[nodiscard]] engine::Vec2 at(engine::Vec2 tile) const { return tilePosition(*map, tile); }

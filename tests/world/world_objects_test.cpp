@@ -164,10 +164,11 @@ TEST_F(WorldObjects, JoiningAGuildRecoloursTheNeighbours) {
   school(9, {9, 20}, 10201, 0, -1, "Owls");
   layOut();
   EXPECT_EQ(tag.get<engine::Text>("name")->style().color, engine::Color::rgb(0xff4343));
-  ownAvata().guildName = "Owls";
+  joinGuild("Owls");
   world.MyAroundDetach();
   layOut();
   EXPECT_EQ(tag.get<engine::Text>("name")->style().color, engine::Color::rgb(0x00ffdd));
+  EXPECT_EQ(tag.get("node_guild_icon")->children().size(), 2u) << "the third part does not exist";
 
   tag.SetGuildNameBar(std::string(124, 'a') + "é");
   EXPECT_EQ(tag.get("name_guild")->displayedText(), "[" + std::string(124, 'a') + "]");
@@ -205,6 +206,10 @@ TEST_F(WorldObjects, AFieldShowsWhoGathersUntilTheyLeave) {
   world.LoadWorldArrow(json(R"([9, "Vex", 1, 5, 0, 9, 20, 5, 5, 60, 60])"));
   EXPECT_EQ(animationOf(mine), "world_obj_gold_idle");
   EXPECT_THAT(effectsOn(mine), IsEmpty());
+
+  joinGuild("Owls");
+  world.LoadWorldArrow(json(R"([5, "Mate", 4, 19, 0, 5, 5, 9, 20, 60, 60])"));
+  EXPECT_THAT(effectsOn(mine), ElementsAre("worldmap_mine_alliance"));
 
   world.WorldArrowCollect(json("[3, 19, 10, 20, 9, 20, 0, 10]"));
   EXPECT_EQ(mine->gathering.shareLeft, 0) << "no total";
@@ -249,7 +254,7 @@ TEST_F(WorldObjects, EveryCharacterHasASchoolInEveryState) {
 
 TEST_F(WorldObjects, AllKindsAreDrawnSideBySideInAFewCalls) {
   ownAvata().tile = {256, 516};
-  ownAvata().guildName = "Crows";
+  joinGuild("Crows");
   ownAvata().shield = CAvataData::kShielded;
   buildForts();
   world.CreateMyAvata();
@@ -267,7 +272,7 @@ TEST_F(WorldObjects, AllKindsAreDrawnSideBySideInAFewCalls) {
   world.WorldArrowCollect(json("[1, 19, 256, 516, 254, 514, 60, 60]"));
   world.LoadMyStartArrow(json("[2, 20, 256, 516, 253, 519, 60, 40]"));
   world.LoadWorldMoveArrow(json("[3, 3, 12, 3, 257, 516, 256, 512, 60, 20]"));
-  lookAt({256, 513.8f}, 0.8f);
+  lookAt({255.6f, 513.4f}, 0.78f);
   layOut();
   driver.run(0.3s);
   driver.screenshot("world_objects");

@@ -1,25 +1,30 @@
 #include "world/map/model/own_guild.h"
 
-#include "world/map/model/world_records.h"
+#include "net/requests/guild/network_community.h"
 
 namespace own_guild {
+namespace {
+
+const Guild_Info& guild() {
+  return NNetworkCommunity::getInstancePtr()->guildInfo();
+}
+
+}  // namespace
 
 bool exists() {
-  return ownAvata().guildId != 0;
+  return guild().nGuildUid != 0;
 }
 
 bool isNamed(std::string_view guildName) {
-  return !guildName.empty() && guildName == ownAvata().guildName;
+  return !guildName.empty() && guildName == guild().strGuildName;
 }
 
-bool hasMember([[maybe_unused]] UserId userId) {
-  // TODO(net): NNetworkCommunity: with a guild (id not 0), Guild_Info::IsMember(userId)
-  return false;
+bool hasMember(UserId userId) {
+  return exists() && guild().IsMember(userId);
 }
 
 std::optional<std::array<int, 3>> emblem() {
-  // TODO(net): NNetworkCommunity: with a guild (id not 0), the three emblem part indexes of Guild_Info
-  return std::nullopt;
+  return exists() ? std::optional{guild().nMark} : std::nullopt;
 }
 
 }  // namespace own_guild
