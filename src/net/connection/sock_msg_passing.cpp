@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "net/connection/pushes/guild_pushes.h"
+#include "net/connection/pushes/push_handlers.h"
 #include "net/connection/received_json.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "net/connection/pushes/guild_pushes.h"
+#include "net/connection/pushes/push_handlers.h"
 
 #include "app/util/text.h"
 #include "data/normal_data_mgr.h"
