@@ -16,6 +16,7 @@
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
+#include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/options/push_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -157,13 +158,14 @@ void SceneControl::GameResumeSend() {
   if (!isOnlineScene() || NSocketIoMgr::getInstancePtr()->IsConnected()) return;
   if (!GlobalGameEventMgr::getInstancePtr()->marches.empty()) {
     NWorldObjMgr::getInstancePtr()->cancelViewLoad();
-    // TODO(net): NNetworkWorld::World_My_Object_List_Send
+    NNetworkWorld::World_My_Object_List_Send();
     // TODO(net): NNetworkItem::CharCard_Inven_Send
   }
   if (userInfo().guildId != 0) {
-    // TODO(net): NNetworkWorld::World_Muster_Attack_List_Send, then World_Muster_Defense_List_Send
+    NNetworkWorld::World_Muster_Attack_List_Send();
+    NNetworkWorld::World_Muster_Defense_List_Send();
   }
-  // TODO(net): NNetworkWorld::World_Access_Notice_List_Send
+  NNetworkWorld::World_Access_Notice_List_Send();
 }
 
 void SceneControl::GameReLogin() {

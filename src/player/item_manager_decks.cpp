@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "net/requests/world/network_world.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -54,7 +55,7 @@ bool ItemManager::SetCardDeck(Reply row) {
   for (int place = 1; place < soldiersPlace; ++place) ids.push_back(row[place].as<CardId>());
   const auto type = row[0].get<eDeckSettingType>();
   if (!type || !inventory().setDeck(*type, deckOf(inventory(), ids, GameInventory::kLoadedDeckSlots))) return true;
-  // TODO(net): NNetworkWorld: replace m_vecDefSoldierId/Count with the [id, count] pairs of row[soldiersPlace]
+  if (*type == eDeckSettingType::WorldDefence) NNetworkWorld::getInstancePtr()->loadDefenceSoldiers(row[soldiersPlace]);
   return true;
 }
 
@@ -62,7 +63,7 @@ bool ItemManager::SetCarDeckSave(Reply row) {
   const auto ids = row[1].list<CardId>();
   const auto type = row[0].get<eDeckSettingType>();
   if (!type || !inventory().setDeck(*type, deckOf(inventory(), ids, GameInventory::kSavedDeckSlots))) return true;
-  // TODO(net): NNetworkWorld: take m_vecDefSoldierCount off nSend, replace the lists with row[2], add those to nSend
+  if (*type == eDeckSettingType::WorldDefence) NNetworkWorld::getInstancePtr()->saveDefenceSoldiers(row[2]);
   return true;
 }
 

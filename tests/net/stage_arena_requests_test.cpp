@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/game_static.h"
 #include "arena/model/arena_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/arena/network_arena.h"

@@ -14,6 +14,7 @@
 #include "net/connection/setting_keys.h"
 #include "net/connection/socket_io_mgr.h"
 #include "net/requests/guild/network_community.h"
+#include "net/requests/world/network_world.h"
 #include "player/game_db_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
@@ -36,7 +37,7 @@ NNetworkMgr::~NNetworkMgr() = default;
 
 void NNetworkMgr::Init() {
   accountBase_ = CAppVersion::getInstancePtr()->file().accountServer;
-  // TODO(net): NNetworkWorld::Init
+  NNetworkWorld::getInstancePtr()->Init();
   NNetworkCommunity::getInstancePtr()->Init();
   NSocketIoMgr::getInstancePtr()->Init();
   userInfo_.nickname = engine::KeyValueStore::instance().getString(setting::kNickname);

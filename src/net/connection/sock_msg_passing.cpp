@@ -18,7 +18,9 @@ bool runHandler(const std::map<PushType, SockMsgPassing::Handler>& handlers, Pus
 
 void SockMsgPassing::Init() {
   addGuildAndMailPushes(*this);
-  // TODO(net): the battle, march, muster and world object pushes: `add` each family's
+  addBattlePushes(*this);
+  addMusterPushes(*this);
+  addWorldObjectPushes(*this);
 }
 
 void SockMsgPassing::add(PushType type, Handler handler) {

@@ -14,6 +14,7 @@
 #include "net/connection/received_json.h"
 #include "net/connection/sock_msg_passing.h"
 #include "net/requests/guild/network_community.h"
+#include "net/requests/world/network_world.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
@@ -210,7 +211,7 @@ void NSocketIoMgr::Msg_Event(Reply payload) {
       Msg_Guild_Accel_Support(payload[1]);
       break;
     case PushType::WorldCollectingReturnStart:
-      // TODO(net): NNetworkWorld::World_My_Object_List_Send
+      NNetworkWorld::World_My_Object_List_Send();
       LayerEventMgr::RunLayerEvent(EventId::WorldReloadObjects);
       break;
     default: break;

@@ -3,6 +3,7 @@
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/request.h"
+#include "net/requests/world/network_world.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 
@@ -44,7 +45,8 @@ void NNetworkCommunity::Guild_Join_Resurt(Reply reply) {
     session.guildGrade = grade;
     guild_.SetGuildInfo(reply[2]);
     Guild_Info_Send();
-    // TODO(net): NNetworkWorld::World_School_Occupy_Info_Send, then World_School_Occupy_List_Send
+    NNetworkWorld::World_School_Occupy_Info_Send();
+    NNetworkWorld::World_School_Occupy_List_Send();
     // TODO(lobby): GuideManager::runGuide(3); raise AskGoToGuildMaster when "Goto_Guild_Master_Guide" < the current
     // guide
   }

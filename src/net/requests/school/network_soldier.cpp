@@ -1,6 +1,7 @@
 #include "net/requests/school/network_soldier.h"
 
 #include "net/requests/request.h"
+#include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
@@ -62,11 +63,12 @@ void NNetworkSoldier::Soldier_Recruit_Complete_Resurt(ResultCode code, Reply rep
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
 }
 
-void NNetworkSoldier::Load_Soldier_List(Reply /*rows*/) {
-  // TODO(net): for each row, NNetworkWorld::GetSoldierInfo(row[0]), if any, takes nSoldierId, nHold, nSend from it
+void NNetworkSoldier::Load_Soldier_List(Reply rows) {
+  NNetworkWorld::getInstancePtr()->World_Soldier_Reset(rows);
 }
 
-bool NNetworkSoldier::Load_Soldier_Update(Reply /*count*/) {
-  // TODO(net): NNetworkWorld::GetSoldierInfo(count[0]), if any, takes nHold = count[1]; return whether it rose
-  return false;
+bool NNetworkSoldier::Load_Soldier_Update(Reply count) {
+  const auto [soldier, held] = count.as<DataId, int>();
+  sSoldierInfo* entry = NNetworkWorld::getInstancePtr()->GetSoldierInfo(soldier);
+  return entry && std::exchange(entry->nHold, held) < held;
 }

@@ -72,14 +72,16 @@ void NNetworkWorld::World_Soldier_Comeback(Reply rows) {
 
 void NNetworkWorld::World_Soldier_Reset(Reply rows) {
   for (const Reply row : rows) {
-    if (sSoldierInfo* entry = GetSoldierInfo(row[0].as<DataId>())) row.readInto(entry->nSoldierId, entry->nHold, entry->nSend);
+    if (sSoldierInfo* entry = GetSoldierInfo(row[0].as<DataId>()))
+      row.readInto(entry->nSoldierId, entry->nHold, entry->nSend);
   }
   announceSoldiers();
 }
 
 bool NNetworkWorld::World_Character_Comeback(Reply rows) {
   bool allWereAway = true;
-  for (const Reply row : rows) allWereAway = ItemManager::getInstancePtr()->UpdateCharCard_WorldComeback(row) && allWereAway;
+  for (const Reply row : rows)
+    allWereAway = ItemManager::getInstancePtr()->UpdateCharCard_WorldComeback(row) && allWereAway;
   if (!allWereAway) return false;
   LayerEventMgr::RunLayerEventUnit(EventId::TrainingChanged);
   LayerEventMgr::RunLayerEventUnit(EventId::CardsChanged);
@@ -98,7 +100,8 @@ void NNetworkWorld::saveDefenceSoldiers(Reply pairs) {
   countAsSent(m_vecDefSoldierId, m_vecDefSoldierCount, +1);
 }
 
-bool NNetworkWorld::sendMarch(CommandId command, Request request, const sWorldMoveSoldier& army, void (*result)(Reply)) {
+bool NNetworkWorld::sendMarch(CommandId command, Request request, const sWorldMoveSoldier& army,
+                              void (*result)(Reply)) {
   const bool queued = request.send([this, command, result](ResultCode code, Reply reply) {
     if (code == ResultCode::Ok) result(reply);
     ComputeCardSoldier(command, code);

@@ -25,7 +25,8 @@ struct sSoldierInfo {
   int nSend = 0;          ///< On marches, or posted in the school's defence.
 };
 
-/// The commands of the world map, and the table of the player's soldiers. Each send says whether its command was queued.
+/// The commands of the world map, and the table of the player's soldiers. Each send says whether its command was
+/// queued.
 ///
 /// A march counts its cards and soldiers as away from the moment that it is sent, and takes that back if it fails.
 class NNetworkWorld {

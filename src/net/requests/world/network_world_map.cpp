@@ -23,8 +23,9 @@ NGameDbMgr& gameDb() {
 
 /// One list of rows for each kind of thing, from place 2 on.
 void loadView(NWorldObjMgr& map, Reply reply) {
-  constexpr std::array kLoaders{&NWorldObjMgr::LoadWorldAvata,   &NWorldObjMgr::LoadWorldBoss,       &NWorldObjMgr::LoadWorldRss,
-                                &NWorldObjMgr::LoadWorldMonster, &NWorldObjMgr::LoadWorldBackStreet, &NWorldObjMgr::LoadWorldFort,
+  constexpr std::array kLoaders{&NWorldObjMgr::LoadWorldAvata,      &NWorldObjMgr::LoadWorldBoss,
+                                &NWorldObjMgr::LoadWorldRss,        &NWorldObjMgr::LoadWorldMonster,
+                                &NWorldObjMgr::LoadWorldBackStreet, &NWorldObjMgr::LoadWorldFort,
                                 &NWorldObjMgr::LoadWorldArrow};
   int place = 2;
   for (const auto load : kLoaders) {
@@ -100,7 +101,10 @@ bool NNetworkWorld::World_My_Object_List_Send() {
 }
 
 bool NNetworkWorld::World_Avata_RePosition_Send(Tile target) {
-  return Request{CommandId::WorldAvatarReposition}.set("x", static_cast<int>(target.x)).set("y", static_cast<int>(target.y)).send(World_Avata_RePosition_Result);
+  return Request{CommandId::WorldAvatarReposition}
+      .set("x", static_cast<int>(target.x))
+      .set("y", static_cast<int>(target.y))
+      .send(World_Avata_RePosition_Result);
 }
 
 bool NNetworkWorld::World_Avata_RePosition_Random_Send() {
@@ -115,7 +119,8 @@ bool NNetworkWorld::World_Access_Notice_Send(eWorld_Move kind, int arrival) {
 }
 
 bool NNetworkWorld::World_Access_Notice_List_Send() {
-  return Request{CommandId::WorldAccessNoticeList}.send([](Reply reply) { NArriveListMgr::getInstancePtr()->UpdaterriveDataList(reply[2]); });
+  return Request{CommandId::WorldAccessNoticeList}.send(
+      [](Reply reply) { NArriveListMgr::getInstancePtr()->UpdaterriveDataList(reply[2]); });
 }
 
 bool NNetworkWorld::World_Bookmark_Info_Send() {
@@ -126,10 +131,15 @@ bool NNetworkWorld::World_Bookmark_Info_Send() {
 }
 
 bool NNetworkWorld::World_Bookmark_Register_Send(int kind, int x, int y, const std::string& memo) {
-  const bool queued = Request{CommandId::WorldBookmarkRegister}.set("type", kind).set("memo", memo).set("pos_x", x).set("pos_y", y).send([](Reply reply) {
-    gameDb().TempSaveBookMark(reply[2].as<int>());
-    LayerEventMgr::RunLayerEvent(EventId::BookmarksChanged);
-  });
+  const bool queued = Request{CommandId::WorldBookmarkRegister}
+                          .set("type", kind)
+                          .set("memo", memo)
+                          .set("pos_x", x)
+                          .set("pos_y", y)
+                          .send([](Reply reply) {
+                            gameDb().TempSaveBookMark(reply[2].as<int>());
+                            LayerEventMgr::RunLayerEvent(EventId::BookmarksChanged);
+                          });
   if (queued) gameDb().InputTempBookMark(kind, x, y, memo);
   return queued;
 }
@@ -142,10 +152,13 @@ bool NNetworkWorld::World_Bookmark_Delete_Send(int bookmark) {
 }
 
 bool NNetworkWorld::World_Search_Send(WorldSearchKind kind, int category, Tile first, Tile last) {
-  return withBox(Request{CommandId::WorldSearch}, first, last).set("type", kind).set("category", category).send([=](Reply reply) {
-    gameDb().LoadSearchData(kind, category, reply[2]);
-    LayerEventMgr::RunLayerEvent(EventId::SearchResultsChanged);
-  });
+  return withBox(Request{CommandId::WorldSearch}, first, last)
+      .set("type", kind)
+      .set("category", category)
+      .send([=](Reply reply) {
+        gameDb().LoadSearchData(kind, category, reply[2]);
+        LayerEventMgr::RunLayerEvent(EventId::SearchResultsChanged);
+      });
 }
 
 bool NNetworkWorld::World_Recon_Send(Tile school) {

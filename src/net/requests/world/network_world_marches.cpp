@@ -88,7 +88,8 @@ enum class MusterTarget { Player, BackStreet, Fort };
 void openMuster(Reply reply, MusterTarget target) {
   const Reply marchRow = reply[2];
   const CArrowData* march = world().LoadMyMusterArrow(marchRow);
-  WorldMusterEvent& muster = jobs().UpdateWorldMusterEvent(JobKind::AttackMuster, reply[3], target != MusterTarget::Player);
+  WorldMusterEvent& muster =
+      jobs().UpdateWorldMusterEvent(JobKind::AttackMuster, reply[3], target != MusterTarget::Player);
   if (march) {
     if (WorldArrow* arrow = world().FindArrow(march->id)) arrow->data().targetName = muster.target.name;
     if (WorldMoveEvent* job = jobs().findMarch(march->id)) job->arrow->targetName = muster.target.name;
@@ -134,12 +135,14 @@ void announceMusterList() {
 
 bool NNetworkWorld::World_Start_Move_Send(eWorld_Move kind, Tile target, const sWorldMoveSoldier& army) {
   constexpr auto kCommand = CommandId::WorldStartMove;
-  return sendMarch(kCommand, withArmy(requestTo(kCommand, target).set("type", kind), "chrs", army), army, World_Start_Move_Result);
+  return sendMarch(kCommand, withArmy(requestTo(kCommand, target).set("type", kind), "chrs", army), army,
+                   World_Start_Move_Result);
 }
 
 bool NNetworkWorld::World_raid_Attack_Move_Send(int attackCount, Tile target, const Cards& cards) {
   constexpr auto kCommand = CommandId::WorldRaidAttackMove;
-  return sendMarch(kCommand, requestTo(kCommand, target).set("attackcount", attackCount).set("deck", cards), {cards}, World_raid_Attack_Move_Result);
+  return sendMarch(kCommand, requestTo(kCommand, target).set("attackcount", attackCount).set("deck", cards), {cards},
+                   World_raid_Attack_Move_Result);
 }
 
 bool NNetworkWorld::World_monster_Attack_Move_Send(Tile target, const Cards& cards) {
@@ -149,7 +152,8 @@ bool NNetworkWorld::World_monster_Attack_Move_Send(Tile target, const Cards& car
 
 bool NNetworkWorld::World_Collect_Start_Move_Send(Tile target, const sWorldMoveSoldier& army) {
   constexpr auto kCommand = CommandId::WorldCollectStartMove;
-  return sendMarch(kCommand, withArmy(requestTo(kCommand, target), "deck", army), army, World_Collect_Start_Move_Result);
+  return sendMarch(kCommand, withArmy(requestTo(kCommand, target), "deck", army), army,
+                   World_Collect_Start_Move_Result);
 }
 
 bool NNetworkWorld::World_Collect_Cancel_Send(MarchId march) {
@@ -157,38 +161,48 @@ bool NNetworkWorld::World_Collect_Cancel_Send(MarchId march) {
 }
 
 bool NNetworkWorld::World_Start_Resources_Transport_Send(UserId receiver, const std::array<uint32_t, 4>& amounts) {
-  return Request{CommandId::WorldStartResourcesTransport}.set("destuid", receiver).set("resources", amounts).send(World_Start_Resources_Transport_Result);
+  return Request{CommandId::WorldStartResourcesTransport}
+      .set("destuid", receiver)
+      .set("resources", amounts)
+      .send(World_Start_Resources_Transport_Result);
 }
 
 bool NNetworkWorld::World_Move_Emoticon_Send(MarchId march, int emoticon) {
-  return Request{CommandId::WorldMoveEmoticon}.set("index", march).set("emoticon", emoticon).send([](Reply reply) { world().SetWorldArrowEmoticon(reply[2]); });
+  return Request{CommandId::WorldMoveEmoticon}.set("index", march).set("emoticon", emoticon).send([](Reply reply) {
+    world().SetWorldArrowEmoticon(reply[2]);
+  });
 }
 
 // Musters
 
 bool NNetworkWorld::World_Muster_Attack_Send(Tile target, const sWorldMoveSoldier& army, int wait) {
   constexpr auto kCommand = CommandId::WorldMusterAttack;
-  return sendMarch(kCommand, withArmy(requestTo(kCommand, target).set("mustertime", wait), "deck", army), army, World_Muster_Attack_Result);
+  return sendMarch(kCommand, withArmy(requestTo(kCommand, target).set("mustertime", wait), "deck", army), army,
+                   World_Muster_Attack_Result);
 }
 
 bool NNetworkWorld::World_BackStreet_Muster_Send(Tile target, const Cards& cards, int wait) {
   constexpr auto kCommand = CommandId::WorldBackstreetMusterRequest;
-  return sendMarch(kCommand, requestTo(kCommand, target).set("deck", cards).set("mustertime", wait), {cards}, World_BackStreet_Muster_Result);
+  return sendMarch(kCommand, requestTo(kCommand, target).set("deck", cards).set("mustertime", wait), {cards},
+                   World_BackStreet_Muster_Result);
 }
 
 bool NNetworkWorld::World_School_Muster_Send(Tile target, const sWorldMoveSoldier& army, int wait) {
   constexpr auto kCommand = CommandId::WorldSchoolMusterRequest;
-  return sendMarch(kCommand, withArmy(requestTo(kCommand, target).set("mustertime", wait), "deck", army), army, World_School_Muster_Result);
+  return sendMarch(kCommand, withArmy(requestTo(kCommand, target).set("mustertime", wait), "deck", army), army,
+                   World_School_Muster_Result);
 }
 
 bool NNetworkWorld::World_Muster_Attack_Support_Send(MusterId muster, const sWorldMoveSoldier& army) {
   constexpr auto kCommand = CommandId::WorldMusterAttackSupport;
-  return sendMarch(kCommand, withArmy(Request{kCommand}.set("muster_uid", muster), "deck", army), army, World_Muster_Support_Result);
+  return sendMarch(kCommand, withArmy(Request{kCommand}.set("muster_uid", muster), "deck", army), army,
+                   World_Muster_Support_Result);
 }
 
 bool NNetworkWorld::World_Muster_Defense_Support_Send(MusterId muster, const sWorldMoveSoldier& army) {
   constexpr auto kCommand = CommandId::WorldMusterDefenseSupport;
-  return sendMarch(kCommand, withArmy(Request{kCommand}.set("muster_uid", muster), "deck", army), army, World_Muster_Support_Result);
+  return sendMarch(kCommand, withArmy(Request{kCommand}.set("muster_uid", muster), "deck", army), army,
+                   World_Muster_Support_Result);
 }
 
 bool NNetworkWorld::World_Muster_Attack_List_Send() {
@@ -206,7 +220,11 @@ bool NNetworkWorld::World_Muster_Defense_List_Send() {
 }
 
 bool NNetworkWorld::World_Muster_Support_Refuse_Send(int type, MusterId muster, UserId supporter) {
-  return Request{CommandId::WorldMusterSupportRefuse}.set("type", type).set("muster_uid", muster).set("refuse_uid", supporter).send();
+  return Request{CommandId::WorldMusterSupportRefuse}
+      .set("type", type)
+      .set("muster_uid", muster)
+      .set("refuse_uid", supporter)
+      .send();
 }
 
 bool NNetworkWorld::World_Muster_Cancel_Send(MusterId muster) {
@@ -242,8 +260,11 @@ bool NNetworkWorld::World_School_Occupy_Info_Send() {
 }
 
 bool NNetworkWorld::World_School_Return_Send(int fort, UserId stationed) {
-  return Request{CommandId::WorldSchoolReturnRequest}.set("school_uid", fort).set("target_uid", stationed).send([](Reply reply) {
-    world().LoadMyMusterArrow(reply[2]);
-    jobs().UpdateWorldOccupyDefEvent(reply[3]);
-  });
+  return Request{CommandId::WorldSchoolReturnRequest}
+      .set("school_uid", fort)
+      .set("target_uid", stationed)
+      .send([](Reply reply) {
+        world().LoadMyMusterArrow(reply[2]);
+        jobs().UpdateWorldOccupyDefEvent(reply[3]);
+      });
 }

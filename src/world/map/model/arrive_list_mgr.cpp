@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "net/requests/world/network_world.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
@@ -50,8 +51,8 @@ NArriveListMgr* NArriveListMgr::getInstancePtr() {
   return &instance;
 }
 
-void NArriveListMgr::AddArriveData(eWorld_Move kind, [[maybe_unused]] int id) {
-  // TODO(net): NNetworkWorld::World_Access_Notice_Send(kind, id)
+void NArriveListMgr::AddArriveData(eWorld_Move kind, int id) {
+  NNetworkWorld::World_Access_Notice_Send(kind, id);
   LayerEventMgr::RunSoundEvent(kind == eWorld_Move::TransportMove ? "100003_work_2" : "100003_work_1");
 }
 
