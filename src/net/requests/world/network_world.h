@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class NNetworkWorld {
   /// Null when there is no such soldier. Tiers and attributes count from 0.
   [[nodiscard]] sSoldierInfo* GetSoldierInfo(DataId soldier);
   [[nodiscard]] sSoldierInfo* GetSoldierInfo(int tierIndex, int attribute);
+  [[nodiscard]] std::span<const sSoldierInfo> soldierTable() const { return m_SoldierInfo; }
   [[nodiscard]] int GetHoldMax() const;
   /// Rows of [soldier, returned, lost].
   void World_Soldier_Comeback(Reply rows);

@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "net/requests/items/network_item.h"
+#include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
@@ -144,8 +146,14 @@ void NWorldObjMgr::RemoveWorldMyArrow(MarchId id) {
   if (const auto entry = marches_.extract(id)) entry.mapped()->clear();
   if (jobs().marches.empty()) return;
   jobs().marches.remove(jobs().findMarch(id));
-  // TODO(net): if no march job is left now, send NNetworkItem::CharCard_Deck_Inven_Send(-1, {}, ids) with the ids of
-  // the NNetworkWorld::GetSoldierInfo(0..2, 0..2) entries whose sent count is not 0, if there are any
+  if (!jobs().marches.empty()) return;
+
+  // With every march home, ask after the soldiers that still count as sent.
+  std::vector<DataId> stillSent;
+  for (const sSoldierInfo& soldiers : NNetworkWorld::getInstancePtr()->soldierTable()) {
+    if (soldiers.nSend != 0) stillSent.push_back(soldiers.nSoldierId);
+  }
+  if (!stillSent.empty()) NNetworkItem::CharCard_Deck_Inven_Send(NNetworkItem::kNoMarch, {}, stillSent);
 }
 
 bool NWorldObjMgr::IsFindMyArrowlist(MarchId id) const {
