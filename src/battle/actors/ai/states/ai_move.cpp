@@ -78,8 +78,6 @@ bool AiMove::MoveUpdate() {
 bool AiMove::TargetAttack(InstanceId id) {
   const Character* target = CharacterManager::getInstancePtr()->GetCharacter(id);
   if (!target || target->NotSearch()) {
-    // Idle would go for a target that is out of the fight again, and so would the move that it orders.
-    if (ai().aggroTarget == id) ai().aggroTarget = 0;
     ai().CmdIdle(true);
     return true;
   }

@@ -1,0 +1,410 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/game_static.h"
+#include "app/scene_control.h"
+#include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/ai/script/ai_data_mgr.h"
+#include "battle/actors/ai/states/ai_move.h"
+#include "battle/actors/animation/ani_controller.h"
+#include "battle/flow/play/game_play_manager.h"
+#include "data/records/skills.h"
+#include "data/reply.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "support/fight_driver.h"
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr uint32_t kJun = 10101, kMina = 10201, kFreshman = 19001, kPunk = 20101;
+
+MATCHER_P2(IsNear, point, range, "") {
+  *result_listener << "(" << arg.x << ", " << arg.y << ")";
+  return arg.distance(point) <= range;
+}
+
+TEST(AiScripts, FilesAreReadInOrderUpToTheFirstGap) {
+  const std::map<std::string, std::string, std::less<>> files{
+      {"jsondata/Ai_1.json", R"([{"AiKey": "a", "Ai": [{"time": 1}, {"time": 2}]}, {"AiKey": "empty"}])"},
+      {"jsondata/Ai_2.json", R"([{"AiKey": "a", "Ai": [{"event": "HP", "hp": 5, "runAi": [["idle"], ["Idle"]]}]}])"},
+      {"jsondata/Ai_4.json", R"([{"AiKey": "late"}])"}};
+  NAiDataMgr scripts;
+  scripts.LoadData([&](std::string_view path) {
+    const auto file = files.find(path);
+    return file == files.end() ? std::nullopt : std::optional{file->second};
+  });
+
+  EXPECT_EQ(scripts.FindAiData("late"), nullptr);
+  EXPECT_TRUE(scripts.FindAiData("empty")->empty());
+  ASSERT_EQ(scripts.FindAiData("a")->size(), 1U);
+  const GameAi& rule = *scripts.FindAiData("a")->front();
+  EXPECT_EQ(rule.trigger, GameAi::Trigger::Time);
+  EXPECT_EQ(rule.events.size(), 1U);
+}
+
+class Ai : public testing::Test, protected FightDriver {
+ protected:
+  /// Gives the key of a script with these rules.
+  static const char* script(const std::string& rules) {
+    const Json::Value file = *parseJson(R"([{"AiKey": "test", "Ai": [)" + rules + "]}]");
+    NAiDataMgr::getInstancePtr()->LoadAiType(file);
+    return "test";
+  }
+
+  static const char* once(const std::string& events) {
+    return script(R"({"time": 0.6, "count": 1, "runAi": [)" + events + "]}");
+  }
+
+  /// A hero who stays where it is.
+  Character& bystander(Vec2 at) {
+    Character& jun = hero(kJun, at);
+    jun.ai().active = false;
+    setFullHp(jun, 1e6F);
+    return jun;
+  }
+
+  /// An enemy that sees nobody, and so only follows its script.
+  Character& puppet(Vec2 at, std::string_view key = "") {
+    Character& punk = enemy(kPunk, at, key);
+    punk.ai().sightRange = 0;
+    return punk;
+  }
+
+  /// The whole seconds at which a rule has cleared the fighter's sight range.
+  std::vector<int> firings(Character& fighter, int seconds) {
+    std::vector<int> times;
+    step(10);
+    for (int second = 1; second <= seconds; ++second) {
+      fighter.ai().sightRange = 1;
+      run(1s);
+      if (fighter.ai().sightRange == 0) times.push_back(second);
+    }
+    return times;
+  }
+};
+
+TEST_F(Ai, RulesFireByTimeCountAndHp) {
+  const auto* twice = script(R"({"time": 2, "count": 2, "runAi": [["LookLength", 0]]})");
+  EXPECT_THAT(firings(enemy(kPunk, {}, twice), 7), ElementsAre(2, 4));
+  restart();
+  manager.manualPlay = true;  // Keeps its skill out of the way; the delay of automatic play stays.
+  EXPECT_THAT(firings(hero(kJun, {}, twice), 11), ElementsAre(5, 10));
+
+  restart();
+  Character& punk = enemy(kPunk, {}, script(R"({"event": "hp", "hp": 30, "time": 9, "runAi": [["LookLength", 0]]})"));
+  punk.SetAbility(AbilityType::ThisHp, punk.maxHp() * 0.31F);
+  EXPECT_THAT(firings(punk, 1), ElementsAre());
+  punk.SetAbility(AbilityType::ThisHp, punk.maxHp() * 0.29F);
+  step(2);
+  EXPECT_EQ(punk.ai().sightRange, 0);
+  EXPECT_THAT(firings(punk, 3), ElementsAre());
+}
+
+TEST_F(Ai, ScriptedMovesEndWhereTheySay) {
+  const std::pair<const char*, Vec2> kCases[]{
+      {R"(["Moveto", -200, 0])", {-200, 0}},
+      {R"(["Moveby", -200, 50])", {-100, -50}},
+      {R"(["Movepos", 9000, -100, true])", {GameStatic::m_Move_Max_X, -100}},
+      {R"(["Movepos", 300, 0], ["MoveSpawnPos"])", {100, -100}},
+      {R"(["Jump", 150, 0.5, 90])", {-50, -100}},
+      {R"(["JumpPos", 30, 40, 0.5, 90])", {130, -60}},
+      {R"(["JumpPos", 30, 40, 0.5, 90, true])", {30, 40}},
+      {R"(["Fall", 0.5, 120])", {100, -220}},
+      {R"(["Charge", 300, 9, false])", {-200, -100}},
+  };
+  for (const auto& [events, end] : kCases) {
+    restart();
+    const Character& punk = puppet({100, -100}, once(events));
+    run(2.5s);
+    EXPECT_THAT(punk.position(), IsNear(end, 20)) << events;
+    EXPECT_EQ(punk.ai().currentState(), AiState::Idle) << events;
+  }
+}
+
+TEST_F(Ai, RunAroundCirclesTheTarget) {
+  bystander({0, -100});
+  Character& punk = enemy(kPunk, {100, -100});
+  punk.ani().clock = 1;
+  const auto& walk = dynamic_cast<AiMove&>(*punk.ai().stateObject(AiState::MovePos));
+  punk.ai().RunAround(150, 90, true, false);
+  EXPECT_THAT(walk.GetEndPos(), IsNear(Vec2{0, 50}, 0.01F));
+  punk.ai().RunAround(150, 90, false, false);
+  EXPECT_THAT(walk.GetEndPos(), IsNear(Vec2{0, -250}, 0.01F));
+}
+
+TEST_F(Ai, AChargeHitsEveryoneInItsWayOnce) {
+  const Character& near = bystander({100, -100});
+  const Character& far = bystander({-50, -100});
+  const Character& aside = bystander({0, 60});
+  puppet({300, -100}, once(R"(["Charge", 500, 1, false])"));
+  run(2s);
+  EXPECT_THAT((std::array{near.hits.hitCount, far.hits.hitCount, aside.hits.hitCount}), ElementsAre(1, 1, 0));
+}
+
+TEST_F(Ai, AGroupCompulsionSparesTheVip) {
+  const std::pair<std::string, std::vector<bool>> kCases[]{{"Team", {true, true, false, false}},
+                                                           {"Ememy", {false, false, true, false}},
+                                                           {"Other", {false, true, true, false}},
+                                                           {"Enemy", {false, false, false, false}}};
+  for (const auto& [group, expected] : kCases) {
+    restart();
+    const Character* all[]{&puppet({300, 0}, once(R"(["CompulsionEx", "char_stun", ")" + group + R"(", 5])")),
+                           &puppet({300, -200}), &hero(kJun, {-300, 0}),
+                           &place(manager.CreateVipCharacter(mode(), kFreshman, 1), {-300, -200}, "")};
+    all[2]->ai().sightRange = 0;
+    run(1s);
+    std::vector<bool> stunned;
+    for (const Character* one : all) stunned.push_back(one->ani().currentAnimation() == "kid_char_stun");
+    EXPECT_EQ(stunned, expected) << group;
+  }
+}
+
+TEST_F(Ai, TheVipNeverFightsBack) {
+  const Character& vip = place(manager.CreateVipCharacter(mode(), kFreshman, 1), {0, -100}, "escort");
+  const Character& punk = enemy(kPunk, {100, -100});
+  run(3s);
+  EXPECT_LT(vip.hp(), vip.maxHp());
+  EXPECT_EQ(punk.hp(), punk.maxHp());
+}
+
+TEST_F(Ai, AnEntranceStartsOffTheFieldAndAFlightEndsAtItsEdge) {
+  Character& punk = puppet({900, -100});
+  punk.ai().SpawnAi("", {300, -100});
+  run(0.2s);
+  EXPECT_GT(punk.position().x, 700);
+  run(3s);
+  EXPECT_THAT(punk.position(), IsNear(Vec2{300, -100}, 20));
+
+  punk.ai().BattleRunAwayAi({2000, -100});
+  run(2s);
+  EXPECT_TRUE(punk.ani().IsGhost());
+  EXPECT_NEAR(punk.position().x, GameStatic::m_Move_Max_X, 20);
+}
+
+TEST_F(Ai, AHitMakesOnlyAPausingFighterFlinch) {
+  Character& punk = puppet({});
+  punk.ai().OnDamage();
+  step(2);
+  EXPECT_EQ(punk.ai().currentState(), AiState::Idle);
+
+  punk.ai().CmdCompulsion("no such key", 1, true, false, false);
+  step();
+  punk.ai().OnDamage();
+  step(2);
+  punk.ai().CmdIdle(true);
+  step();
+  EXPECT_EQ(punk.ai().currentState(), AiState::Damage);
+  waitUntil([&] { return punk.ai().currentState() == AiState::Compulsion; }, 1s);
+}
+
+TEST_F(Ai, ComputedBattlesSpreadTheirTargets) {
+  const Character& jun = hero(kJun, {-100, 0});
+  const Character& mina = hero(kMina, {-100, -50});
+  Character& near = enemy(kPunk, {100, 0});
+  Character& far = enemy(kPunk, {300, 0});
+  near.ani().clock = far.ani().clock = 1;
+  EXPECT_EQ(AiBase::AggroFind(jun), &near);
+  EXPECT_EQ(jun.ai().aggroTarget, 0U);
+
+  SceneControl::m_CurrSceneType = SceneType::ArenaPlay;
+  EXPECT_EQ(AiBase::AggroFind(jun), &near);
+  EXPECT_EQ(AiBase::AggroFind(mina), &far);
+  far.ani().SetGhost(true);
+  EXPECT_EQ(mina.ai().aggroTarget, 0U);
+}
+
+TEST_F(Ai, ThePlayerSteersAttacksAndUsesTheSkillWhenItIsReady) {
+  manager.manualPlay = true;
+  Character& jun = hero(kJun, {0, -100});
+  AiController& ai = jun.ai();
+  jun.SetManual(true);
+  ai.ManualMove({-3, 0});
+  run(0.5s);
+  ai.ManualMove({});
+  step(2);
+  EXPECT_NEAR(jun.position().x, -250 * jun.GetAbility(AbilityType::MoveSpeed), 10);
+  EXPECT_TRUE(jun.ani().IsLeft());
+  EXPECT_EQ(ai.currentState(), AiState::Idle);
+
+  std::set<std::string> played;
+  ai.ManualAttack(true);
+  for (int frame = 0; frame < 200; ++frame, step()) played.insert(jun.ani().currentAnimation());
+  EXPECT_THAT(played, testing::IsSupersetOf({"kid_char_attack_1", "kid_char_attack_2", "kid_char_attack_3"}));
+  ai.ManualAttack(false);
+
+  const float coolTime = jun.skill(kFirstSkillSlot)->coolTime * jun.GetAbility(AbilityType::CoolTime);
+  EXPECT_EQ(ai.GetFirstCoolTime(), static_cast<int>(coolTime * (1 - ai.GetFirstCoolPer() / 100)) + 1);
+  ai.ManualSkill(0, true);
+  step();
+  EXPECT_FALSE(ai.isUsingSkill());
+
+  ai.InitSkillCoolTime(kFirstSkillSlot);
+  step();
+  ai.ManualSkill(0, true);
+  step();
+  ai.CmdIdle(true);
+  step();
+  EXPECT_TRUE(ai.isUsingSkill());
+  EXPECT_EQ(ai.GetFirstCoolTime(), static_cast<int>(std::ceil(coolTime)));
+  run(3s);
+  EXPECT_EQ(ai.currentState(), AiState::Idle);
+  EXPECT_FALSE(jun.isAwakened());
+}
+
+TEST_F(Ai, AnAimedSkillWalksAndTurnsFirst) {
+  Character& jun = hero(kJun, {-300, -100});
+  jun.ai().InitSkillCoolTime(kFirstSkillSlot);
+  jun.ai().MoveManualSkill(0, {100, 0}, true);
+  waitUntil([&] { return jun.ai().isUsingSkill(); }, 2s);
+  EXPECT_THAT(jun.position(), IsNear(Vec2{100, 0}, 20));
+  EXPECT_TRUE(jun.ani().IsLeft());
+}
+
+TEST_F(Ai, ALobbyFigureShowsItsAttacksOnlyWhenAsked) {
+  SceneControl::m_CurrSceneType = SceneType::Lobby;
+  manager.manualPlay = true;
+  Character& jun = hero(kJun, {});
+  jun.ai().SetSchoolAi();
+  run(5s);
+  EXPECT_EQ(jun.ai().currentState(), AiState::Idle);
+  jun.ai().LobbyAction();
+  waitUntil([&] { return jun.ai().isUsingSkill(); }, 4s);
+}
+
+TEST_F(Ai, ACardStrikesAtOnceAndLeavesOnItsLastStrike) {
+  SceneControl::m_CurrSceneType = SceneType::CardMode;
+  puppet({100, 0});
+  Character& jun = hero(kJun, {});
+  const InstanceId id = jun.instanceId();
+  step();
+  EXPECT_TRUE(jun.ai().isUsingSkill());
+  run(3s);
+
+  jun.ai().SetRemoveStrikeAi();
+  waitUntil([&] { return jun.ai().isUsingSkill(); }, 3s);
+  waitUntil([&] { return !manager.GetCharacter(id); }, 5s);
+}
+
+TEST_F(Ai, AComputedBattleWaitsForItsStart) {
+  SceneControl::m_CurrSceneType = SceneType::ArenaPlay;
+  Character& jun = hero(kJun, {-500, 0});
+  Character& rival = enemy(kMina, {500, -100});
+  for (Character* fighter : {&jun, &rival}) fighter->ai().SetBattleModeAI();
+  run(3s);
+  EXPECT_EQ(jun.position().x, -500);
+  EXPECT_TRUE(rival.NotSearch());
+  EXPECT_EQ(rival.ani().shaderIndex(), ShaderIndex::DarkNormal);
+
+  for (Character* fighter : {&jun, &rival}) fighter->ai().SetBattleStartAI();
+  waitUntil([&] { return jun.hp() < jun.maxHp() && rival.hp() < rival.maxHp(); }, 5s);
+}
+
+TEST_F(Ai, StragglersKeepUpOnlyWithAScrollingField) {
+  const Character& jun = hero(kJun, {-500, -100});
+  run(1s);
+  EXPECT_EQ(jun.position().x, -500);
+  GamePlayManager::g_nGameScrollMode = ScrollMode::Scroll;
+  run(4s);
+  GamePlayManager::g_nGameScrollMode = ScrollMode::Time;
+  EXPECT_GT(jun.position().x, GamePlayManager::g_bScrollMovePos);
+}
+
+TEST_F(Ai, ATauntWearsOff) {
+  const Character& near = bystander({100, 0});
+  const Character& far = bystander({-400, 0});
+  Character& punk = enemy(kPunk, {200, 0});
+  punk.ai().taunt(far.instanceId(), 1);
+  run(0.8s);
+  EXPECT_EQ(AiBase::Find(punk), &far);
+  run(0.3s);
+  EXPECT_EQ(AiBase::Find(punk), &near);
+}
+
+using Body = Ai;
+
+TEST_F(Body, MovesGoByFacingAndMode) {
+  const std::pair<std::function<void(AniController&)>, Vec2> kCases[]{
+      {[](auto& ani) {
+         ani.ActionNuckBack({100, 0}, 30);
+       },
+       {130, -100}},
+      {[](auto& ani) {
+         ani.ActionMove(0.1F, {100, 20});
+       },
+       {0, -120}},
+      {[](auto& ani) { ani.ActionMoveTarget(0.1F, 40); }, {60, -100}},
+      {[](auto& ani) {
+         ani.ActionMovePos({300, 0}, 0.1F, 25, 1);
+       },
+       {150, -75}},
+      {[](auto& ani) {
+         ani.ActionMovePos({300, 0}, 0.1F, 50, 2);
+       },
+       {250, 0}},
+      {[](auto& ani) {
+         ani.ActionMoveTurn({200, -100}, 0.1F, 9, 1);
+       },
+       {1000, -100}},
+      {[](auto& ani) {
+         ani.ActionNuckDown({100, 0}, 1, 0.1F, 90, 50);
+       },
+       {100, -70}},
+      {[](auto& ani) { ani.ActionMoveIn(0.1F); }, {100, -100}},
+      {[](auto& ani) { ani.ActionMoveOut(0.1F), ani.ActionNuckBack({}, 30); }, {1380, -100}},
+      {[](auto& ani) { ani.ActionMoveOut(0.1F), ani.ActionMoveIn(0.1F); }, {100, -100}},
+  };
+  for (const auto& [move, end] : kCases) {
+    restart();
+    bystander({-400, -100});
+    Character& punk = enemy(kPunk, {100, -100});
+    move(punk.ani());
+    run(0.2s);
+    EXPECT_THAT(punk.position(), IsNear(end, 0.01F));
+  }
+}
+
+TEST_F(Body, TheFlashPassesAndTheStrongestLookReturns) {
+  Character& punk = puppet({});
+  AniController& ani = punk.ani();
+  ani.SetAwakenShader(true);
+  ani.SetDangerShader(true, DangerSide::Enemy);
+  EXPECT_EQ(punk.parent(), layer().tier(LayerTier::Damage));
+  ani.SetDamageShader();
+  step(4);
+  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::White);
+  step();
+  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::Danger);
+  ani.SetDangerShader(false, DangerSide::Enemy);
+  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::SkillAwaken);
+  EXPECT_EQ(punk.parent(), layer().tier(LayerTier::Game));
+
+  ani.SetAwakenShader(false);
+  bystander({-300, 0}).ai().aggroTarget = punk.instanceId();
+  run(0.35s);
+  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::Danger);
+}
+
+TEST_F(Body, ANewSkeletonTakesOverTheLookAndTheOldOneIsSilent) {
+  Character& punk = puppet({}, once(R"(["ChangeSpine", "character/goro"], ["Compulsion", "char_stand", -1])"));
+  punk.ani().ActionBerserker();
+  const engine::Ref<engine::SkeletonNode> old = punk.ani().skeleton();
+  run(3s);
+  EXPECT_TRUE(old->isTornDown());
+  EXPECT_EQ(punk.ani().skeleton()->shader(), old->shader());
+  EXPECT_EQ(punk.ani().skeleton()->current()->name(), "kid_char_stand");
+}
+
+TEST_F(Body, ACheeringFighterStaysSoOrLeaves) {
+  const Character& stays = puppet({-100, 0}, once(R"(["WinAni", false])"));
+  const InstanceId leaves = puppet({100, 0}, once(R"(["WinAni", true])")).instanceId();
+  run(3s);
+  EXPECT_EQ(stays.ani().skeleton()->current()->name(), "kid_char_win");
+  EXPECT_EQ(manager.GetCharacter(leaves), nullptr);
+}
+
+}  // namespace
