@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "registry/attribute.h"
+#include "registry/card_state.h"
+#include "registry/ids.h"
+
+// The frames that stand for a card's values. Each name is empty for a value that has no picture.
+
+[[nodiscard]] std::string_view attributeIcon(Attribute attribute);
+/// The stone that belongs to an attribute.
+[[nodiscard]] std::string_view attributeStoneIcon(Attribute attribute);
+[[nodiscard]] std::string_view cardStateIcon(CardState state);
+[[nodiscard]] std::string enchantIcon(int level);
+/// The square picture of a character row.
+[[nodiscard]] std::string characterFace(DataId character);
