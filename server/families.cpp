@@ -4,6 +4,12 @@
 #include "server/guild/guild.h"
 #include "server/school/school.h"
 #include "server/stages/stages.h"
+#include "server/events/events.h"
+#include "server/mail/mail.h"
+#include "server/quests/quests.h"
+#include "server/rankings/rankings.h"
+#include "server/shop/shop.h"
+#include "server/summons/summons.h"
 
 namespace server {
 
@@ -14,6 +20,16 @@ RuleBook allRules(const Addresses& addresses) {
   addGuildRules(rules);
   addStageRules(rules);
   addArenaRules(rules);
+  addMailRules(rules);
+  addQuestRules(rules);
+  addSummonRules(rules);
+  addCollectionRules(rules);
+  addShopRules(rules);
+  addMarketRules(rules);
+  addAttendanceRules(rules);
+  addGiftBoxRules(rules);
+  addMilestoneRules(rules);
+  addRankingRules(rules);
   return rules;
 }
 

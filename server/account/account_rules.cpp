@@ -75,6 +75,13 @@ Json::Value changeLeader(User& user, const Args& args) {
   return row(row(user.profile.leader, user.profile.leaderDataId));
 }
 
+Json::Value savePushSwitches(User& user, const Args& args) {
+  const std::vector<int> switches = args.integers("options");
+  require(switches.size() <= user.profile.pushSwitches.size(), ResultCode::InvalidParameter);
+  std::ranges::transform(switches, user.profile.pushSwitches.begin(), [](int on) { return on != 0; });
+  return row();
+}
+
 Json::Value listServers(User& user, const Args&) {
   return row(row(row(kServerId, "", kNotBusy, user.game.balance("account.serverName").as<std::string>())));
 }
@@ -97,6 +104,9 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
   rules.openCommand(CommandId::AccountLink, linkAccount);
   rules.openCommand(CommandId::Login, logIn);
   rules.command(CommandId::UserRepresentChr, changeLeader);
+  rules.command(CommandId::PushOptionsSave, savePushSwitches);
+  // A mere notice, from which nothing follows here.
+  rules.command(CommandId::LobbyEnter, [](User&, const Args&) { return row(); }, Access::UserIdOnly);
   rules.command(CommandId::ServerList, listServers, Access::UserIdOnly);
   rules.command(CommandId::UserServerTransfer, transfer);
   rules.command(CommandId::UserinfoRefresh, [](User& user, const Args&) { return refreshReply(user); });

@@ -51,6 +51,12 @@ struct CardGained {
   Card& card;
 };
 
+/// The card holds its new grade.
+struct CardPromoted {
+  User& user;
+  const Card& card;
+};
+
 /// The card is still there, and a listener may refuse.
 struct CardRemoved {
   User& user;
@@ -100,6 +106,15 @@ struct BonusQuery {
 struct AbilityQuery {
   User& user;
   int64_t total = 0;
+};
+
+/// A question: what other players see of the user.
+struct ShowcaseQuery {
+  User& user;
+  /// The cards of the world-skill deck, with their grades.
+  std::vector<std::pair<DataId, int>> cards;
+  /// The equipped jewels.
+  std::vector<DataId> jewels;
 };
 
 /// A question: each listener fills in its family's part of the login reply.

@@ -72,7 +72,6 @@ Json::Value User::grant(const Reward& reward) {
   } else if (const auto pocket = pocketOf(reward.type)) {
     bag.add(*pocket, reward.kind, reward.amount);
   } else if (reward.type == eReward::PackageItem || reward.type == eReward::SelectBox) {
-    // TODO(shop): server rules: listen to BundleGranted and hand out what the package or box holds
     game.notify(BundleGranted{*this, reward});
   }
   return row(reward.type, row(reward.kind, reward.amount));

@@ -20,6 +20,10 @@ struct Reward {
   [[nodiscard]] static std::vector<Reward> listFrom(Reply rows);
   /// From the three columns in which the tables write a reward: for a currency the first number is the amount.
   [[nodiscard]] static Reward fromTable(eReward type, int first, int second);
+  /// For the rows that give those columns their usual names.
+  [[nodiscard]] static Reward fromRow(const auto& row) {
+    return fromTable(row.rewardType, row.rewardParam1, row.rewardParam2);
+  }
 
   SERVER_FIELDS(type, kind, amount);
 };

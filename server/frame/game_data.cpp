@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kConstantsFile = "jsondata/DefaultMode.json";
 constexpr std::string_view kBalanceFile = "server/balance.json";
+constexpr std::string_view kLevelShopFile = "jsondata/UIDATA/LevelShopInfo.json";
 
 Json::Value load(const DataFileReader& files, std::string_view file) {
   auto json = parseJson(files(file).value_or(""));
@@ -26,7 +27,7 @@ Reply lookUp(Reply place, std::string_view file, std::string_view path) {
 }  // namespace
 
 GameData::GameData(const DataFileReader& files)
-    : constants_{load(files, kConstantsFile)}, balance_{load(files, kBalanceFile)} {
+    : constants_{load(files, kConstantsFile)}, balance_{load(files, kBalanceFile)}, levelShop_{load(files, kLevelShopFile)} {
   tables_.load(files);
 }
 

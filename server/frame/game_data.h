@@ -13,7 +13,7 @@ namespace server {
 /// The numbers that the rules go by: the client's own tables and constants, and the server's balance file.
 class GameData {
  public:
-  /// Throws `std::runtime_error` when the constants or the balance file cannot be read.
+  /// Throws `std::runtime_error` when one of its JSON files cannot be read.
   explicit GameData(const DataFileReader& files = openDataFiles());
 
   [[nodiscard]] const TableSet& tables() const { return tables_; }
@@ -21,11 +21,14 @@ class GameData {
   [[nodiscard]] Reply constant(std::string_view key) const;
   /// A place in "server/balance.json", such as "account.starterCards". Throws `std::logic_error` when it is missing.
   [[nodiscard]] Reply balance(std::string_view path) const;
+  /// What levels put on offer in the shop: rows of [level, goods, picture, minutes].
+  [[nodiscard]] Reply levelOffers() const { return Reply{levelShop_}["LevelShopID"]; }
 
  private:
   TableSet tables_;
   Json::Value constants_;
   Json::Value balance_;
+  Json::Value levelShop_;
 };
 
 }  // namespace server

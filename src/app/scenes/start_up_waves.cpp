@@ -8,6 +8,10 @@
 #include "net/requests/school/network_soldier.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/quests/achieve_quest_mgr.h"
+#include "net/requests/account/network_common.h"
+#include "net/requests/account/network_msg.h"
+#include "net/requests/account/network_quest.h"
+#include "net/requests/account/network_shop.h"
 
 namespace {
 
@@ -17,7 +21,7 @@ bool isInGuild() {
 
 void sendFirstWave(WaveScene scene) {
   if (scene == WaveScene::Relogin) NAchieveQuestMgr::getInstancePtr()->Init();
-  // TODO(net): NNetworkCommon::Card_Collection_Send
+  NNetworkCommon::Card_Collection_Send();
 
   NNetworkStage::Stage_Clear_Info_Send();
   NNetworkStage::Chapter_Reward_info_Send();
@@ -33,11 +37,12 @@ void sendFirstWave(WaveScene scene) {
   NNetworkNpc::Npc_arbeit_list_Send();
   NNetworkNpc::Npc_research_list_Send();
 
-  // TODO(net): NNetworkShop::Shop_list_Send
+  NNetworkShop::Shop_list_Send();
 
-  // TODO(net): NNetworkCommon::Market_List_Send, then Gift_Box_Info_Send
+  NNetworkCommon::Market_List_Send();
+  NNetworkCommon::Gift_Box_Info_Send();
 
-  // TODO(net): NNetworkMsg::Msg_List_Send
+  NNetworkMsg::Msg_List_Send();
 }
 
 void sendSecondWave() {
@@ -64,11 +69,12 @@ void sendSecondWave() {
 void sendThirdWave(WaveScene scene) {
   // TODO(net): NNetworkWorld::World_Access_Notice_List_Send
 
-  // TODO(net): NNetworkQuest::Quest_List_Send
+  NNetworkQuest::Quest_List_Send();
 
   // TODO(net): NNetworkItem::CharCard_Inven_Send
   if (scene == WaveScene::Loading) {
-    // TODO(net): NNetworkCommon::Attend_List_Send, then Gacha_Ticket_List_Send
+    NNetworkCommon::Attend_List_Send();
+    NNetworkCommon::Gacha_Ticket_List_Send();
   }
 }
 

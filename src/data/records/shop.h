@@ -87,7 +87,7 @@ struct DataGroupPackage : DataBase {
   static constexpr auto kTable = MultiTable::GroupPackage;
   bool ParsingStream(csv::istringstream& row);
 
-  /// The `packageKind` that the group package event offers.
+  /// The `packageKind` of the bonus for buying all the others.
   static constexpr int32_t kEventKind = 1;
 
   uint32_t rowId = 0;  ///< A copy of the id.

@@ -7,6 +7,7 @@
 #include "mail/model/post_gift.h"
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "net/requests/account/network_msg.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void GamePostManager::removePostIndex(PostId id) {
 std::shared_ptr<const PostDetail> GamePostManager::getPostDetail(PostId id) {
   if (auto detail = cachedDetail(id)) return detail;
   m_nCurrentPost = resolve(id);
-  // TODO(net): NNetworkMsg::Msg_Detail_Send(m_nCurrentPost)
+  NNetworkMsg::Msg_Detail_Send(m_nCurrentPost);
   return nullptr;
 }
 

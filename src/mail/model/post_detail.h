@@ -9,23 +9,7 @@
 
 #include "mail/model/report_sides.h"
 #include "registry/reward_type.h"
-
-enum class PostDetailType {
-  None = -1,
-  Gift = 0,
-  Battle = 1,
-  Gathering = 2,
-  Transport = 3,
-  Raid = 4,
-  Collect = 5,
-  CollectBattle = 6,
-  Monster = 7,
-  Recon = 8,
-  BackStreetAttack = 9,
-  BackStreetRecon = 10,
-  SchoolAttack = 11,
-  SchoolRecon = 12,
-};
+#include "registry/post_kind.h"
 
 /// The whole of a report, which its popup shows and its replay fights again.
 class PostDetail {

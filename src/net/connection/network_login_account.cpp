@@ -12,6 +12,8 @@
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_records.h"
+#include "net/requests/account/network_common.h"
+#include "app/util/calendar.h"
 
 namespace {
 
@@ -102,8 +104,9 @@ void readArena(Fields& fields) {
 }
 
 void readFreeSummons(Fields& fields) {
-  // TODO(net): NNetworkCommon: the next free character and item summons are at getClock() + these two fields
-  fields.skip(2);
+  auto& summons = *NNetworkCommon::getInstancePtr();
+  summons.freeCharSummonTime = getClock() + fields.next().as<int>();
+  summons.freeItemSummonTime = getClock() + fields.next().as<int>();
 }
 
 void readShopEvents(Fields& fields) {

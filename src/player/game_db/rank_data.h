@@ -43,6 +43,8 @@ struct sGuildRank {
 };
 
 struct sGuildRankData {
+  /// Reads [rank, ability, three emblem parts], and sets the request time.
+  void MyGuildRank(Reply values);
   /// Replaces the rows.
   void GuildRank(Reply list);
 

@@ -11,6 +11,7 @@
 #include "player/shop/shop_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "net/requests/account/network_common.h"
 
 namespace {
 
@@ -98,11 +99,11 @@ void sMarketSlot::Parsing(Reply row) {
 
 void MarketEvent::EventRun() {
   completed = true;
-  // TODO(net): NNetworkCommon: Market_List_Send()
+  NNetworkCommon::Market_List_Send();
 }
 
 void GiftBoxEvent::EventRun() {
   if (openSent) return;
   openSent = true;
-  // TODO(net): NNetworkCommon: Gift_Box_Open_Send()
+  NNetworkCommon::Gift_Box_Open_Send();
 }

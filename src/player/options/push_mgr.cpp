@@ -15,6 +15,8 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/string_to_enum.h"
+#include "net/requests/account/network_common.h"
+#include "app/util/calendar.h"
 
 namespace {
 
@@ -82,6 +84,11 @@ std::optional<Moment> whenLevelled(const NpcUpEvent* job) {
   return Moment{job->secondsLeft(), row->npcName};
 }
 
+std::optional<Moment> whenSummonFree(int64_t freeTime) {
+  // TODO(lobby): GuideManager: give nothing while the "Summon_Open_Guide" lock level is above the current guide number
+  return Moment{freeTime - getClock()};
+}
+
 std::optional<Moment> momentOf(LocalPushType kind) {
   const auto& jobs = *GlobalGameEventMgr::getInstancePtr();
   switch (kind) {
@@ -93,10 +100,8 @@ std::optional<Moment> momentOf(LocalPushType kind) {
       return atEndOf(jobs.buffs.find(&ConsumeBuffEvent::buffKind, ConsumeType::Shield), -kShieldWarningSeconds);
     case Research: return whenResearched(jobs.research.first());
     case NpcLvUp: return whenLevelled(jobs.npcLevelUps.first());
-    case SummonCharFree:
-    case SummonItemFree:
-      // TODO(net): NNetworkCommon: give Moment{free character (or item) summon time - now}, unless GuideManager's
-      // "Summon_Open_Guide" lock level is above the current guide number
+    case SummonCharFree: return whenSummonFree(NNetworkCommon::getInstancePtr()->freeCharSummonTime);
+    case SummonItemFree: return whenSummonFree(NNetworkCommon::getInstancePtr()->freeItemSummonTime);
     case Test: break;
   }
   return std::nullopt;
@@ -154,9 +159,7 @@ void NPushMgr::PushOptionUpdate(const std::vector<int>& options) {
       break;
     }
   }
-  if (switchChanged) {
-    // TODO(net): NNetworkCommon: Push_Option_Save_Send() with serverSwitches()
-  }
+  if (switchChanged) NNetworkCommon::Push_Option_Save_Send(switches_);
 }
 
 bool NPushMgr::allows(LocalPushType kind) const {

@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "net/connection/net_user_info.h"
 #include "player/jobs/global_game_event_mgr.h"
+#include "net/requests/account/network_shop.h"
 
 namespace {
 
@@ -155,8 +156,7 @@ const DataFundPackage* ShopManager::getLevelFundPackageData(int fundId, int cond
 }
 
 void ShopManager::ResetSendGoodsMonth() const {
-  if (monthly_.empty()) return;
-  // TODO(net): NNetworkShop: Shop_Monthly_Reward_Send()
+  if (!monthly_.empty()) NNetworkShop::Shop_Monthly_Reward_Send();
 }
 
 void ShopManager::DayUpdate() {
@@ -193,7 +193,7 @@ void ShopManager::EnableLevelTimeData(int level) {
   if (!shop || offers_.contains(shop->id)) return;
   const int seconds = shop->minutes * kSecondsPerMinute;
   offers_[shop->id] = {shop->id, seconds, getClock() + seconds};
-  // TODO(net): NNetworkShop: Shop_Expose_Update_Send(shop->id)
+  NNetworkShop::Shop_Expose_Update_Send(shop->id);
 }
 
 // Attendance

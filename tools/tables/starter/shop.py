@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from table import table, unused
 
-from . import rewards
+from . import cast, rewards
 from .rewards import Reward, consumable, fighter, fighter_tickets, gems, gold, stones
 
 MONTHLY, PACKAGE, ALWAYS = 1, 2, 3
@@ -33,11 +33,17 @@ GOODS = (
     Goods(3004, "Locker of Gems", ALWAYS, 30, (gems(4000),)),
 )
 
-# Id, kind, price, and the player levels or attended days that open its steps.
-FUNDS = ((4001, GROWTH_FUND, 10, (5, 10, 15, 20, 30)), (4002, ATTENDANCE_FUND, 5, (1, 3, 5, 7, 14)))
+# Id, title, kind, price, and the player levels or attended days that open its steps.
+FUNDS = ((4001, "Growth Fund", GROWTH_FUND, 10, (5, 10, 15, 20, 30)),
+         (4002, "Attendance Fund", ATTENDANCE_FUND, 5, (1, 3, 5, 7, 14)))
 
-BUNDLES = ((5001, 10, fighter(11401), "face_goro"), (5002, 10, fighter(11501), "face_yuki"),
-           (5003, 10, fighter(11601), "face_sol"))
+# Id, title, kind, price and fighter. The bonus goes to whoever has bought the four others.
+ON_SALE, BONUS = 0, 1
+BUNDLES = ((5001, "Transfer Student I", ON_SALE, 10, fighter(11201)),
+           (5002, "Transfer Student II", ON_SALE, 10, fighter(11301)),
+           (5003, "Transfer Student III", ON_SALE, 10, fighter(11401)),
+           (5004, "Transfer Student IV", ON_SALE, 10, fighter(11501)),
+           (5005, "Full Class Bonus", BONUS, 0, fighter(11601, 3)))
 
 
 def product(goods_id):
@@ -59,7 +65,7 @@ def goods():
 
 @table("ShopUITable.csv", "Titles of shop goods, for their gift mail.", id="goods", shopTitle="title")
 def titles():
-    return (dict(id=offer.id, shopTitle=offer.title) for offer in GOODS)
+    return (dict(id=offer, shopTitle=title) for offer, title, *_ in GOODS + FUNDS + BUNDLES)
 
 
 @table("FundPackageTable.csv", "Funds, one row for each reward step.",
@@ -67,16 +73,18 @@ def titles():
        **unused("fundValue5"), price="price", **unused("fundValue7", "fundValue8"),
        stepCondition="level or days that open the step", **rewards.COLUMNS)
 def funds():
-    for fund, kind, price, conditions in FUNDS:
+    for fund, _, kind, price, conditions in FUNDS:
         for step, condition in enumerate(conditions, 1):
             yield dict(id=fund, productId=product(fund), fundKind=kind, fundLevel=1, price=price,
                        stepCondition=condition, **gems(20 * price * step).cells())
 
 
 @table("GroupPackageTable.csv", "Bundles of the package event.",
-       id="bundle", productId="the store's id", packageKind="1: offered by the event", **unused("packageValue4"),
+       id="bundle", productId="the store's id", packageKind="0 on sale; 1 the bonus for buying the others", **unused("packageValue4"),
        price="price", **unused("packageValue6", "packageValue7", "packageValue8"), **rewards.COLUMNS,
        picture="sprite frame without .png")
 def bundles():
-    for bundle, price, prize, picture in BUNDLES:
-        yield dict(id=bundle, productId=product(bundle), packageKind=1, price=price, **prize.cells(), picture=picture)
+    faces = {who.id: f"face_{who.key}" for who in cast.FIGHTERS}
+    for bundle, _, kind, price, prize in BUNDLES:
+        yield dict(id=bundle, productId=product(bundle), packageKind=kind, price=price, **prize.cells(),
+                   picture=faces[prize.first])

@@ -20,6 +20,7 @@
 #include "ui/framework/messages/game_msg_popup.h"
 #include "ui/framework/messages/outside_link.h"
 #include "world/map/model/world_records.h"
+#include "net/requests/account/network_shop.h"
 
 using namespace engine;
 
@@ -47,9 +48,16 @@ class StorePurchase : public Object {
     LayerEventMgr::RunLayerEventUnit(EventId::FirstPurchaseChanged);
   }
 
-  void send([[maybe_unused]] const std::string& receipt, [[maybe_unused]] const std::string& signature) const {
-    // TODO(net): NNetworkShop: by goods_.kind Shop_{Monthly,Package,Always,Fund,Bundle}_Send(goodsId, fundCategory for
-    // a fund, receipt, signature)
+  bool send(const std::string& receipt, const std::string& signature) const {
+    const auto goods = static_cast<uint32_t>(goods_.goodsId);
+    switch (goods_.kind) {
+      case GoodsKind::Monthly: return NNetworkShop::Shop_Monthly_Send(goods, receipt, signature);
+      case GoodsKind::Package: return NNetworkShop::Shop_Package_Send(goods, receipt, signature);
+      case GoodsKind::Always: return NNetworkShop::Shop_Always_Send(goods, receipt, signature);
+      case GoodsKind::Fund: return NNetworkShop::Shop_Fund_Send(goods, goods_.fundCategory, receipt, signature);
+      case GoodsKind::Bundle: return NNetworkShop::Shop_Bundle_Send(goods, receipt, signature);
+      default: return false;
+    }
   }
 
   sShopGoodsInfo goods_;

@@ -1,0 +1,165 @@
+#include <utf8.h>
+
+#include "server/mail/mail.h"
+#include "registry/post_tab.h"
+#include "server/rules.h"
+
+namespace server {
+namespace {
+
+constexpr std::array kPostTabs{ePostTabType::Battle, ePostTabType::Gift, ePostTabType::Mail};
+
+/// A report, a gift or a letter.
+struct Post {
+  PostId id = 0;
+  UserId owner = 0;
+  ePostTabType tab{};
+  int kind = 0;
+  Json::Value body;
+  Json::Value detail;
+  std::vector<Reward> goods;
+  std::string date;
+  bool seen = false;
+
+  SERVER_TABLE("posts", id);
+  SERVER_FIELDS(owner, tab, kind, body, detail, goods, date, seen);
+  SERVER_INDEXES("owner, tab");
+};
+
+Post& addPost(User& to, ePostTabType tab, int kind, Json::Value body) {
+  if (tab != ePostTabType::Gift) {
+    const int kept = to.game.balance("mail.postsKept").as<int>() - 1;
+    const auto old = to.store.where<Post>("owner = ? AND tab = ? ORDER BY id DESC LIMIT -1 OFFSET ?", to.id, tab, kept);
+    for (const Post* post : old) to.store.erase(*post);
+  }
+  return to.store.add(Post{.id = to.store.nextId<Post>(),
+                           .owner = to.id,
+                           .tab = tab,
+                           .kind = kind,
+                           .body = std::move(body),
+                           .date = to.game.dateText()});
+}
+
+const Post& addGift(User& to, Gift gift) {
+  Post& post = addPost(to, ePostTabType::Gift, toInt(gift.kind), row(0, gift.subject, gift.variant));
+  post.goods = std::move(gift.goods);
+  return post;
+}
+
+Json::Value pushRow(const Post& post) {
+  return row(post.id, post.tab, post.kind, post.body);
+}
+
+const Post& postOf(User& user, const Args& args) {
+  const Post* post = user.store.find<Post>(args.integer("index"));
+  require(post && post->owner == user.id, ResultCode::NotFoundMsg);
+  return *post;
+}
+
+/// [tab, unread]
+Json::Value tabState(User& user, ePostTabType tab) {
+  return row(tab, user.store.count<Post>("owner = ? AND tab = ? AND NOT seen", user.id, tab) > 0);
+}
+
+/// Goods as the gift's popup lists them: it counts by the second number, unless that names a table row.
+Json::Value shownGoods(const Reward& reward) {
+  using enum eReward;
+  constexpr std::array kTableRows{Character, Item, ConsumeItem, Food, Jewel, FoodIngredients};
+  if (std::ranges::count(kTableRows, reward.type) > 0) return row(reward.type, reward.kind, reward.amount);
+  return row(reward.type, reward.amount, 0);
+}
+
+std::string letterText(User& user, const Args& args, std::string_view key, std::string_view limit) {
+  std::string text = args.text(key, Args::kMaxCount);
+  require(!text.empty() && utf8::distance(text.begin(), text.end()) <= user.game.balance(limit).as<int>(),
+          ResultCode::MsgLenght);
+  return text;
+}
+
+Json::Value listPosts(User& user, const Args& /*args*/) {
+  return row(user.game.balance("mail.notices").json(),
+             rows(kPostTabs, [&](ePostTabType tab) { return tabState(user, tab); }),
+             rows(user.store.copies<Post>("owner = ? ORDER BY id DESC", user.id),
+                  [](const Post& post) { return joined(pushRow(post), row(post.date, post.seen)); }));
+}
+
+/// A gift leaves only by being taken.
+Json::Value removePost(User& user, const Args& args) {
+  const Post& post = postOf(user, args);
+  require(post.tab != ePostTabType::Gift, ResultCode::InvalidParameter);
+  user.store.erase(post);
+  return row(row(post.id));
+}
+
+Json::Value sendLetter(User& user, const Args& args) {
+  const auto kind = args.choice("category", LetterKind::Person, LetterKind::Person);
+  User& receiver = require(user.game.findUserNamed(args.text("nick", Args::kMaxCount)), ResultCode::NotFoundUserMsg);
+  const std::string title = letterText(user, args, "title", "mail.maxTitleLength");
+  const std::string text = letterText(user, args, "msg", "mail.maxTextLength");
+
+  const Post& letter = addPost(receiver, ePostTabType::Mail, toInt(kind), row(title, text, user.profile.nickname));
+  user.game.push(receiver.id, PushType::UserMsgSend, pushRow(letter));
+  return row();
+}
+
+void requireRoomFor(User& user, const std::vector<Reward>& goods, eReward type, CardKind kind) {
+  const auto cards = static_cast<int>(std::ranges::count(goods, type, &Reward::type));
+  if (cards > 0) user.cards.requireRoom(kind, cards);
+}
+
+Json::Value takeGift(User& user, const Args& args) {
+  using enum eCashType;
+  const Post& gift = postOf(user, args);
+  require(gift.tab == ePostTabType::Gift, ResultCode::NotFoundReward);
+  requireRoomFor(user, gift.goods, eReward::Character, CardKind::Character);
+  requireRoomFor(user, gift.goods, eReward::Item, CardKind::Equipment);
+
+  user.store.erase(gift);
+  const Json::Value entries = user.grantAll(gift.goods);
+  Wallet& wallet = user.wallet;
+  return row(row(wallet.amount(Gem), wallet.amount(Gold), wallet.amount(Energy), wallet.secondsToRefill(Energy),
+                 wallet.amount(RedStone), wallet.amount(BlueStone), wallet.amount(YellowStone),
+                 wallet.amount(WorldEnergy), wallet.secondsToRefill(WorldEnergy), user.bag.guildMaterials()),
+             entries);
+}
+
+Json::Value showDetail(User& user, const Args& args) {
+  const Post& post = postOf(user, args);
+  if (post.tab == ePostTabType::Gift) return row(row(PostDetailType::Gift, 0, rows(post.goods, shownGoods)));
+  require(!post.detail.empty(), ResultCode::NotFoundMsg);
+  return row(post.detail);
+}
+
+Json::Value markTabRead(User& user, const Args& args) {
+  const auto tab = args.choice("type", ePostTabType::Notice, ePostTabType::Mail);
+  for (Post* post : user.store.where<Post>("owner = ? AND tab = ? AND NOT seen", user.id, tab)) post->seen = true;
+  return row(tabState(user, tab));
+}
+
+}  // namespace
+
+Json::Value storeReport(User& to, ReportKind kind, Json::Value body, Json::Value detail) {
+  Post& post = addPost(to, ePostTabType::Battle, toInt(kind), std::move(body));
+  post.detail = std::move(detail);
+  return pushRow(post);
+}
+
+Json::Value storeGift(User& to, Gift gift) {
+  const Post& post = addGift(to, std::move(gift));
+  return row(post.id, post.body);
+}
+
+void sendGift(User& to, Gift gift) {
+  to.game.push(to.id, PushType::GiftSend, pushRow(addGift(to, std::move(gift))));
+}
+
+void addMailRules(RuleBook& rules) {
+  rules.command(CommandId::MsgList, listPosts);
+  rules.command(CommandId::MsgRemove, removePost);
+  rules.command(CommandId::MsgSend, sendLetter);
+  rules.command(CommandId::MsgGiftRecv, takeGift);
+  rules.command(CommandId::MsgDetail, showDetail, Access::UserIdOnly);
+  rules.command(CommandId::MsgConfirm, markTabRead);
+}
+
+}  // namespace server

@@ -1,0 +1,122 @@
+#include "net/requests/account/network_msg.h"
+
+#include <utility>
+
+#include "mail/model/game_post_manager.h"
+#include "net/connection/network_login.h"
+#include "net/requests/request.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/rewards/reward_mgr.h"
+#include "ui/framework/events/layer_event_mgr.h"
+
+namespace {
+
+GamePostManager& mail() {
+  return *GamePostManager::getInstancePtr();
+}
+
+void storeTotalsAfterGift(Reply totals) {
+  using enum eCashType;
+  auto& jobs = *GlobalGameEventMgr::getInstancePtr();
+  storeCash(totals, {Gem, Gold, Energy});
+  jobs.CreateEnegyAddEvent(totals[3]);
+  storeCash(totals, {RedStone, BlueStone, YellowStone, WorldEnergy}, 4);
+  jobs.CreateWorldEnegyAddEvent(totals[8]);
+  NNetworkLogin::InfoGuildSkillMaterial(totals[9]);
+}
+
+void startReplay(PostDetailType type) {
+  switch (type) {
+    case PostDetailType::Battle:
+    case PostDetailType::CollectBattle:
+    case PostDetailType::Gathering:
+      // TODO(battle): BattleModeManager: the five-against-five flag = type != PostDetailType::Gathering
+      LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
+      break;
+    case PostDetailType::Raid: LayerEventMgr::RunLayerEvent(EventId::GoToRaidReplay); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool NNetworkMsg::Msg_List_Send() {
+  return Request{CommandId::MsgList}.send(Msg_List_Resurt);
+}
+
+void NNetworkMsg::Msg_List_Resurt(Reply reply) {
+  mail().Clear();
+  for (const Reply notice : reply[2]) mail().LoadNoti(notice);
+  for (const Reply state : reply[3]) mail().LoadPostRead(state);
+  for (const Reply post : reply[4]) mail().LoadPost(post);
+}
+
+bool NNetworkMsg::Msg_Remove_Send(PostId post, ePostTabType tab) {
+  return Request{CommandId::MsgRemove}.set("index", post).set("type", tab).send(Msg_Remove_Resurt);
+}
+
+void NNetworkMsg::Msg_Remove_Resurt(Reply reply) {
+  for (const Reply post : reply[2]) mail().removePost(post);
+  LayerEventMgr::RunLayerEvent(EventId::MailChanged);
+}
+
+bool NNetworkMsg::Msg_MsgSend_Send(const std::string& title, const std::string& nick, const std::string& text,
+                                   int category) {
+  return Request{CommandId::MsgSend}
+      .set("nick", nick)
+      .set("title", title)
+      .set("msg", text)
+      .set("category", category)
+      .send(Msg_MsgSend_Resurt);
+}
+
+void NNetworkMsg::Msg_MsgSend_Resurt(Reply /*reply*/) {
+  LayerEventMgr::RunLayerEvent(EventId::MailSent);
+}
+
+bool NNetworkMsg::Msg_Gift_Recv_Send(PostId post) {
+  const auto result = [post](Reply reply) { Msg_Gift_Recv_Resurt(post, reply); };
+  return Request{CommandId::MsgGiftRecv}.set("index", post).send(result);
+}
+
+void NNetworkMsg::Msg_Gift_Recv_Resurt(PostId post, Reply reply) {
+  auto& rewards = *NRewardMgr::getInstancePtr();
+  for (const Reply entry : reply[3]) rewards.RewardPassing(entry);
+  if (rewards.m_RewardList.empty()) LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
+  rewards.RunReward();
+  storeTotalsAfterGift(reply[2]);
+
+  LayerEventMgr::RunLayerEvent(EventId::MailChanged);
+  LayerEventMgr::RunLayerEventUnit(EventId::CheckBadges);
+  mail().removePostIndex(post);
+  if (mail().m_nCurrentPost == post) mail().m_nCurrentPost = 0;
+}
+
+bool NNetworkMsg::Msg_Detail_Send(PostId post) {
+  return Request{CommandId::MsgDetail, SessionKeys::UidOnly}
+      .set("index", post)
+      .lockUI()
+      .whenDone([](CommandId, ResultCode code) {
+        if (code != ResultCode::Ok) mail().m_bReplay = false;
+      })
+      .send([post](Reply reply) { Msg_Detail_Resurt(post, reply); });
+}
+
+void NNetworkMsg::Msg_Detail_Resurt(PostId post, Reply reply) {
+  const Reply detail = reply[2];
+  const auto type = detail[0].as<PostDetailType>();
+  if (type == PostDetailType::Gift) return mail().LoadDetailGiftPost(post, detail[2]);
+
+  mail().LoadDetailPost(post, detail);
+  if (std::exchange(mail().m_bReplay, false)) startReplay(type);
+}
+
+bool NNetworkMsg::Msg_Confirm_Send(ePostTabType tab) {
+  return Request{CommandId::MsgConfirm}.set("type", tab).send(Msg_Confirm_Resurt);
+}
+
+void NNetworkMsg::Msg_Confirm_Resurt(Reply reply) {
+  const auto [tab, state] = reply[2].as<ePostTabType, int>();
+  mail().setPostRead(tab, state == 1);
+  LayerEventMgr::RunLayerEventUnit(EventId::CheckBadges);
+}

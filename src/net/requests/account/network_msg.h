@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "data/reply.h"
+#include "registry/ids.h"
+#include "registry/post_tab.h"
+
+/// The commands of the mail box, whose results fill `GamePostManager`. Each send says whether its command was queued.
+class NNetworkMsg {
+ public:
+  static bool Msg_List_Send();
+  static bool Msg_Remove_Send(PostId post, ePostTabType tab);
+  /// Writes a letter to the player of that nickname.
+  static bool Msg_MsgSend_Send(const std::string& title, const std::string& nick, const std::string& text,
+                               int category = 0);
+  /// Takes the goods of a gift, which then leaves the mail box.
+  static bool Msg_Gift_Recv_Send(PostId post);
+  /// Fetches a report or the goods of a gift. While `GamePostManager::m_bReplay` is set, a report starts its replay.
+  static bool Msg_Detail_Send(PostId post);
+  /// Marks a tab as read.
+  static bool Msg_Confirm_Send(ePostTabType tab);
+
+ private:
+  static void Msg_List_Resurt(Reply reply);
+  static void Msg_Remove_Resurt(Reply reply);
+  static void Msg_MsgSend_Resurt(Reply reply);
+  static void Msg_Gift_Recv_Resurt(PostId post, Reply reply);
+  static void Msg_Detail_Resurt(PostId post, Reply reply);
+  static void Msg_Confirm_Resurt(Reply reply);
+};
