@@ -1,14 +1,14 @@
 #include "server/families.h"
 
 #include "server/arena/arena.h"
-#include "server/guild/guild.h"
-#include "server/school/school.h"
-#include "server/stages/stages.h"
 #include "server/events/events.h"
+#include "server/guild/guild.h"
 #include "server/mail/mail.h"
 #include "server/quests/quests.h"
 #include "server/rankings/rankings.h"
+#include "server/school/school.h"
 #include "server/shop/shop.h"
+#include "server/stages/stages.h"
 #include "server/summons/summons.h"
 
 namespace server {

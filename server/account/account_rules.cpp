@@ -106,7 +106,8 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
   rules.command(CommandId::UserRepresentChr, changeLeader);
   rules.command(CommandId::PushOptionsSave, savePushSwitches);
   // A mere notice, from which nothing follows here.
-  rules.command(CommandId::LobbyEnter, [](User&, const Args&) { return row(); }, Access::UserIdOnly);
+  rules.command(
+      CommandId::LobbyEnter, [](User&, const Args&) { return row(); }, Access::UserIdOnly);
   rules.command(CommandId::ServerList, listServers, Access::UserIdOnly);
   rules.command(CommandId::UserServerTransfer, transfer);
   rules.command(CommandId::UserinfoRefresh, [](User& user, const Args&) { return refreshReply(user); });

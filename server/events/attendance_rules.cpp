@@ -63,7 +63,8 @@ Json::Value listSheets(User& user, const Args& /*args*/) {
     const Sheet& sheet = sheetOf(user, type);
     return row(type, sheet.daysTaken, nextDay(game, sheet) ? sheet.lastTaken : game.now);
   };
-  return row(row(week.empty() ? 0 : week.front()->group, rows(std::array{MonthAttend, WeeklyReward, WeeklyAttend}, sheetRow)));
+  return row(
+      row(week.empty() ? 0 : week.front()->group, rows(std::array{MonthAttend, WeeklyReward, WeeklyAttend}, sheetRow)));
 }
 
 Json::Value attend(AttendEventType type, User& user, const Args& /*args*/) {

@@ -27,7 +27,9 @@ Reply lookUp(Reply place, std::string_view file, std::string_view path) {
 }  // namespace
 
 GameData::GameData(const DataFileReader& files)
-    : constants_{load(files, kConstantsFile)}, balance_{load(files, kBalanceFile)}, levelShop_{load(files, kLevelShopFile)} {
+    : constants_{load(files, kConstantsFile)},
+      balance_{load(files, kBalanceFile)},
+      levelShop_{load(files, kLevelShopFile)} {
   tables_.load(files);
 }
 

@@ -1,7 +1,7 @@
 #include <utf8.h>
 
-#include "server/mail/mail.h"
 #include "registry/post_tab.h"
+#include "server/mail/mail.h"
 #include "server/rules.h"
 
 namespace server {

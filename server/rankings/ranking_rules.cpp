@@ -41,7 +41,8 @@ Json::Value rankGuilds(User& user, const Args& /*args*/) {
     const Json::Value emblem = toWire(guild->emblem);
     if (guild->id == user.profile.guild) own = joined(row(place, ability), emblem);
     if (place++ > kPlacesListed) continue;
-    best.append(joined(joined(row(guild->id, guild->level, masterName(game, guild->id), guild->name), emblem), row(ability)));
+    best.append(
+        joined(joined(row(guild->id, guild->level, masterName(game, guild->id), guild->name), emblem), row(ability)));
   }
   return row(own, best);
 }

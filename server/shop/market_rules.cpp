@@ -54,7 +54,8 @@ Slot drawSlot(Game& game, Reply shelf) {
 
 void restock(Game& game, Market& market) {
   market.slots.clear();
-  for (int slot = 0; slot < kSlotCount; ++slot) market.slots.push_back(drawSlot(game, game.balance("market.shelves")[slot]));
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    market.slots.push_back(drawSlot(game, game.balance("market.shelves")[slot]));
   market.stockEnd = game.now + kStockSeconds;
 }
 

@@ -2,16 +2,16 @@
 
 #include "battle/actors/manager/chemistry_mgr.h"
 #include "net/connection/network_mgr.h"
+#include "net/requests/account/network_common.h"
+#include "net/requests/account/network_msg.h"
+#include "net/requests/account/network_quest.h"
+#include "net/requests/account/network_shop.h"
 #include "net/requests/arena/network_arena.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/school/network_npc.h"
 #include "net/requests/school/network_soldier.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "net/requests/account/network_common.h"
-#include "net/requests/account/network_msg.h"
-#include "net/requests/account/network_quest.h"
-#include "net/requests/account/network_shop.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "mail/model/report_sides.h"
-#include "registry/reward_type.h"
 #include "registry/post_kind.h"
+#include "registry/reward_type.h"
 
 /// The whole of a report, which its popup shows and its replay fights again.
 class PostDetail {

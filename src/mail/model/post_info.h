@@ -4,8 +4,8 @@
 
 #include "data/reply.h"
 #include "registry/ids.h"
-#include "registry/post_tab.h"
 #include "registry/post_kind.h"
+#include "registry/post_tab.h"
 
 /// One entry of the mail box: enough to draw its cell and to ask for its detail.
 class PostInfo {

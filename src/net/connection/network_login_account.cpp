@@ -1,8 +1,10 @@
 // The player's state as the server reports it, and the commands about the account that are sent while playing.
 
+#include "app/util/calendar.h"
 #include "arena/model/arena_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
+#include "net/requests/account/network_common.h"
 #include "net/requests/request.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
@@ -12,8 +14,6 @@
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_records.h"
-#include "net/requests/account/network_common.h"
-#include "app/util/calendar.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "app/util/calendar.h"
 #include "net/connection/net_user_info.h"
+#include "net/requests/account/network_common.h"
 #include "net/requests/guild/network_community.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -11,7 +12,6 @@
 #include "player/shop/shop_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "net/requests/account/network_common.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 
 #include "app/platform/java_bridge.h"
 #include "app/scene_control.h"
+#include "app/util/calendar.h"
 #include "app/util/text.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
 #include "engine/core/clock.h"
+#include "net/requests/account/network_common.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/string_to_enum.h"
-#include "net/requests/account/network_common.h"
-#include "app/util/calendar.h"
 
 namespace {
 

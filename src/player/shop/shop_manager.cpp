@@ -10,8 +10,8 @@
 #include "data/records/shop.h"
 #include "engine/core/clock.h"
 #include "net/connection/net_user_info.h"
-#include "player/jobs/global_game_event_mgr.h"
 #include "net/requests/account/network_shop.h"
+#include "player/jobs/global_game_event_mgr.h"
 
 namespace {
 

@@ -27,7 +27,8 @@ void storeAttendance(AttendEventType slot, Reply values) {
   shop.AttendTimeUpdate(slot, jobs().serverTime());
 
   PostGift* gift = GamePostManager::getInstancePtr()->AddPostGiftResult(values[1], GiftKind::Attendance);
-  if (auto* today = dynamic_cast<PostGiftToday*>(gift)) today->attendance = toEnum<PostGiftToday::Attendance>(toInt(slot));
+  if (auto* today = dynamic_cast<PostGiftToday*>(gift))
+    today->attendance = toEnum<PostGiftToday::Attendance>(toInt(slot));
   LayerEventMgr::RunLayerEventUnit(EventId::AttendanceChanged);
   LayerEventMgr::RunPopupMsg(MessageId::AttendanceRewardSent);
 }

@@ -9,6 +9,7 @@
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
+#include "net/requests/account/network_shop.h"
 #include "net/requests/guild/network_community.h"
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
@@ -20,7 +21,6 @@
 #include "ui/framework/messages/game_msg_popup.h"
 #include "ui/framework/messages/outside_link.h"
 #include "world/map/model/world_records.h"
-#include "net/requests/account/network_shop.h"
 
 using namespace engine;
 
