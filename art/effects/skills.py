@@ -60,7 +60,7 @@ def whirl():
                           scale=0.7)
     for height, size in ((-45, 1), (-95, 0.8)):
         band = effect.layer(arc, (0, height), end=0.28, scaleX=size, scaleY=0.3 * size)
-        band.move(0, scaleX=-0.6).move(0.28, "out", scaleX=1.1).fade(0.14, 1).fade(0.28, 0)
+        band.move(0, scaleX=0.55).move(0.28, "out", scaleX=1.1).fade(0.14, 1).fade(0.28, 0)
     return effect.burst(dash(WHITE, 44), 3, 220, (0, -60), direction=0, spread=30).burst(
         dash(WHITE, 44), 3, 220, (0, -60), direction=180, spread=30)
 

@@ -1,7 +1,6 @@
 """Icons of skills and buffs, and the things that fighters throw."""
 
-from artkit.draw import (BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, TEAL, WHITE, YELLOW, circle, group, star,
-                         tint)
+from artkit.draw import (BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, TEAL, WHITE, YELLOW, circle, group, tint)
 
 from art.icons import glyphs as g
 from art.icons.glyphs import badged, disc, icon, tile
@@ -22,12 +21,12 @@ BUFFS = {
     "charm": (PINK, g.heart()),
 }
 
-# Size in pixels and look, flying to the right.
+# Size in pixels and look, flying to the right. The game takes them as flying to the left, so they are saved mirrored.
 SHOTS = {
     "plane": (56, group(g.plane(), rotate=28, scale=0.88)), "plaster": (44, g.plaster()), "ball": (34, g.ball()),
     "note": (48, g.note(PINK)), "flask": (48, g.flask()), "paint": (44, group(g.drop(PINK), rotate=-90)),
     "snow": (40, [circle(0, 0, 40, WHITE, ink=6), circle(10, 12, 16, tint(SKY), ink=0)]), "chalk": (40, g.chalk()),
-    "star": (80, star(0, 0, 46, YELLOW)), "flame": (72, group(g.flame(), rotate=-90)),
+    "flame": (72, group(g.flame(), rotate=-90)),
 }
 
 
@@ -36,4 +35,4 @@ def build(art):
     frames |= {f"buff_{name}.png": icon(32, disc(*look)) for name, look in BUFFS.items()}
     art.sheet("Img/ui/icons_battle.plist", frames)
     for name, (pixels, glyph) in SHOTS.items():
-        art.picture(f"Img/battle/shot_{name}.png", icon(pixels, glyph))
+        art.picture(f"Img/battle/shot_{name}.png", icon(pixels, group(glyph, scale=(-1, 1))))

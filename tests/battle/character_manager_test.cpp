@@ -191,7 +191,7 @@ TEST_F(Fighters, SkillObjectsAreAimedAndLaid) {
   const TestEvent ball = launch(brawler, kBall);
   EXPECT_NEAR(ball.targetPoint.distance({280, 240}), 0, 0.01);
   EXPECT_FLOAT_EQ(ball.arcScale, 0.3F);
-  EXPECT_TRUE(ball.hitsEnemies);
+  EXPECT_EQ(ball.targetSide, TargetSide::Enemies);
   EXPECT_GT(ball.startPoint.x, 100);
   EXPECT_GT(ball.heightOffset, 0);
   EXPECT_EQ(launch(brawler, kBomb).targetPoint, punk.position());
@@ -201,9 +201,9 @@ TEST_F(Fighters, SkillObjectsAreAimedAndLaid) {
   EXPECT_EQ(launch(brawler, kBomb).targetPoint, ahead.position()) << "its own target is behind it";
 
   EXPECT_EQ(launch(brawler, kMine).startPoint, (Vec2{40, 10}));
-  EXPECT_TRUE(launch(brawler, kMine).hitsEnemies);
-  EXPECT_FALSE(launch(brawler, kSnack).hitsEnemies);
-  EXPECT_FALSE(launch(punk, kMine).hitsEnemies);
+  EXPECT_EQ(launch(brawler, kMine).targetSide, TargetSide::Enemies);
+  EXPECT_EQ(launch(brawler, kSnack).targetSide, TargetSide::Players);
+  EXPECT_EQ(launch(punk, kMine).targetSide, TargetSide::Players);
 }
 
 // Commands

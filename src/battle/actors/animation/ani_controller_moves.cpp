@@ -19,6 +19,7 @@ constexpr float kLyingTime = 14;
 constexpr float kFadeTime = 0.25F;
 
 // The modes of `ActionMovePos`, besides that which goes a distance.
+constexpr int kThatFar = 0;
 constexpr int kPercentOfTheWay = 1;
 constexpr int kStopShort = 2;
 
@@ -26,7 +27,7 @@ Vec2 pointOnTheWay(Vec2 from, Vec2 to, float amount, int mode) {
   if (amount == 0) return to;
   if (mode == kPercentOfTheWay) return from + (to - from) * (amount / 100);
   if (mode == kStopShort) return {to.x < from.x ? to.x + amount : to.x - amount, to.y};
-  return from + (to - from).normalized() * amount;
+  return mode == kThatFar ? from + (to - from).normalized() * amount : from;
 }
 
 /// Only the players are kept on the field by their own moves.

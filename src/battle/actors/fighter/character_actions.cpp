@@ -207,7 +207,7 @@ void Character::ThrowAttack(LaunchEvent& event, const DataSkillObj& object, int 
     event.heightOffset = static_cast<int>(GetHeight() / 2);
   }
   event.power = static_cast<int>(GetDemage(event.critical, slot));
-  event.hitsEnemies = isPlayerSide();
+  event.targetSide = isPlayerSide() ? TargetSide::Enemies : TargetSide::Players;
 }
 
 void Character::MineAttack(LaunchEvent& event, const DataSkillObj& object, int slot) {
@@ -227,7 +227,7 @@ void Character::layMine(LaunchEvent& event, Vec2 offset, bool againstOpponents, 
   event.facingLeft = ani_->IsLeft();
   event.startPoint = position() + Vec2{event.facingLeft ? -offset.x : offset.x, offset.y};
   event.power = static_cast<int>(GetDemage(event.critical, slot));
-  event.hitsEnemies = isPlayerSide() == againstOpponents;
+  event.targetSide = isPlayerSide() == againstOpponents ? TargetSide::Enemies : TargetSide::Players;
 }
 
 // Targets

@@ -75,7 +75,7 @@ class LaunchEvent : public GameEvent {
   int power = 0;
   int heightOffset = 0;
   bool facingLeft = false;
-  bool hitsEnemies = false;  ///< Otherwise it hits the players.
+  TargetSide targetSide{};
   engine::Vec2 startPoint;
   engine::Vec2 targetPoint;
   float arcScale = 0;

@@ -64,8 +64,10 @@ void MineTimer::update(float dt) {
   if (sinceBlast_ >= data_.fireInterval) {
     sinceBlast_ = 0;
     sinceTick_ = 0;
+    ticksLeft_ = data_.subHits;
     Collision();
-  } else if (sinceTick_ >= tickInterval) {
+  } else if (sinceTick_ >= tickInterval && ticksLeft_ > 0) {
+    --ticksLeft_;
     sinceTick_ = 0;
     SubCollision();
   }

@@ -54,6 +54,7 @@ class MineTimer final : public Mine {
   float sinceBlast_;
   float sinceTick_ = 0;
   int blasts_ = 0;
+  int ticksLeft_ = 0;  ///< Until the next blast. Rounding must not fit one more in.
   HeldEffect effect_;
 };
 

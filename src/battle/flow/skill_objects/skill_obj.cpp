@@ -63,7 +63,7 @@ void SkillObj::ObjAction(uint32_t actionId) {
 }
 
 void SkillObj::SkillAction(LaunchEvent& event) const {
-  event.hitsEnemies = launch_.side == TargetSide::Enemies;
+  event.targetSide = launch_.side;
   event.power = launch_.power;
   event.startPoint = position();
   event.targetPoint = position();

@@ -25,7 +25,7 @@ SkillObj* SkillObjManager::CreateSkillObject(const EventSkillObject& event) {
                        .heightOffset = static_cast<float>(event.heightOffset),
                        .arcScale = event.arcScale,
                        .facingLeft = event.facingLeft,
-                       .side = event.hitsEnemies ? TargetSide::Enemies : TargetSide::Players,
+                       .side = event.targetSide,
                        .power = event.power,
                        .critical = event.critical,
                        .attackData = event.attackData,

@@ -1,0 +1,296 @@
+#include "app/game_share.h"
+#include "bare_mode.h"
+#include "battle/flow/events/control_events.h"
+#include "battle/flow/events/damage_events.h"
+#include "battle/flow/events/effect_events.h"
+#include "battle/flow/events/event_registry.h"
+#include "battle/flow/events/game_action_manager.h"
+#include "battle/flow/events/move_events.h"
+#include "battle/flow/events/spawn_events.h"
+#include "data/spawn_groups.h"
+#include "engine/core/diagnostics.h"
+#include "fighters_fixture.h"
+#include "support/json.h"
+
+using engine::Vec2;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Throws when the command builds no event, or one of another kind.
+template <class Kind>
+Kind parse(std::string_view command) {
+  const auto event = GameActionManager::SetEvent(json(command));
+  if (!event) throw std::invalid_argument{std::string{command}};
+  return dynamic_cast<Kind&>(*event->Clone());
+}
+
+TEST(EventParsing, AMalformedCommandBuildsNothing) {
+  for (const char* command :
+       {R"("damage")", R"({"damage": 5})", "[]", "[7]", R"(["Damage", 5])", R"(["damage", "much"])", R"(["Buff", -1])",
+        R"(["move", 1, 2, [3]])", R"(["text", {"a": 1}])", R"(["RePosition", [1, 2], 3])",
+        R"(["RePosition", [1, "2"]])", R"(["move", 1e12, 0])"}) {
+    EXPECT_FALSE(GameActionManager::SetEvent(json(command))) << command;
+  }
+}
+
+TEST(EventParsing, SpawnsReadTheirArgumentsByPosition) {
+  const auto npc = parse<EventSpawnNpc>(R"(["spawn_npc", 3001, 2, 10, -200.9, 300, 150, 310])");
+  EXPECT_EQ(std::tie(npc.characterId, npc.attribute, npc.grade, npc.position, npc.target, npc.aiKey, npc.bossGrade),
+            std::tuple(3001, Attribute{2}, 10, Vec2{-200, 300}, Vec2{150, 310}, "", 0));
+
+  const auto boss = parse<EventSpawnNpcLv>(R"(["spawn_npc_lv", 1, 2, 3, 4, 5, 6, 7, 8, "in", "boss", 100])");
+  EXPECT_EQ(std::tie(boss.grade, boss.level, boss.position, boss.entranceKey, boss.aiKey, boss.bossGrade),
+            std::tuple(3, 4, Vec2{5, 6}, "in", "boss", 100));
+
+  const auto gang = parse<EventSpawnNpcGroup>(R"(["spawn_npc_group", 1, 2, 0, 4, 5, 6, 7, 8, 9, "", "tank"])");
+  EXPECT_EQ(
+      std::tie(gang.groupId, gang.characterId, gang.grade, gang.level, gang.offset, gang.targetOffset, gang.aiKey),
+      std::tuple(1, 2, 4, 5, Vec2{6, 7}, Vec2{8, 9}, "tank"));
+
+  const auto hero = parse<EventSpawnHeroLevel>(R"(["spawn_hero_lv", 1, 2, 3, 4, 5, 1])");
+  EXPECT_EQ(std::tie(hero.characterId, hero.grade, hero.level, hero.attribute), std::tuple(3, 4, 5, Attribute{1}));
+
+  const auto duelist = parse<EventSpawnArenaHero>(R"(["spawn_arena_hero", 1, 2, true, 2, -1])");
+  EXPECT_EQ(std::tie(duelist.playerSide, duelist.arenaSlot, duelist.characterId), std::tuple(true, 2, kNoCharacter));
+
+  const auto vip = parse<EventSpawnVip>(R"(["spawn_vip", 1, 2, 3, 4, true, "a key that is longer than any field"])");
+  EXPECT_EQ(std::tie(vip.ghost, vip.aiKey), std::tuple(true, "a key that is longer than any f"));
+
+  EXPECT_THAT(parse<EventPlayerPosition>(R"(["RePosition", [1, 2], [3.7, 4]])").points,
+              ElementsAre(Vec2{1, 2}, Vec2{3, 4}));
+}
+
+TEST(EventParsing, OptionalArgumentsEndAtTheFirstEmptyOne) {
+  EXPECT_EQ(parse<EventSpawnSoldier>(R"(["spawn_soldier", 1, 2, true, 3])").scale, 0.65f);
+  EXPECT_EQ(parse<EventMoveTurn>(R"(["movePosTurn", 1, 2, []])").heightFactor, -0.3f);
+  EXPECT_EQ(parse<EventCharEffect>(R"(["charEffect", "fx", true, null, 2])").scale, Vec2{});
+  EXPECT_EQ(parse<EventSkillObject>(R"(["skill_object", 2001, 100, 50, 80])").power, 80);
+
+  const auto stronger = parse<EventSkillObject>(R"(["skill_object", 2001, 100, 50, 80, 9001, 120, "surplus"])");
+  EXPECT_EQ(std::tie(stronger.extraActionId, stronger.power), std::tuple(9001u, 120));
+
+  const auto shot = parse<EventThrow>(R"(["throw_obj", 2001, 0, 0, 300.5, 0, 1, 50, 20])");
+  EXPECT_EQ(std::tie(shot.to, shot.targetSide, shot.power, shot.heightOffset),
+            std::tuple(Vec2{300.5f, 0}, TargetSide::Enemies, 50, 20));
+}
+
+TEST(StoredActions, TheLastOfAnIdStandsWithoutItsUnknownCommands) {
+  GameActionManager actions;
+  EXPECT_TRUE(actions.CreateGameAction(json(R"([7, ["damage", 100], ["Dead"]])")));
+  EXPECT_TRUE(actions.CreateGameAction(json(R"([7, ["dance"], ["heal", 50]])")));
+  EXPECT_FALSE(actions.CreateGameAction(json("[7]")));
+  EXPECT_EQ(actions.FindGameAction(7, 0)->name, "heal");
+  EXPECT_FALSE(actions.FindGameAction(7, 1));
+  EXPECT_FALSE(actions.FindGameAction(8, 0));
+}
+
+/// Notes the calls that only a stage would answer.
+struct SceneSpy : BareMode {
+  using BareMode::BareMode;
+  void FadeOut() override { calls.emplace_back("fade"); }
+  void ChangeMap(std::string_view name) override { calls.emplace_back(name); }
+  void UiNextWave(bool removeEnemies) override { calls.emplace_back(removeEnemies ? "wave" : "?"); }
+
+  std::vector<std::string> calls;
+};
+
+class EventCommands : public Fighters {
+ protected:
+  /// Runs a command as an attack of strength 200 would.
+  void run(std::string_view command, Character* owner = nullptr, bool critical = false, Vec2 point = {}) {
+    const auto event = GameActionManager::SetEvent(json(command));
+    ASSERT_TRUE(event) << command;
+    event->damage = 200;
+    event->critical = critical;
+    event->attackData = hero.attackData;
+    if (event->IsMovePos()) static_cast<EventMovePos&>(*event).point = point;
+    event->SetCharacter(owner);
+    event->Run(field);
+  }
+
+  engine::Ref<SceneSpy> field = engine::make<SceneSpy>(driver.layer());
+  Character& hero = player();
+};
+
+TEST_F(EventCommands, EveryCommandStandsMissingArgumentsAndNeedsNeitherOwnerNorMode) {
+  EXPECT_EQ(eventRegistry().size(), 96u);
+  for (const auto& [name, factory] : eventRegistry()) {
+    const auto event = GameActionManager::SetEvent(json(fmt::format(R"(["{}"])", name)));
+    ASSERT_TRUE(event) << name;
+    const auto clone = event->Clone();
+    EXPECT_EQ(clone->name, name);
+    EXPECT_EQ(typeid(*clone), typeid(*event)) << name;
+    EXPECT_EQ(event->IsOnly(), name == "skill_object" || name == "damageRect" || name == "Teleport") << name;
+    clone->Run(nullptr);
+  }
+  EXPECT_EQ(hero.hp(), hero.maxHp());
+}
+
+TEST_F(EventCommands, ScriptsRunWhatTheyCanInOrder) {
+  GameActionManager::GuideRunGameAction(field, json(R"(["FadeOut"])"));
+  GameActionManager::GuideRunGameAction(field, json(R"([["ChangeMap", "gym"], ["dance"], 5, ["UiNextWave"]])"));
+  EXPECT_TRUE(GameActionManager::RunGameAction(field, "['ChangeMap', 'roof']"));
+  for (const char* text : {"", "[ 'FadeOut']", "['ChangeMap', 'yard'", "'FadeOut'", "['ChangeMap', ['yard']]"}) {
+    EXPECT_FALSE(GameActionManager::RunGameAction(field, text)) << text;
+  }
+  EXPECT_THAT(field->calls, ElementsAre("fade", "gym", "wave", "roof"));
+}
+
+TEST_F(EventCommands, DamageIsAShareOfTheHit) {
+  struct Case {
+    const char* command;
+    bool critical;
+    DamageType shown;
+    float amount;
+  };
+  // Both fighters are rock, and the victim's defence halves a hit.
+  const Case kCases[] = {{R"(["damage", 150])", false, DamageType::Normal, 150},
+                         {R"(["damage", 150])", true, DamageType::Critical, 150},
+                         {R"(["damageLongDistance", 50])", true, DamageType::Critical, 50},
+                         {R"(["damageChaos", 50])", false, DamageType::Normal, 50},
+                         {R"(["damagethru", 50.5])", true, DamageType::Normal, 101}};
+  for (const auto& [command, critical, shown, amount] : kCases) {
+    Character& victim = enemy(kRock);
+    victim.SetAbility(AbilityType::Def, 100);
+    run(command, &victim, critical);
+    EXPECT_FLOAT_EQ(victim.hits.buckets[toIndex(shown)], amount) << command;
+    EXPECT_FLOAT_EQ(victim.hits.waiting(), amount) << command;
+  }
+}
+
+TEST_F(EventCommands, ASearchServesTheNextCommandThatUsesItUp) {
+  Character& friendly = player(kRock, {100, 0});
+  for (Character* each : {&hero, &friendly}) each->SetAbility(AbilityType::ThisHp, 500);
+  manager.CreateStageStatistics(true, hero.instanceId(), 0);
+
+  run(R"(["FindTarget", 0, 0])", &hero);
+  run(R"(["FindTarget", 23, 0])", &hero);
+  run(R"(["charEffect", "hit_skill", false])", &hero);
+  run(R"(["heal", 50])", &hero);
+  EXPECT_EQ(std::tuple(hero.hp(), friendly.hp()), std::tuple(500, 600));
+  run(R"(["heal", 1000])", &hero);
+  EXPECT_EQ(std::tuple(hero.hp(), friendly.hp()), std::tuple(1000, 600));
+  EXPECT_EQ(manager.statistics().at(hero.instanceId()).get(StatisticsColumn::Healed), 600);
+
+  run(R"(["FindTarget", 1, 0])", &hero);
+  run(R"(["Shield", 1])", &hero);
+  EXPECT_FALSE(hero.IsShield()) << "a search that finds nobody must not fall back on the owner";
+  run(R"(["Shield", 1])", &hero);
+  EXPECT_TRUE(hero.IsShield());
+  run(R"(["Buff", 6])", &hero);
+  step();
+  EXPECT_EQ(hero.GetAffectData(AFFECT_TYPE::AtkRate), 25);
+}
+
+TEST_F(EventCommands, MovesEndWhereTheyShould) {
+  Character& rival = enemy(kPunk, {300, 40});
+  const Vec2 point{200, 0};
+  struct Case {
+    const char* command;
+    std::vector<InstanceId> targets;
+    Vec2 end;
+  };
+  const Case kCases[] = {{R"(["move", 50, 10, 0.1])", {}, {50, 10}},
+                         {R"(["nuck_back", 30])", {}, {-30, 0}},
+                         {R"(["movePosAttacker", 0.1, 0])", {}, point},
+                         {R"(["movePosAttacker", 0.1, 25, 1])", {}, {50, 0}},
+                         {R"(["movePosAttacker", 0.1, 25, 3])", {}, {}},
+                         {R"(["movePosTurn", 0.1, 2])", {}, {400, 0}},
+                         {R"(["Teleport", 100, 5])", {}, {100, 5}},
+                         {R"(["Teleport", 100, 5])", {0}, {}},
+                         {R"(["Teleport", 80, 0])", {rival.instanceId()}, {220, 40}},
+                         {R"(["Teleport", 80, 0, true])", {rival.instanceId()}, {300, 40}},
+                         {R"(["knock_down", 1, 0.1, -60, 20])", {}, {-60, 0}}};
+  for (const auto& [command, targets, end] : kCases) {
+    hero.setPosition({});
+    hero.hitPoint = point;
+    hero.foundTargets = targets;
+    run(command, &hero, false, point);
+    driver.run(0.2s);
+    EXPECT_LT(hero.position().distance(end), 0.01f) << command;
+    EXPECT_THAT(hero.foundTargets, IsEmpty());
+  }
+  EXPECT_EQ(rival.position(), Vec2{});
+}
+
+TEST_F(EventCommands, AFighterIsChangedTauntsAndDies) {
+  Character& near = enemy(kPunk, {100, 0});
+  Character& far = enemy(kPunk, {200, 0});
+  for (const char* command :
+       {R"(["Ability", "eABILITY_ATK_MIN", 500])", R"(["Ability", "eABILITY_LOOK", 7])",
+        R"(["Ability", "eABILITY_ATK_LENGTH", 8])", R"(["Ability", "eABILITY_SUPER_ARMOR", 1])",
+        R"(["Ability", "eABILITY_CHARISMA", 9])", R"(["FindTarget", 5, 0])", R"(["SetAggro", true])"}) {
+    run(command, &hero);
+  }
+  EXPECT_EQ(hero.GetAbility(AbilityType::AtkMax), 501);
+  EXPECT_EQ(std::tuple(hero.ai().sightRange, hero.GetAttackLength(), hero.ai().IsSuperArmor()), std::tuple(7, 8, true));
+  EXPECT_EQ(hero.ai().aggroTarget, near.instanceId());
+  EXPECT_EQ(far.ai().aggroTarget, hero.instanceId());
+
+  run(R"(["Dead"])", &near);
+  run(R"(["CharErase"])", &far);
+  step();
+  EXPECT_TRUE(near.isDead());
+  EXPECT_THAT(manager.enemies(), ElementsAre(&near));
+
+  run(R"(["GlobalGhost", true])");
+  EXPECT_TRUE(hero.NotSearch());
+}
+
+TEST_F(EventCommands, SpawnsPutFightersOnTheField) {
+  for (const int character : {kNoCharacter, 999, kPunk})
+    run(fmt::format(R"(["spawn_soldier", 10, 20, false, {}])", character));
+  run(R"(["spawn_arena_hero", 0, 0, false, 0, -1])");
+  std::ignore = engine::diagnostics::take();
+  ASSERT_EQ(manager.enemies().size(), 1u);
+  EXPECT_EQ(manager.enemies().front()->scaleY(), 0.65f);
+
+  DataSpawnGroup::getInstancePtr()->LoadData();
+  const char* gang = R"(["spawn_npc_group", 1, 5, 0, 1, 1, 100, 50, 0, 0])";
+  run(gang);
+  hero.setPosition({412.7f, 98.2f});
+  run(gang, &hero);
+  ASSERT_EQ(manager.enemies().size(), 3u);
+  EXPECT_EQ(manager.enemies()[2]->position() - manager.enemies()[1]->position(), (Vec2{312, 48}));
+}
+
+TEST_F(EventCommands, AnAreaHitsTheOpponentsWhoseBodiesReachIntoIt) {
+  Character& edge = enemy(kRock, {185, 0});
+  Character& beside = enemy(kRock, {195, 0});
+  Character& behind = enemy(kRock, {0, 60});
+  run(R"(["damageRect", 100, 150, 40, 1])", &hero);
+  step();
+  EXPECT_LT(edge.hp(), 1000);
+  EXPECT_EQ(std::tuple(beside.hp(), behind.hp(), hero.hp()), std::tuple(1000, 1000, 1000));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs.front().owner, &edge);
+}
+
+TEST_F(EventCommands, AUiEffectLandsInTheSamePlaceEveryTime) {
+  CGameShare::getInstancePtr()->m_fLayerBackScale = 1.5f;
+  auto event = parse<EventLayerUIEffect>(R"(["layerUiEffect", "hit_skill", 100, 200, 0, 2, 9, true])");
+  event.Run(field);
+  event.Run(field);
+  run(R"(["layerUiEffect", "hit_skill", 0, 0, 0, 0, 15])");
+
+  const auto& effects = driver.layer().tier(LayerTier::Popup)->children();
+  ASSERT_EQ(effects.size(), 2u);
+  EXPECT_EQ(effects[1]->position(), (Vec2{100, 300}));
+  EXPECT_EQ(std::tuple(effects[1]->scaleX(), effects[1]->scaleY()), std::tuple(1, 2));
+}
+
+TEST_F(EventCommands, OnlyThePlayersShakeTheField) {
+  const engine::Node& fighters = *driver.layer().tier(LayerTier::Game);
+  auto shake = parse<EventActionShake>(R"(["ActionShake", 0.5, 10, 0, 6])");
+  shake.attackData = enemy().attackData;
+  shake.Run(field);
+  EXPECT_EQ(fighters.runningActionCount(), 0);
+  shake.attackData = hero.attackData;
+  shake.Run(field);
+  EXPECT_EQ(fighters.runningActionCount(), 1);
+}
+
+}  // namespace
