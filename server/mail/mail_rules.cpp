@@ -1,6 +1,7 @@
 #include <utf8.h>
 
 #include "registry/post_tab.h"
+#include "server/cards/card_growth.h"
 #include "server/mail/mail.h"
 #include "server/rules.h"
 
@@ -160,6 +161,11 @@ void addMailRules(RuleBook& rules) {
   rules.command(CommandId::MsgGiftRecv, takeGift);
   rules.command(CommandId::MsgDetail, showDetail, Access::UserIdOnly);
   rules.command(CommandId::MsgConfirm, markTabRead);
+
+  rules.on<CardScouted>([](Game&, CardScouted& scouted) {
+    sendGift(scouted.user, {GiftKind::Event, {{eReward::Character, scouted.dataId, scouted.grade}}});
+    scouted.delivered = true;
+  });
 }
 
 }  // namespace server

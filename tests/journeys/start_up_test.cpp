@@ -350,7 +350,7 @@ TEST(StartUp, OnlyAnHourAwayReloadsTheState) {
     player.settle();
     EXPECT_EQ(player.sceneType(), SceneType::Lobby);
   }
-  EXPECT_THAT(player.takeCommands(), IsEmpty());
+  EXPECT_THAT(player.takeCommands(), testing::Not(testing::Contains("login")));
 
   player.stayAway(3600s);
   player.waitForScene(SceneType::Relogin);

@@ -9,6 +9,7 @@
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
+#include "player/items/jewel_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
@@ -91,6 +92,9 @@ void NRewardMgr::AddReward(eReward type, int kind, int amount) {
     case eReward::ConsumeItem: items.consumeBag().AddConsumeItem(kind, amount); break;
     case eReward::FoodIngredients: items.consumeBag().AddFoodMaterialItem(kind, amount); break;
     case eReward::Food: items.consumeBag().AddFoodItem(kind, amount); break;
+    case eReward::Jewel:
+      if (JewelItem* jewel = items.jewels().FindJewelItem(kind)) jewel->count = saturatedSum(jewel->count, amount);
+      break;
     case eReward::SkillMaterial:
       items.SetGuildSkillMaterial(kind, saturatedSum(items.GetGuildSkillMaterial(kind), amount));
       break;
