@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/geometry.h"
 #include "registry/attribute.h"
 #include "registry/card_state.h"
 #include "registry/ids.h"
@@ -16,3 +17,6 @@
 [[nodiscard]] std::string enchantIcon(int level);
 /// The square picture of a character row.
 [[nodiscard]] std::string characterFace(DataId character);
+
+/// The colour of a card's ground; that of N for an unknown rarity.
+[[nodiscard]] engine::Color rarityColour(int rarity);

@@ -10,6 +10,9 @@ class Sprite;
 class Text;
 }  // namespace engine
 
+/// Shows or hides a part that may be missing.
+void showPart(engine::Node* part, bool shown);
+
 /// A card's frame: the button that takes its touches, its picture and its name. Any of them may be null.
 struct sCardBaseFrame {
   void Init(engine::Node& root);
@@ -40,7 +43,7 @@ struct sCardStar {
 /// The nodes of one card layout. The layouts share their names and each has what it needs, so any may be null.
 struct CardParts {
   CardParts() = default;
-  /// Finds the parts, and hides the covers and marks.
+  /// Finds the parts, and hides the level, the stars, the covers and the marks.
   explicit CardParts(engine::Node& layout);
 
   engine::Node* root = nullptr;

@@ -28,8 +28,8 @@ class InfirmaryCardHost {
 class ResearchCardHost {
  public:
   virtual void showResearchPopup(const DataResearch* research, bool switchTab) = 0;
-  /// The connector of the tree page that is showing; may be null.
-  [[nodiscard]] virtual engine::Node* findLineNode(int from, int to) = 0;
+  /// The line that leads to a place of the tree page that is showing; may be null.
+  [[nodiscard]] virtual engine::Node* findLineNode(int tab, int slot) = 0;
 
  protected:
   ~ResearchCardHost() = default;

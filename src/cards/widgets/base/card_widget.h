@@ -81,6 +81,7 @@ class CardWidget : public GameBtn {
   virtual void onButtonEnd(engine::Widget* /*button*/) {}
   /// Whether the touch that has just ended moved too far for a tap.
   [[nodiscard]] bool wasDragged() const;
+  [[nodiscard]] bool hasDragGuard() const { return dragGuard_; }
   /// Whether the drag guard drops that touch. One that the guide relays always counts.
   [[nodiscard]] bool isTapDropped() const { return dragGuard_ && !c_bGuideTounch && wasDragged(); }
   /// Raises the events in order, each with the card's server id. Without a card it raises none.

@@ -3,7 +3,7 @@
 #include "cards/widgets/full/game_card_btn.h"
 
 namespace engine {
-class ProgressTimer;
+class ProgressSprite;
 }
 class Character;
 
@@ -21,7 +21,7 @@ class GameInGameCardBtnUI : public GameCardBtn {
   /// Adds a dark overlay at 100 percent and a hidden ready effect, both for the bar to drive.
   void SetCoolTimer();
   /// Null before `SetCoolTimer`.
-  [[nodiscard]] engine::ProgressTimer* coolTimer() const { return coolTimer_; }
+  [[nodiscard]] engine::ProgressSprite* coolTimer() const { return coolTimer_; }
   [[nodiscard]] ReSkeletonAnimation* readyEffect() const;
 
  protected:
@@ -29,6 +29,6 @@ class GameInGameCardBtnUI : public GameCardBtn {
 
  private:
   engine::Weak<Character> fighter_;
-  engine::ProgressTimer* coolTimer_ = nullptr;
+  engine::ProgressSprite* coolTimer_ = nullptr;
   EffectHandle readyEffect_;
 };

@@ -14,4 +14,7 @@ class GameItemBtn : public FullCard {
 
   /// Shows the icon of equipment in practice, and takes it off a ready card. It darkens nothing.
   void SetCardState(CardState state) override;
+
+ private:
+  void showEquipment(int grade, int level);
 };

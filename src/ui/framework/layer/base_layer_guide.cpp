@@ -74,7 +74,7 @@ void BaseLayer::placeFinger(Node& target, bool ignoreHud) {
     const Node* body = fighter->touchWidget();
     return CreateGuideEffect(&target, body ? Vec2{0, body->contentSize().height / 2} : middle);
   }
-  // TODO(cards): GameBtn: when the target is one, return CreateGuideEffect(&target, middle)
+  if (dynamic_cast<const LayerCard*>(&target)) return CreateGuideEffect(&target, middle);
   if (Node* parent = target.parent(); parent && ignoreHud && dynamic_cast<const Button*>(&target)) {
     return CreateGuideEffect(parent, middleIn(*parent, target), kFingerBesideButtonZOrder);
   }

@@ -108,6 +108,12 @@ class LayerFighter {
   ~LayerFighter() = default;
 };
 
+/// `GameBtn`, a card widget, which carries the guide's finger itself.
+class LayerCard {
+ protected:
+  ~LayerCard() = default;
+};
+
 /// What other folders lend to the scene layers. A layer does without whatever is left empty.
 struct LayerHooks {
   using ScreenFactory = std::function<engine::Ref<CGameUI>(BaseLayer* layer)>;

@@ -1,0 +1,96 @@
+#include "cards/widgets/battle/game_exp_char_card.h"
+
+#include "data/normal_data_mgr.h"
+#include "data/records/grades.h"
+#include "engine/actions/actions.h"
+#include "player/cards/game_item.h"
+#include "ui/framework/actions/gauge_actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLevelsPerGrade = 5;
+constexpr float kFull = 100;
+
+bool isAtTopLevel(const GameItem& card) {
+  return card.GetLevel() >= card.m_nGrade * kLevelsPerGrade;
+}
+
+const DataCharGrade* gradeRowOf(const GameItem* card) {
+  return card ? gameTables().probe<DataCharGrade>(gradeRowId(card->m_pData->id, card->m_nGrade)) : nullptr;
+}
+
+}  // namespace
+
+bool GameExpCharCard::init() {
+  loadLayout("ui/InGame/Ingame_stage_clear_deck_char.csb", Binding::Direct);
+  gauge_ = get<LoadingBar>("progress_bar");
+  return true;
+}
+
+void GameExpCharCard::setCard(GameItem* card) {
+  remember(card);
+  if (!card) return setNoneCard();
+  setNodeVisible("progress_bg", true);
+  setLevel();
+  setGrade();
+  setImage();
+  initExpProgress();
+}
+
+void GameExpCharCard::setNoneCard() {
+  parts().stars.hide();
+  for (const auto* name : {"char_img_node", "level", "progress_bg"}) setNodeVisible(name, false);
+  setAddNodeSpriteFrame({}, parts().attributeHolder);
+  showRarityColour(0);
+}
+
+void GameExpCharCard::setLevel() {
+  if (!card()) return;
+  SetLevel(card()->GetLevel());
+  if (isAtTopLevel(*card())) setText("number", "MAX");
+}
+
+void GameExpCharCard::setGrade() {
+  if (card()) SetGrade(card()->m_nGrade);
+}
+
+void GameExpCharCard::setImage() {
+  if (!card()) return;
+  setNodeVisible("char_img_node", true);
+  showFace(card()->dataId());
+  SetAttribute(row()->attribute);
+}
+
+void GameExpCharCard::initExpProgress() {
+  const DataCharGrade* grade = gradeRowOf(card());
+  if (!grade) return;
+  gauge_->stopAllActions();
+  const int64_t hundredfold = int64_t{card()->m_nCount} * 100;
+  gauge_->setPercent(grade->needExp > 0 ? static_cast<float>(hundredfold / grade->needExp) : kFull);
+}
+
+void GameExpCharCard::setExpProgress(int gained) {
+  const DataCharGrade* grade = gradeRowOf(card());
+  if (!grade) return;
+  initExpProgress();
+  if (isAtTopLevel(*card()) || grade->needExp <= 0) {
+    gauge_->setPercent(kFull);
+  } else {
+    RunGauge(grade->needExp, card()->m_nCount, gained);
+  }
+}
+
+void GameExpCharCard::RunGauge(int needed, int current, int gained) {
+  const auto percentOf = [needed](int64_t exp) { return static_cast<float>(exp) / static_cast<float>(needed) * kFull; };
+  std::vector<act::Timed> steps;
+  float from = percentOf(current);
+  int64_t reached = int64_t{current} + gained;
+  for (; reached > needed; reached -= needed) {
+    steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, from, kFull));
+    from = 0;
+  }
+  steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, from, percentOf(reached)));
+  gauge_->runAction(act::sequence(std::move(steps)));
+}
