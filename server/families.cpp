@@ -6,6 +6,9 @@
 #include "server/mail/mail.h"
 #include "server/quests/quests.h"
 #include "server/rankings/rankings.h"
+#include "server/cards/card_growth.h"
+#include "server/guild/guild.h"
+#include "server/items/items.h"
 #include "server/school/school.h"
 #include "server/shop/shop.h"
 #include "server/stages/stages.h"
@@ -17,6 +20,8 @@ RuleBook allRules(const Addresses& addresses) {
   RuleBook rules;
   addAccountRules(rules, addresses);
   addSchoolRules(rules);
+  addCardRules(rules);
+  addItemRules(rules);
   addGuildRules(rules);
   addStageRules(rules);
   addArenaRules(rules);

@@ -52,10 +52,14 @@ void dealRivalCards(User& rival) {
 
 }  // namespace
 
-User& createPlayer(Game& game, const std::string& accountId, const std::string& nickname) {
-  if (game.store.find<SignIn>(accountId)) refuse(ResultCode::AlreadyExists, Status::Quiet);
+void requireFreeNickname(Game& game, const std::string& nickname) {
   require(isAllowedNickname(game, nickname), ResultCode::BadWords);
   require(!game.findUserNamed(nickname), ResultCode::NickAlreadyExists);
+}
+
+User& createPlayer(Game& game, const std::string& accountId, const std::string& nickname) {
+  if (game.store.find<SignIn>(accountId)) refuse(ResultCode::AlreadyExists, Status::Quiet);
+  requireFreeNickname(game, nickname);
 
   User& user = addUser(game, nickname, false);
   game.store.add(SignIn{accountId, user.id});

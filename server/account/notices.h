@@ -127,7 +127,7 @@ struct LoginQuery {
   int highestMonsterLevel = 0;
   Time guildAttendedAt = 0;
   int scoutPoints = 0;
-  /// Rows of [card, grade, progress, target].
+  /// Rows of [card, grade, free scouts left, scouted].
   Json::Value scoutCandidates{Json::arrayValue};
   int arenaPoints = 0;
   Json::Value arenaRankingRewards{Json::arrayValue};

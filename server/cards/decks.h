@@ -22,7 +22,8 @@ enum class DeckKind {
   WorldSkill = 5,
 };
 
-/// One of a user's saved decks. A character that stands in one cannot be sold or used up.
+/// One of a user's saved decks. A character in one of the first four kinds cannot be sold or used up; from
+/// the others it just drops out.
 struct Deck {
   UserId user = 0;
   DeckKind kind{};
@@ -35,7 +36,7 @@ struct Deck {
   SERVER_FIELDS(slots, soldiers);
 };
 
-/// Empty until it is first saved. A new account has a stage deck and a defence deck.
+/// Empty until it is first saved. A new account has a stage deck, and a rival a defence deck too.
 [[nodiscard]] Deck& deckOf(User& user, DeckKind kind);
 /// The deck's characters in slot order, whatever their states.
 [[nodiscard]] std::vector<Card*> deckCards(User& user, DeckKind kind);

@@ -14,8 +14,6 @@ void addRecruitRules(RuleBook& rules);
 
 inline constexpr int kSecondsPerMinute = 60;
 
-[[nodiscard]] StartType startType(const Args& args);
-[[nodiscard]] FinishType finishType(const Args& args);
 /// [state, period, remaining seconds], where the state is 1 while there is a job and all is 0 without one.
 [[nodiscard]] Json::Value jobState(User& user, const Job* job);
 /// 0 is gold; 1 to 3 are the red, blue and yellow stones.

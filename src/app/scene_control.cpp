@@ -16,6 +16,7 @@
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
+#include "net/requests/items/network_item.h"
 #include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/options/push_mgr.h"
@@ -159,7 +160,7 @@ void SceneControl::GameResumeSend() {
   if (!GlobalGameEventMgr::getInstancePtr()->marches.empty()) {
     NWorldObjMgr::getInstancePtr()->cancelViewLoad();
     NNetworkWorld::World_My_Object_List_Send();
-    // TODO(net): NNetworkItem::CharCard_Inven_Send
+    NNetworkItem::CharCard_Inven_Send();
   }
   if (userInfo().guildId != 0) {
     NNetworkWorld::World_Muster_Attack_List_Send();

@@ -8,6 +8,7 @@
 #include "net/requests/account/network_shop.h"
 #include "net/requests/arena/network_arena.h"
 #include "net/requests/guild/network_community.h"
+#include "net/requests/items/network_item.h"
 #include "net/requests/school/network_npc.h"
 #include "net/requests/school/network_soldier.h"
 #include "net/requests/stages/network_stage.h"
@@ -28,10 +29,8 @@ void sendFirstWave(WaveScene scene) {
 
   NNetworkNpc::Npc_list_Send();
 
-  // TODO(net): NNetworkItem::Jewel_Inven_Send
-
-  // TODO(net): NNetworkItem::Food_Inven_Send
-
+  NNetworkItem::Jewel_Inven_Send();
+  NNetworkItem::Food_Inven_Send();
   NNetworkSoldier::Soldier_List_Send();
 
   NNetworkNpc::Npc_arbeit_list_Send();
@@ -46,10 +45,8 @@ void sendFirstWave(WaveScene scene) {
 }
 
 void sendSecondWave() {
-  // TODO(net): NNetworkItem::ItemCard_Inven_Send
-
-  // TODO(net): NNetworkItem::Comsume_Item_Inven_Send
-
+  NNetworkItem::ItemCard_Inven_Send();
+  NNetworkItem::Comsume_Item_Inven_Send();
   NNetworkNpc::Npc_warehouse_list_Send();
 
   NNetworkArena::Arena_info_Send();
@@ -71,7 +68,7 @@ void sendThirdWave(WaveScene scene) {
 
   NNetworkQuest::Quest_List_Send();
 
-  // TODO(net): NNetworkItem::CharCard_Inven_Send
+  NNetworkItem::CharCard_Inven_Send();
   if (scene == WaveScene::Loading) {
     NNetworkCommon::Attend_List_Send();
     NNetworkCommon::Gacha_Ticket_List_Send();

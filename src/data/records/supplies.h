@@ -19,7 +19,7 @@ struct DataConsumeItem : DataBase {
   std::string consumeIcon;  ///< With extension.
   ConsumeCategory consumeCategory{};
   ConsumeType consumeKind{};
-  int32_t consumeValue1 = 0;
+  int32_t consumeValue1 = 0;  ///< 1 offers a single use, and 2 the chain use too.
   int32_t consumePrice = 0;
   int32_t consumeAmount = 0;  ///< What using it gives.
   int32_t consumeValue2 = 0;

@@ -4,7 +4,7 @@
 
 sCardRecommend sCardRecommend::read(Reply row) {
   sCardRecommend card;
-  row.readInto(card.dataId, card.grade, card.progress, card.target);
+  row.readInto(card.dataId, card.grade, card.freeScoutsLeft, card.state);
   return card;
 }
 

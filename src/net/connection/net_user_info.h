@@ -20,10 +20,12 @@ struct sServerLinkInfo {
 
 /// A card on offer in the scouting screen, or in its history.
 struct sCardRecommend {
+  static constexpr int kScouted = 1;
+
   DataId dataId = 0;
   int grade = 0;
-  int progress = 0;
-  int target = 0;
+  int freeScoutsLeft = 0;
+  int state = 0;  ///< `kScouted` once the character has been won over.
 
   /// From a row with the four values in that order.
   [[nodiscard]] static sCardRecommend read(Reply row);

@@ -1,3 +1,4 @@
+#include "net/requests/items/network_item.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/arrow_data.h"
@@ -20,7 +21,7 @@ void WorldMoveEvent::EventRun() {
   constexpr int kPatienceSeconds = 5;
   if (staysPut(arrow->kind) || secondsLeft() >= -kPatienceSeconds) return;
   setSecondsLeft(0);
-  // TODO(net): NNetworkItem: CharCard_Deck_Inven_Send(arrow->id, arrow->deck, arrow->soldierIds)
+  NNetworkItem::CharCard_Deck_Inven_Send(arrow->id, arrow->deck, arrow->soldierIds);
 }
 
 void WorldMoveEvent::drop() {

@@ -11,6 +11,7 @@
 #include "net/connection/socket_io_mgr.h"
 #include "net/requests/account/network_shop.h"
 #include "net/requests/guild/network_community.h"
+#include "net/requests/items/network_item.h"
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
@@ -78,7 +79,7 @@ struct AssetMsgPopup::InventoryOffer {
   int limit;
   MessageId question;
   ResultCode atLargest;
-  int requestType;
+  InventoryKind kind;
 };
 
 // Checks
@@ -99,7 +100,7 @@ bool AssetMsgPopup::UsedItemInvenCheck(int count) {
   offerExpansion({.limit = items.m_nEquipInvenMax,
                   .question = MessageId::AskExpandItemInventory,
                   .atLargest = ResultCode::NotEmptyItemInventory,
-                  .requestType = 1});
+                  .kind = InventoryKind::Equipment});
   return false;
 }
 
@@ -109,7 +110,7 @@ bool AssetMsgPopup::UsedCharInvenCheck(int count) {
   offerExpansion({.limit = items.m_nCharInvenMax,
                   .question = MessageId::AskExpandCharInventory,
                   .atLargest = ResultCode::NotEmptyCharInventory,
-                  .requestType = 0});
+                  .kind = InventoryKind::Characters});
   return false;
 }
 
@@ -120,9 +121,8 @@ void AssetMsgPopup::offerExpansion(const InventoryOffer& offer) {
 
   const int price = (offer.limit / step - kFreeExpansions) * constants.inventoryOpenIncrease;
   if (!UsedGemCheck(price)) return;
-  GameMsgPopup* box = layer_.SetMsgPopup(offer.question, [type = offer.requestType] {
-    // TODO(net): NNetworkItem::Inven_Extend_Send(type)
-  });
+  GameMsgPopup* box =
+      layer_.SetMsgPopup(offer.question, [kind = offer.kind] { NNetworkItem::Inven_Extend_Send(kind); });
   if (!box) return;
   box->SetPrice(price);
   box->SetAddText_2(fillText(localText("STRING_INVEN_EXPEND"), offer.limit, offer.limit + step));

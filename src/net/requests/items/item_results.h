@@ -1,0 +1,59 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "net/requests/items/network_item.h"
+#include "net/requests/request.h"
+#include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/quests/achieve_quest_mgr.h"
+#include "ui/framework/events/layer_event_mgr.h"
+
+/// What the source files of `NNetworkItem` share.
+namespace item_results {
+
+using enum eCashType;
+
+inline ItemManager& possessions() {
+  return *ItemManager::getInstancePtr();
+}
+
+inline GlobalGameEventMgr& jobs() {
+  return *GlobalGameEventMgr::getInstancePtr();
+}
+
+inline NAchieveQuestMgr& quests() {
+  return *NAchieveQuestMgr::getInstancePtr();
+}
+
+inline void announce(std::initializer_list<EventId> events) {
+  for (const EventId event : events) LayerEventMgr::RunLayerEvent(event);
+}
+
+/// Leaves out those that are waiting already.
+inline void announceOnce(std::initializer_list<EventId> events) {
+  for (const EventId event : events) LayerEventMgr::RunLayerEventUnit(event);
+}
+
+/// Stores the ability, and has the HUD show it.
+inline void showAbility(Reply ability) {
+  storeAbility(ability);
+  announce({EventId::PlayerStatsChanged});
+}
+
+/// Lifts the lock that the enchant screen keeps until its presentation is over.
+inline void abandonEnchantment() {
+  LayerEventMgr::DirectEvent(EventId::LockUi, false);
+}
+
+/// Keeps what became of each material for the enchant screen, and starts its presentation.
+inline void presentEnchantment(Reply used, Reply returned, bool (ItemManager::*addMaterial)(Reply), QuestType quest) {
+  possessions().m_ReinforceList.clear();
+  for (const Reply material : used) (possessions().*addMaterial)(material);
+  possessions().AddReinforceReturn(returned);
+  announce({EventId::EnchantCompleted});
+  announceOnce({EventId::CurrenciesChanged});
+  quests().AddQuestType(quest, used.size());
+}
+
+}  // namespace item_results
