@@ -1,6 +1,7 @@
 // The saved decks, the comeback of a march, and the world-skill deck.
 
 #include "net/requests/items/item_results.h"
+#include "net/requests/world/network_world.h"
 #include "net/requests/world_move_soldier.h"
 #include "player/cards/game_deck_manager.h"
 #include "world/map/model/world_affect_manager.h"
