@@ -1,8 +1,18 @@
 #include "lobby/screens.h"
 
 #include "lobby/alarms/game_alarm_action_ui.h"
+#include "lobby/popups/game_buff_list_ui.h"
+#include "lobby/popups/game_market_ui.h"
+#include "lobby/popups/game_other_guild_info.h"
+#include "lobby/popups/game_other_player_detail.h"
+#include "lobby/popups/game_rank_popup.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerLobbyScreens(LobbyScreens& screens) {
   screens.addPopup<GameAlarmActionUI>(PopupId::ActionAlarm);
+  screens.addPopup<GameBuffListUI>(PopupId::BuffList);
+  screens.addPopup<GameMarketUI>(PopupId::Market);
+  screens.addPopup<GameRankPopup>(PopupId::GameRank);
+  screens.addPopup<GameOtherPlayerDetail>(PopupId::OtherPlayerDetail);
+  screens.addPopup<GameOtherGuildInfo>(PopupId::OtherGuildDetail);
 }

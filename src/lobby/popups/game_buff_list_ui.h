@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/framework/base/game_ui.h"
+
+class ConsumeBuffEvent;
+class GuildSkillInfoEvent;
+
+/// A line of the buff list. One whose table row is missing stays blank.
+class GameBuffCellUI : public CGameUI {
+ public:
+  bool init() override;
+  void SetConsumeData(const ConsumeBuffEvent& buff);
+  void SetGuildData(const GuildSkillInfoEvent& skill);
+};
+
+/// The running buffs with their times, then the guild's skills. Its lower left corner is its origin; a touch closes it.
+class GameBuffListUI : public CGameUI {
+ public:
+  bool init() override;
+  void UiEvent() override;
+  void setVisible(bool visible) override;
+  void onTouchEnded(const engine::Touch& touch) override;
+
+  void UpdateBuffList();
+
+ private:
+  GameBuffCellUI& addCell();
+
+  engine::ListView* list_ = nullptr;
+};

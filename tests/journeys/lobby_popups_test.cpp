@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "lobby/popups/game_rank_popup.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "support/player.h"
+
+namespace {
+
+using enum eCashType;
+
+TEST(Lobby, MarketGoodsAreBoughtOnce) {
+  Player player{Account::afterTutorial()};
+  const auto wealth = [&] { return player.cash(Gold) + player.cash(RedStone) + player.cash(BlueStone) + player.cash(YellowStone); };
+  const auto before = wealth();
+  player.open(PopupId::Market);
+  EXPECT_FALSE(player.sees("button_refresh"));
+  player.tap("slot_1 > button_change");
+  player.settle();
+  EXPECT_LT(wealth(), before);
+  EXPECT_FALSE(player.sees("slot_1 > button_change"));
+  player.run(4s);
+  player.screenshot("market");
+
+  player.relogin();
+  player.open(PopupId::Market);
+  EXPECT_TRUE(!player.sees("slot_1 > button_change") && player.sees("slot_2 > button_change"));
+}
+
+TEST(Lobby, TheRankingsLeadToAPlayerAndAGuild) {
+  Player player{Account::afterTutorial()};
+  auto& ranking = dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank));
+  ranking.SetRankType(GameRankPopup::Tab::Players);
+  player.settle();
+  player.screenshot("ranking_players");
+  engine::Node* best = player.findAll("button_deck_info").front();
+  const std::string name = best->parent()->findByName("text_player_name")->displayedText();
+  player.tap(best);
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(player.text("bg > text_player_name"), name);
+  player.screenshot("other_player");
+  player.tap("button_tap_jewel");
+  player.tap("button_exit");
+  player.run(0.5s);
+
+  player.tap("button_tap_guild");
+  player.settle();
+  player.screenshot("ranking_guilds");
+  player.tap(player.findAll("button_guild_info").front());
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.text("num_guild_player").starts_with("(5/"));
+  player.screenshot("other_guild");
+  player.tap("button_exit");
+  player.run(0.5s);
+
+  player.takeCommands();
+  player.tap("button_tap_player");
+  player.settle();
+  EXPECT_TRUE(player.takeCommands().empty()) << "the list is still fresh";
+}
+
+TEST(Lobby, TheBuffListCountsDownAndClosesAtATouch) {
+  Player player{Account::afterTutorial()};
+  GlobalGameEventMgr::getInstancePtr()->CreateFeverEvent();
+  player.open(PopupId::BuffList);
+  const std::string first = player.text("num_buff_remain_time");
+  player.run(2s);
+  EXPECT_LT(player.text("num_buff_remain_time"), first);
+  player.screenshot("buff_list");
+  player.tapAt({100, 100});
+  player.waitUntilGone("num_buff_remain_time");
+}
+
+}  // namespace
