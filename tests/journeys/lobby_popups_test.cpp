@@ -10,7 +10,9 @@ using enum eCashType;
 
 TEST(Lobby, MarketGoodsAreBoughtOnce) {
   Player player{Account::afterTutorial()};
-  const auto wealth = [&] { return player.cash(Gold) + player.cash(RedStone) + player.cash(BlueStone) + player.cash(YellowStone); };
+  const auto wealth = [&] {
+    return player.cash(Gold) + player.cash(RedStone) + player.cash(BlueStone) + player.cash(YellowStone);
+  };
   const auto before = wealth();
   player.open(PopupId::Market);
   EXPECT_FALSE(player.sees("button_refresh"));
@@ -37,7 +39,7 @@ TEST(Lobby, TheRankingsLeadToAPlayerAndAGuild) {
   player.tap(best);
   player.settle();
   player.run(0.5s);
-  EXPECT_EQ(player.text("bg > text_player_name"), name);
+  EXPECT_EQ(player.text("text_player_name"), name);
   player.screenshot("other_player");
   player.tap("button_tap_jewel");
   player.tap("button_exit");

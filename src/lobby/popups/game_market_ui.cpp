@@ -20,10 +20,8 @@ constexpr int kMaxRefreshes = 10;
 constexpr int kRefreshPriceStep = 10;
 
 constexpr std::pair<ConsumeType, std::string_view> kResourceIcons[] = {
-    {ConsumeType::Gold, "ui_icon_gold.png"},
-    {ConsumeType::RedStone, "ui_icon_redstone.png"},
-    {ConsumeType::BlueStone, "ui_icon_bluestone.png"},
-    {ConsumeType::YellowStone, "ui_icon_yellowstone.png"},
+    {ConsumeType::Gold, "ui_icon_gold.png"},           {ConsumeType::RedStone, "ui_icon_redstone.png"},
+    {ConsumeType::BlueStone, "ui_icon_bluestone.png"}, {ConsumeType::YellowStone, "ui_icon_yellowstone.png"},
     {ConsumeType::Energy, "ui_icon_energy.png"},
 };
 
@@ -81,7 +79,8 @@ bool GameMarketSlot::setTitle(ConsumeType kind) {
 }
 
 void GameMarketSlot::setStar(int grade) {
-  for (int stars = 1; stars <= kStarGrades; ++stars) setNodeVisible(fmt::format("node_star_{}", stars), stars == grade + 1, stall_);
+  for (int stars = 1; stars <= kStarGrades; ++stars)
+    setNodeVisible(fmt::format("node_star_{}", stars), stars == grade + 1, stall_);
 }
 
 void GameMarketSlot::setReady(const sMarketSlot& offer) {
@@ -140,7 +139,8 @@ void GameMarketUI::setUI() {
 }
 
 void GameMarketUI::setHaveCash() {
-  for (const auto& [pill, currency] : kPurse) setTextMoney("num", ItemManager::getInstancePtr()->GetCash(currency), get(pill));
+  for (const auto& [pill, currency] : kPurse)
+    setTextMoney("num", ItemManager::getInstancePtr()->GetCash(currency), get(pill));
 }
 
 void GameMarketUI::setResetCash(int refreshCount) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t kSlotCount = 6;
 
-const sOtherPlayerDetail& detail() {
+const sOtherPlayerDetail& possessions() {
   return NNetworkCommon::getInstancePtr()->otherPlayerDetail;
 }
 
@@ -56,13 +56,15 @@ void GameOtherPlayerDetail::SetDetailType(Tab tab) {
 }
 
 void GameOtherPlayerDetail::showCard([[maybe_unused]] engine::Node* slot, size_t index) {
-  if (index >= detail().cards.size()) return;
-  const sOtherPlayerCard& card = detail().cards[index];
+  if (index >= possessions().cards.size()) return;
+  const sOtherPlayerCard& card = possessions().cards[index];
   if (!gameTables().probe<DataItem>(card.dataId)) return;
-  // TODO(cards): addUI<GameWorldSkillCharCard>(slot), swallowing touches, with setCharUI(that row) and setStar(card.grade)
+  // TODO(cards): addUI<GameWorldSkillCharCard>(slot), swallowing touches, with setCharUI(that row) and
+  // setStar(card.grade)
 }
 
 void GameOtherPlayerDetail::showJewel(engine::Node* slot, size_t index) {
-  if (index >= detail().jewels.size()) return;
-  if (const auto* jewel = gameTables().probe<DataJewelTable>(detail().jewels[index])) setAddNodeSpriteFrame(jewel->jewelImage + ".png", slot);
+  if (index >= possessions().jewels.size()) return;
+  if (const auto* jewel = gameTables().probe<DataJewelTable>(possessions().jewels[index]))
+    setAddNodeSpriteFrame(jewel->jewelImage + ".png", slot);
 }

@@ -82,7 +82,8 @@ bool GameRankPopup::init() {
   TouchLock();
   addCSS("ui/Popup/Popup_bg_1.csb");
   addCSS("ui/Popup/Lobby_popup/Ranking/Ranking_base.csb");
-  tabs_ = {addBtnFunc("button_tap_player", &GameRankPopup::onSelectType), addBtnFunc("button_tap_guild", &GameRankPopup::onSelectType)};
+  tabs_ = {addBtnFunc("button_tap_player", &GameRankPopup::onSelectType),
+           addBtnFunc("button_tap_guild", &GameRankPopup::onSelectType)};
   SetRankButtonType(tab_);
   return true;
 }

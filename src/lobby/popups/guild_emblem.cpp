@@ -9,6 +9,7 @@ void showGuildEmblem(engine::Node* holder, std::span<const int> parts) {
   holder->removeAllChildren();
   for (int layer = 0; const int part : parts) {
     const auto choices = gameTables().guildMarkParts(layer++);
-    if (part >= 0 && part < std::ssize(choices)) CGameUI::setAddNodeSpriteFrame(choices[part]->iconImage, holder, false);
+    if (part >= 0 && part < std::ssize(choices))
+      CGameUI::setAddNodeSpriteFrame(choices[part]->iconImage, holder, false);
   }
 }
