@@ -2,7 +2,12 @@
 
 #include "app/game_static.h"
 #include "app/screens/title_background.h"
+#include "battle/flow/arena/game_arena_mode.h"
 #include "battle/flow/game_layer_mode.h"
+#include "battle/flow/preview/game_test_mode.h"
+#include "battle/flow/replay/game_battle_mode.h"
+#include "battle/flow/replay/game_raid_mode.h"
+#include "battle/flow/stage/game_default_mode.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "ui/framework/layer/base_layer.h"
@@ -69,7 +74,7 @@ void SceneLobby::Start() {
 
 bool SceneNormalPlay::init() {
   listenForTouches();
-  // TODO(battle): GameDefaultMode: setMode(create<GameDefaultMode>())
+  setMode(create<GameDefaultMode>());
   return true;
 }
 
@@ -80,7 +85,12 @@ void SceneNormalPlay::AppPause() {
 bool SceneBattlePlay::init() {
   Director::instance().setFixedStep(true);
   listenForTouches();
-  // TODO(battle): setMode by GameStatic::m_nBattleModeType: GameBattleMode, GameRaidMode, GameArenaMode, GameTestMode
+  switch (GameStatic::m_nBattleModeType) {
+    case BattleModeType::Normal: setMode(create<GameBattleMode>()); break;
+    case BattleModeType::Raid: setMode(create<GameRaidMode>()); break;
+    case BattleModeType::Arena: setMode(create<GameArenaMode>()); break;
+    case BattleModeType::Test: setMode(create<GameTestMode>()); break;
+  }
   return true;
 }
 
@@ -97,6 +107,6 @@ bool SceneCardMode::init() {
 
 bool SceneRaidPlay::init() {
   listenForTouches();
-  // TODO(battle): GameBattleMode: setMode(create<GameBattleMode>())
+  setMode(create<GameBattleMode>());
   return true;
 }

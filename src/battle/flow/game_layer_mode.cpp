@@ -3,13 +3,8 @@
 #include "app/game_static.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/services/effect_mgr.h"
+#include "battle/flow/skill_objects/skill_obj_manager.h"
 #include "ui/framework/lobby/lobby_layer.h"
-
-namespace {
-
-constexpr int kLobbyControlState = 2;
-
-}  // namespace
 
 bool GameLayerMode::init() {
   GameMode::init();
@@ -21,17 +16,19 @@ bool GameLayerMode::init() {
   layer->Start();
   layer->unscheduleUpdate();
   addChild(layer);
-  GameStatic::m_nControlState = kLobbyControlState;
-  // TODO(battle): SkillObjManager: CreateManager() here; step it after the characters in update; free it in Clear
+  GameStatic::m_nControlState = kAutomaticControl;
+  CreateManager();
   return true;
 }
 
 void GameLayerMode::update(float dt) {
   CharacterManager::getInstancePtr()->update(dt);
+  if (skillObjects_) skillObjects_->update(dt);
   if (layer_) layer_->update(dt);
 }
 
 void GameLayerMode::Clear() {
+  skillObjects_.reset();
   if (layer_) layer_->removeFromParent();
 }
 

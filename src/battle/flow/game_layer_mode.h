@@ -6,7 +6,7 @@
 class GameLayerMode : public GameMode {
  public:
   bool init() override;
-  /// Steps the characters. The layer steps itself, after them.
+  /// Steps the characters, the skill objects and the layer.
   void update(float dt) override;
   void InitGamePos(float /*scale*/) override {}
   void Clear() override;

@@ -94,6 +94,8 @@ class ManualController : public CharNode {
   /// Holds back a skill that is overdue, since a team-mate has just used one.
   void PcCoolTimeLate();
 
+  /// Takes it out of the player's hands for a time.
+  void hold(float seconds) { holdTime_ = seconds; }
   /// Makes the character its target for a time.
   void taunt(InstanceId by, float seconds);
 

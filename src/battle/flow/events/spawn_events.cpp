@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
@@ -86,6 +87,7 @@ void EventArenaAion::Run(GameMode* mode) {
   if (!arena) return;
   for (Character* fighter : CharacterManager::getInstancePtr()->arenaList(arenaSlot)) {
     fighter->counted = true;
+    fighter->ai().active = true;
     fighter->ani().SetGhost(false);
   }
   arena->RunArenaWave(arenaSlot);

@@ -115,7 +115,7 @@ class GamePlayManager : public LayerPlayManager {
 
   /// Builds the events of one array of commands.
   [[nodiscard]] virtual EventList MakeEventList(Reply commands);
-  /// Lets a kind of battle change each event as it is read.
+  /// Lets a kind of battle change each event as it is read, before it loads what it needs.
   virtual void adaptEvent(GameEvent& /*event*/) {}
 
   // Each frame of a state.

@@ -30,6 +30,8 @@ struct sBattleSoldier {
 class BattleModeManager {
  public:
   static constexpr int kBoutCount = BattleTeamSlot::kRowCount;
+  /// A report rolls the same numbers at every showing.
+  static constexpr uint32_t kReplaySeed = 10000000;
 
   /// What the HUD shows of a side. The drops are percent of a gauge per second.
   struct Gauges {
@@ -45,7 +47,7 @@ class BattleModeManager {
 
   static BattleModeManager* getInstancePtr();
 
-  /// Starts afresh with the formation of `GameStatic::m_strBattleModeFormation` and the current report.
+  /// Starts afresh with the formation of `GameStatic::m_strBattleModeFormation`, the current report and the seed.
   void LoadFormation();
   void Clear();
   /// Gives the stand-in cards back, and forgets the formation and who is on the field.
@@ -90,7 +92,8 @@ class BattleModeManager {
     float carry = 0;  ///< The strength that it takes into the next bout.
     sBattleSoldier soldiers;
     BattleTeamSlot slots;
-    std::vector<InstanceId> unhurtSoldiers;
+    std::vector<InstanceId> allSoldiers;
+    std::vector<InstanceId> unhurtSoldiers;  ///< Those whose injury has not been drawn.
     std::array<std::vector<InstanceId>, kBoutCount> fighters;
     std::array<std::vector<Candidate>, kBoutCount> candidates;
   };

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/scene/ref.h"
+#include "registry/attribute.h"
 
 class GameItem;
 
 /// One fighter of a report.
 struct sBattleModeSlot {
   engine::Weak<GameItem> card;  ///< A stand-in, which lives in the player's inventory for the length of the replay.
-  uint32_t orderKey = 0;        ///< The injured fall by rising key.
+  Attribute attribute{};
+  uint32_t orderKey = 0;  ///< The injured fall by rising key.
   bool attacker = false;
   bool injured = false;
 };

@@ -23,7 +23,6 @@ class GameDefaultMode : public FieldMode {
   void Start() override;
   void update(float dt) override;
   void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
-  void Clear() override;
   void AppPause() override;
 
   [[nodiscard]] StageFieldLayer& stageLayer() const;

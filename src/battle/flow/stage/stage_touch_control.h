@@ -72,7 +72,6 @@ class StageTouchControl {
  private:
   [[nodiscard]] Character* pickedFighter() const;
   [[nodiscard]] const DataSkill* pickedSkill() const;
-  [[nodiscard]] bool isSkillDrag() const;
   /// The nearest place to the finger where a fighter may stand.
   [[nodiscard]] engine::Vec2 groundUnder(const engine::Touch& touch) const;
   void onFindTarget();

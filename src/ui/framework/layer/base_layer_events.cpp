@@ -6,6 +6,7 @@
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/actors/services/sound_mgr.h"
+#include "battle/flow/replay/battle_mode_manager.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
 #include "data/records/stages.h"
@@ -20,9 +21,6 @@
 using namespace engine;
 
 namespace {
-
-/// Battles that the server has decided roll the same numbers at every showing.
-constexpr uint32_t kReplaySeed = 10000000;
 
 /// By match grade.
 constexpr std::array kArenaStages{"stagedata/AddMode/ArenaBeginner.json", "stagedata/AddMode/ArenaExpert.json",
@@ -111,20 +109,18 @@ void BaseLayer::onRewardStage() {
 }
 
 void BaseLayer::onGoBattleScene() {
-  // TODO(battle): BattleModeManager: take isFiveOnFive from its 5-against-5 flag
-  const bool isFiveOnFive = false;
-  if (isFiveOnFive) {
+  if (BattleModeManager::getInstancePtr()->isFiveOnFive) {
     prepareBattle(BattleModeType::Normal, "stagedata/AddMode/5VS5.json", "5VS5Formation");
   } else {
     prepareBattle(BattleModeType::Normal, "stagedata/AddMode/30VS30.json", "DefaultFormation");
   }
-  Random::instance().seed(kReplaySeed);
+  Random::instance().seed(BattleModeManager::kReplaySeed);
   ChangeScene(SceneType::BattlePlay);
 }
 
 void BaseLayer::onGoRaidScene() {
   prepareBattle(BattleModeType::Raid, "stagedata/AddMode/RaidText.json", "");
-  Random::instance().seed(kReplaySeed);
+  Random::instance().seed(BattleModeManager::kReplaySeed);
   ChangeScene(SceneType::RaidPlay);
 }
 

@@ -1,5 +1,7 @@
 // What the scene layer lays over its screens: the tooltip, story scenes and battle tutorials.
 
+#include "battle/flow/game_mode.h"
+#include "battle/flow/play/game_play_manager.h"
 #include "player/game_db_mgr.h"
 #include "registry/hud_mode.h"
 #include "ui/framework/base/game_ui.h"
@@ -93,8 +95,7 @@ void BaseLayer::ResumeToolTip() {
 // Story scenes and tutorials
 
 LayerPlayManager* BaseLayer::playManager() const {
-  // TODO(battle): GameMode: give the play manager of gameMode_ (GamePlayManager derives from LayerPlayManager)
-  return nullptr;
+  return gameMode_ ? gameMode_->playManager() : nullptr;
 }
 
 void BaseLayer::setPlayState(eGame_Play_Type state) {

@@ -9,6 +9,7 @@ class AiCompulsion : public AiBase {
 
   /// See `ManualController::CmdCompulsion`.
   void SetCompulsion(std::string_view animation, float time, bool loop, bool ghost, bool stand);
+  [[nodiscard]] const std::string& animation() const { return animation_; }
   [[nodiscard]] float timeLeft() const { return timeLeft_; }
 
   void Start() override;

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include "app/scene_control.h"
+#include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/animation/ani_controller.h"
+#include "battle/flow/events/game_action_manager.h"
+#include "battle/flow/stage/game_default_mode.h"
+#include "engine/core/diagnostics.h"
+#include "engine/scene/director.h"
+#include "net/requests/stages/network_stage.h"
+#include "player/cards/game_inventory.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "support/battle_view.h"
+#include "support/json.h"
+
+namespace {
+
+using engine::Vec2;
+using State = eGame_Play_Type;
+
+constexpr StageId kStage = 10001;
+/// An enemy who stands still, out of the players' way and too strong for them.
+constexpr std::string_view kDummy = R"(["spawn_npc_lv", 20401, 0, 6, 30, 400, -100, 400, -100, "", "dummy"])";
+
+std::string waveOf(std::string_view events) {
+  return fmt::format(R"([{{"event": [{}]}}])", events);
+}
+
+/// A stage that the server has started, played by a script of the test's.
+struct Stage : Player {
+  Stage() : Player{Account::afterTutorial()} {
+    ItemManager& items = *ItemManager::getInstancePtr();
+    CardList deck;
+    for (const DataId starter : {10101, 10201, 10301, 10401}) deck.push_back(items.CreateItem(starter, 1, 1, false));
+    items.inventory().setDeck(eDeckSettingType{0}, deck);
+    NNetworkStage::getInstancePtr()->Stage_Start_Send(kStage);
+    waitForScene(SceneType::NormalPlay);
+    takeCommands();
+  }
+
+  void load(std::string_view waves, std::string_view settings = "") {
+    fighters().StageClear();
+    manager().Start();
+    manager().LoadJson(json(fmt::format(R"({{"time_event": [{}], "Battle_Y_Pos": [0, -250],
+        "Spawn_Pos": [[-200, -100], [-400, -20], [-400, -220], [-520, -120]] {}}})",
+                                        waves, settings)),
+                       false);
+  }
+
+  void play(std::string_view waves, std::string_view settings = "") {
+    load(waves, settings);
+    waitForState(*this, State::Progress);
+    step(2);
+  }
+
+  void runEvent(std::string_view command) { GameActionManager::GuideRunGameAction(&mode(), json(command)); }
+  [[nodiscard]] GameDefaultMode& mode() const { return battleMode<GameDefaultMode>(*this); }
+  [[nodiscard]] GamePlayManager& manager() const { return *mode().playManager(); }
+  [[nodiscard]] int reports() {
+    return static_cast<int>(std::ranges::count(takeCommands(), CommandId::StageReward.name));
+  }
+
+  [[nodiscard]] engine::Touch touch(Vec2 from, Vec2 to) const {
+    const engine::Node& field = *layer().tier(LayerTier::Game);
+    return {.location = field.toWorld(to), .start = field.toWorld(from)};
+  }
+};
+
+int savedStars() {
+  return NGameDbMgr::getInstancePtr()->chapter.clearOf(kStage).grade;
+}
+
+TEST(BattleFlow, TheStarterDeckWinsAndTheServerKeepsTheStars) {
+  Stage stage;
+  GameDefaultMode::SetManualPlayer(false);
+  stage.play(waveOf(R"(["spawn_npc_group", 2, 20101, 1, 1, 1, 700, -100, 300, -100, "", "melee"])") + "," +
+                 waveOf(R"(["spawn_npc", 20301, 2, 1, 700, -100, 400, -100, "", "ranged"])"),
+             R"(, "BG": "bg_schoolyard")");
+  EXPECT_EQ(fighters().players().size(), 4U);
+  stage.run(3s);
+  stage.screenshot("battle_stage");
+  waitForState(stage, State::Reward, 90s);
+  EXPECT_EQ(GamePlayManager::g_cnKillCount, 3);
+  EXPECT_EQ(stage.reports(), 1);
+  stage.relogin();
+  EXPECT_EQ(savedStars(), 3);
+}
+
+TEST(BattleFlow, ABeatenDeckLosesAndSendsNothing) {
+  Stage stage;
+  stage.play(waveOf(kDummy));
+  knockOut(fighters().players());
+  waitForState(stage, State::Over, 5s);
+  stage.mode().ImposedStageClear();
+  waitForState(stage, State::OverPopup);
+  EXPECT_EQ(stage.reports(), 0);
+
+  stage.runEvent(R"(["GameStateChange", "eGame_Play_GotoLobby"])");
+  stage.waitForScene(SceneType::Lobby);
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::StageSelect);
+  EXPECT_TRUE(fighters().battleMap().empty());
+}
+
+TEST(BattleFlow, TheEndOfTheLimitTimerLosesOrWins) {
+  Stage stage;
+  stage.play(waveOf(std::string{kDummy} + R"(, ["LimitTimer", false, 2])"));
+  waitForState(stage, State::Over);
+  EXPECT_NEAR(GamePlayManager::g_cfProcessTime, 2, 0.1);
+
+  stage.play(waveOf(std::string{kDummy} + R"(, ["LimitTimer", true, 2])"));
+  waitForState(stage, State::Reward);
+  EXPECT_EQ(fighters().GetLiveCharacters(fighters().enemies()), 0);
+}
+
+TEST(BattleFlow, EachStarHasItsOwnCondition) {
+  Stage stage;
+  stage.play(waveOf(kDummy));
+  const GamePlayManager& manager = stage.manager();
+  EXPECT_FALSE(manager.StageGetStar(StarCondition::VipProtect));
+  EXPECT_FALSE(manager.StageGetStar(StarCondition::SpecialClear));
+  EXPECT_FALSE(manager.StageGetStar(StarCondition{-1}));
+  stage.runEvent(R"(["spawn_vip", -500, -50, 19001, 1, false, "escort"])");
+  EXPECT_TRUE(manager.StageGetStar(StarCondition::VipProtect));
+
+  GamePlayManager::g_cfProcessTime = GamePlayManager::g_cfLimitStarTime;
+  EXPECT_TRUE(manager.StageGetStar(StarCondition::TimeLimit));
+  EXPECT_TRUE(manager.StageGetStar(StarCondition::AllLive));
+  knockOut({fighters().players()[1]});
+  knockOut(fighters().enemies());
+  waitForState(stage, State::Reward);
+  EXPECT_EQ(GamePlayManager::g_bStageStar, (std::array{true, false, false}));
+  EXPECT_EQ(savedStars(), 1);
+}
+
+TEST(BattleFlow, TheFallOfTheEscortedLoses) {
+  Stage stage;
+  stage.play(waveOf(std::string{kDummy} + R"(, ["spawn_vip", -500, -50, 19001, 1, false, "escort"])"));
+  knockOut({fighters().vipMap().begin()->second});
+  waitForState(stage, State::Over, 3s);
+}
+
+TEST(BattleFlow, AFreezeHaltsTheFightButNeverRevivesADecidedOne) {
+  Stage stage;
+  stage.play(waveOf(kDummy));
+  stage.mode().OnZoomMatrixTime(0);
+  const float time = GamePlayManager::g_cfProcessTime;
+  stage.run(1s);
+  EXPECT_EQ(GamePlayManager::g_cfProcessTime, time);
+  stage.mode().OffZoomMatrixTime();
+  EXPECT_EQ(playState(), State::Progress);
+
+  stage.mode().OnZoomMatrixTime(0);
+  stage.mode().ImposedStageClear();
+  stage.mode().OffZoomMatrixTime();
+  EXPECT_EQ(playState(), State::Clear);
+  waitForState(stage, State::Reward);
+  stage.mode().OnZoomMatrixTime(0);
+  stage.mode().OffZoomMatrixTime();
+  stage.run(5s);
+  EXPECT_EQ(playState(), State::Reward);
+  EXPECT_EQ(stage.reports(), 1);
+}
+
+TEST(BattleFlow, AScriptIsReadWithItsDefaults) {
+  Stage stage;
+  stage.load(R"([{"next_time": 2, "event": [["UiNextWave"], ["nonsense"], 7]}, {"next_time": 3, "wave_type": "SpOn"},
+                 {"next_time": 1, "wave_type": "SpOff"}, {"wave_type": "spon"}], [])",
+             R"(, "Scroll": 7, "GameScale": 2)");
+  const GamePlayManager& manager = stage.manager();
+  ASSERT_EQ(manager.waves().size(), 2U);
+  std::vector<float> times;
+  for (const GameTimeEvent& unit : manager.waves()[0]) times.push_back(unit.time);
+  EXPECT_EQ(times, (std::vector<float>{2, 3, 3}));
+  EXPECT_EQ(manager.waves()[0].front().events.size(), 1U);
+  EXPECT_EQ(GamePlayManager::g_nGameScrollMode, ScrollMode::Time);
+  EXPECT_EQ(GameStatic::m_Move_Max_X, 270);
+  EXPECT_EQ(GameStatic::m_Move_Max_Y, 250);
+
+  stage.manager().LoadJson(json(R"({"Spawn_Pos": [[100, 20]]})"), false);
+  EXPECT_EQ(manager.spawnPositions()[0], (Vec2{100, 20}));
+  EXPECT_EQ(manager.spawnPositions()[1], (Vec2{50, -50}));
+  EXPECT_EQ(GamePlayManager::stageFile(10013), "stagedata/Chapter_2_3.json");
+  EXPECT_EQ(GamePlayManager::stageFile(20010), "stagedata/Chapter_Hard_1_10.json");
+}
+
+TEST(BattleFlow, AStageWithoutAScriptGoesBackToTheLobby) {
+  Stage stage;
+  GameStatic::m_nStageModeStage = 19991;
+  SceneControl::NextChangeScene(SceneType::NormalPlay);
+  stage.waitForScene(SceneType::Lobby);
+  EXPECT_EQ(stage.reports(), 0);
+  EXPECT_EQ(engine::diagnostics::take().size(), 1U);
+}
+
+TEST(BattleFlow, ALoopStartsAgainWithStrongerEnemies) {
+  Stage stage;
+  stage.play(waveOf(kDummy), R"(, "Loop": 1, "LoopHpScale": 50, "LoopAtkScale": 20)");
+  stage.mode().ImposedStageClear();
+  knockOut(fighters().enemies());
+  stage.waitUntil([] { return GamePlayManager::g_cfLoopCount == 1; });
+  EXPECT_EQ(playState(), State::Progress);
+  EXPECT_EQ(fighters().loopBonus.hp, 50);
+  EXPECT_EQ(stage.manager().waveIndex(), 0);
+  EXPECT_FALSE(stage.manager().waves().front().empty());
+}
+
+TEST(BattleFlow, WaitingEnemiesStepInByTurn) {
+  Stage stage;
+  stage.play(waveOf(fmt::format("{0}, {0}", kDummy)));
+  stage.run(1s);
+  const engine::Weak<Character> late = fighters().enemies()[0];
+  const engine::Weak<Character> early = fighters().enemies()[1];
+  for (const auto& [enemy, turn] : {std::pair{late, 500.0f}, std::pair{early, 200.0f}}) {
+    enemy->ai().CmdCompulsion("char_stay", turn, true, true, false);
+    enemy->ai().AiStart();
+  }
+  stage.run(1s);
+  EXPECT_FALSE(early->ani().IsGhost());
+  EXPECT_TRUE(late->ani().IsGhost());
+  knockOut({early});
+  stage.waitUntil([&] { return !late->ani().IsGhost(); });
+}
+
+TEST(BattleFlow, AScrollingWaveComesAsThePlayerPushesOn) {
+  Stage stage;
+  stage.play(fmt::format(R"([{{"next_time": 20, "event": [{}]}}])", kDummy), R"(, "Scroll": 1)");
+  Character& leader = *fighters().players().front();
+  fighters().mainPlayerId = leader.instanceId();
+  for (int frame = 0; frame < 60; ++frame) {
+    leader.setPositionX(-400);
+    stage.step();
+  }
+  EXPECT_TRUE(fighters().enemies().empty());
+  leader.setPositionX(GamePlayManager::g_bScrollMovePos + 220);
+  stage.step();
+  EXPECT_EQ(fighters().enemies().size(), 1U);
+}
+
+TEST(BattleFlow, ADragMovesAFighterOrSendsItAtAnEnemy) {
+  Stage stage;
+  stage.play(waveOf(kDummy), R"(, "BG": "bg_schoolyard")");
+  stage.run(1s);
+  GameDefaultMode& mode = stage.mode();
+  const Character& hero = *fighters().players().front();
+  const auto dragTo = [&](Vec2 goal) {
+    const Vec2 start = hero.position();
+    mode.touchControl().ClickPlayerMove(hero.instanceId());
+    mode.onTouchBegan(stage.touch(start, start));
+    mode.onTouchMoved(stage.touch(start, goal));
+    return stage.touch(start, goal);
+  };
+
+  const Vec2 goal{-300, -230};
+  const engine::Touch release = dragTo(goal);
+  EXPECT_LT(engine::Director::instance().scheduler().timeScale(), 1);
+  stage.screenshot("battle_drag");
+  mode.onTouchEnded(release);
+  EXPECT_EQ(mode.timeScale(), 1);
+  stage.waitUntil([&] { return (hero.position() - goal).length() < 40; }, 10s, "the arrival");
+
+  const Character& enemy = *fighters().enemies().front();
+  const engine::Touch onEnemy = dragTo(enemy.position() + Vec2{30, 0});
+  EXPECT_EQ(mode.touchControl().dragKind(), DragKind::Attack);
+  mode.onTouchEnded(onEnemy);
+  stage.waitUntil([&] { return hero.position().x > 200; }, 10s, "the charge");
+
+  dragTo(goal);
+  knockOut({fighters().GetPlayer(hero.instanceId())});
+  stage.waitUntil([&] { return mode.touchControl().dragKind() == DragKind::None; });
+  EXPECT_EQ(mode.timeScale(), 1);
+}
+
+TEST(BattleFlow, AnAimedSkillIsUsedWhereItIsDropped) {
+  Stage stage;
+  stage.play(waveOf(kDummy), R"(, "BG": "bg_schoolyard")");
+  GameDefaultMode& mode = stage.mode();
+  Character& hero = *fighters().players().front();
+  hero.ai().InitSkillCoolTime(kFirstSkillSlot);
+  const Vec2 goal{250, -100};
+
+  mode.touchControl().ClickBtnPlayerSkill(hero.instanceId(), kFirstSkillSlot);
+  mode.onTouchBegan(stage.touch({}, {}));
+  mode.onTouchMoved(stage.touch({}, goal));
+  EXPECT_EQ(mode.touchControl().dragKind(), DragKind::SkillPicked) << "the finger is still on the button";
+  mode.touchControl().onSkillOnOff(true);
+  for (int move = 0; move < 2; ++move) mode.onTouchMoved(stage.touch({}, goal));
+  stage.screenshot("battle_aim");
+  mode.onTouchEnded(stage.touch({}, goal));
+  stage.waitUntil([&] { return hero.ai().isUsingSkill(); });
+  EXPECT_NEAR(hero.position().x, goal.x, 30);
+}
+
+TEST(BattleFlow, ATapSkipsTheCountdownAndADoubleTapGathers) {
+  Stage stage;
+  stage.load(R"([{"next_time": 100}])");
+  stage.step(2);
+  ASSERT_EQ(playState(), State::Ready);
+  const Vec2 place{300, -120};
+  const Vec2 point = stage.touch(place, place).location;
+  stage.tapAt(point);
+  EXPECT_EQ(playState(), State::Progress);
+
+  const auto allNear = [&] {
+    return std::ranges::all_of(fighters().players(),
+                               [&](const Character* hero) { return (hero->position() - place).length() < 250; });
+  };
+  stage.run(1s);
+  stage.tapAt(point);
+  stage.run(4s);
+  EXPECT_FALSE(allNear());
+  stage.tapAt(point);
+  stage.tapAt(point);
+  stage.waitUntil(allNear);
+}
+
+}  // namespace

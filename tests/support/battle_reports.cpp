@@ -1,0 +1,61 @@
+#include "support/battle_reports.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
+
+#include "battle/flow/replay/battle_mode_manager.h"
+#include "mail/model/game_post_manager.h"
+#include "support/json.h"
+#include "ui/framework/events/layer_event_mgr.h"
+
+namespace {
+
+constexpr int kFighterKinds = 16;
+constexpr std::string_view kSoldiers = "[[1001, 0, 60, 600], [3002, 2, 40, 400]]";
+constexpr std::string_view kInjuredSoldiers = "[[1001, 30], [3002, 20]]";
+
+/// The cards, whose battle points fall with their ids, and the injured among them.
+std::string line(int firstId, int size) {
+  std::vector<std::string> cards;
+  for (int id = firstId; id < firstId + size; ++id) {
+    cards.push_back(
+        fmt::format("[{}, {}, {}, 3, 15, 0, 0, 1, {}]", id, 10101 + id % kFighterKinds * 100, id % 3, 1000 - id));
+  }
+  return fmt::format("[{}], [{}, {}]", fmt::join(cards, ", "), firstId + size - 2, firstId + size - 1);
+}
+
+std::string side(std::string_view name, int firstId, bool massBattle) {
+  const auto player = fmt::format(R"({}, "{}", "", 1, 1, 10101, 5000)", firstId, name);
+  if (!massBattle) {
+    return fmt::format("[{}, 5000, {}, [], [], [{}, [0, {}]]]", player, line(firstId, 5), kSoldiers, kInjuredSoldiers);
+  }
+  return fmt::format("[[{}, []], [], [[{}], [{}], [{}]], [], [], [{}, {}]]", player, line(firstId, 10),
+                     line(firstId + 10, 10), line(firstId + 20, 10), kSoldiers, kInjuredSoldiers);
+}
+
+void file(ReportKind kind, int result, const std::string& detail) {
+  GamePostManager& mail = *GamePostManager::getInstancePtr();
+  const PostId id = ++mail.m_nCurrentPost;
+  mail.LoadPost(json(fmt::format(R"([{}, {}, {}, [0, {}, 0, "Bob"], "", 1])", id, ePostTabType::Battle,
+                                 static_cast<int>(kind), result)));
+  mail.m_bReplay = true;
+  mail.LoadDetailPost(id, json(detail));
+}
+
+}  // namespace
+
+void replayBattle(const ReportRecipe& recipe) {
+  file(recipe.massBattle ? ReportKind::GatheringBattle : ReportKind::SingleBattle, recipe.playerAttacks ? 0 : 1,
+       fmt::format("[{}, [{}], [{}, {}]]", recipe.massBattle ? 2 : 1, recipe.outcome,
+                   side("Ann", 100, recipe.massBattle), side("Bob", 203, recipe.massBattle)));
+  BattleModeManager::getInstancePtr()->isFiveOnFive = !recipe.massBattle;
+  LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
+}
+
+void replayRaid(int bossHealth) {
+  constexpr std::string_view kRaiders = "[[1, 10701, 0, 2, 9], [2, 10801, 1, 2, 8], [3, 11201, 2, 3, 12]]";
+  file(ReportKind::Raid, 0, fmt::format("[4, [0], [[200002, 3, 0, 1, 1, {}], {}]]", bossHealth, kRaiders));
+  LayerEventMgr::RunLayerEvent(EventId::GoToRaidReplay);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+/// A battle between Ann, who attacks, and Bob. Of each line of cards the two weakest are injured, and so are half of
+/// each side's 100 soldiers.
+struct ReportRecipe {
+  bool massBattle = false;  ///< Three lines of ten a side, in place of one of five.
+  int outcome = 0;
+  bool playerAttacks = true;
+};
+
+/// Each files a report in the mail, makes it the current one and asks for its replay.
+void replayBattle(const ReportRecipe& recipe);
+/// Three raiders against the boss 200002, which keeps that many ten-thousandths of its health.
+void replayRaid(int bossHealth);
