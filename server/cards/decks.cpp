@@ -195,6 +195,9 @@ void addDeckRules(RuleBook& rules) {
   rules.on<AccountCreated>(formFirstTeams);
   rules.on<CardRemoved>(forgetCard);
   rules.on<BonusQuery>(addWorldSkillBonus);
+  rules.on<ShowcaseQuery>([](Game&, ShowcaseQuery& shown) {
+    for (const Card* card : deckCards(shown.user, DeckKind::WorldSkill)) shown.cards.emplace_back(card->dataId, card->grade);
+  });
 }
 
 }  // namespace server

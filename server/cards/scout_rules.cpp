@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "server/cards/card_rules.h"
+#include "server/frame/lottery.h"
 
 namespace server {
 namespace {
@@ -45,12 +45,8 @@ Json::Value candidateRows(const Scouting& scouting) {
 }
 
 /// An index into a list of weights in the balance file.
-int drawIndex(Game& game, std::string_view weightsPath) {
-  const auto weights = game.balance(weightsPath).list<int>();
-  int roll = game.random.integer(1, std::reduce(weights.begin(), weights.end()));
-  int index = 0;
-  while (index + 1 < std::ssize(weights) && (roll -= weights[index]) > 0) ++index;
-  return index;
+int drawFrom(Game& game, std::string_view weightsPath) {
+  return static_cast<int>(drawIndex(game, game.balance(weightsPath).list<int>()));
 }
 
 Candidate drawCandidate(Game& game, int rarity) {
@@ -60,7 +56,7 @@ Candidate drawCandidate(Game& game, int rarity) {
   }
   require(!pool.empty(), ResultCode::NotFoundCard);
   return {.dataId = pool[game.random.integer(0, static_cast<int>(pool.size()) - 1)],
-          .grade = 1 + drawIndex(game, "cards.scouting.gradeWeights")};
+          .grade = 1 + drawFrom(game, "cards.scouting.gradeWeights")};
 }
 
 Json::Value recommend(User& user, const Args& /*args*/) {
@@ -78,7 +74,7 @@ Json::Value recommend(User& user, const Args& /*args*/) {
     scouting.candidates.push_back(drawCandidate(game, kRarityFactors.size() - 1));
   }
   while (std::ssize(scouting.candidates) < kCandidateCount) {
-    scouting.candidates.push_back(drawCandidate(game, drawIndex(game, "cards.scouting.rarityWeights")));
+    scouting.candidates.push_back(drawCandidate(game, drawFrom(game, "cards.scouting.rarityWeights")));
   }
   scouting.points = std::min(scouting.points + game.balance("cards.scouting.pointsPerRefresh").as<int>(), kFullPoints);
   return row(row(user.wallet.amount(eCashType::Gem), user.wallet.amount(kScoutTicket),

@@ -113,6 +113,9 @@ void addJewelRules(RuleBook& rules) {
   rules.command(CommandId::JewelCombineStart, startCombining);
   rules.command(CommandId::JewelCombineComplete, completeCombining);
   rules.on<BonusQuery>(addJewelBonus);
+  rules.on<ShowcaseQuery>([](Game&, ShowcaseQuery& shown) {
+    std::ranges::remove_copy(setJewels(shown.user), std::back_inserter(shown.jewels), 0);
+  });
 }
 
 }  // namespace server
