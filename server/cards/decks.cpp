@@ -196,7 +196,8 @@ void addDeckRules(RuleBook& rules) {
   rules.on<CardRemoved>(forgetCard);
   rules.on<BonusQuery>(addWorldSkillBonus);
   rules.on<ShowcaseQuery>([](Game&, ShowcaseQuery& shown) {
-    for (const Card* card : deckCards(shown.user, DeckKind::WorldSkill)) shown.cards.emplace_back(card->dataId, card->grade);
+    for (const Card* card : deckCards(shown.user, DeckKind::WorldSkill))
+      shown.cards.emplace_back(card->dataId, card->grade);
   });
 }
 

@@ -66,7 +66,8 @@ std::map<std::string, int64_t> holdings() {
   }
   for (const auto& [id, jewel] : items().jewels().all()) held[fmt::format("jewel {}", id)] = jewel.count;
   for (const CardList* cards : {&items().inventory().characters(), &items().inventory().equipment()}) {
-    for (const GameItem* card : *cards) held[fmt::format("card {} {}", card->m_nSvIndex, card->dataId())] = card->m_nGrade;
+    for (const GameItem* card : *cards)
+      held[fmt::format("card {} {}", card->m_nSvIndex, card->dataId())] = card->m_nGrade;
   }
   for (const auto tab : {ePostTabType::Battle, ePostTabType::Gift, ePostTabType::Mail}) {
     held[fmt::format("unread {}", tab)] = mail().IsNewPostCheckType(tab);
@@ -129,8 +130,8 @@ class Sender : public Player {
 };
 
 TEST(AccountRequests, SummonsTakeTheFreeTurnThenTicketsThenGems) {
-  Sender player{Account::afterTutorial().withCash(Gem, 1200).withCash(CharSummonTicket, 1).withCash(
-      ItemElevenSummonTicket, 1)};
+  Sender player{
+      Account::afterTutorial().withCash(Gem, 1200).withCash(CharSummonTicket, 1).withCash(ItemElevenSummonTicket, 1)};
   auto& summons = *Common::getInstancePtr();
   player.accept(Common::Char_Gacha_Send(SummonPayment::Free));
   EXPECT_EQ(player.run(Common::Char_Gacha_Send(SummonPayment::Free)), ResultCode::IsNotYetAFreeGachaTime);
@@ -205,8 +206,12 @@ TEST(AccountRequests, QuestsPayStepByStepAndTheDailyOnesStartAnew) {
 }
 
 TEST(AccountRequests, TheMarketChargesWhatItShowsAndSellsEachSlotOnce) {
-  Sender player{Account::afterTutorial().withCash(Gem, 600).withCash(Gold, 100'000).withCash(RedStone, 9000).withCash(
-      BlueStone, 9000).withCash(YellowStone, 9000)};
+  Sender player{Account::afterTutorial()
+                    .withCash(Gem, 600)
+                    .withCash(Gold, 100'000)
+                    .withCash(RedStone, 9000)
+                    .withCash(BlueStone, 9000)
+                    .withCash(YellowStone, 9000)};
   const auto market = []() -> const MarketEvent& { return *jobs().market.first(); };
   const auto wealth = [&] {
     return player.cash(Gold) + player.cash(RedStone) + player.cash(BlueStone) + player.cash(YellowStone);
@@ -405,7 +410,8 @@ TEST(AccountRequests, TheNewestReportsAreKeptAndAGiftWaitsForRoom) {
   Sender player{Account::afterTutorial().with([](server::User& user) {
     using server::row;
     for (int amount = 1; amount <= 55; ++amount) {
-      storeReport(user, ReportKind::CollectResult, row(0, 0, 1), row(PostDetailType::Collect, row(0, row(0, amount)), row()));
+      storeReport(user, ReportKind::CollectResult, row(0, 0, 1),
+                  row(PostDetailType::Collect, row(0, row(0, amount)), row()));
     }
     storeGift(user, {GiftKind::Event, {{eReward::Character, 10601, 1}}});
     user.profile.characterSlots = 5;
@@ -434,7 +440,8 @@ TEST(AccountRequests, RankingsPlaceThePlayerAmongTheRivalsAndOpenTheirDetails) {
     card = user.cards.add(11401, 2).id;
     user.grant({eReward::Jewel, 1001, 1});
   });
-  EXPECT_EQ(bob.send(CommandId::ChrCardWorldSkillDeck, {{"deck", server::row(card, 0, 0, 0, 0, 0)}}).code(), ResultCode::Ok);
+  EXPECT_EQ(bob.send(CommandId::ChrCardWorldSkillDeck, {{"deck", server::row(card, 0, 0, 0, 0, 0)}}).code(),
+            ResultCode::Ok);
   EXPECT_EQ(bob.send(CommandId::JewelDeck, {{"deck", server::row(1001, 0, 0, 0, 0, 0)}}).code(), ResultCode::Ok);
 
   const bool queued = Common::Other_Player_Info_Send(bob.id(), {.nickname = "First"});

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/flow/replay/battle_mode_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_login.h"
 #include "net/requests/request.h"
@@ -30,7 +31,7 @@ void startReplay(PostDetailType type) {
     case PostDetailType::Battle:
     case PostDetailType::CollectBattle:
     case PostDetailType::Gathering:
-      // TODO(battle): BattleModeManager: the five-against-five flag = type != PostDetailType::Gathering
+      BattleModeManager::getInstancePtr()->isFiveOnFive = type != PostDetailType::Gathering;
       LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
       break;
     case PostDetailType::Raid: LayerEventMgr::RunLayerEvent(EventId::GoToRaidReplay); break;
