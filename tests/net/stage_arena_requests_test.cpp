@@ -87,14 +87,16 @@ TEST(AccountRequests, TheServerRefusesClosedStagesAndChapterBoxesTwice) {
 TEST(AccountRequests, AnArenaMatchScoresOnceAndEarnsTheWeeksReward) {
   Player player{Account::afterTutorial()};
   auto& arena = *ArenaManager::getInstancePtr();
-  const auto deck = ownCharacters();
+  auto deck = ownCharacters();
+  const size_t fighters = deck.size();
+  deck.resize(15);
   const auto tickets = player.cash(ArenaTicket);
   const int points = arena.m_nMyPoints;
   NNetworkArena::Arena_deck_Send(deck);
   NNetworkArena::Arena_matching_Send();
   player.settle();
   EXPECT_EQ(player.cash(ArenaTicket), tickets - 1);
-  EXPECT_EQ(arena.side(true).fighters.size(), deck.size());
+  EXPECT_EQ(arena.side(true).fighters.size(), fighters);
   EXPECT_EQ(arena.side(false).fighters.size(), 5u);
   EXPECT_NE(arena.opponent().name, "");
 
