@@ -164,7 +164,7 @@ void saveDeck(User& user, DeckKind kind, const std::vector<CardId>& slots) {
   }
   Deck& deck = deckOf(user, kind);
   deck.slots = slots;
-  deck.slots.resize(slotCount(kind));
+  if (slots.size() > slotCount(kind)) deck.slots.resize(slotCount(kind));
 }
 
 void setDefenceSoldiers(User& user, Soldiers soldiers) {
