@@ -1,11 +1,13 @@
 #include "app/register_screens.h"
 
+#include "battle/screens/screens.h"
 #include "lobby/screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
+  registerBattleScreens(screens);
   registerLobbyScreens(screens);
   registerShopScreens(screens);
 }

@@ -3,76 +3,24 @@
 #include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
-#include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/stage/game_default_mode.h"
 #include "engine/core/diagnostics.h"
 #include "engine/scene/director.h"
-#include "net/requests/stages/network_stage.h"
-#include "player/cards/game_inventory.h"
 #include "player/game_db_mgr.h"
-#include "player/item_manager.h"
-#include "support/battle_view.h"
 #include "support/json.h"
+#include "support/scripted_stage.h"
 
 namespace {
 
 using engine::Vec2;
 using State = eGame_Play_Type;
 
-constexpr StageId kStage = 10001;
-/// An enemy who stands still, out of the players' way and too strong for them.
-constexpr std::string_view kDummy = R"(["spawn_npc_lv", 20401, 0, 6, 30, 400, -100, 400, -100, "", "dummy"])";
-
-std::string waveOf(std::string_view events) {
-  return fmt::format(R"([{{"event": [{}]}}])", events);
-}
-
-/// A stage that the server has started, played by a script of the test's.
-struct Stage : Player {
-  Stage() : Player{Account::afterTutorial()} {
-    ItemManager& items = *ItemManager::getInstancePtr();
-    CardList deck;
-    for (const DataId starter : {10101, 10201, 10301, 10401}) deck.push_back(items.CreateItem(starter, 1, 1, false));
-    items.inventory().setDeck(eDeckSettingType{0}, deck);
-    NNetworkStage::getInstancePtr()->Stage_Start_Send(kStage);
-    waitForScene(SceneType::NormalPlay);
-    takeCommands();
-  }
-
-  void load(std::string_view waves, std::string_view settings = "") {
-    fighters().StageClear();
-    manager().Start();
-    manager().LoadJson(json(fmt::format(R"({{"time_event": [{}], "Battle_Y_Pos": [0, -250],
-        "Spawn_Pos": [[-200, -100], [-400, -20], [-400, -220], [-520, -120]] {}}})",
-                                        waves, settings)),
-                       false);
-  }
-
-  void play(std::string_view waves, std::string_view settings = "") {
-    load(waves, settings);
-    waitForState(*this, State::Progress);
-    step(2);
-  }
-
-  void runEvent(std::string_view command) { GameActionManager::GuideRunGameAction(&mode(), json(command)); }
-  [[nodiscard]] GameDefaultMode& mode() const { return battleMode<GameDefaultMode>(*this); }
-  [[nodiscard]] GamePlayManager& manager() const { return *mode().playManager(); }
-  [[nodiscard]] int reports() {
-    return static_cast<int>(std::ranges::count(takeCommands(), CommandId::StageReward.name));
-  }
-
-  [[nodiscard]] engine::Touch touch(Vec2 from, Vec2 to) const {
-    const engine::Node& field = *layer().tier(LayerTier::Game);
-    return {.location = field.toWorld(to), .start = field.toWorld(from)};
-  }
-};
-
 int savedStars() {
   return NGameDbMgr::getInstancePtr()->chapter.clearOf(kStage).grade;
 }
 
 TEST(BattleFlow, TheStarterDeckWinsAndTheServerKeepsTheStars) {
-  Stage stage;
+  ScriptedStage stage;
   GameDefaultMode::SetManualPlayer(false);
   stage.play(waveOf(R"(["spawn_npc_group", 2, 20101, 1, 1, 1, 700, -100, 300, -100, "", "melee"])") + "," +
                  waveOf(R"(["spawn_npc", 20301, 2, 1, 700, -100, 400, -100, "", "ranged"])"),
@@ -88,7 +36,7 @@ TEST(BattleFlow, TheStarterDeckWinsAndTheServerKeepsTheStars) {
 }
 
 TEST(BattleFlow, ABeatenDeckLosesAndSendsNothing) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(kDummy));
   knockOut(fighters().players());
   waitForState(stage, State::Over, 5s);
@@ -103,7 +51,7 @@ TEST(BattleFlow, ABeatenDeckLosesAndSendsNothing) {
 }
 
 TEST(BattleFlow, TheEndOfTheLimitTimerLosesOrWins) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(std::string{kDummy} + R"(, ["LimitTimer", false, 2])"));
   waitForState(stage, State::Over);
   EXPECT_NEAR(GamePlayManager::g_cfProcessTime, 2, 0.1);
@@ -114,7 +62,7 @@ TEST(BattleFlow, TheEndOfTheLimitTimerLosesOrWins) {
 }
 
 TEST(BattleFlow, EachStarHasItsOwnCondition) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(kDummy));
   const GamePlayManager& manager = stage.manager();
   EXPECT_FALSE(manager.StageGetStar(StarCondition::VipProtect));
@@ -134,14 +82,14 @@ TEST(BattleFlow, EachStarHasItsOwnCondition) {
 }
 
 TEST(BattleFlow, TheFallOfTheEscortedLoses) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(std::string{kDummy} + R"(, ["spawn_vip", -500, -50, 19001, 1, false, "escort"])"));
   knockOut({fighters().vipMap().begin()->second});
   waitForState(stage, State::Over, 3s);
 }
 
 TEST(BattleFlow, AFreezeHaltsTheFightButNeverRevivesADecidedOne) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(kDummy));
   stage.mode().OnZoomMatrixTime(0);
   const float time = GamePlayManager::g_cfProcessTime;
@@ -163,7 +111,7 @@ TEST(BattleFlow, AFreezeHaltsTheFightButNeverRevivesADecidedOne) {
 }
 
 TEST(BattleFlow, AScriptIsReadWithItsDefaults) {
-  Stage stage;
+  ScriptedStage stage;
   stage.load(R"([{"next_time": 2, "event": [["UiNextWave"], ["nonsense"], 7]}, {"next_time": 3, "wave_type": "SpOn"},
                  {"next_time": 1, "wave_type": "SpOff"}, {"wave_type": "spon"}], [])",
              R"(, "Scroll": 7, "GameScale": 2)");
@@ -185,7 +133,7 @@ TEST(BattleFlow, AScriptIsReadWithItsDefaults) {
 }
 
 TEST(BattleFlow, AStageWithoutAScriptGoesBackToTheLobby) {
-  Stage stage;
+  ScriptedStage stage;
   GameStatic::m_nStageModeStage = 19991;
   SceneControl::NextChangeScene(SceneType::NormalPlay);
   stage.waitForScene(SceneType::Lobby);
@@ -194,7 +142,7 @@ TEST(BattleFlow, AStageWithoutAScriptGoesBackToTheLobby) {
 }
 
 TEST(BattleFlow, ALoopStartsAgainWithStrongerEnemies) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(kDummy), R"(, "Loop": 1, "LoopHpScale": 50, "LoopAtkScale": 20)");
   stage.mode().ImposedStageClear();
   knockOut(fighters().enemies());
@@ -206,7 +154,7 @@ TEST(BattleFlow, ALoopStartsAgainWithStrongerEnemies) {
 }
 
 TEST(BattleFlow, WaitingEnemiesStepInByTurn) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(fmt::format("{0}, {0}", kDummy)));
   stage.run(1s);
   const engine::Weak<Character> late = fighters().enemies()[0];
@@ -223,7 +171,7 @@ TEST(BattleFlow, WaitingEnemiesStepInByTurn) {
 }
 
 TEST(BattleFlow, AScrollingWaveComesAsThePlayerPushesOn) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(fmt::format(R"([{{"next_time": 20, "event": [{}]}}])", kDummy), R"(, "Scroll": 1)");
   Character& leader = *fighters().players().front();
   fighters().mainPlayerId = leader.instanceId();
@@ -238,7 +186,7 @@ TEST(BattleFlow, AScrollingWaveComesAsThePlayerPushesOn) {
 }
 
 TEST(BattleFlow, ADragMovesAFighterOrSendsItAtAnEnemy) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(kDummy), R"(, "BG": "bg_schoolyard")");
   stage.run(1s);
   GameDefaultMode& mode = stage.mode();
@@ -272,7 +220,7 @@ TEST(BattleFlow, ADragMovesAFighterOrSendsItAtAnEnemy) {
 }
 
 TEST(BattleFlow, AnAimedSkillIsUsedWhereItIsDropped) {
-  Stage stage;
+  ScriptedStage stage;
   stage.play(waveOf(kDummy), R"(, "BG": "bg_schoolyard")");
   GameDefaultMode& mode = stage.mode();
   Character& hero = *fighters().players().front();
@@ -292,7 +240,7 @@ TEST(BattleFlow, AnAimedSkillIsUsedWhereItIsDropped) {
 }
 
 TEST(BattleFlow, ATapSkipsTheCountdownAndADoubleTapGathers) {
-  Stage stage;
+  ScriptedStage stage;
   stage.load(R"([{"next_time": 100}])");
   stage.step(2);
   ASSERT_EQ(playState(), State::Ready);

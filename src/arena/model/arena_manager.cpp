@@ -61,6 +61,7 @@ void ArenaManager::SetArenaMatchGrade(int points) {
 }
 
 void ArenaManager::ArenaMatchingDataInit() {
+  hasSentResult = false;
   matchGrade_ = ArenaGrade::Beginner;
   friendly_ = {};
   enemy_ = {};

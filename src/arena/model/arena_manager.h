@@ -113,6 +113,7 @@ class ArenaManager {
   [[nodiscard]] bool isCheckArenaReward(ArenaPeriod type) const;
 
   ArenaResult m_LastResult = ArenaResult::Loss;  ///< As last sent.
+  bool hasSentResult = false;                    ///< For the current match.
   int m_nMyPoints = 0;
   UserId m_nOpponentId = 0;
   int m_nArenaSession = 0;

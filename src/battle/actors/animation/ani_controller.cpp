@@ -13,6 +13,8 @@
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/actors/services/spine_cache.h"
+#include "battle/screens/widgets/game_in_game_dialog.h"
+#include "battle/screens/widgets/hp_gauge.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/skills.h"
 #include "engine/core/random.h"
@@ -297,12 +299,14 @@ ReSkeletonAnimation* AniController::runFocusLines() {
 
 // The HP gauge
 
-Node* AniController::hpGauge() const {
+GamePlayerHPGaugeUI* AniController::hpGauge() const {
   return gauge_;
 }
 
-void AniController::attachGauge(Node* gauge, float height) {
+void AniController::attachGauge(GamePlayerHPGaugeUI* gauge, float height) {
   if (!gauge) return;
+  gauge->setAttribute(owner().attackData.attribute());
+  gauge->setGrade(owner().grade());
   gauge_ = gauge;
   gaugeHeight_ = height;
   lastHp_ = owner().maxHp();  // A new gauge is full.
@@ -324,15 +328,13 @@ void AniController::SetThisHp(bool init) {
   gauge_->setPositionY(gaugeHeight_ + (skeleton_ ? skeleton_->position().y : 0));
   if (hp == lastHp_) return;
   lastHp_ = hp;
-  [[maybe_unused]] const float percent = owner().maxHp() == 0 ? 0 : hp / owner().maxHp() * kPercent;
-  // TODO(battle): GamePlayerHPGaugeUI: make it the type of gauge_ and hpGauge(), and call setPercent(percent)
+  gauge_->setPercent(owner().maxHp() == 0 ? 0 : hp / owner().maxHp() * kPercent);
 }
 
 // The speech bubble
 
 void AniController::CreateDigUI() {
-  engine::Ref<Node> bubble;
-  // TODO(battle): GameInGameDialog: make bubble one, through CreateUI with no owner layer, and the type of bubble_
+  const auto bubble = CGameUI::CreateUI<GameInGameDialog>(nullptr);
   if (!bubble || !skeleton_) return;
   bubble_ = bubble;
   bubble->setPosition({0, (kBubbleRise + owner().GetGaugeHeight()) / owner().row().scale});
@@ -359,7 +361,7 @@ void AniController::ShowNpcDialog(std::string_view text, float seconds, float ch
 
 void AniController::say(std::string_view text) {
   if (!bubble_) return;
-  // TODO(battle): GameInGameDialog: bubble_->setDlgText(text)
+  bubble_->setDlgText(text);
   bubble_->setVisible(!text.empty());
 }
 

@@ -18,6 +18,8 @@ struct SkeletonEvent;
 struct TrackEntry;
 }  // namespace engine
 
+class GameInGameDialog;
+class GamePlayerHPGaugeUI;
 class ReSkeletonAnimation;
 struct DataCharacter;
 
@@ -111,7 +113,7 @@ class AniController : public CharNode {
   void AttachShadow(ShadowKind kind);
   [[nodiscard]] engine::Sprite* shadow() const;
   virtual void AttachHpBar() = 0;
-  [[nodiscard]] engine::Node* hpGauge() const;
+  [[nodiscard]] GamePlayerHPGaugeUI* hpGauge() const;
   void SetHpBarShow(bool show);
   /// Feeds the gauge; with `init` it only notes the present HP.
   void SetThisHp(bool init);
@@ -178,7 +180,7 @@ class AniController : public CharNode {
   bool playAttack(int slot, int skillId);
   [[nodiscard]] bool isOwnSkill(int slot, int skillId) const;
   void face(bool right, bool mirrored);
-  void attachGauge(engine::Node* gauge, float height);
+  void attachGauge(GamePlayerHPGaugeUI* gauge, float height);
   void hideBubble();
   /// Speed lines over the whole screen.
   ReSkeletonAnimation* runFocusLines();
@@ -214,8 +216,8 @@ class AniController : public CharNode {
   bool actionGhost_ = false;
 
   engine::Weak<engine::Sprite> shadow_;
-  engine::Weak<engine::Node> gauge_;
-  engine::Weak<engine::Node> bubble_;
+  engine::Weak<GamePlayerHPGaugeUI> gauge_;
+  engine::Weak<GameInGameDialog> bubble_;
   std::vector<engine::Weak<engine::Node>> counterFlipped_;
   float gaugeHeight_ = 0;
   float lastHp_ = 0;

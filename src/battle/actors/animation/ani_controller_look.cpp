@@ -10,6 +10,7 @@
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/game_mode.h"
+#include "battle/screens/widgets/game_upper_number.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "ui/framework/layer/base_layer.h"
@@ -28,7 +29,6 @@ constexpr std::array kShadowPictures{"etc/character_shadow.png", "etc/character_
 // Numbers start at these multiples of the fighter's height. The enemies' styles follow the players'.
 constexpr float kDamageRise = 1.5F;
 constexpr float kHealRise = 1.3F;
-constexpr int kEnemyStyleOffset = 8;
 
 template <class Value>
 void setUniform(engine::SkeletonNode* skeleton, std::string_view name, Value value) {
@@ -143,10 +143,10 @@ void AniController::AttachShadow(ShadowKind kind) {
 }
 
 void AniController::ShowDamageType(int amount, DamageType kind) {
-  if (amount == 0 || !owner().gameMode()) return;
+  const GameMode* mode = owner().gameMode();
+  GameUpperNumberU* numbers = mode ? GameUpperNumberU::of(mode->GetLayer()) : nullptr;
+  if (!numbers) return;
   const float rise = (kind == DamageType::Heal ? kHealRise : kDamageRise) * owner().GetHeight();
-  [[maybe_unused]] const engine::Vec2 point = owner().position() + engine::Vec2{0, rise};
-  [[maybe_unused]] const int style = toInt(kind) + (owner().isPlayerSide() ? 0 : kEnemyStyleOffset);
-  [[maybe_unused]] const bool hitFromRight = point.x <= owner().hitPoint.x;
-  // TODO(battle): GameUpperNumberU: on that of the mode's layer, if any, ShowNumber(style, amount, point, hitFromRight)
+  const int style = toInt(kind) + (owner().isPlayerSide() ? 0 : GameUpperNumber::kEnemyKinds);
+  numbers->ShowNumber(style, amount, owner().position() + engine::Vec2{0, rise});
 }

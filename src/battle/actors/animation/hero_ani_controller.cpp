@@ -6,6 +6,7 @@
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "battle/screens/widgets/hp_gauge.h"
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
 
@@ -39,10 +40,13 @@ void HeroAniController::Start() {
 
 void HeroAniController::AttachHpBar() {
   if (hpGauge() || !hpBarAllowed) return;
-  engine::Ref<engine::Node> gauge;
-  // TODO(battle): GamePlayerHPGaugeUI: make gauge, at setPercent(100) with setGrade(owner().grade()): for a forcedEnemy
-  // a GameEnemyHPGaugeUI with attackData.attribute(); else a player's, with the card's attribute (without one
-  // attackData's) and setCharLevel(owner().level())
+  engine::Ref<GamePlayerHPGaugeUI> gauge;
+  if (owner().forcedEnemy) {
+    gauge = GameEnemyHPGaugeUI::create();
+  } else {
+    gauge = GamePlayerHPGaugeUI::create();
+    if (gauge) gauge->setCharLevel(owner().level());
+  }
   attachGauge(gauge, (kGaugeRise + owner().GetGaugeHeight()) / owner().row().scale);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "battle/screens/widgets/hp_gauge.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "player/game_db/data_default.h"
@@ -48,9 +49,7 @@ void NpcAniController::ReCreateSpine(std::string_view path) {
 
 void NpcAniController::AttachHpBar() {
   if (hpGauge()) return;
-  engine::Ref<engine::Node> gauge;
-  // TODO(battle): GameEnemyHPGaugeUI: make gauge one, with owner().attackData.attribute() and owner().grade()
-  attachGauge(gauge, kGaugeRise + owner().GetGaugeHeight() / owner().row().scale);
+  attachGauge(GameEnemyHPGaugeUI::create(), kGaugeRise + owner().GetGaugeHeight() / owner().row().scale);
 }
 
 void NpcAniController::IngameTouchInit() {

@@ -10,6 +10,7 @@
 #include "battle/actors/status/shield_controller.h"
 #include "battle/flow/events/game_event.h"
 #include "battle/flow/game_mode.h"
+#include "battle/screens/layers/game_layer.h"
 #include "engine/render/draw_node.h"
 
 using namespace engine;
@@ -244,11 +245,9 @@ void Character::ActionCharEffect(std::string_view name, bool onLayer, float scal
 void Character::ActionZoom() {
   if (!mode_) return;
   mode_->ZoomLayer(position() + Vec2{0, GetHeight() * kChestHeight});
-  // TODO(battle): the battle layer: if mode_->GetLayer() is one, set its three zoom values to
-  // gameConstants().skillZoomScale - (its zoom node's scale - 1)
 }
 
-void Character::ActionZoom(float /*zoomTime*/, bool /*freeze*/) {
-  // TODO(battle): the battle layer: if mode_'s layer is one, put it in zoom state 4 with zoomTime and freeze; with
-  // freeze also mode_->OnZoomMatrixTime(this, 0)
+void Character::ActionZoom(float zoomTime, bool freeze) {
+  auto* stage = dynamic_cast<GameLayer*>(mode_ ? mode_->GetLayer() : nullptr);
+  if (stage) stage->holdZoom(zoomTime, freeze);
 }

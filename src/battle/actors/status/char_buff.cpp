@@ -6,6 +6,7 @@
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "battle/screens/widgets/hp_gauge.h"
 #include "data/records/skills.h"
 #include "registry/shader_index.h"
 
@@ -162,15 +163,15 @@ void CharBuff::WakeEffect() {
 // The icon on the HP gauge
 
 void CharBuff::AddBuffIcon() {
-  // TODO(battle): GamePlayerHPGaugeUI: AddBuff(row_) on owner().ani().hpGauge(), when there is one
+  if (GamePlayerHPGaugeUI* gauge = owner().ani().hpGauge()) gauge->AddBuff(row_);
 }
 
 void CharBuff::blinkIconNearEnd() {
   if (blinked_ || row_.duration < kShortestBlinkingBuff || row_.duration - elapsed_ >= kBlinkTime) return;
   blinked_ = true;
-  // TODO(battle): GamePlayerHPGaugeUI: Blink(row_.id) on owner().ani().hpGauge(), when there is one
+  if (GamePlayerHPGaugeUI* gauge = owner().ani().hpGauge()) gauge->Blink(row_.id);
 }
 
 void CharBuff::RemoveBuffIcon() {
-  // TODO(battle): GamePlayerHPGaugeUI: RemoveBuff(row_.id) on owner().ani().hpGauge(), when there is one
+  if (GamePlayerHPGaugeUI* gauge = owner().ani().hpGauge()) gauge->RemoveBuff(row_.id);
 }

@@ -24,7 +24,7 @@ CharacterManager& characters() {
 }
 
 void raise(BlackLayerStep step) {
-  LayerEventMgr::RunLayerEvent(EventId::SkillBlackLayerStep, step);
+  LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::SkillBlackLayerStep, step);
 }
 
 /// Nothing for the kinds that have no marks.
@@ -63,7 +63,7 @@ void StageTouchControl::ClickBtnPlayerSkill(InstanceId fighter, int slot) {
   selection_.skillSlot = slot;
   dragKind_ = DragKind::SkillPicked;
   if (const DataSkill* skill = pickedSkill()) {
-    LayerEventMgr::RunLayerEvent(EventId::SkillBlackLayerStep, BlackLayerStep::SkillPicked,
+    LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::SkillBlackLayerStep, BlackLayerStep::SkillPicked,
                                  static_cast<uint32_t>(skill->id));
   }
 }

@@ -84,8 +84,10 @@ bool NNetworkArena::Arena_end_Send(UserId opponent, int session, ArenaResult res
                           .set("arenasession", session)
                           .set("result", result)
                           .send(Arena_end_Resurt);
-  if (queued) arena().m_LastResult = result;
-  return queued;
+  if (!queued) return false;
+  arena().m_LastResult = result;
+  arena().hasSentResult = true;
+  return true;
 }
 
 void NNetworkArena::Arena_end_Resurt(Reply reply) {

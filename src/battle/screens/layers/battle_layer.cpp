@@ -1,0 +1,48 @@
+#include "battle/screens/layers/battle_layer.h"
+
+#include "app/game_static.h"
+#include "app/scene_control.h"
+#include "battle/screens/shows/game_battle_ui.h"
+#include "battle/screens/widgets/game_upper_number.h"
+
+void BattleLayer::CreateUI() {
+  hud_ = createScreens<GameBattleUI>();
+  upright(GameUpperNumberU::of(this));
+}
+
+void BattleLayer::SetLayerPos() {
+  ShowLayer::SetLayerPos();
+  for (const LayerTier which : {LayerTier::Game, LayerTier::Damage}) {
+    if (Node* ground = tier(which)) ground->setRotation3D({-GameStatic::m_fBattleGradient, 0, 0});
+  }
+}
+
+engine::Node* BattleLayer::upright(Node* node) {
+  if (node) node->setRotation3D({GameStatic::m_fBattleGradient, 0, 0});
+  return node;
+}
+
+void BattleLayer::LayerGameStart() {
+  ShowLayer::LayerGameStart();
+  if (hud_) hud_->SetBattleStart();
+}
+
+void BattleLayer::LayerGamePlay() {
+  if (hud_) hud_->onGamePlay();
+}
+
+void BattleLayer::LayerGameStageOver() {
+  if (hud_) hud_->onGameEnd();
+}
+
+void BattleLayer::SetBattleTime(int seconds) {
+  if (hud_) hud_->SetTime(seconds);
+}
+
+void BattleLayer::SetUiUpdate(bool on) {
+  if (hud_) hud_->setBattleRunning(on);
+}
+
+void BattleLayer::AppBack() {
+  SceneControl::NextChangeScene(SceneType::Lobby);
+}
