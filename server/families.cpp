@@ -12,6 +12,7 @@
 #include "server/shop/shop.h"
 #include "server/stages/stages.h"
 #include "server/summons/summons.h"
+#include "server/world/world.h"
 
 namespace server {
 
@@ -34,6 +35,7 @@ RuleBook allRules(const Addresses& addresses) {
   addGiftBoxRules(rules);
   addMilestoneRules(rules);
   addRankingRules(rules);
+  addWorldRules(rules);
   return rules;
 }
 

@@ -12,7 +12,6 @@ namespace server {
 namespace {
 
 /// There is one world.
-constexpr ServerId kServerId = 1;
 constexpr int kNotBusy = 0;
 constexpr int kMaxTextLength = 200;
 /// The client knows this refusal by its number alone.
@@ -90,7 +89,6 @@ Json::Value listServers(User& user, const Args&) {
 Json::Value transfer(User& user, const Args& args) {
   const int server = args.integer("serverid");
   require(server == 0 || server == kServerId, ResultCode::NotFound);
-  // TODO(world): server rules: listen to SchoolTransferred and move the school; refuse while it has marches out
   user.game.notify(SchoolTransferred{user, args.integer("posx"), args.integer("posy")});
   return row(row(user.id));
 }

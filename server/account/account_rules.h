@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "registry/ids.h"
+
 namespace server {
 
 class RuleBook;
+
+/// There is one world.
+inline constexpr ServerId kServerId = 1;
 
 /// Where clients find the server, as the sign-in tells them.
 struct Addresses {

@@ -1,0 +1,163 @@
+#include "server/world/city.h"
+
+#include <algorithm>
+
+#include "server/guild/guild.h"
+#include "server/items/items.h"
+#include "server/world/fort.h"
+
+namespace server {
+namespace {
+
+constexpr int kDistrictColumns = 16;
+constexpr int kDistrictRows = 32;
+constexpr int kTriesPerTile = 8;
+
+/// A district that someone has looked at.
+struct District {
+  int column = 0;
+  int line = 0;
+  Time nextStock = 0;
+
+  [[nodiscard]] Area area() const {
+    const Tile first{column * kDistrictColumns, line * kDistrictRows};
+    return {first, {first.x + kDistrictColumns - 1, first.y + kDistrictRows - 1}};
+  }
+
+  SERVER_TABLE("districts", column, line);
+  SERVER_FIELDS(nextStock);
+};
+
+std::optional<Tile> freeTileIn(Game& game, const Area& area) {
+  for (int tries = 0; tries < kTriesPerTile; ++tries) {
+    const Tile tile{game.random.integer(area.first.x, area.last.x), game.random.integer(area.first.y, area.last.y)};
+    if (isFree(game, tile)) return tile;
+  }
+  return std::nullopt;
+}
+
+void fillUp(Game& game, const District& district) {
+  const bool seenBefore = district.nextStock != 0;
+  std::vector<Site> uncounted = sitesIn(game, district.area());
+  for (const Reply stock : game.balance("world.districtStock")) {
+    const auto kind = stock["kind"].as<SiteKind>();
+    const auto ids = stock["ids"].list<DataId>();
+    for (const int level : stock["levels"].list<int>()) {
+      const auto standing = std::ranges::find_if(uncounted, [&](const Site& site) {
+        return site.kind == kind && site.level == level && std::ranges::count(ids, site.dataId) > 0;
+      });
+      if (standing != uncounted.end()) {
+        uncounted.erase(standing);
+      } else if (const auto tile = freeTileIn(game, district.area())) {
+        const Site& site = spawn(game, *tile, kind, ids[game.random.integer(0, std::ssize(ids) - 1)], level);
+        if (seenBefore) announceSite(game, site, SiteChange::Appeared);
+      }
+    }
+  }
+}
+
+Json::Value schoolRow(User& user) {
+  constexpr int kIdle = 0;
+  constexpr int kShielded = 0;
+  constexpr int kUnshielded = -1;
+  const Profile& profile = user.profile;
+  const Json::Value defaultCostume = row(0, 0, 0, 0);
+  return row(user.id, profile.x, profile.y, kIdle, profile.nickname, profile.level, profile.ability, defaultCostume,
+             profile.leaderDataId, guildName(user.game, profile.guild), isShielded(user) ? kShielded : kUnshielded);
+}
+
+}  // namespace
+
+Site* findSite(Game& game, Tile tile, SiteKind kind) {
+  Site* site = game.store.find<Site>(tile.x, tile.y);
+  return site && site->kind == kind ? site : nullptr;
+}
+
+Site& siteAt(Game& game, Tile tile, SiteKind kind) {
+  Site& site = require(game.store.find<Site>(tile.x, tile.y), ResultCode::EmptyTile);
+  require(site.kind == kind, ResultCode::NotAvailabelMapObject);
+  return site;
+}
+
+std::vector<Site> sitesIn(Game& game, const Area& area) {
+  return game.store.copies<Site>("x BETWEEN ? AND ? AND y BETWEEN ? AND ? ORDER BY x, y", area.first.x, area.last.x,
+                                 area.first.y, area.last.y);
+}
+
+const DataCollectResource& fieldData(const Game& game, int resourceKind, int level) {
+  for (const DataCollectResource& field : game.tables.all<DataCollectResource>()) {
+    if (field.resourceKind == resourceKind && field.resourceVariant == level) return field;
+  }
+  throw std::logic_error{fmt::format("No field of kind {} and level {}", resourceKind, level)};
+}
+
+bool isShielded(User& user) {
+  return activeBuff(user, ConsumeType::Shield) != nullptr;
+}
+
+bool isFree(Game& game, Tile tile) {
+  return tile.isInland() && !findFort(game, tile) && !game.store.find<Site>(tile.x, tile.y);
+}
+
+Tile freeTileNear(Game& game, Tile centre, int columns) {
+  for (; columns < Tile::kColumns; ++columns) {
+    if (const auto tile = freeTileIn(game, Area{centre, centre}.grownBy(columns, columns * 5 / 2))) return *tile;
+  }
+  refuse(ResultCode::NotAvailableTile);
+}
+
+void restock(Game& game, const Area& area) {
+  for (int column = std::max(area.first.x, 0) / kDistrictColumns; column <= area.last.x / kDistrictColumns; ++column) {
+    for (int line = std::max(area.first.y, 0) / kDistrictRows; line <= area.last.y / kDistrictRows; ++line) {
+      District& district = game.store.get<District>(column, line);
+      if (game.now < district.nextStock) continue;
+      fillUp(game, district);
+      district.nextStock = game.now + game.balance("world.restockSeconds").as<int>();
+    }
+  }
+}
+
+Site& spawn(Game& game, Tile tile, SiteKind kind, DataId dataId, int level) {
+  const int amount = kind == SiteKind::Field ? fieldData(game, dataId, level).resourceValue6 : Site::kFullHealth;
+  return game.store.add(Site{tile.x, tile.y, kind, dataId, level, amount});
+}
+
+void removeSite(Game& game, const Site& site, SiteChange how) {
+  announceSite(game, site, how);
+  game.store.erase(site);
+}
+
+void placeSchool(User& user, Tile tile) {
+  constexpr int kArrives = 1;
+  if (const Site* old = findSite(user.game, homeOf(user), SiteKind::School)) user.store.erase(*old);
+  user.store.add(Site{.x = tile.x, .y = tile.y, .kind = SiteKind::School, .user = user.id});
+  user.profile.x = tile.x;
+  user.profile.y = tile.y;
+  // A rival moves in only as the world is made.
+  if (user.profile.rival) return;
+  user.game.pushWorld(PushType::WorldObjectInfo, row(SiteKind::School, SchoolChange::Moved, kArrives, schoolRow(user)));
+}
+
+Json::Value siteRow(Game& game, const Site& site) {
+  switch (site.kind) {
+    case SiteKind::School: return schoolRow(game.user(site.user));
+    case SiteKind::Boss: return row(site.x, site.y, site.dataId, site.level, site.amount, 0);
+    case SiteKind::Field:
+      return row(site.x, site.y, site.dataId, fieldData(game, site.dataId, site.level).id, site.level, site.amount,
+                 site.user);
+    default: return row(site.x, site.y, site.dataId, site.level);
+  }
+}
+
+void announceSite(Game& game, const Site& site, SiteChange change) {
+  const Json::Value pushed =
+      site.kind == SiteKind::Boss ? row(site.dataId, site.x, site.y, site.level, site.amount) : siteRow(game, site);
+  game.pushWorld(PushType::WorldObjectInfo, row(site.kind, change, pushed));
+}
+
+void announceSchool(User& user, SchoolChange change, int value, const std::string& text) {
+  const Json::Value school = row(user.id, user.profile.x, user.profile.y, text);
+  user.game.pushWorld(PushType::WorldObjectInfo, row(SiteKind::School, change, value, school));
+}
+
+}  // namespace server

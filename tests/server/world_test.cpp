@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include "server/cards/decks.h"
+#include "server/guild/guild.h"
+#include "server/items/items.h"
+#include "server/school/troop.h"
+#include "server/world/fort.h"
+#include "server/world/marching.h"
+#include "tests/server/test_realm.h"
+
+using namespace server;
+using namespace std::chrono_literals;
+using Client = TestRealm::Client;
+using Soldiers = std::vector<std::pair<int, int>>;
+
+namespace {
+
+constexpr DataId kBoxer = 1001;
+constexpr DataId kFort = 101;
+constexpr Tile kFortTile{128, 256};
+constexpr int kGold = 2;
+// Beside the first fort, and clear of downtown. Neighbours are ten seconds apart.
+constexpr Tile kAnnsTile{131, 230};
+constexpr Tile kBobsTile{133, 230};
+constexpr Tile kCatsTile{134, 230};
+constexpr Tile kSiteTile{130, 230};
+
+/// With the bonuses that research and staff would give.
+RuleBook seasonedRules() {
+  RuleBook rules = allRules();
+  rules.on<BonusQuery>([](Game&, BonusQuery& query) {
+    using enum WorldAffectType;
+    if (query.type == RaidAtkEnableLevel || query.type == WorldTeamCountPlus) query.total += 1;
+    if (query.type == ReconInfoLevel) query.total += 4;
+    if (query.type == ResourceSupportMaxPlus) query.total = 5000;
+  });
+  return rules;
+}
+
+class WorldMarches : public testing::Test {
+ protected:
+  Client settle(const std::string& name, Tile tile) {
+    Client client = realm.join(name);
+    realm.edit(client, [&](User& user) { placeSchool(user, tile); });
+    return client;
+  }
+
+  void enrol(const Client& client, GuildId guild) {
+    realm.edit(client, [&](User& user) {
+      user.store.get<Guild>(guild).name = fmt::format("Guild {}", guild);
+      user.profile.guild = guild;
+    });
+  }
+
+  void put(SiteKind kind, DataId dataId, int level = 1) {
+    realm.edit([&](Game& game) { spawn(game, kSiteTile, kind, dataId, level); });
+  }
+
+  void promote(const Client& client) {
+    realm.edit(client, [](User& user) {
+      for (Card* card : user.cards.all(CardKind::Character)) card->grade = 6;
+    });
+  }
+
+  std::vector<CardId> deck(const Client& client, int count = 5) {
+    std::vector<CardId> ids;
+    realm.edit(client, [&](User& user) {
+      for (const Card* card : user.cards.strongest(count)) ids.push_back(card->id);
+    });
+    return ids;
+  }
+
+  /// With the keys of every command that sends an army.
+  Answer march(const Client& client, CommandId command, Tile to, int cards = 5, const Soldiers& soldiers = {},
+               const Args& more = {}) {
+    const auto ids = deck(client, cards);
+    Json::Value body = Args{{"destx", to.x}, {"desty", to.y},        {"deck", ids},     {"chrs", ids},
+                            {"type", 1},     {"military", soldiers}, {"mustertime", 1}, {"attackcount", 1}}
+                           .json();
+    for (const auto& key : more.json().getMemberNames()) body[key] = more.json()[key];
+    return realm.send(client, command, Args::fromJson(body));
+  }
+
+  Answer view(const Client& client, Tile centre) {
+    return realm.send(
+        client, CommandId::WorldLoadObject,
+        {{"startx", centre.x - 3}, {"starty", centre.y - 6}, {"endx", centre.x + 3}, {"endy", centre.y + 6}});
+  }
+
+  /// The payload of the latest push of this type since the last that was asked for; null for none.
+  Answer pushed(const Client& client, PushType type) {
+    for (const Json::Value& message : realm.takePushes(client)) {
+      inbox[{client.id, Reply{message}[1][0].as<PushType>()}] = message[1];
+    }
+    return {std::exchange(inbox[{client.id, type}], {})};
+  }
+
+  eWorld_Move ownKind(const Client& client) {
+    return realm.send(client, CommandId::WorldObjectList)[2][0][1].as<eWorld_Move>();
+  }
+
+  Troop boxers(const Client& client) {
+    Troop troop;
+    realm.edit(client, [&](User& user) { troop = user.store.get<Troop>(user.id, kBoxer); });
+    return troop;
+  }
+
+  void expectAllHome(const Client& client) {
+    EXPECT_TRUE(realm.send(client, CommandId::WorldObjectList)[2].empty());
+    realm.edit(client, [](User& user) {
+      for (const Card* card : user.cards.all(CardKind::Character)) EXPECT_NE(card->state, CardState::Marching);
+    });
+    EXPECT_EQ(boxers(client).sent, 0);
+  }
+
+  MarchItemUsed useItem(const Client& client, MarchId march, ConsumeType kind) {
+    std::optional<MarchItemUsed> used;
+    realm.edit(client, [&](User& user) { used.emplace(user.game.notify(MarchItemUsed{user, march, kind, 50})); });
+    return *used;
+  }
+
+  int64_t gold(const Client& client) { return realm.cash(client, eCashType::Gold); }
+
+  TestRealm realm{seasonedRules()};
+  Client ann = settle("Ann", kAnnsTile);
+  Client bob = settle("Bob", kBobsTile);
+  std::map<std::pair<UserId, PushType>, Json::Value> inbox;
+};
+
+TEST(WorldMap, TravelTimesAreThoseThatTheClientShows) {
+  EXPECT_EQ(travelSeconds({0, 0}, {0, 1}), 7);
+  EXPECT_EQ(travelSeconds({0, 0}, {2, 0}), 20);
+  EXPECT_EQ(travelSeconds({10, 20}, {16, 28}), 68);
+  EXPECT_EQ(travelSeconds({1, 0}, {0, 1}), 7);
+  EXPECT_EQ(travelSeconds({0, 0}, {1, 1}), 16);
+}
+
+TEST(WorldMap, ANewPlayerHasEverythingWithinAShortMarch) {
+  TestRealm realm;
+  const auto ann = realm.join("Ann");
+  const auto [x, y] = ann.login[2][13].as<int, int>();
+  const Answer seen = realm.send(ann, CommandId::WorldLoadObject,
+                                 {{"startx", x - 3}, {"starty", y - 6}, {"endx", x + 3}, {"endy", y + 6}});
+  EXPECT_GT(seen[2].size(), 1);
+  for (const int list : {3, 4, 5}) EXPECT_FALSE(seen[list].empty()) << list;
+
+  const Answer found = realm.send(
+      ann, CommandId::WorldSearch,
+      {{"type", 3}, {"category", 5}, {"startx", x - 14}, {"starty", y - 14}, {"endx", x + 14}, {"endy", y + 14}});
+  ASSERT_FALSE(found[2].empty());
+  for (const Reply field : found[2]) EXPECT_EQ(field[2].as<int>() / 100, 5);
+}
+
+TEST_F(WorldMarches, AViewOfTheCornerHoldsTheOwnSchoolAndNothingOnTheBorder) {
+  const Answer seen = view(ann, {1, 2});
+  ASSERT_EQ(seen[2].size(), 1);
+  EXPECT_EQ(seen[2][0][0].as<UserId>(), ann.id);
+  realm.edit([](Game& game) {
+    const auto sites = sitesIn(game, {{0, 0}, {15, 31}});
+    EXPECT_FALSE(sites.empty());
+    for (const Site& site : sites) EXPECT_TRUE(site.x > 3 && site.y > 3);
+  });
+  EXPECT_EQ(view(ann, kFortTile)[7][0][2].as<int>(), kFort);
+}
+
+TEST_F(WorldMarches, BookmarksBelongToTheirOwner) {
+  const Args home{{"type", 1}, {"memo", "home"}, {"pos_x", 7}, {"pos_y", 9}};
+  const int id = realm.send(ann, CommandId::WorldBookmarkRegister, home)[2].as<int>();
+  EXPECT_EQ(realm.send(bob, CommandId::WorldBookmarkDelete, {{"index", id}}).code(), ResultCode::NotFound);
+  EXPECT_EQ(textOf(realm.send(ann, CommandId::WorldBookmarkInfo)[4]), textOf(row(row(id, 1, "home", 7, 9))));
+  realm.send(ann, CommandId::WorldBookmarkDelete, {{"index", id}});
+  EXPECT_TRUE(realm.send(ann, CommandId::WorldBookmarkInfo)[4].empty());
+}
+
+TEST_F(WorldMarches, AMonsterIsFoughtAndPaidForAcrossARestart) {
+  put(SiteKind::Monster, 300001);
+  const auto energy = realm.cash(ann, eCashType::WorldEnergy);
+  const auto before = gold(ann);
+  const Answer sent = march(ann, CommandId::WorldMonsterAttackMove, kSiteTile, 4);
+  EXPECT_EQ(sent[2][6].as<int>(), 10);
+  EXPECT_EQ(sent[4].as<int>(), energy - 5);
+  march(bob, CommandId::WorldMonsterAttackMove, kSiteTile, 4);
+
+  realm.restart(15s);
+  EXPECT_EQ(ownKind(ann), eWorld_Move::MonsterReturnWin);
+  EXPECT_EQ(gold(ann), before + 500);
+  realm.advance(1min);
+  EXPECT_EQ(pushed(ann, PushType::WorldCharReturnMonster)[1].size(), 4);
+  EXPECT_EQ(pushed(bob, PushType::AttackImpossible)[3][1].as<eWorld_Move>(), eWorld_Move::MonsterRollback);
+  expectAllHome(ann);
+  expectAllHome(bob);
+  EXPECT_EQ(realm.logIn(ann.id).login[2][32].as<int>(), 1);
+}
+
+TEST_F(WorldMarches, ARefusedMarchTakesNothing) {
+  put(SiteKind::Monster, 300001, 2);
+  const auto attack = CommandId::WorldStartMove;
+  EXPECT_EQ(march(ann, CommandId::WorldMonsterAttackMove, kSiteTile, 4).code(), ResultCode::NotEnoughMonsterGrade);
+  EXPECT_EQ(march(ann, attack, kSiteTile).code(), ResultCode::NotAvailabelMapObject);
+  EXPECT_EQ(march(ann, attack, kAnnsTile).code(), ResultCode::NotAvailableUser);
+  EXPECT_EQ(march(ann, attack, kBobsTile, 0).code(), ResultCode::CardDeckEmpty);
+  EXPECT_EQ(march(ann, attack, kBobsTile, 5, {{kBoxer, 21}}).code(), ResultCode::NotFoundSoldier);
+  EXPECT_EQ(march(ann, attack, kBobsTile, 5, {}, {{"chrs", deck(bob)}}).code(), ResultCode::NotFoundCard);
+  EXPECT_EQ(march(ann, CommandId::WorldMusterAttack, kBobsTile).code(), ResultCode::FirstJoinTheGuild);
+  realm.edit(ann, [](User& user) { user.store.get<Troop>(user.id, kBoxer).held = 500; });
+  EXPECT_EQ(march(ann, attack, kBobsTile, 1, {{kBoxer, 101}}).code(), ResultCode::ExceededSoldierMoveCount);
+  realm.edit(bob, [](User& user) { startBuff(user, ConsumeType::Shield, 0, 60); });
+  EXPECT_EQ(march(ann, attack, kBobsTile).code(), ResultCode::DestUserIsInShield);
+  expectAllHome(ann);
+}
+
+TEST_F(WorldMarches, ABossIsWornDownOverSeveralRaids) {
+  put(SiteKind::Boss, 200001);
+  enrol(ann, 90);
+  march(ann, CommandId::WorldRaidAttackMove, kSiteTile, 4);
+  realm.advance(20s);
+  EXPECT_NE(pushed(ann, PushType::BossRaidAttack)[2][3][1].as<int>(), 1);
+
+  promote(ann);
+  const auto energy = realm.cash(ann, eCashType::WorldEnergy);
+  EXPECT_EQ(march(ann, CommandId::WorldRaidAttackMove, kSiteTile, 4, {}, {{"attackcount", 3}})[2].as<int>(),
+            energy - 30);
+  realm.advance(20s);
+  EXPECT_EQ(pushed(ann, PushType::BossRaidAttack)[2][3][1].as<int>(), 1);
+  EXPECT_EQ(march(ann, CommandId::WorldRaidAttackMove, kSiteTile, 4).code(), ResultCode::EmptyTile);
+  expectAllHome(ann);
+}
+
+TEST_F(WorldMarches, GatherersBringWhatTheyHadTimeFor) {
+  put(SiteKind::Field, kGold);
+  const auto before = gold(ann);
+  const auto id = march(ann, CommandId::WorldCollectStartMove, kSiteTile)[2][0].as<MarchId>();
+  realm.advance(10s + 10min);
+  EXPECT_EQ(pushed(ann, PushType::CollectStart)[2][6].as<int>(), 1200);
+  EXPECT_EQ(realm.send(bob, CommandId::WorldCollectCancel, {{"index", id}}).code(), ResultCode::NotFound);
+  realm.send(ann, CommandId::WorldCollectCancel, {{"index", id}});
+  realm.advance(10s);
+  EXPECT_EQ(textOf(pushed(ann, PushType::WorldCharReturnCollecting)[2]), "[2,2500]");
+
+  march(ann, CommandId::WorldCollectStartMove, kSiteTile);
+  realm.restart(1h);
+  EXPECT_EQ(gold(ann), before + 5000);
+  EXPECT_EQ(march(ann, CommandId::WorldCollectStartMove, kSiteTile).code(), ResultCode::EmptyTile);
+  expectAllHome(ann);
+}
+
+TEST_F(WorldMarches, StrongerGatherersTakeAFieldOver) {
+  put(SiteKind::Field, kGold);
+  promote(bob);
+  const auto before = gold(ann) + gold(bob);
+  march(ann, CommandId::WorldCollectStartMove, kSiteTile, 5, {{kBoxer, 20}});
+  realm.advance(5min);
+  march(bob, CommandId::WorldCollectStartMove, kSiteTile);
+  EXPECT_FALSE(pushed(ann, PushType::CollectingAttackMoveStart).json.isNull());
+  realm.advance(30s);
+  EXPECT_EQ(ownKind(ann), eWorld_Move::CollectFail);
+  EXPECT_EQ(ownKind(bob), eWorld_Move::Collecting);
+  realm.advance(1h);
+  EXPECT_EQ(gold(ann) + gold(bob), before + 5000);
+  expectAllHome(ann);
+}
+
+TEST_F(WorldMarches, AnAttackIsSeenComingAndItsPlunderChangesHands) {
+  promote(ann);
+  realm.edit(bob, [](User& user) {
+    user.wallet.set(eCashType::Gold, 200'000);
+    setDefenceSoldiers(user, {{kBoxer, 20}});
+  });
+  const auto before = gold(ann);
+  const auto id = march(ann, CommandId::WorldStartMove, kBobsTile)[2][0].as<MarchId>();
+  EXPECT_EQ(pushed(bob, PushType::AttackMoveStart)[2].as<MarchId>(), id);
+  EXPECT_EQ(realm.send(bob, CommandId::WorldAccessNotice, {{"type", 1}, {"index", id}})[2][0].as<std::string>(), "Ann");
+  EXPECT_EQ(view(bob, kBobsTile)[8][0][2].as<MarchId>(), id);
+
+  realm.advance(40s);
+  const Answer defence = pushed(bob, PushType::Defence);
+  const auto loot = defence[3][0].as<int64_t>();
+  EXPECT_GT(loot, 0);
+  EXPECT_EQ(textOf(defence[2][3]), textOf(row(id, 1, 3, "Ann")));
+  EXPECT_EQ(textOf(defence[2][5]), "[[1001,6,6]]");
+  EXPECT_EQ(std::pair(boxers(bob).held, boxers(bob).sent), std::pair(14, 14));
+  EXPECT_EQ(gold(bob), 200'000 - loot);
+  EXPECT_EQ(gold(ann), before + loot);
+  EXPECT_TRUE(realm.send(bob, CommandId::WorldAccessNoticeList)[2].empty());
+}
+
+TEST_F(WorldMarches, ABeatenArmyAccountsForEveryone) {
+  promote(bob);
+  realm.edit(bob, [ids = deck(bob)](User& user) { saveDeck(user, DeckKind::WorldDefence, ids); });
+  march(ann, CommandId::WorldStartMove, kBobsTile, 5, {{kBoxer, 20}});
+  realm.advance(40s);
+  const Answer home = pushed(ann, PushType::WorldCharReturnAttack);
+  EXPECT_EQ(textOf(home[4]), "[[1001,20,6]]");
+  EXPECT_EQ(boxers(ann).held, 14);
+  int injured = 0;
+  for (const Reply card : home[3]) injured += card[6].as<CardState>() == CardState::Injured;
+  EXPECT_EQ(std::ssize(deck(ann)) + injured, 5);
+  expectAllHome(ann);
+}
+
+TEST_F(WorldMarches, ItemsSpeedAMarchUpAndCallItBack) {
+  const auto id = march(ann, CommandId::WorldStartMove, kBobsTile, 5, {{kBoxer, 5}})[2][0].as<MarchId>();
+  realm.advance(4s);
+  EXPECT_EQ(useItem(ann, id, ConsumeType::MoveAccel).secondsLeft, 8);
+  realm.advance(3s);
+  EXPECT_EQ(useItem(ann, id, ConsumeType::MoveRollback).secondsLeft, 10);
+  EXPECT_EQ(pushed(bob, PushType::MoveRollback)[1][0].as<MarchId>(), id);
+  realm.advance(10s);
+  EXPECT_TRUE(pushed(bob, PushType::Defence).json.isNull());
+  expectAllHome(ann);
+}
+
+TEST_F(WorldMarches, ASchoolMovesOnlyWithoutMarchesAndDodgesAnAttack) {
+  const auto move = [&](const Client& client, Tile to) {
+    return realm.send(client, CommandId::WorldAvatarReposition, {{"x", to.x}, {"y", to.y}}).code();
+  };
+  for (const Client& client : {ann, bob}) {
+    realm.edit(client, [](User& user) {
+      for (DataId item = 401; item < 420; ++item) user.bag.add(Pocket::Consumable, item, 1);
+    });
+  }
+  march(ann, CommandId::WorldStartMove, kBobsTile);
+  EXPECT_EQ(move(ann, kSiteTile), ResultCode::IsMovingWorldMap);
+  EXPECT_EQ(move(bob, {2, 200}), ResultCode::NotAvailableTile);
+  EXPECT_EQ(move(bob, kAnnsTile), ResultCode::AlreadyExistsMapObject);
+  EXPECT_EQ(move(bob, kFortTile), ResultCode::AlreadyExistsMapObject);
+  EXPECT_EQ(move(bob, kSiteTile), ResultCode::Ok);
+  realm.advance(20s);
+  EXPECT_EQ(ownKind(ann), eWorld_Move::AttackRollback);
+}
+
+TEST_F(WorldMarches, GoodsAreTaxedOnTopAndArriveOrComeBack) {
+  const Args goods{{"destuid", bob.id}, {"resources", std::vector{1000, 0, 0, 0}}};
+  EXPECT_EQ(realm.send(ann, CommandId::WorldStartResourcesTransport, goods).code(), ResultCode::NotSameGuild);
+  enrol(ann, 90);
+  enrol(bob, 90);
+  const auto before = gold(ann);
+  realm.send(ann, CommandId::WorldStartResourcesTransport, goods);
+  const auto second = realm.send(ann, CommandId::WorldStartResourcesTransport, goods)[4][0].as<MarchId>();
+  EXPECT_EQ(realm.send(ann, CommandId::WorldStartResourcesTransport, goods).code(),
+            ResultCode::LimitedMovableCountInWorldMap);
+  useItem(ann, second, ConsumeType::MoveRollback);
+  realm.advance(1min);
+  EXPECT_EQ(gold(ann), before - 1250 - 250);
+  EXPECT_EQ(gold(bob), before + 1000);
+}
+
+TEST_F(WorldMarches, ScoutsCostGoldAndReportByTheirLevel) {
+  const auto before = gold(ann);
+  EXPECT_EQ(march(ann, CommandId::WorldReconUser, kBobsTile)[2][0].as<int64_t>(), before - 600);
+  EXPECT_EQ(pushed(bob, PushType::UserWatched)[1][0].as<std::string>(), "Ann");
+  EXPECT_EQ(textOf(pushed(ann, PushType::UserRecon)[1]), R"(["Bob"])");
+  put(SiteKind::BackStreet, 400001);
+  EXPECT_EQ(march(ann, CommandId::WorldReconBackstreet, kSiteTile).code(), ResultCode::Ok);
+  EXPECT_EQ(march(ann, CommandId::WorldReconSchool, kFortTile)[2][0].as<int64_t>(), before - 1200 - 1090);
+  EXPECT_EQ(textOf(pushed(ann, PushType::SchoolRecon)[1]), R"(["101"])");
+}
+
+TEST_F(WorldMarches, ARallyMeetsTheDefendersReinforcements) {
+  const Client cat = settle("Cat", kCatsTile);
+  const Client dan = settle("Dan", kSiteTile);
+  for (const Client& client : {ann, dan}) enrol(client, 90);
+  for (const Client& client : {bob, cat}) enrol(client, 91);
+  const Args muster{{"muster_uid", march(ann, CommandId::WorldMusterAttack, kBobsTile)[3][0].as<MusterId>()}};
+  EXPECT_EQ(march(cat, CommandId::WorldMusterAttackSupport, {}, 5, {}, muster).code(), ResultCode::NotSameGuild);
+  march(dan, CommandId::WorldMusterAttackSupport, {}, 2, {{kBoxer, 10}}, muster);
+  EXPECT_EQ(march(dan, CommandId::WorldMusterAttackSupport, {}, 2, {}, muster).code(),
+            ResultCode::AlreadyMusterSupport);
+  march(cat, CommandId::WorldMusterDefenseSupport, {}, 5, {{kBoxer, 10}}, muster);
+  realm.advance(1min);
+  EXPECT_EQ(ownKind(dan), eWorld_Move::MusterMoveWait);
+  EXPECT_EQ(realm.send(dan, CommandId::WorldMusterAttackList)[2][0][1].as<int>(), 7);
+  EXPECT_EQ(realm.send(bob, CommandId::WorldMusterDefenseList)[2][0][19].size(), 2);
+
+  realm.restart(250s);
+  EXPECT_EQ(ownKind(dan), eWorld_Move::MusterAttackMove);
+  EXPECT_EQ(realm.send(bob, CommandId::WorldAccessNoticeList)[2][0][4][0].size(), 7);
+  realm.advance(2min);
+  EXPECT_FALSE(pushed(dan, PushType::GuildGatheringAttackSupporter).json.isNull());
+  EXPECT_FALSE(pushed(cat, PushType::GuildGatheringDefenceSupporter).json.isNull());
+  for (const Client& client : {ann, cat, dan}) expectAllHome(client);
+}
+
+TEST_F(WorldMarches, ABackStreetMusterIsCalledOffAndThenWon) {
+  put(SiteKind::BackStreet, 400001);
+  for (const Client& client : {ann, bob}) enrol(client, 90);
+  const auto gather = [&] {
+    const Args muster{
+        {"muster_uid", march(ann, CommandId::WorldBackstreetMusterRequest, kSiteTile)[3][0].as<MusterId>()}};
+    march(bob, CommandId::WorldMusterAttackSupport, {}, 5, {}, muster);
+    realm.advance(30s);
+    return muster;
+  };
+  const Args first = gather();
+  EXPECT_EQ(realm.send(bob, CommandId::WorldMusterCancel, first).code(), ResultCode::IsNotMusterer);
+  realm.send(ann, CommandId::WorldMusterCancel, first);
+  realm.advance(20s);
+  for (const Client& client : {ann, bob}) expectAllHome(client);
+
+  const auto before = gold(bob);
+  gather();
+  realm.advance(10min);
+  EXPECT_EQ(gold(bob), before + 3000);
+  for (const Client& client : {ann, bob}) expectAllHome(client);
+}
+
+TEST_F(WorldMarches, AFortIsTakenReinforcedLostAndLeft) {
+  const Client cat = settle("Cat", kCatsTile);
+  for (const Client& client : {ann, bob}) enrol(client, 90);
+  enrol(cat, 91);
+  promote(ann);
+  const Args now{{"mustertime", 0}};
+  EXPECT_EQ(march(bob, CommandId::WorldSchoolOccupySupport, kFortTile).code(), ResultCode::SchoolIsNotOccupiedGuild);
+  march(ann, CommandId::WorldSchoolMusterRequest, kFortTile, 5, {}, now);
+  realm.advance(3min);
+  EXPECT_EQ(ownKind(ann), eWorld_Move::SchoolOccupying);
+  EXPECT_EQ(realm.send(bob, CommandId::WorldSchoolOccupyInfo)[3][0][0].as<int>(), kFort);
+  march(bob, CommandId::WorldSchoolOccupySupport, kFortTile, 2, {{kBoxer, 10}});
+  realm.advance(3min);
+  EXPECT_EQ(realm.send(ann, CommandId::WorldSchoolOccupyList)[2][0][11].size(), 2);
+
+  const Args annLeaves{{"school_uid", kFort}, {"target_uid", ann.id}};
+  EXPECT_EQ(realm.send(bob, CommandId::WorldSchoolReturnRequest, annLeaves).code(), ResultCode::IsNotMusterer);
+  EXPECT_EQ(realm.send(ann, CommandId::WorldSchoolReturnRequest, annLeaves)[3][2].as<UserId>(), bob.id);
+  march(cat, CommandId::WorldSchoolMusterRequest, kFortTile, 5, {}, now);
+  realm.advance(3min);
+  EXPECT_FALSE(pushed(ann, PushType::SchoolOccupyFailure).json.isNull());
+  EXPECT_EQ(ownKind(cat), eWorld_Move::SchoolOccupying);
+
+  realm.restart(5h);
+  EXPECT_TRUE(realm.send(cat, CommandId::WorldSchoolOccupyList)[2].empty());
+  for (const Client& client : {ann, bob, cat}) expectAllHome(client);
+}
+
+TEST_F(WorldMarches, RivalsMarchSupportAndAttackWhileAPlayerLooks) {
+  realm.edit(ann, [](User& user) {
+    placeSchool(user, freeTileNear(user.game, {128, 280}, 2));
+    user.profile.level = 40;
+  });
+  enrol(ann, 2);
+  put(SiteKind::BackStreet, 400001);
+  march(ann, CommandId::WorldBackstreetMusterRequest, kSiteTile);
+  realm.advance(10s);
+  EXPECT_GT(realm.send(ann, CommandId::WorldMusterAttackList)[2][0][19].size(), 1);
+
+  view(ann, kAnnsTile);
+  for (int turn = 0; turn < 100; ++turn) realm.advance(45s);
+  EXPECT_FALSE(pushed(ann, PushType::Defence).json.isNull() &&
+               pushed(ann, PushType::GuildGatheringDefence).json.isNull());
+  EXPECT_TRUE(pushed(bob, PushType::Defence).json.isNull()) << "Beginners are left alone";
+
+  for (int day = 0; day < 3; ++day) realm.advance(24h);
+  realm.edit([](Game& game) {
+    EXPECT_EQ(game.store.count<March>("1"), 0);
+    EXPECT_EQ(game.store.count<Card>("state = ?", CardState::Marching), 0);
+  });
+}
+
+}  // namespace
