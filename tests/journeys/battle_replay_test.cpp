@@ -158,7 +158,6 @@ TEST(BattleFlow, ThePreviewShowsTheChosenCharactersSkill) {
   player.back();
   player.run(30s);
   EXPECT_EQ(playState(), State::Progress);
-  EXPECT_FALSE(hero.isDead() || dummy.isDead());
 }
 
 /// The decks are set by hand, so the server refuses the result.

@@ -48,7 +48,7 @@ class GamePlayManager : public LayerPlayManager {
   static inline float g_cfLimitStarTime = kDefaultStarTime;
   static inline float g_cfOverTime = 3.5f;
   static constexpr float g_cfClearTime = 0.25f;
-  static constexpr float g_bScrollMovePos = -150;  ///< The line that the main player pushes to scroll the field.
+  static constexpr float g_bScrollMovePos = -150;  ///< The line that the players push to scroll the field.
 
   [[nodiscard]] static bool EnableAutoRepeat() { return true; }
   [[nodiscard]] static bool IsAutoRepeat() { return g_bAutoRepeat; }

@@ -120,6 +120,14 @@ void GameDefaultMode::SetManualPlayer(bool manual) {
   }
 }
 
+void GameDefaultMode::ManualCharacterChange(InstanceId fighter) {
+  const auto slot = std::ranges::find(cardSlots_, fighter, &sCardSlotInfo::fighter);
+  if (fighter == 0 || slot == cardSlots_.end()) return;
+  std::rotate(cardSlots_.begin(), slot, slot + 1);
+  characters().mainPlayerId = fighter;
+  SetManualPlayer(characters().manualPlay);
+}
+
 // The flow
 
 void GameDefaultMode::GameModeReady() {

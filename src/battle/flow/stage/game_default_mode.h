@@ -34,6 +34,8 @@ class GameDefaultMode : public FieldMode {
   [[nodiscard]] bool IsReadyPlayer() const;
   /// Hands the main player to the player, or all to the AI, which uses skills less often.
   static void SetManualPlayer(bool manual);
+  /// Makes a fighter of the deck the main player, and moves its slot to the front.
+  void ManualCharacterChange(InstanceId fighter);
 
   // The flow
 

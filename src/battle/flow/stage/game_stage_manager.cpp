@@ -37,6 +37,16 @@ CharacterManager& characters() {
   return *CharacterManager::getInstancePtr();
 }
 
+/// The main player or, without one, the living player who is furthest ahead.
+const Character* scrollLeader() {
+  const Character* leader = characters().GetPlayer(characters().mainPlayerId);
+  if (leader) return leader;
+  for (const Character* player : characters().players()) {
+    if (!player->isDead() && (!leader || player->position().x > leader->position().x)) leader = player;
+  }
+  return leader;
+}
+
 /// The turn of an enemy who stands by as a ghost; nothing for any other.
 std::optional<float> waitingTurn(const Character& enemy) {
   if (!enemy.ani().IsGhost() || enemy.ai().currentState() != AiState::Compulsion) return std::nullopt;
@@ -136,7 +146,7 @@ void GameStageManager::GameEventUpdate(float dt) {
 }
 
 void GameStageManager::BattleScrollUpdate(float dt) {
-  const Character* player = characters().GetPlayer(characters().mainPlayerId);
+  const Character* player = scrollLeader();
   if (!player || player->ani().isMovedOut()) return;
   const float x = player->position().x;
 

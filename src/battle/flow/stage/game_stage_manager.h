@@ -62,7 +62,7 @@ class GameStageManager : public GamePlayManager {
   GameDefaultMode& stage_;
   float readyTime_ = 0;
   float waveRest_ = 0;  ///< Seconds since the wave was beaten.
-  /// Where the main player stood while the field scrolled on to a new wave.
+  /// Where the leader stood while the field scrolled on to a new wave.
   float scrollMemory_ = 0;
   bool fightStartPending_ = true;
 };

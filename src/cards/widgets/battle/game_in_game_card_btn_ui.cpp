@@ -65,6 +65,6 @@ void GameInGameCardBtnUI::onButtonEnd(Widget*) {
     constexpr int kFirstSkill = 0;
     CharacterManager::getInstancePtr()->RunGameEvent(PlayerCommand::Skill, simple::mem_ostream::of(id, kFirstSkill));
   } else if (GameStatic::m_nControlState == kTapTakesControl) {
-    // TODO(cards): GameDefaultMode::ManualCharacterChange(id) on the mode of the owner layer
+    if (auto* stage = dynamic_cast<GameDefaultMode*>(ownerLayer()->gameMode())) stage->ManualCharacterChange(id);
   }
 }
