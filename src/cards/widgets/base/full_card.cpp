@@ -34,7 +34,7 @@ void FullCard::SetChoice(bool chosen) {
     if (!chosen) {
       RemoveEffect(effect);
     } else if (!effect) {
-      onEffect(name, effect, parts().root->contentSize().center(), parts().root);
+      onEffect(name, effect, {}, parts().root);
     }
   }
 }

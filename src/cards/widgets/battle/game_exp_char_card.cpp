@@ -17,6 +17,10 @@ bool isAtTopLevel(const GameItem& card) {
   return card.GetLevel() >= card.m_nGrade * kLevelsPerGrade;
 }
 
+bool canGrow(const GameItem& card, const DataCharGrade& grade) {
+  return !isAtTopLevel(card) && grade.needExp > 0;
+}
+
 const DataCharGrade* gradeRowOf(const GameItem* card) {
   return card ? gameTables().probe<DataCharGrade>(gradeRowId(card->m_pData->id, card->m_nGrade)) : nullptr;
 }
@@ -68,18 +72,14 @@ void GameExpCharCard::initExpProgress() {
   if (!grade) return;
   gauge_->stopAllActions();
   const int64_t hundredfold = int64_t{card()->m_nCount} * 100;
-  gauge_->setPercent(grade->needExp > 0 ? static_cast<float>(hundredfold / grade->needExp) : kFull);
+  gauge_->setPercent(canGrow(*card(), *grade) ? static_cast<float>(hundredfold / grade->needExp) : kFull);
 }
 
 void GameExpCharCard::setExpProgress(int gained) {
   const DataCharGrade* grade = gradeRowOf(card());
   if (!grade) return;
   initExpProgress();
-  if (isAtTopLevel(*card()) || grade->needExp <= 0) {
-    gauge_->setPercent(kFull);
-  } else {
-    RunGauge(grade->needExp, card()->m_nCount, gained);
-  }
+  if (canGrow(*card(), *grade)) RunGauge(grade->needExp, card()->m_nCount, gained);
 }
 
 void GameExpCharCard::RunGauge(int needed, int current, int gained) {

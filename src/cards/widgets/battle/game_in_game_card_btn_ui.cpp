@@ -39,7 +39,6 @@ Character* GameInGameCardBtnUI::fighter() const {
 void GameInGameCardBtnUI::SetCoolTimer() {
   if (coolTimer_) return;
   Node& root = *parts().root;
-  const Vec2 centre = root.contentSize().center();
 
   coolTimer_ = root.add<ProgressSprite>(nullptr, ProgressSprite::Type::Bar);
   coolTimer_->setPicture("inplay_deck_frame_layer_black.png");
@@ -47,9 +46,8 @@ void GameInGameCardBtnUI::SetCoolTimer() {
   coolTimer_->setBarChangeRate({0, 1});
   coolTimer_->setOpacity(kOverlayOpacity);
   coolTimer_->setPercentage(100);
-  coolTimer_->setPosition(centre);
 
-  if (!onEffect("icon_skill_ready", readyEffect_, centre, &root)) return;
+  if (!onEffect("icon_skill_ready", readyEffect_, {}, &root)) return;
   readyEffect_->setZOrder(kReadyEffectZOrder);
   readyEffect_->setVisible(false);
 }
