@@ -128,7 +128,7 @@ Force forceOf(Game& game, const std::vector<March*>& marches) {
 Party gatekeepersOf(User& user) {
   Party party{&user};
   if (user.profile.rival) {
-    // A rival keeps no deck: whoever is at home turns out, with half of the soldiers.
+    // Nobody posts a rival's gate: the best who are at home turn out, with half of the soldiers.
     for (const Card* card : user.cards.strongest(Army::kMaxCards)) party.cards.push_back(*card);
     for (const Troop* troop : user.store.all<Troop>(user.id)) {
       if (troop->atHome() > 1) party.soldiers.push_back({troop->soldier, troop->atHome() / 2});
