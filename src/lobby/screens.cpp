@@ -1,6 +1,9 @@
 #include "lobby/screens.h"
 
 #include "lobby/alarms/game_alarm_action_ui.h"
+#include "lobby/hud/game_hud_map_ui.h"
+#include "lobby/hud/game_hud_ui.h"
+#include "lobby/hud/game_lobby_hud_top.h"
 #include "lobby/popups/game_buff_list_ui.h"
 #include "lobby/popups/game_market_ui.h"
 #include "lobby/popups/game_other_guild_info.h"
@@ -9,6 +12,9 @@
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerLobbyScreens(LobbyScreens& screens) {
+  screens.hud = LobbyScreens::factory<GameHudUI>();
+  screens.topBar = LobbyScreens::factory<GameLobbyHudTop>();
+  screens.addPopup<GameHudMapUI>(PopupId::HudMap);
   screens.addPopup<GameAlarmActionUI>(PopupId::ActionAlarm);
   screens.addPopup<GameBuffListUI>(PopupId::BuffList);
   screens.addPopup<GameMarketUI>(PopupId::Market);

@@ -35,15 +35,6 @@ constexpr LayerTier kZoomedTiers[] = {LayerTier::Back, LayerTier::EffectBack, La
 constexpr LayerTier kScrolledTiers[] = {LayerTier::EffectBack,  LayerTier::Game,   LayerTier::Skill,
                                         LayerTier::EffectFront, LayerTier::Damage, LayerTier::Guide};
 
-eHudMode hudModeOf(LobbyView view) {
-  switch (view) {
-    case LobbyView::World: return eHudMode::World;
-    case LobbyView::StageSelect: return eHudMode::StageSelect;
-    case LobbyView::TutoWorld: return eHudMode::TutoWorld;
-    default: return eHudMode::School;
-  }
-}
-
 bool isMap(LobbyView view) {
   return view == LobbyView::World || view == LobbyView::TutoWorld;
 }
@@ -166,7 +157,7 @@ void LobbyLayer::ChangeLayerUIEffect(bool zoom) {
 void LobbyLayer::ChangeLayerLobbyUI() {
   changingView_ = true;
   CreateLobbyLayerUI(pendingView_, pendingRecord_);
-  setLobbyHudMode(hudModeOf(pendingView_));
+  if (const auto mode = hudModeOf(pendingView_)) setLobbyHudMode(*mode);
   if (view_) view_->setVisible(true);
 }
 

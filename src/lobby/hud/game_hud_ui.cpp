@@ -1,0 +1,143 @@
+#include "lobby/hud/game_hud_ui.h"
+
+#include "app/game_share.h"
+#include "battle/actors/services/effect_mgr.h"
+#include "engine/actions/actions.h"
+#include "lobby/hud/game_lobby_hud_bottom_left.h"
+#include "lobby/hud/game_lobby_hud_bottom_right.h"
+#include "lobby/hud/game_world_hud_compass.h"
+#include "lobby/hud/game_world_hud_location.h"
+#include "registry/hud_mode.h"
+#include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBarZOrder = 1;
+constexpr int kMapToolZOrder = 2;
+constexpr int kPopupBackgroundZOrder = 3;
+constexpr int kTopBarZOrder = 5;
+
+constexpr float kFadeSeconds = 0.3f;
+
+constexpr PopupId kClubRoomPopups[] = {PopupId::Guild, PopupId::GuildMember, PopupId::GuildReward, PopupId::GuildSkill,
+                                       PopupId::GuildManager};
+
+}  // namespace
+
+GameHudUI* GameHudUI::of(const CGameUI& screen) {
+  return screen.ownerLayer() ? dynamic_cast<GameHudUI*>(screen.ownerLayer()->GetLobbyHudUI()) : nullptr;
+}
+
+bool GameHudUI::init() {
+  layout_ = addCSS("ui/Public/HUD/hud_frame.csb");
+  compassHolder_ = get("node_my_pos");
+  locationHolder_ = get("node_navi");
+  return true;
+}
+
+void GameHudUI::UiEvent() {
+  onEvent(EventId::GuildSupportChanged, &GameHudUI::onGuildSupportChanged);
+  onEvent(EventId::CheckBadges, &GameHudUI::onHudAlarmCheck);
+}
+
+void GameHudUI::Start() {
+  const CGameShare& screen = *CGameShare::getInstancePtr();
+  lobby().AttachHudTop(this, kTopBarZOrder);
+  // TODO(school): GameInfoArrow: workArrow_ = addUI<GameInfoArrow>(this, 6);
+
+  popupBackground_ = add<Node>();
+  popupBackground_->setZOrder(kPopupBackgroundZOrder);
+  popupBackground_->setScale(screen.GetLayerBackScale());
+
+  rightBar_ = addUI<GameLobbyHudBottomRight>(this, kBarZOrder);
+  leftBar_ = addUI<GameLobbyHudBottomLeft>(this, kBarZOrder);
+
+  const float scale = screen.GetLayerUIScale();
+  layout_->setScale(scale);
+  location_ = addUI<GameWorldHudLocation>(locationHolder_);
+  locationHolder_->setZOrder(kMapToolZOrder);
+  locationHolder_->setPosition(locationHolder_->position() - Vec2{0, screen.GetLayerUIAdd_Y_Position(scale)});
+  compass_ = addUI<GameWorldHudCompass>(compassHolder_);
+  compassHolder_->setZOrder(kMapToolZOrder);
+
+  startUI();
+}
+
+void GameHudUI::startUI() {
+  if (const auto mode = hudModeOf(BaseLayer::m_LayerState)) setHudMode(*mode);
+}
+
+void GameHudUI::setHudMode(eHudMode mode) {
+  setVisible(mode != eHudMode::Hidden);
+  if (mode < eHudMode::Hidden) {
+    compassHolder_->setVisible(showsMap(mode));
+    locationHolder_->setVisible(showsMap(mode));
+    // TODO(school): GameInfoArrow: workArrow_->setVisible(mode == eHudMode::School || showsMap(mode));
+    leftBar_->setVisible(mode != eHudMode::StageSelect);
+  }
+  if (mode != eHudMode::Hidden) {
+    leftBar_->setHudMode(mode);
+    rightBar_->setHudMode(mode);
+  }
+  LayerEventMgr::RunLayerEventUnit(EventId::CheckBadges);
+}
+
+void GameHudUI::setHudPopupMode(PopupId popup) {
+  if (popup != PopupId::None) fillPopupBackground(popup);
+  popupBgShow();
+  leftBar_->onShowGuide();
+}
+
+void GameHudUI::fillPopupBackground(PopupId popup) {
+  // The new backdrop fades in from where the old one was, so that nothing shows through between two popups.
+  const auto& content = popupBackground_->children();
+  const auto opacity = content.empty() ? 0 : content.front()->opacity();
+
+  popupBackground_->removeAllChildren();
+  if (std::ranges::count(kClubRoomPopups, popup) > 0) {
+    setAddNodeSpriteFrame("Img/ui/ui_guildpopup_bg.png", popupBackground_);
+  } else {
+    NEffectMgr::getInstancePtr()->CreateUIEffectAuto("fx_bg_eff", popupBackground_);
+  }
+  for (Node* backdrop : content) backdrop->setOpacity(opacity);
+}
+
+void GameHudUI::popupBgShow() {
+  for (Node* backdrop : popupBackground_->children()) {
+    backdrop->stopAllActions();
+    backdrop->runAction(act::fadeIn(kFadeSeconds));
+  }
+  // TODO(school): GameInfoArrow: set workArrow_'s fade request
+}
+
+void GameHudUI::popupBgClose() {
+  for (Node* backdrop : popupBackground_->children()) {
+    backdrop->stopAllActions();
+    if (backdrop->opacity() != 0) backdrop->runAction(act::fadeOut(kFadeSeconds));
+  }
+  // TODO(school): GameInfoArrow: set workArrow_'s fade request
+}
+
+void GameHudUI::WorldLocationUpdate(Vec2 tile, Vec2 mapPosition) {
+  location_->SetWorldLocation(tile);
+  location_->SetWorldMapLocation(mapPosition);
+}
+
+void GameHudUI::WorldCompassUpdate(bool show, float distance, float angle) {
+  compass_->setVisible(show);
+  if (show) compass_->SetCompassUpdate(distance, angle);
+}
+
+void GameHudUI::onGuildSupportChanged() {
+  rightBar_->setSupportUpdate();
+  // TODO(guild): GameGuildSupportUI: when isShown(PopupId::GuildSupport), call its ReLoadData(false)
+}
+
+void GameHudUI::onHudAlarmCheck() {
+  leftBar_->LeftAlarmCheck();
+  rightBar_->RightAlarmCheck();
+  // TODO(school): GameInfoArrow: workArrow_->ArrowAlarmCheck();
+}

@@ -1,0 +1,142 @@
+// How the top bar leads from screen to screen, for the player and for the guide.
+
+#include "app/node_search.h"
+#include "battle/flow/events/game_action_manager.h"
+#include "engine/core/log.h"
+#include "engine/widgets/button.h"
+#include "lobby/hud/game_lobby_hud_top.h"
+#include "lobby/hud/hud_guide.h"
+#include "registry/deck_type.h"
+#include "registry/guide_type.h"
+#include "registry/string_to_enum.h"
+#include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/layer/layer_hooks.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array kPopupRing{
+    PopupId::Guild,
+    PopupId::Management,
+    PopupId::Deck,
+    PopupId::Illustrate,
+    PopupId::Post,
+    PopupId::Consume,
+    PopupId::Summons,
+    PopupId::Shop,
+    PopupId::SchoolPresident,
+    PopupId::SchoolInfirmary,
+    PopupId::SchoolWarehouse,
+    PopupId::SchoolSecurity,
+    PopupId::SchoolTraining,
+    PopupId::SchoolPractice,
+    PopupId::SchoolArbeit,
+    PopupId::SchoolStation,
+};
+constexpr int kRingPrevious = 0;
+constexpr int kRingNext = 1;
+
+/// The popup of a report is this plus the report's type.
+constexpr int kReportPopups = 1500;
+
+/// Where the oldest of the open popups stands in the ring; 0 when none is in it.
+std::size_t ringPosition(const std::vector<PopupId>& history) {
+  const auto open = std::ranges::find_first_of(history, kPopupRing);
+  return open == history.end() ? 0
+                               : static_cast<std::size_t>(std::ranges::find(kPopupRing, *open) - kPopupRing.begin());
+}
+
+}  // namespace
+
+// From screen to screen
+
+void GameLobbyHudTop::onBackButton() {
+  LayerEventMgr::RunLayerEvent(EventId::GuideStepAdvanced);
+  auto* guild = lobby().findPopup<LobbyGuildPopup>(lobby().GetLastHistory());
+  if (guild && guild->showParentPage()) return;
+  lobby().initHudTop();
+  lobby().BackClinkUI();
+}
+
+void GameLobbyHudTop::onPlayerInfo() {
+  lobby().ShowLayerPopupUI(PopupId::PlayerInfo);
+  // TODO(management): GamePlayerInfoPopup: call SetAvataTab(0) on the popup just shown
+}
+
+void GameLobbyHudTop::chatWorldLink(Vec2 tile) {
+  lobby().ALLHideUI();
+  if (BaseLayer::m_LayerState != LobbyView::World) lobby().ChangeLobbyLayerUI(LobbyView::World, true);
+  LayerEventMgr::RunLayerEvent(Delivery::Wait, EventId::WorldGoToTile, tile);
+  LayerEventMgr::RunLayerEvent(Delivery::Wait, EventId::WorldTileEffect, tile);
+}
+
+void GameLobbyHudTop::stepPopupRing(int direction) {
+  if (direction != kRingPrevious && direction != kRingNext) return;
+  const std::size_t step = direction == kRingNext ? 1 : kPopupRing.size() - 1;
+  const PopupId next = kPopupRing[(ringPosition(lobby().history()) + step) % kPopupRing.size()];
+
+  lobby().ALLHideUI();
+  if (next >= PopupId::SchoolPresident) {
+    lobby().NextNpcPopupUI(next);
+  } else if (next == PopupId::Deck) {
+    lobby().GetDeckPopupUI(eDeckSettingType::Stage, false);
+  } else {
+    lobby().GetPopupUI(next);
+  }
+}
+
+void GameLobbyHudTop::eventPostDetailPopup(int type) {
+  lobby().GetPopupUI(toEnum<PopupId>(kReportPopups + type));
+}
+
+void GameLobbyHudTop::eventArenaPopupOpen() {
+  lobby().GetPopupUI(PopupId::ArenaRank);
+}
+
+void GameLobbyHudTop::eventReIllustePopupOpen() {
+  lobby().GetPopupUI(PopupId::Illustrate);
+  // TODO(cards): GameIllustratePopup: call reOpenMode() on the popup just shown
+}
+
+// The guide's steps
+
+void GameLobbyHudTop::eventGuideGotoLobby() {
+  if (BaseLayer::m_LayerState != LobbyView::School) return lobby().ChangeLobbyLayerUI(LobbyView::School, true);
+  if (LayerGuide* guide = layerHooks().guide) guide->checkCurrentStep();
+  LayerEventMgr::RunLayerEvent(EventId::GuideRunNextStep);
+}
+
+void GameLobbyHudTop::eventBlindFocusing(int tag, const std::string& action) {
+  HudGuide* guide = HudGuide::current();
+  if (!action.empty() && guide && guide->isCheckGuideProcessPass(tag, action)) return lobby().OffBlackLayerUI();
+
+  // The HUD comes first, because the people in the school carry small tags too.
+  Node* target = getChildByTag_Tarvo(tag, lobby().GetLobbyHudUI());
+  if (!target) target = getChildByTag_Tarvo(tag, &lobby());
+  if (target) lobby().AttachGuideEffect(target);
+}
+
+void GameLobbyHudTop::eventClearFocusing() {
+  if (!popupInfo_->isVisible()) return lobby().OffBlackLayerUI();
+  if (BaseLayer::m_LayerState == LobbyView::TutoWorld) LayerEventMgr::DirectEvent(EventId::GuideBlackLayer, false);
+  lobby().AttachGuideEffect(backButton_, false, true);
+}
+
+void GameLobbyHudTop::runNextGuideStep() {
+  HudGuide* guide = HudGuide::current();
+  if (guide && guide->hasStepToRun()) guide->RunGuideProcess(lobby().gameMode());
+}
+
+void GameLobbyHudTop::actionFileParser(const std::string& text) {
+  const std::optional<Json::Value> json = parseJson(text);
+  if (!json) return log::info("Failed to parse {}", text);
+
+  const Reply action{*json};
+  if (const auto event = GameActionManager::SetEvent(action)) {
+    event->Run(lobby().gameMode());
+  } else if (enumNamed<GuideScreen>(action[0].as<std::string>()) == GuideScreen::Recommend) {
+    lobby().ShowLayerPopupUI(PopupId::Recommend);
+  }
+}

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "app/util/numbers.h"
+#include "battle/actors/services/re_skeleton_animation.h"
+#include "engine/widgets/button.h"
+#include "lobby/hud/game_hud_ui.h"
+#include "net/connection/net_user_info.h"
+#include "net/requests/account/network_common.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "server/mail/mail.h"
+#include "server/rules.h"
+#include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+using namespace engine;
+using enum eCashType;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr auto kViewChange = 2.5s;
+
+bool hasBadge(const Player& player, const char* holder) {
+  return std::ranges::any_of(player.get(holder).children(),
+                             [](Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
+}
+
+/// Claims the last guide once more, for its experience.
+void gainExperience(Player& player) {
+  int guide = 0;
+  player.edit([&](server::User& user) { guide = user.profile.lastGuide--; });
+  NNetworkCommon::Guide_reward_Send(guide);
+  player.settle();
+}
+
+TEST(Lobby, TheTopBarShowsThePlayerAndFollowsEveryCurrency) {
+  Player player{Account::afterTutorial()
+                    .atLevel(12)
+                    .withCash(Gem, 7)
+                    .withCash(Gold, 12345)
+                    .withCash(RedStone, 900)
+                    .withCash(BlueStone, 2500000)
+                    .withCash(YellowStone, 0)};
+  EXPECT_EQ(player.text("text_player_name"), "Ann");
+  EXPECT_EQ(player.text("num_level"), "Lv.12");
+  EXPECT_EQ(player.text("bg_gem > num"), "7");
+  EXPECT_EQ(player.text("bg_gold > num"), "12.3K");
+  EXPECT_EQ(player.text("bg_redstone > num"), "900");
+  EXPECT_EQ(player.text("bg_bluestone > num"), "2.5M");
+  EXPECT_EQ(player.text("bg_yellowstone > num"), "0");
+
+  const std::pair<eCashType, std::string> slots[] = {{Gem, "bg_gem"},
+                                                     {Gold, "bg_gold"},
+                                                     {RedStone, "bg_redstone"},
+                                                     {BlueStone, "bg_bluestone"},
+                                                     {YellowStone, "bg_yellowstone"}};
+  for (const auto& [currency, slot] : slots) {
+    ItemManager::getInstancePtr()->SetCash(currency, 42);
+    LayerEventMgr::RunLayerEvent(EventId::CurrenciesChanged);
+    player.step(5);
+    EXPECT_EQ(player.text(slot + " > num"), "42");
+    for (const auto& other : slots) {
+      EXPECT_EQ(player.get(other.second + " > num").scaleX() > 1, other.first == currency) << "only a change pulses";
+    }
+    player.run(0.5s);
+  }
+
+  player.relogin();
+  player.open(PopupId::Market);
+  player.tap("slot_1 > button_change");
+  player.settle();
+  EXPECT_EQ(player.text("text_popup_title_name"), "Market");
+  for (const auto& [currency, slot] : slots)
+    EXPECT_EQ(player.text(slot + " > num"), numberSymbol(player.cash(currency)));
+}
+
+TEST(Lobby, EnergyRefillsOnTheTopBar) {
+  Player player{Account::afterTutorial().withCash(Energy, 28)};
+  const std::chrono::seconds interval{gameConstants().energyAddTime};
+  EXPECT_EQ(player.text("bg_energy > num"), "28/30");
+  const std::string before = player.text("bg_energy > time");
+  player.run(2s);
+  EXPECT_LT(player.text("bg_energy > time"), before);
+
+  player.skip(interval);
+  EXPECT_EQ(player.text("bg_energy > num"), "29/30");
+  player.skip(interval);
+  player.run(2s);
+  EXPECT_EQ(player.text("bg_energy > num"), "30/30");
+  EXPECT_EQ(player.text("bg_energy > time"), "Max");
+}
+
+TEST(Lobby, TheModeButtonsSwitchBetweenSchoolStagesAndCity) {
+  Player player{Account::afterTutorial()};
+  for (const LobbyView view : {LobbyView::StageSelect, LobbyView::World}) {
+    lobbyScreens().views.try_emplace(view, LobbyScreens::factory<CGameUI>());
+  }
+  const auto go = [&](const char* button) {
+    player.takeCommands();
+    player.tap(button);
+    player.run(kViewChange);
+    player.settle();
+    return BaseLayer::m_LayerState;
+  };
+
+  EXPECT_EQ(go("button_stage"), LobbyView::StageSelect);
+  EXPECT_EQ(player.text("text_popup_title_name"), "Stages");
+  EXPECT_FALSE(player.sees("button_mailbox") || player.sees("button_market") || player.sees("button_search"));
+  player.screenshot("hud_stages");
+  EXPECT_EQ(go("button_lobby"), LobbyView::School);
+  EXPECT_THAT(player.takeCommands(), Not(Contains("lobby_enter")));
+
+  EXPECT_EQ(go("button_world"), LobbyView::World);
+  EXPECT_TRUE(player.sees("bg_worldenergy") && player.sees("button_search") && player.sees("button_navi"));
+  EXPECT_FALSE(player.sees("bg_energy"));
+  EXPECT_EQ(go("button_lobby"), LobbyView::School);
+  EXPECT_THAT(player.takeCommands(), Contains("lobby_enter"));
+
+  go("button_world");
+  EXPECT_EQ(go("button_back"), LobbyView::School);
+  EXPECT_TRUE(player.sees("text_player_name") && player.sees("bg_energy") && player.sees("button_market"));
+}
+
+TEST(Lobby, BadgesShowWhatWaits) {
+  Player player{Account::afterTutorial()};
+  EXPECT_TRUE(hasBadge(player, "button_market > node_red_dot"));
+  EXPECT_TRUE(hasBadge(player, "button_summon"));
+  EXPECT_FALSE(hasBadge(player, "button_guild"));
+  EXPECT_FALSE(hasBadge(player, "button_mailbox"));
+
+  player.edit([](server::User& user) { server::sendGift(user, {.kind = GiftKind::Event}); });
+  player.settle();
+  EXPECT_TRUE(hasBadge(player, "button_mailbox"));
+}
+
+TEST(Lobby, ALevelUpIsCelebratedAndRefillsTheEnergy) {
+  Player player{Account::afterTutorial().withCash(Energy, 3)};
+  while (userInfo().level == 1) {
+    const int before = userInfo().exp;
+    gainExperience(player);
+    ASSERT_TRUE(userInfo().exp > before || userInfo().level > 1);
+  }
+  player.run(1.5s);
+  EXPECT_EQ(player.layer().GetLastHistory(), PopupId::ActionAlarm);
+  player.screenshot("hud_level_up");
+  player.waitUntil([&] {
+    player.tapAt({640, 200});
+    return player.layer().GetLastHistory() != PopupId::ActionAlarm;
+  });
+  player.run(1s);
+  EXPECT_EQ(player.text("num_level"), "Lv.2");
+  EXPECT_EQ(player.text("bg_energy > num"), fmt::format("{0}/{0}", player.cash(Energy)));
+}
+
+class LobbyHudAt : public testing::TestWithParam<Size> {};
+
+/// Every button lies on the screen, and apart from all the others.
+void expectButtonsApart(const Player& player, Size frame) {
+  std::vector<std::pair<std::string, Rect>> boxes;
+  const std::function<void(Node&)> collect = [&](Node& node) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<Button*>(&node)) {
+      const Vec2 low = node.toWorld({});
+      const Vec2 span = node.toWorld({node.contentSize().width, node.contentSize().height}) - low;
+      boxes.emplace_back(node.name(), Rect{low.x + 1, low.y + 1, span.x - 2, span.y - 2});
+    }
+    for (Node* child : node.children()) collect(*child);
+  };
+  collect(*player.layer().GetLobbyHudUI());
+
+  for (auto first = boxes.begin(); first != boxes.end(); ++first) {
+    const auto& [name, box] = *first;
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.maxX() <= frame.width && box.maxY() <= frame.height) << name;
+    for (auto other = first + 1; other != boxes.end(); ++other) {
+      EXPECT_FALSE(box.intersects(other->second)) << name << " and " << other->first;
+    }
+  }
+}
+
+TEST_P(LobbyHudAt, NoPieceLiesOverAnother) {
+  const Size frame = GetParam();
+  Player player{Account::afterTutorial(), frame};
+  auto& hud = dynamic_cast<GameHudUI&>(*player.layer().GetLobbyHudUI());
+  const auto look = [&](std::string_view view) {
+    player.screenshot(fmt::format("hud_{}_{}", view, frame.width));
+    for (const char* rare : {"node_guild_help", "button_occupation", "button_level_package"})
+      hud.setNodeVisible(rare, true);
+    expectButtonsApart(player, frame);
+  };
+  look("school");
+  player.tap("button_event");
+  player.screenshot(fmt::format("hud_events_{}", frame.width));
+
+  player.layer().ChangeLobbyLayerUI(LobbyView::World, true);
+  player.run(kViewChange);
+  player.settle();
+  hud.WorldCompassUpdate(true, 1234.6f, 60);
+  look("city");
+  player.tap("button_worldmap");
+  player.settle();
+  player.screenshot(fmt::format("hud_city_map_{}", frame.width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, LobbyHudAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("Width{}", info.param.width); });
+
+}  // namespace
