@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 class CGameUI;
 namespace engine {
 class Node;
