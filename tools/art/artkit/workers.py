@@ -17,7 +17,8 @@ CORE_MODULES = ("builder", "workers", "outputs", "render", "packing", "draw")
 
 def run_sources(root, sources):
     """Runs each source in a process of its own. Gives (state record, jobs by key) for each."""
-    with multiprocessing.get_context("fork").Pool(maxtasksperchild=1) as pool:
+    # Forking from here could deadlock: the pool makes new workers while its other thread may be importing a module.
+    with multiprocessing.get_context("forkserver").Pool(maxtasksperchild=1) as pool:
         return pool.starmap(_run_source, [(root, source) for source in sources], chunksize=1)
 
 
