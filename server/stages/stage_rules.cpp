@@ -45,7 +45,7 @@ struct StageRun {
 struct ChapterClaims {
   UserId user = 0;
   Mode mode{};
-  /// [chapter, stars]
+  /// [chapter, stars]; here, as on the wire, chapters count from 0.
   std::vector<std::pair<int, int>> taken;
 
   SERVER_TABLE("chapter_claims", user, mode);
@@ -161,7 +161,7 @@ Json::Value claim(User& user, const Args& args) {
 
   int stars = 0;
   for (int stage = 1; stage <= kStagesPerChapter; ++stage) {
-    if (const auto* clear = user.store.find<StageClear>(user.id, stageId(mode, box.first, stage)))
+    if (const auto* clear = user.store.find<StageClear>(user.id, stageId(mode, box.first + 1, stage)))
       stars += clear->stars;
   }
   require(stars >= box.second, ResultCode::NotCompliteCondition);

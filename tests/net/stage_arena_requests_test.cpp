@@ -60,14 +60,14 @@ TEST(AccountRequests, TheServerRefusesClosedStagesAndChapterBoxesTwice) {
   })};
   const auto gold = player.cash(Gold);
   GameStatic::m_nStageMode = 0;
-  NNetworkStage::Chapter_Reward_Send(1, 10);
+  NNetworkStage::Chapter_Reward_Send(0, 10);
   GameStatic::m_nStageMode = 1;
   player.settle();
   GameStatic::m_nStageMode = 0;
   EXPECT_GT(player.cash(Gold), gold);
-  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 1, 10)) << "under the mode of its own request";
+  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 0, 10)) << "under the mode of its own request";
   player.relogin();
-  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 1, 10));
+  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 0, 10));
 
   const auto bob = player.addPlayer(Account::afterTutorial().named("Bob").with([](server::User& user) {
     for (StageId stage = 10001; stage <= 10004; ++stage) server::recordClear(user, stage, 3);
@@ -77,7 +77,7 @@ TEST(AccountRequests, TheServerRefusesClosedStagesAndChapterBoxesTwice) {
   EXPECT_EQ(bob.send(CommandId::StageReward, {{"game_sessionid", 1}, {"goal_grade", 3}, {"monster_count", 1}}).code(),
             ResultCode::GameSessionNotMatch);
   const auto claim = [&](int stars) {
-    return bob.send(CommandId::ChapterReward, {{"chapter", 1}, {"goal_grade", stars}}).code();
+    return bob.send(CommandId::ChapterReward, {{"chapter", 0}, {"goal_grade", stars}}).code();
   };
   EXPECT_NE(claim(20), ResultCode::Ok);
   EXPECT_EQ(claim(10), ResultCode::Ok);

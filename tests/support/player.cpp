@@ -216,7 +216,7 @@ void Player::waitForMessage(MessageId message, Seconds limit) {
 }
 
 void Player::confirm() {
-  tapFirstOf({"Button_ok", "Button_ok_center", "Button_buy"});
+  tapFirstOf({"message_box > Button_ok", "Button_ok_center", "Button_buy"});
 }
 
 void Player::cancel() {

@@ -10,7 +10,7 @@ bool DataGuide::ParsingStream(csv::istringstream& row) {
 }
 
 bool DataGuideCutIn::ParsingStream(csv::istringstream& row) {
-  row >> id >> skeletonFile >> animationName >> speakerText >> speakerSide >> endEvent;
+  row >> id >> skeletonFile >> animationName >> speakerText >> okMode >> endEvent;
   row >> cutInText1 >> cutInText2 >> cutInText3;
   return true;
 }

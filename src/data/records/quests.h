@@ -35,8 +35,8 @@ struct DataGuideCutIn : DataBase {
   std::string skeletonFile;  ///< Under "Img/ui/effect/".
   std::string animationName;
   std::string speakerText;
-  int32_t speakerSide = 0;  ///< 0 is the left.
-  std::string endEvent;     ///< An event command in single quotes; empty for none.
+  int32_t okMode = 0;    ///< 0 shows the skip button in place of OK.
+  std::string endEvent;  ///< An event command in single quotes; empty for none.
   std::string cutInText1;
   std::string cutInText2;
   std::string cutInText3;

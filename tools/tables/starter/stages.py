@@ -70,7 +70,7 @@ def chapter_rewards(mode):
         prizes = (rewards.gold(3000 * chapter * (1 + mode)), rewards.gems(50 * (1 + mode)),
                   rewards.fighter(prize.id, 1 + mode))
         for goal, reward in zip(STAR_GOALS, prizes):
-            yield dict(chapter=chapter, rewardIndex=goal, **reward.cells())
+            yield dict(chapter=chapter - 1, rewardIndex=goal, **reward.cells())
 
 
 def declare(mode, suffix, adjective):
@@ -93,7 +93,7 @@ def declare(mode, suffix, adjective):
           showItem2="second card shown")(lambda: stage_rewards(mode))
 
     table(f"ChapterReward{suffix}.csv", f"Rewards for the stars of a {adjective} chapter.",
-          chapter="chapter, from 1", rewardIndex="stars needed", **rewards.COLUMNS)(lambda: chapter_rewards(mode))
+          chapter="chapter, from 0", rewardIndex="stars needed", **rewards.COLUMNS)(lambda: chapter_rewards(mode))
 
 
 declare(NORMAL, "", "normal")

@@ -7,6 +7,7 @@
 #include "app/scene_control.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/game_mode.h"
+#include "battle/screens/clear/game_stage_clear_ui.h"
 #include "battle/screens/hud/game_in_game_ui.h"
 #include "battle/screens/layers/field_parts.h"
 #include "battle/screens/popups/game_in_game_over.h"
@@ -86,7 +87,7 @@ void GameLayer::CreateRenderTexture() {
 // Popups
 
 void GameLayer::CreateInGamePopup() {
-  // TODO(battle): GameStageClearUI: addPopup(InGamePopupKind::StageClear, CGameUI::CreateUI<GameStageClearUI>(this))
+  addPopup(InGamePopupKind::StageClear, CGameUI::CreateUI<GameStageClearUI>(this));
   addPopup(InGamePopupKind::GameOver, CGameUI::CreateUI<GameInGameOver>(this));
   addPopup(InGamePopupKind::Pause, CGameUI::CreateUI<GamePausePopup>(this));
 }

@@ -144,8 +144,9 @@ void BaseLayer::SetStageTutoUI(std::string_view file) {
   createOnce(tutorial_, layerHooks().tutorial, *this);
   auto* player = as<LayerTutorial>(tutorial_);
   if (!player) return EndTuto();
-  player->SetTutoFile(file);
+  // Shown first: a file without a first talk hides the player again at once.
   tutorial_->setVisible(true);
+  player->SetTutoFile(file);
 }
 
 void BaseLayer::onStageTuto(std::string_view file) {

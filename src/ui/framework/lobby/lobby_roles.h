@@ -192,6 +192,10 @@ class LobbyGuide {
   [[nodiscard]] virtual bool isNewPlayer() const = 0;
   /// Looks at the present step again.
   virtual void checkProcess() = 0;
+  /// From 1.
+  [[nodiscard]] virtual int currentGuide() const = 0;
+  /// Whether the present guide asks for that stage to be cleared, and it is.
+  [[nodiscard]] virtual bool IsStageClearGuide(uint32_t stage) const = 0;
 
  protected:
   ~LobbyGuide() = default;

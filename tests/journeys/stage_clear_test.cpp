@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "battle/screens/clear/game_exp_progress_ui.h"
+#include "battle/screens/clear/game_stage_clear_ui.h"
+#include "engine/widgets/widget.h"
+#include "net/connection/network_mgr.h"
+#include "net/requests/stages/network_stage.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "support/campaigner.h"
+
+namespace {
+
+using enum eCashType;
+using testing::ElementsAre;
+
+void win(Campaigner& player) {
+  player.fight(Campaigner::kPunk);
+  player.waitFor("Button_next", 90s);
+}
+
+/// The screen alone, for a result that the test makes up.
+void showResult(Player& player, StageId stage, std::array<bool, 3> stars) {
+  NGameDbMgr::getInstancePtr()->chapter.playStage = stage;
+  GamePlayManager::g_bStageStar = stars;
+  const auto screen = CGameUI::CreateUI<GameStageClearUI>(&player.layer());
+  screen->setName("result");
+  screen->Start();
+  player.layer().AddUIPopup(screen);
+  screen->setVisible(true);
+  player.waitUntil([&] { return player.sees("Button_ok"); });
+}
+
+TEST(Stage, AClearedStagePaysAndIsStillClearedAfterARestart) {
+  Campaigner player;
+  const auto gold = player.cash(Gold);
+  player.openStage(2);
+  win(player);
+  player.run(4s);
+  const sNetStageInfo pay = NNetworkStage::getInstancePtr()->m_StageInfo;
+  const sNetUserInfo& me = NNetworkMgr::getInstancePtr()->userInfo();
+  EXPECT_TRUE(player.sees("star1") && player.sees("star2") && player.sees("star3"));
+  EXPECT_TRUE(player.seesText(fmt::format("+{}", pay.nUserExp)));
+  EXPECT_THAT(player.text("level_num_progress"), testing::StartsWith(fmt::format("{}/", me.exp)));
+  EXPECT_TRUE(player.seesText(std::to_string(pay.nGold)));
+  player.screenshot("stage_clear");
+
+  player.tap("Button_ok");
+  player.waitFor("stage_2 > star_on_3");
+  player.relogin();
+  player.goToMap();
+  EXPECT_EQ(player.cash(Gold), gold + pay.nGold + pay.nBonusGold);
+  EXPECT_EQ(player.text("grade_num"), "6/30");
+  EXPECT_TRUE(player.sees("stage_3 > bg_on"));
+}
+
+TEST(Stage, NextStartsTheFollowingStage) {
+  Campaigner player{Account::afterTutorial(), {2340, 1080}};
+  player.openStage(2);
+  win(player);
+  player.run(2s);
+  player.screenshot("stage_clear_wide");
+  player.takeCommands();
+  player.tap("Button_next");
+  EXPECT_FALSE(player.get<engine::Widget>("Button_next").isTouchEnabled());
+  player.waitUntil([] { return NGameDbMgr::getInstancePtr()->chapter.playStage == 10003; });
+  EXPECT_EQ(player.sent(CommandId::StageStart), 1);
+}
+
+TEST(Stage, AutomaticRepeatStartsTheSameStageAgain) {
+  Campaigner player;
+  player.openStage(2);
+  player.tap("check_auto");
+  win(player);
+  const auto energy = player.cash(Energy);
+  const int cost = std::stoi(player.text("Button_replay > name"));
+  player.waitUntilGone("Button_next");
+  player.waitForScene(SceneType::NormalPlay);
+  EXPECT_EQ(player.cash(Energy), energy - cost);
+  EXPECT_EQ(NGameDbMgr::getInstancePtr()->chapter.playStage, 10002U);
+}
+
+TEST(Stage, AFullInventoryStopsTheRepeatAndTheReplay) {
+  Campaigner player;
+  ItemManager& items = *ItemManager::getInstancePtr();
+  while (items.CharInvenCheck()) items.CreateItem(10101, 1, 1, false);
+  GamePlayManager::g_bAutoRepeat = true;
+  showResult(player, 10001, {true, true, true});
+  player.waitForMessage(MessageId::CharInventoryFull);
+  player.confirm();
+  player.run(2s);
+  player.tap("Button_replay");
+  player.waitForMessage(MessageId::CharInventoryFull);
+  EXPECT_EQ(player.sent(CommandId::StageStart), 0);
+}
+
+TEST(Stage, EachStarShowsItsOwnFlagAndNoResultStallsTheScreen) {
+  Campaigner player;
+  NNetworkStage::getInstancePtr()->m_StageInfo = {.nUserExp = 20,
+                                                  .nCardExp = 30,
+                                                  .nGold = 1250,
+                                                  .nStoneCount = 80,
+                                                  .nBonusGold = 300,
+                                                  .nBonusCardId = 10701,
+                                                  .nBonusCardGrade = 2,
+                                                  .nBonusItemId = 50101,
+                                                  .nBonusItemGrade = 1};
+  showResult(player, 10002, {true, false, true});
+  EXPECT_TRUE(player.sees("star1") && player.sees("star3") && player.sees("star3_small"));
+  EXPECT_FALSE(player.sees("star2") || player.sees("star2_small"));
+  EXPECT_EQ(player.findAll("bonus_mark").size(), 3U);
+  EXPECT_FALSE(player.sees("result > shadow"));
+  player.run(1s);
+  player.screenshot("stage_clear_bonuses");
+
+  constexpr StageId kUnknownStage = 10500;
+  for (const StageId stage : {StageId{10002}, kUnknownStage}) {
+    player.get("result").removeFromParent();
+    showResult(player, stage, {stage == kUnknownStage, false, false});
+    EXPECT_FALSE(player.sees("star1"));
+  }
+}
+
+TEST(Stage, TheGaugeMovesOnceForEachLevelThatItReachesInto) {
+  using Move = GameExpProgressUI::Move;
+  const Player player{Account::afterTutorial()};
+  const auto span = [](int level) { return NGameDbMgr::getInstancePtr()->player.GetMaxExp(level); };
+  int lastLevel = 1;
+  while (span(lastLevel + 1) > 0) ++lastLevel;
+
+  EXPECT_THAT(GameExpProgressUI::planMoves(1, span(1) / 2, span(1) / 2), ElementsAre(Move{50, 100}));
+  EXPECT_THAT(GameExpProgressUI::planMoves(1, 0, span(1) + span(2) + 1),
+              ElementsAre(Move{0, 100}, Move{0, 100}, testing::Field(&Move::to, testing::Lt(10))));
+  EXPECT_THAT(GameExpProgressUI::planMoves(lastLevel, 0, 2 * span(lastLevel)), ElementsAre(Move{0, 100}));
+}
+
+}  // namespace
