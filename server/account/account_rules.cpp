@@ -82,7 +82,8 @@ Json::Value savePushSwitches(User& user, const Args& args) {
 }
 
 Json::Value listServers(User& user, const Args&) {
-  return row(row(row(kServerId, "", kNotBusy, user.game.balance("account.serverName").as<std::string>())));
+  constexpr int kOpenToMoves = 1;
+  return row(row(row(kServerId, "", kOpenToMoves, user.game.balance("account.serverName").as<std::string>())));
 }
 
 /// With one world, a transfer is a new place in it. Server 0 leaves the choice to us.

@@ -9,6 +9,9 @@
 #include "lobby/popups/game_other_guild_info.h"
 #include "lobby/popups/game_other_player_detail.h"
 #include "lobby/popups/game_rank_popup.h"
+#include "lobby/popups/game_server_change_popup.h"
+#include "lobby/popups/game_world_list_ui.h"
+#include "lobby/school/game_lobby_school.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerLobbyScreens(LobbyScreens& screens) {
@@ -21,4 +24,7 @@ void registerLobbyScreens(LobbyScreens& screens) {
   screens.addPopup<GameRankPopup>(PopupId::GameRank);
   screens.addPopup<GameOtherPlayerDetail>(PopupId::OtherPlayerDetail);
   screens.addPopup<GameOtherGuildInfo>(PopupId::OtherGuildDetail);
+  screens.addPopup<GameWorldListUI>(PopupId::WorldList);
+  screens.addPopup<GameServerChangePopup>(PopupId::ServerChange);
+  screens.addView<GameLobbySchool>(LobbyView::School);
 }

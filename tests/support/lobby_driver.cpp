@@ -1,5 +1,6 @@
 #include "support/lobby_driver.h"
 
+#include "app/game_static.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
@@ -17,6 +18,7 @@ LobbyDriver::LobbyDriver(engine::Size frameSize, const std::function<void()>& re
   lobbyScreens() = {};
   layerHooks() = {};
   registerAll();
+  GameStatic::m_bShowShop = false;
   BaseLayer::m_LayerState = LobbyView::School;
   replaceLayer<LobbyLayer>().listen<engine::KeyListener>()->onReleased = [this](engine::Key key) {
     if (key == engine::Key::Back) lobby().AppBack();

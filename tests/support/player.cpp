@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/application.h"
+#include "app/game_static.h"
 #include "app/scene_base.h"
 #include "app/scene_control.h"
 #include "engine/scene/director.h"
@@ -63,6 +64,7 @@ struct Player::CommandLog {
 };
 
 Player::Player(const Account& account, Size frameSize) : Player{Launch{.frameSize = frameSize}} {
+  GameStatic::m_bShowShop = false;  // It would cover the school.
   install(account);
   goToLobby();
   takeCommands();

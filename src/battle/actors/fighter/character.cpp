@@ -12,6 +12,7 @@
 #include "battle/flow/game_mode.h"
 #include "battle/screens/layers/game_layer.h"
 #include "engine/render/draw_node.h"
+#include "lobby/school/lobby_controller.h"
 
 using namespace engine;
 
@@ -61,7 +62,8 @@ void Character::SetData() {
 }
 
 void Character::CreateLobbyController() {
-  // TODO(lobby): LobbyController: lobby_ = addComponent<LobbyController>(); lobby_->Init();
+  lobby_ = addComponent<LobbyController>();
+  lobby_->Init();
 }
 
 void Character::Start() {

@@ -4,8 +4,9 @@
 #include "engine/actions/actions.h"
 #include "engine/render/draw_node.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "ui/framework/layer/base_layer.h"
+#include "ui/framework/guide/following_view.h"
 #include "ui/framework/layer/layer_hooks.h"
+#include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
 
@@ -76,7 +77,8 @@ void GameBlackButtonUI::onGuide(Widget* copy, TouchPhase phase) {
     if (ownerLayer()) ownerLayer()->BlackLayerTimeAction();
     if (LayerGuide* guide = layerHooks().guide) guide->onAttachGuideButton(copy);
   }
-  // TODO(lobby): the school view: on Began, when it is the owner LobbyLayer's main view, stop its auto-scroll
+  const LobbyLayer* lobby = phase == TouchPhase::Began ? LobbyLayer::of(*this) : nullptr;
+  if (auto* view = lobby ? dynamic_cast<FollowingView*>(lobby->GetLobbyLayerUI()) : nullptr) view->stopFollowing();
 }
 
 void GameBlackButtonUI::onTouchEnded(const Touch& /*touch*/) {

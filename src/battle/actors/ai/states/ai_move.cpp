@@ -8,6 +8,7 @@
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "lobby/school/lobby_controller.h"
 
 using engine::Vec2;
 
@@ -174,7 +175,7 @@ void AiMovePos::update(float dt) {
   if (Move(dt, speed_, free_)) return;
   if (wait_ > 0) return standIdle(wait_);
   ai().CmdIdle(true);
-  // TODO(lobby): LobbyController: for a player-side owner with a lobby(), call its CallBackMovePosEnd
+  if (owner().isPlayerSide() && owner().lobby()) owner().lobby()->CallBackMovePosEnd();
 }
 
 void AiMoveTarget::update(float dt) {

@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/draw_list.h"
+#include "server/rules.h"
+#include "server/school/school.h"
+#include "support/player.h"
+
+namespace {
+
+/// One frame, stepped and walked, of the school with its whole staff and the HUD, while the player walks to and fro.
+void lobbyFrame(benchmark::State& state) {
+  constexpr size_t kFramesPerWalk = 120;
+  Player player{Account::afterTutorial().with([](server::User& user) {
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+  })};
+
+  std::vector<double> frames;
+  size_t drawCalls = 0;
+  for (auto _ : state) {
+    if (frames.size() % kFramesPerWalk == 0) player.tapAt({frames.size() / kFramesPerWalk % 2 ? 500.f : 900.f, 160});
+    const auto start = std::chrono::steady_clock::now();
+    player.step();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    drawCalls = std::max(drawCalls, player.drawList().calls().size());
+  }
+  std::ranges::sort(frames);
+  state.counters["p99 ms"] = frames[frames.size() * 99 / 100];
+  state.counters["draw calls"] = static_cast<double>(drawCalls);
+  state.SetLabel("budget: 1 ms at the 99th percentile, 60 draw calls");
+}
+BENCHMARK(lobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(1800);
+
+}  // namespace

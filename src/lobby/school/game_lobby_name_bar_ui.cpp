@@ -1,0 +1,45 @@
+#include "lobby/school/game_lobby_name_bar_ui.h"
+
+#include "engine/widgets/text.h"
+
+using namespace engine;
+
+Ref<GameLobbyNameBarUI> GameLobbyNameBarUI::create() {
+  return engine::create<GameLobbyNameBarUI>();
+}
+
+bool GameLobbyNameBarUI::init() {
+  m_pRoot = addCSS("ui/Public/Char_name_tag.csb");
+  m_pBg = get("bg", m_pRoot);
+  m_pName = get<Text>("name", m_pBg);
+  m_pInfo = get<Text>("text", m_pRoot);
+  if (!m_pBg || !m_pName || !m_pInfo) return false;
+
+  m_BgSize = m_pBg->contentSize();
+  m_fNameWidth = m_pName->contentSize().width;
+  return true;
+}
+
+void GameLobbyNameBarUI::SetNameBar(std::string_view name) {
+  SetNameBar(name, kBlack);
+}
+
+void GameLobbyNameBarUI::SetNameBar(std::string_view name, Color color) {
+  if (m_pName->text() == name) return;
+  m_pName->setText(name);
+  m_pName->setTextColor(color);
+
+  const float width = m_pName->contentSize().width;
+  const float growth = width - std::exchange(m_fNameWidth, width);
+  m_BgSize.width += growth;
+  m_pBg->setContentSize(m_BgSize);
+  m_pInfo->setPositionX(m_pInfo->position().x + growth / 2);
+}
+
+void GameLobbyNameBarUI::SetLevel(int level) {
+  setText("num", level, m_pBg);
+}
+
+void GameLobbyNameBarUI::SetInfo(std::string_view info) {
+  m_pInfo->setText(info);
+}

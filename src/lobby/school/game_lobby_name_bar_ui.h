@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/framework/base/game_ui.h"
+
+/// The tag over the player, or a visitor, at the school: a level and a name, on a plate that grows with the name.
+class GameLobbyNameBarUI : public CGameUI {
+ public:
+  [[nodiscard]] static engine::Ref<GameLobbyNameBarUI> create();
+  bool init() override;
+
+  virtual void SetNameBar(std::string_view name);
+  /// The name that it shows already changes nothing, not even the colour.
+  void SetNameBar(std::string_view name, engine::Color color);
+  virtual void SetLevel(int level);
+  virtual void SetInfo(std::string_view info);
+  virtual void SetIcon(std::string_view /*picture*/) {}
+
+ protected:
+  engine::Node* m_pRoot = nullptr;
+  engine::Text* m_pName = nullptr;
+  engine::Text* m_pInfo = nullptr;
+
+ private:
+  float m_fNameWidth = 0;
+  engine::Size m_BgSize;
+  engine::Node* m_pBg = nullptr;
+};

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "battle/actors/animation/ani_controller.h"
+#include "battle/actors/fighter/character.h"
+#include "battle/actors/manager/character_manager.h"
+#include "battle/actors/services/re_skeleton_animation.h"
+#include "lobby/school/game_lobby_school.h"
+#include "lobby/school/lobby_controller.h"
+#include "net/requests/guild/guild_info.h"
+#include "net/requests/guild/network_community.h"
+#include "net/requests/school/network_npc.h"
+#include "server/rules.h"
+#include "server/school/school.h"
+#include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+namespace {
+
+using engine::Vec2;
+using enum SchoolNpc;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Bare ground at 1280x720, clear of the staff and the HUD.
+constexpr Vec2 kYard{700, 160};
+
+GameLobbySchool& school(const Player& player) {
+  return dynamic_cast<GameLobbySchool&>(*dynamic_cast<LobbyLayer&>(player.layer()).GetLobbyLayerUI());
+}
+
+Account withAllStaff() {
+  return Account::afterTutorial().with([](server::User& user) {
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+  });
+}
+
+std::vector<std::string> marksOn(const Character& figure) {
+  std::vector<std::string> names;
+  for (const engine::Node* child : figure.children()) {
+    if (auto* effect = dynamic_cast<const ReSkeletonAnimation*>(child)) names.push_back(effect->effectName());
+  }
+  return names;
+}
+
+TEST(Lobby, TheSchoolScrollsWithAllThatStandsOnItAndStopsAtItsEnds) {
+  Player player{withAllStaff()};
+  const engine::Node& picture = player.get("school");
+  const Character& president = *school(player).staff(President);
+  const Vec2 place = president.position();
+
+  player.drag(kYard, kYard + Vec2{-400, 60});
+  player.run(1s);
+  EXPECT_EQ(picture.position(), (Vec2{-400, 0}));
+  EXPECT_NEAR(president.position().x, place.x - 400, 0.1);
+  EXPECT_NEAR(school(player).player()->position().x, -400, 0.1) << "a long drag is no order to walk";
+  EXPECT_NEAR(player.get("school_back").position().x, -100, 0.1);
+
+  for (const float side : {-1.f, 1.f}) {
+    for (int drags = 0; drags < 6; ++drags) player.drag(kYard, kYard + Vec2{side * 500, 0});
+    EXPECT_EQ(picture.position().x, side * (picture.contentSize().width - 1280) / 2);
+    EXPECT_NEAR(president.position().x - picture.position().x, place.x, 0.1);
+    player.screenshot(side < 0 ? "school_right" : "school_left");
+  }
+}
+
+TEST(Lobby, ThePlayerWalksToATapEvenWhileTheSchoolScrolls) {
+  Player player{Account::afterTutorial()};
+  const Character& me = *school(player).player();
+  player.tapAt({1060, 170});
+  player.run(0.2s);
+  player.drag(kYard, kYard - Vec2{300, 0});
+  player.run(3s);
+  EXPECT_LT(me.position().distance({120, -230}), 21);
+  const float nearScale = me.scaleY();
+
+  player.tapAt({560, 500});
+  player.run(3s);
+  EXPECT_LT(me.position().distance({-80, -60}), 21) << "nobody walks up a wall";
+  EXPECT_LT(me.scaleY(), nearScale);
+  EXPECT_LT(me.scaleX(), 0);
+  EXPECT_LT(me.zOrder(), school(player).staff(President)->zOrder());
+}
+
+TEST(Lobby, ASilhouetteIsMetWithATapAndStaysMet) {
+  Player player{Account::afterTutorial()};
+  for (const auto& [npc, name] : {std::pair{Training, "Merin"}, std::pair{Arbeit, "Penny"}}) {
+    EXPECT_EQ(school(player).staff(npc)->ani().currentAnimation(), "kid_char_ready");
+    EXPECT_FALSE(player.seesText(name));
+    player.tap(school(player).staff(npc)->touchWidget());
+    player.waitUntil([&] { return school(player).isOpeningFacility(); });
+    EXPECT_FALSE(school(player).staff(npc)->isVisible());
+    player.waitForText(name);
+    player.screenshot("school_meeting");
+    player.run(3s);
+    EXPECT_FALSE(school(player).isOpeningFacility());
+    EXPECT_TRUE(school(player).staff(npc)->lobby()->IsIdle());
+    EXPECT_NEAR(school(player).player()->position().x, school(player).staff(npc)->position().x - 80, 21);
+  }
+  player.relogin();
+  EXPECT_FALSE(school(player).staff(Training)->lobby()->isSilhouette());
+  EXPECT_TRUE(school(player).staff(Food)->lobby()->isSilhouette());
+}
+
+TEST(Lobby, TheStaffShowTheirWorkAndTheirLevelUps) {
+  Player player{withAllStaff().with([](server::User& user) { server::setStaffLevel(user, President, 2); })};
+  const Character& president = *school(player).staff(President);
+  const Character& coach = *school(player).staff(Training);
+  EXPECT_THAT(marksOn(president), testing::UnorderedElementsAre("ui_fx_icon_quest_ready", "ui_fx_lvup_ready"));
+
+  NNetworkNpc::Npc_lvup_start_Send(Training, JobStart::Timed);
+  player.settle();
+  player.run(5s);
+  EXPECT_THAT(marksOn(president), Not(Contains("ui_fx_lvup_ready"))) << "one level-up at a time";
+  player.skip(1h);
+  player.run(5s);
+  EXPECT_THAT(marksOn(coach), Contains("ui_fx_lvup_complete"));
+
+  const std::tuple<NpcState, std::string, std::vector<std::string>> looks[] = {
+      {NpcState::Running, "kid_char_work", {}},
+      {NpcState::Finished, "kid_char_bye", {"ui_fx_icon_quest_complete"}},
+  };
+  for (const auto& [state, animation, marks] : looks) {
+    president.lobby()->m_fnStateCheck = [state](Character&) { return state; };
+    player.run(5s);
+    EXPECT_EQ(president.ani().currentAnimation(), animation);
+    EXPECT_EQ(marksOn(president), marks);
+  }
+  player.screenshot("school_marks");
+
+  LayerEventMgr::DirectEvent(EventId::NpcSaysBye, Training);
+  EXPECT_EQ(coach.ani().currentAnimation(), "kid_char_bye");
+  player.waitUntil([&] { return coach.lobby()->IsIdle(); });
+}
+
+TEST(Lobby, TheViewFollowsThePlayerToAFacilityUnlessADragCutsIn) {
+  Player player{withAllStaff()};
+  constexpr auto kWorkshop = PopupId{2005};
+  lobbyScreens().addPopup<CGameUI>(kWorkshop);
+  for (const EventId event : {EventId::NpcChanged, EventId::OpenNpc, EventId::GoToNpc, EventId::GoToNpcThenPopup,
+                              EventId::GuideFocusNpc, EventId::NpcSaysBye}) {
+    for (const int nobody : {-1, kSchoolNpcCount}) LayerEventMgr::DirectEvent(event, nobody, true);
+  }
+  EXPECT_THAT(player.takeCommands(), Not(Contains(testing::HasSubstr("npc"))));
+
+  LayerEventMgr::DirectEvent(EventId::GoToNpcThenPopup, Practice, true);
+  player.drag(kYard, kYard + Vec2{100, 0});
+  player.run(4s);
+  EXPECT_EQ(player.layer().GetLastHistory(), LobbyLayer::kEmptyHistory);
+
+  LayerEventMgr::DirectEvent(EventId::GoToNpcThenPopup, Practice, true);
+  player.run(6s);
+  EXPECT_EQ(player.layer().GetLastHistory(), kWorkshop);
+  EXPECT_NEAR(school(player).player()->position().x, 0, 5);
+}
+
+TEST(Lobby, OfficersOfTheGuildVisitAndEveryoneLeavesWithTheView) {
+  Player player{withAllStaff()};
+  Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
+  guild.nGuildUid = 1;
+  guild.listMember = {{7, 10701, GuildGrade::Master, 31, "Rosalind"},
+                      {8, 10201, GuildGrade::Member, 2, "Newcomer"},
+                      {9, 10101, GuildGrade::SubMaster, 1, "Ann"},
+                      {10, 11201, GuildGrade::HighMember, 9, "Bo"}};
+  for (int times = 0; times < 2; ++times) LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
+  player.step();
+  const auto& figures = CharacterManager::getInstancePtr()->lobbyMap();
+  ASSERT_EQ(figures.size(), kSchoolNpcCount + 3);
+  EXPECT_TRUE(player.seesText("Rosalind") && player.seesText("Leader") && !player.seesText("Newcomer"));
+  player.screenshot("school_visitors");
+
+  const Character& visitor = *figures.rbegin()->second;
+  const Vec2 arrival = visitor.position();
+  player.waitUntil([&] { return visitor.position().distance(arrival) > 100; }, 150s);
+
+  const Vec2 place = school(player).player()->position();
+  LayerEventMgr::DirectEvent(EventId::RepresentCharChanged);
+  EXPECT_EQ(school(player).player()->position(), place);
+  EXPECT_EQ(figures.size(), kSchoolNpcCount + 3);
+
+  player.layer().ChangeLobbyLayerUI(LobbyView::StageSelect, false);
+  player.run(2s);
+  EXPECT_TRUE(figures.empty());
+  EXPECT_THAT(player.findAll("school_near"), IsEmpty());
+  player.back();
+  player.waitForText("Rosalind");
+}
+
+class LobbyOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(LobbyOnAScreen, TheSchoolKeepsUpWithTheFinger) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{Account::afterTutorial(), frame};
+  player.run(2s);
+  player.screenshot(fmt::format("school_{}x{}", frame.width, frame.height));
+  const Vec2 from{frame.width * 0.55f, frame.height * 0.3f};
+  player.drag(from, from - Vec2{frame.width / 4, 0});
+  EXPECT_NEAR(player.get("school").position().x, -320, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, LobbyOnAScreen,
+                         testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}));
+
+}  // namespace
