@@ -76,6 +76,8 @@ Json::Value describeGuild(Game& game, const Args& args) {
 }
 
 Json::Value listPositions(User& user, const Args& /*args*/) {
+  // The city map asks whenever it opens, also for a player without a guild.
+  if (user.profile.guild == 0) return row(Json::Value{Json::arrayValue});
   return row(rows(guildMembers(user.game, guildOf(user).id),
                   [](const Profile& member) { return row(member.id, member.guildGrade, member.x, member.y); }));
 }

@@ -2,10 +2,12 @@
 
 #include "app/util/numbers.h"
 #include "battle/actors/services/re_skeleton_animation.h"
+#include "engine/render/draw_list.h"
 #include "engine/widgets/button.h"
 #include "lobby/hud/game_hud_ui.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
+#include "net/requests/guild/network_community.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "server/mail/mail.h"
@@ -73,14 +75,17 @@ TEST(Lobby, TheTopBarShowsThePlayerAndFollowsEveryCurrency) {
   player.open(PopupId::Market);
   player.tap("slot_1 > button_change");
   player.settle();
+  player.run(2s);
   EXPECT_EQ(player.text("text_popup_title_name"), "Market");
+  player.screenshot("hud_over_market");
+  player.tap("button_back");
   for (const auto& [currency, slot] : slots)
     EXPECT_EQ(player.text(slot + " > num"), numberSymbol(player.cash(currency)));
 }
 
 TEST(Lobby, EnergyRefillsOnTheTopBar) {
   Player player{Account::afterTutorial().withCash(Energy, 28)};
-  const std::chrono::seconds interval{gameConstants().energyAddTime};
+  const std::chrono::minutes interval{gameConstants().energyAddTime};
   EXPECT_EQ(player.text("bg_energy > num"), "28/30");
   const std::string before = player.text("bg_energy > time");
   player.run(2s);
@@ -156,6 +161,64 @@ TEST(Lobby, ALevelUpIsCelebratedAndRefillsTheEnergy) {
   EXPECT_EQ(player.text("bg_energy > num"), fmt::format("{0}/{0}", player.cash(Energy)));
 }
 
+TEST(Lobby, TheBuffButtonShowsAndHidesItsList) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_buff_list");
+  player.run(0.5s);
+  player.screenshot("hud_buffs");
+  const Node& list = *player.layer().FindPopupUI(PopupId::BuffList);
+  EXPECT_TRUE(list.isVisible());
+  player.tapAt(player.get("button_buff_list").toWorld({20, 20}));
+  player.run(0.5s);
+  EXPECT_FALSE(list.isVisible());
+}
+
+TEST(Lobby, TheCityMapLeadsToTheTouchedPlaceOrFort) {
+  Player player{Account::afterTutorial()};
+  player.layer().ChangeLobbyLayerUI(LobbyView::World, true);
+  player.run(kViewChange);
+  std::vector<Vec2> visited;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::WorldGoToTile,
+                                  eventHandler([&](Vec2 tile) { visited.push_back(tile); }));
+  const auto openMap = [&] {
+    player.settle();
+    player.tap("button_worldmap");
+    player.settle();
+  };
+
+  openMap();
+  player.tap("button_graph");
+  player.tapAt({101, 270});
+  EXPECT_EQ(player.layer().GetLastHistory(), PopupId::HudMap) << "the chart leads nowhere";
+  player.tap("button_worldmap");
+  player.tapAt({101, 270});
+  openMap();
+  player.tap("button_center_school");
+  player.settle();
+  EXPECT_THAT(visited, testing::ElementsAre(Vec2{40, 640}, Vec2{256, 512}));
+  EXPECT_FALSE(player.sees("button_graph"));
+}
+
+TEST(Lobby, TheCityMapMarksThePlayerAndTheGuild) {
+  constexpr GuildId kOpenGuild = 2;
+  Player player{Account::afterTutorial().atLevel(20)};
+  const auto markers = [&] {
+    const auto& children = player.open(PopupId::HudMap).findByName("node_img")->children();
+    player.settle();
+    return std::ranges::count(children, -1, [](Node* child) { return child->zOrder(); });
+  };
+  EXPECT_EQ(markers(), 1);
+  player.back();
+
+  NNetworkCommunity& community = *NNetworkCommunity::getInstancePtr();
+  community.Guild_Join_Send(kOpenGuild);
+  player.settle();
+  player.relogin();
+  ASSERT_GT(community.guildInfo().listMember.size(), 1u);
+  EXPECT_EQ(markers(), std::ssize(community.guildInfo().listMember));
+  player.screenshot("hud_city_map_guild");
+}
+
 class LobbyHudAt : public testing::TestWithParam<Size> {};
 
 /// Every button lies on the screen, and apart from all the others.
@@ -192,6 +255,7 @@ TEST_P(LobbyHudAt, NoPieceLiesOverAnother) {
     expectButtonsApart(player, frame);
   };
   look("school");
+  EXPECT_LE(player.drawList().drawCallCount(), 60u);
   player.tap("button_event");
   player.screenshot(fmt::format("hud_events_{}", frame.width));
 
@@ -202,7 +266,12 @@ TEST_P(LobbyHudAt, NoPieceLiesOverAnother) {
   look("city");
   player.tap("button_worldmap");
   player.settle();
+  player.run(1s);
   player.screenshot(fmt::format("hud_city_map_{}", frame.width));
+  player.tap("button_graph");
+  player.screenshot(fmt::format("hud_city_chart_{}", frame.width));
+  player.tap("button_back");
+  EXPECT_TRUE(player.sees("button_back") && !player.sees("button_graph")) << "the top bar is back in the HUD";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, LobbyHudAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),

@@ -17,8 +17,9 @@ namespace {
 constexpr Size kPictureSize = kDesignSize;
 constexpr Vec2 kUnitsPerTile{2.5f, 0.703125f};
 
+// The forts lie between the first two, as schools crowd around them.
 constexpr int kIconZOrder = -1;
-constexpr int kPictureZOrder = -2;
+constexpr int kPictureZOrder = -3;
 constexpr int kTouchAreaZOrder = -3;
 
 constexpr struct {

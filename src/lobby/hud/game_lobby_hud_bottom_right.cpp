@@ -102,7 +102,9 @@ void GameLobbyHudBottomRight::CreateHudEvent() {
 }
 
 void GameLobbyHudBottomRight::onHideHudEventButton(Vec2 touch) {
-  if (events_ && !events_->isOnToggle(touch)) events_->EventShow(false);
+  if (!events_ || events_->isOnToggle(touch)) return;
+  // Not at once: the shortcuts have yet to hear this touch, and a hidden one would drop it.
+  runAction(act::call([this] { events_->EventShow(false); }));
 }
 
 // Badges

@@ -224,8 +224,9 @@ void GameLobbyHudTop::showRefill(eCashType currency, int maximum, int secondsToN
   const auto found = timedSlots_.find(currency);
   if (found == timedSlots_.end()) return;
   const sEnergyNode& slot = found->second;
-  slot.amount->setText(fmt::format("{}/{}", ItemManager::getInstancePtr()->GetCash(currency), maximum));
-  if (secondsToNext > 0) {
+  const int64_t held = ItemManager::getInstancePtr()->GetCash(currency);
+  slot.amount->setText(fmt::format("{}/{}", held, maximum));
+  if (held < maximum && secondsToNext > 0) {
     RemainTimeAction(slot.time, secondsToNext);
   } else {
     slot.time->stopAllActions();

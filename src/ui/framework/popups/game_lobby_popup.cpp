@@ -2,11 +2,6 @@
 
 #include "ui/framework/layer/base_layer.h"
 
-void GameLobbyPopup::setVisible(bool visible) {
-  // TODO(lobby): GameLobbyHud: when ownerLayer()->GetLobbyHudUI() is one, call its ShowPopupNext(!visible)
-  BasePopup::setVisible(visible);
-}
-
 void GameLobbyPopup::BackClick() {
   if (ownerLayer()) ownerLayer()->BackClinkUI();
 }

@@ -2,10 +2,9 @@
 
 #include "ui/framework/popups/base_popup.h"
 
-/// A full-screen popup that tells the lobby's HUD when it shows and hides.
+/// A full-screen popup of the lobby.
 class GameLobbyPopup : public BasePopup {
  public:
-  void setVisible(bool visible) override;
   /// Both step the lobby back.
   void BackClick() override;
   void onCloseClick(engine::Widget* sender, engine::TouchPhase phase);
