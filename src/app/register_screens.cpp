@@ -1,6 +1,7 @@
 #include "app/register_screens.h"
 
 #include "battle/screens/screens.h"
+#include "cards/screens.h"
 #include "lobby/screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -8,6 +9,7 @@
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
   registerBattleScreens(screens);
+  registerCardScreens(screens);
   registerLobbyScreens(screens);
   registerShopScreens(screens);
 }

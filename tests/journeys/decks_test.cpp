@@ -1,0 +1,263 @@
+#include "server/cards/decks.h"
+#include "cards/decks/game_deck_popup.h"
+#include "cards/widgets/full/char_select_cards.h"
+#include "cards/widgets/square/game_deck_setting_cell.h"
+#include "engine/widgets/button.h"
+#include "net/requests/world/network_world.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "server/account/user.h"
+#include "server/school/troop.h"
+#include "server/store/store.h"
+#include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/layer/base_layer.h"
+
+namespace {
+
+using enum eDeckSettingType;
+using Deck = std::vector<CardId>;
+
+constexpr DataId kJun = 10101;
+constexpr DataId kMina = 10201;
+constexpr DataId kPip = 10301;
+constexpr DataId kRoxy = 10701;
+constexpr DataId kAce = 10801;
+
+/// A player with six cards, all in view at once, of whom Jun and Mina are the stage deck.
+class Decks : public testing::Test {
+ protected:
+  void deal(server::User& user) {
+    const auto starters = user.cards.all(CardKind::Character);
+    jun = user.cards.add(kJun, 2).id;
+    twin = user.cards.add(kJun, 1).id;
+    mina = user.cards.add(kMina, 3).id;
+    pip = user.cards.add(kPip, 4).id;
+    roxy = user.cards.add(kRoxy, 5).id;
+    injured = user.cards.add(kAce, 6).id;
+    user.cards.character(injured).state = server::CardState::Injured;
+    server::saveDeck(user, server::DeckKind::Stage, {jun, mina, 0, 0});
+    user.profile.leader = jun;
+    for (const server::Card* card : starters) user.cards.remove(*card);
+  }
+
+  void open(eDeckSettingType mode = Stage) {
+    popup = GameDeckPopup::open(player.layer(), mode, false);
+    player.run(0.5s);
+  }
+
+  /// The widgets of that class that are shown, from the top left.
+  template <class Widget>
+  std::vector<Widget*> shown() {
+    std::vector<Widget*> found;
+    const std::function<void(engine::Node&)> search = [&](engine::Node& node) {
+      if (!node.isVisible()) return;
+      if (auto* widget = dynamic_cast<Widget*>(&node)) found.push_back(widget);
+      for (engine::Node* child : node.children()) search(*child);
+    };
+    search(*popup);
+    std::ranges::sort(found, {}, [&](Widget* widget) {
+      const engine::Vec2 place = popup->LayerPos(widget);
+      return std::pair{-place.y, place.x};
+    });
+    return found;
+  }
+
+  template <class Widget = GameDeckSettingCharCard>
+  void tapCard(CardId id, int times = 1) {
+    while (times-- > 0) {
+      const auto widgets = shown<Widget>();
+      const auto found = std::ranges::find(widgets, id, [](Widget* widget) { return widget->card()->m_nSvIndex; });
+      ASSERT_NE(found, widgets.end());
+      player.tap((*found)->getCardFrameButton());
+      player.step(2);
+    }
+  }
+
+  void tapEmptySlot(int slot) { tap(fmt::format("node_slot_{} > char_deck_slot", slot + 1)); }
+
+  void tap(const std::string& name) {
+    player.tap(name);
+    player.step(2);
+  }
+
+  void expectNotice(MessageId notice) {
+    player.waitForMessage(notice);
+    player.waitUntil([&] { return !player.seesMessage(notice); });
+  }
+
+  Deck listed() {
+    Deck ids;
+    for (const auto* widget : shown<GameDeckSettingCharCard>()) ids.push_back(widget->card()->m_nSvIndex);
+    return ids;
+  }
+
+  static Deck stored(eDeckSettingType mode) {
+    Deck ids;
+    for (const GameItem* card : ItemManager::getInstancePtr()->inventory().GetCharInGameCard(mode)) {
+      ids.push_back(card->m_nSvIndex);
+    }
+    return ids;
+  }
+
+  CardId jun = 0, twin = 0, mina = 0, pip = 0, roxy = 0, injured = 0;
+  Player player{Account::afterTutorial().with([this](server::User& user) { deal(user); })};
+  GameDeckPopup* popup = nullptr;
+};
+
+TEST_F(Decks, AChangedStageDeckIsThereAfterARestart) {
+  open();
+  tapCard(pip, 2);
+  tapCard(roxy);
+  player.screenshot("deck_stage");
+  tapEmptySlot(3);
+  tapCard<GameDeckSettingSlotSquare>(jun);
+  EXPECT_EQ(popup->getSlotList(), (Deck{0, mina, pip, roxy}));
+
+  tapCard(twin);
+  tapCard<GameDeckSettingSlotSquare>(mina);
+  player.waitForMessage(MessageId::AskSwapDeckCard);
+  player.confirm();
+  player.run(0.5s);
+  tapCard(pip, 2);
+  EXPECT_EQ(popup->getSlotList(), (Deck{0, twin, 0, roxy}));
+
+  tap("button_ok");
+  player.waitForMessage(MessageId::DeckSaved);
+  EXPECT_FALSE(popup->isVisible());
+  player.relogin();
+  open();
+  EXPECT_EQ(popup->getSlotList(), (Deck{0, twin, 0, roxy}));
+
+  player.takeCommands();
+  tap("button_ok");
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(player.takeCommands().empty()) << "nothing had changed";
+}
+
+TEST_F(Decks, LeavingWithChangesAsksAndSavesOnlyTheDeckInView) {
+  open();
+  tapCard(pip, 2);
+  player.back();
+  player.waitForMessage(MessageId::AskSaveDeck);
+  player.cancel();
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+
+  open();
+  EXPECT_EQ(popup->getSlotList(), (Deck{jun, mina, 0, 0}));
+  tapCard(pip, 2);
+  tap("button_deck_pre");
+  EXPECT_EQ(popup->popupMode(), ArenaDefence);
+  tap("button_deck_next");
+  EXPECT_EQ(popup->getSlotList(), (Deck{jun, mina, pip, 0}));
+  tap("node_saved_deck > button_ViewSortList");
+  player.screenshot("deck_selector");
+  tap("button_Sort_3");
+  tapCard(roxy, 2);
+  player.back();
+  player.confirm();
+  player.settle();
+  EXPECT_FALSE(popup->isVisible() || player.seesMessage(MessageId::AskSaveDeck));
+  EXPECT_EQ(stored(ArenaAttack), Deck{roxy});
+  EXPECT_EQ(stored(Stage), (Deck{jun, mina}));
+}
+
+TEST_F(Decks, ASecondCardOfACharacterAndAnInjuredCardAreRefused) {
+  open();
+  tapCard(twin, 2);
+  expectNotice(MessageId::SameCharacterInDeck);
+  tapCard(twin);
+  tapEmptySlot(2);
+  expectNotice(MessageId::SameCharacterInDeck);
+  tapCard(twin);
+  tapCard<GameDeckSettingSlotSquare>(jun);
+  expectNotice(MessageId::SameCharacterInDeck);
+
+  tapCard(injured);
+  tapCard<GameDeckSettingSlotSquare>(jun);
+  expectNotice(MessageId::CardNotAvailable);
+  tapCard(injured);
+  tapEmptySlot(2);
+  player.waitForMessage(MessageId::AskCureCard);
+  player.cancel();
+  EXPECT_EQ(popup->getSlotList(), (Deck{jun, mina, 0, 0}));
+}
+
+TEST_F(Decks, TheListIsFilteredAndSortedWithTheReadyCardsFirst) {
+  open(WorldAttack);
+  tap("button_ViewSortList");
+  tap("button_sort_2");
+  EXPECT_EQ(listed(), (Deck{roxy, pip, mina, jun, twin, injured}));
+  tap("button_sort_array");
+  EXPECT_EQ(listed(), (Deck{twin, jun, mina, pip, roxy, injured}));
+
+  tap("button_ViewSortList");
+  tap("button_tap_attribute_all");
+  EXPECT_FALSE(player.sees("button_sort_1"));
+  player.screenshot("deck_filter");
+  tap("button_tap_attribute_1");
+  EXPECT_EQ(listed(), (Deck{twin, jun, roxy}));
+
+  player.back();
+  open();
+  EXPECT_EQ(listed(), (Deck{twin, jun, roxy}));
+  EXPECT_EQ(player.text("button_tap_attribute_all"), "Rock");
+}
+
+TEST_F(Decks, TheAutomaticDeckHoldsNoCharacterTwice) {
+  open(WorldDefence);
+  tapCard(twin);
+  tapEmptySlot(4);
+  tap("button_auto_select");
+  const Deck ready{roxy, pip, mina, jun, 0};
+  EXPECT_TRUE(std::ranges::is_permutation(popup->getSlotList(), ready));
+  EXPECT_EQ(popup->getSlotList().back(), 0);
+
+  tap("button_deck_next");
+  tap("button_auto_select");
+  EXPECT_EQ(popup->getSlotList().back(), injured) << "the arena takes cards in any state";
+  player.screenshot("deck_five");
+  tap("button_cancel");
+  EXPECT_EQ(popup->getSlotList(), Deck(5));
+  EXPECT_EQ(player.text("num_battle_point"), "0");
+}
+
+TEST_F(Decks, AWorldDeckGoesBackToItsOpener) {
+  Deck picked;
+  LayerEventMgr::AddLayerEventFun(&player.layer(), EventId::SupportDeckPicked,
+                                  eventHandler([&](Deck deck) { picked = std::move(deck); }));
+  open(OccupationSupport2);
+  popup->setSlotDeck(Deck{999'999, pip});
+  tapCard(roxy);
+  tapEmptySlot(2);
+  player.confirm();
+  player.run(0.5s);
+  tap("button_ok");
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(picked, (Deck{0, pip}));
+}
+
+TEST_F(Decks, TheGuardsStayWhileTheDefenceDeckCanLeadThem) {
+  constexpr DataId kRookie = 3001;
+  player.edit([&](server::User& user) {
+    user.store.get<server::Troop>(user.id, kRookie).held = 400;
+    server::setDefenceSoldiers(user, {{kRookie, 400}});
+    server::saveDeck(user, server::DeckKind::WorldDefence, {mina, twin, pip, 0, 0});
+  });
+  player.relogin();
+  const auto guardsWithout = [&](CardId card) {
+    open(WorldDefence);
+    tapCard<GameDeckSettingSlotSquare>(card);
+    tap("button_ok");
+    expectNotice(MessageId::DeckSaved);
+    return NNetworkWorld::getInstancePtr()->GetSoldierInfo(kRookie)->nSend;
+  };
+  EXPECT_EQ(guardsWithout(pip), 400);
+  EXPECT_EQ(guardsWithout(twin), 0);
+}
+
+}  // namespace
