@@ -30,7 +30,8 @@ struct Campaigner : Player {
   }
 
   void goToMap() {
-    layer().ChangeLobbyLayerUI(LobbyView::StageSelect, false);
+    settle();
+    if (!sees("name_chapter")) tap("button_stage");
     waitFor("name_chapter");
     run(1s);
   }
