@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "engine/render/draw_list.h"
 #include "server/rules.h"
@@ -21,9 +21,9 @@ void lobbyFrame(benchmark::State& state) {
   size_t drawCalls = 0;
   for (auto _ : state) {
     if (frames.size() % kFramesPerWalk == 0) player.tapAt({frames.size() / kFramesPerWalk % 2 ? 500.f : 900.f, 160});
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();  // Processor time, which other programs do not stretch.
     player.step();
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frames.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     drawCalls = std::max(drawCalls, player.drawList().calls().size());
   }
   std::ranges::sort(frames);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/game_static.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
@@ -135,6 +136,30 @@ TEST(Lobby, TheStaffShowTheirWorkAndTheirLevelUps) {
   player.waitUntil([&] { return coach.lobby()->IsIdle(); });
 }
 
+TEST(Lobby, TheRingTakesThePlaceOfANameBarUntilTheSchoolIsTouched) {
+  Player player{withAllStaff()};
+  lobbyScreens().addPopup<CGameUI>(PopupId::SchoolNpcButton);
+  const Character& president = *school(player).staff(President);
+  player.tap(president.touchWidget());
+  const CGameUI* ring = player.layer().FindPopupUI(PopupId::SchoolNpcButton);
+  ASSERT_TRUE(ring && ring->isVisible());
+  EXPECT_EQ(ring->position(), president.position() + Vec2(0, president.GetHeight() / 2));
+  EXPECT_TRUE(!player.seesText("Zel") && player.seesText("Merin"));
+  player.tapAt(kYard);
+  EXPECT_FALSE(ring->isVisible());
+}
+
+TEST(Lobby, TheShopOpensByItselfOnlyOnce) {
+  Player player{Account::afterTutorial()};
+  lobbyScreens().addPopup<CGameUI>(PopupId::Shop);
+  GameStatic::m_bShowShop = true;
+  for (const PopupId top : {PopupId::Shop, LobbyLayer::kEmptyHistory}) {
+    player.layer().CreateLobbyLayerUI(LobbyView::School, false);
+    EXPECT_EQ(player.layer().GetLastHistory(), top);
+    player.layer().ALLHideUI();
+  }
+}
+
 TEST(Lobby, TheViewFollowsThePlayerToAFacilityUnlessADragCutsIn) {
   Player player{withAllStaff()};
   constexpr auto kWorkshop = PopupId{2005};
@@ -182,7 +207,7 @@ TEST(Lobby, OfficersOfTheGuildVisitAndEveryoneLeavesWithTheView) {
 
   player.layer().ChangeLobbyLayerUI(LobbyView::StageSelect, false);
   player.run(2s);
-  EXPECT_TRUE(figures.empty());
+  EXPECT_FALSE(player.seesText("Rosalind") || player.seesText("Zel"));
   EXPECT_THAT(player.findAll("school_near"), IsEmpty());
   player.back();
   player.waitForText("Rosalind");

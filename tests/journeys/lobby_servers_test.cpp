@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "net/connection/network_login.h"
 #include "net/requests/guild/guild_info.h"
 #include "net/requests/guild/network_community.h"
 #include "player/game_db_mgr.h"
@@ -15,11 +14,16 @@ using testing::Not;
 
 TEST(Lobby, TheServerListEndsWithTheOwnServerAndLeadsToTheMap) {
   Player player{Account::afterTutorial()};
-  NNetworkLogin::getInstancePtr()->Server_List_Send();
+  player.layer().ChangeLobbyLayerUI(LobbyView::World, false);
+  player.run(3s);
+  player.tap("button_server_list");
   player.waitFor("button_move");
   player.run(1s);
   EXPECT_EQ(player.text("node_own_server > text_num"), "001");
   player.tap("button_exit");
+  player.back();
+  player.waitFor("school");
+  player.run(3s);
 
   NGameDbMgr::getInstancePtr()->serverList.push_back({27, "", 0, "Harbour Town"});
   player.open(PopupId::WorldList);
