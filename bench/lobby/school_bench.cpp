@@ -10,6 +10,13 @@
 
 namespace {
 
+/// The processor time of the game thread, which neither the server nor other programs stretch.
+double threadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// One frame, stepped and walked, of the school with its whole staff and the HUD, while the player walks to and fro.
 void lobbyFrame(benchmark::State& state) {
   constexpr size_t kFramesPerWalk = 120;
@@ -21,9 +28,9 @@ void lobbyFrame(benchmark::State& state) {
   size_t drawCalls = 0;
   for (auto _ : state) {
     if (frames.size() % kFramesPerWalk == 0) player.tapAt({frames.size() / kFramesPerWalk % 2 ? 500.f : 900.f, 160});
-    const std::clock_t start = std::clock();  // Processor time, which other programs do not stretch.
+    const double start = threadMilliseconds();
     player.step();
-    frames.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    frames.push_back(threadMilliseconds() - start);
     drawCalls = std::max(drawCalls, player.drawList().calls().size());
   }
   std::ranges::sort(frames);
