@@ -3,6 +3,7 @@
 #include "battle/screens/screens.h"
 #include "cards/screens.h"
 #include "lobby/screens.h"
+#include "management/screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -11,5 +12,6 @@ void registerScreens() {
   registerBattleScreens(screens);
   registerCardScreens(screens);
   registerLobbyScreens(screens);
+  registerManagementScreens(screens);
   registerShopScreens(screens);
 }

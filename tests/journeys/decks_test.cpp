@@ -233,6 +233,7 @@ TEST_F(Decks, AWorldDeckGoesBackToItsOpener) {
   popup->setSlotDeck(Deck{999'999, pip});
   tapCard(roxy);
   tapEmptySlot(2);
+  player.waitForText("no room for more fighters");
   player.confirm();
   player.run(0.5s);
   tap("button_ok");

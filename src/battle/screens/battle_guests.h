@@ -13,7 +13,6 @@ class ArenaResultScreen {
 
 /// The screens of other folders that appear in a battle. A battle does without whatever is left empty.
 struct BattleGuests {
-  // TODO(management): GamePlayerOption: set battleGuests().options in the folder's register function
   LayerHooks::ScreenFactory options;
   // TODO(arena): GameArenaResultUI, GameArenaVersus: set these two in the folder's register function
   LayerHooks::ScreenFactory arenaResult;  ///< Makes an `ArenaResultScreen`.

@@ -71,6 +71,7 @@ void GameDeckList::UiEvent() {
 void GameDeckList::Start() {
   showDirection();
   table_ = GameTableViewUI::createIn(*this, "list_view_char");
+  table_->setName("deck_card_list");
   table_->setCells<DeckSettingAddUI>(DeckSettingAddUI::kSize,
                                      [this](DeckSettingAddUI& cell, int row) { fillRow(cell, row); });
 }
@@ -121,8 +122,11 @@ void GameDeckList::fillRow(DeckSettingAddUI& cell, int row) const {
   }
 }
 
+/// The rows are refilled where they are: reloading them would end a touch on one of their cards.
 void GameDeckList::refreshTableView() {
-  table_->tableView()->ViewReLoadData();
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    if (auto* cell = dynamic_cast<DeckSettingAddUI*>(table_->contentAt(row))) fillRow(*cell, row);
+  }
 }
 
 engine::Node* GameDeckList::firstCardButton() const {
