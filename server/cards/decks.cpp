@@ -79,7 +79,7 @@ Json::Value leaveTeams(User& user, const Args& args) {
   return row(teamRows(user));
 }
 
-/// Only reports: marches come home by their own timers.
+/// Only reports: marches come home by their own timers. Naming no soldiers asks for all.
 Json::Value reportComeback(User& user, const Args& args) {
   Json::Value cards = row();
   for (const int id : args.integers("deck")) {
@@ -88,9 +88,10 @@ Json::Value reportComeback(User& user, const Args& args) {
     }
   }
   Json::Value soldiers = row();
-  for (const DataId soldier : args.integers("military")) {
-    if (const Troop* troop = user.store.find<Troop>(user.id, soldier)) {
-      soldiers.append(row(soldier, troop->held, troop->sent));
+  const std::vector<int> asked = args.integers("military");
+  for (const Troop* troop : user.store.all<Troop>(user.id)) {
+    if (asked.empty() || std::ranges::count(asked, troop->soldier) > 0) {
+      soldiers.append(row(troop->soldier, troop->held, troop->sent));
     }
   }
   return row(cards, soldiers);
@@ -123,7 +124,6 @@ void addWorldSkillBonus(Game& game, BonusQuery& query) {
   for (const Card* card : deckCards(query.user, DeckKind::WorldSkill)) add(*card, &DataCharWorldSkill::normalSkill);
 }
 
-/// A player learns to set up the defence in the guide.
 void formFirstTeams(Game& /*game*/, const AccountCreated& created) {
   User& user = created.user;
   const auto fill = [&](DeckKind kind, const std::vector<Card*>& cards) {
@@ -132,9 +132,10 @@ void formFirstTeams(Game& /*game*/, const AccountCreated& created) {
     saveDeck(user, kind, slots);
   };
   fill(DeckKind::Stage, user.cards.all(CardKind::Character));
-  if (user.profile.rival) {
-    fill(DeckKind::WorldDefence, user.cards.strongest(static_cast<int>(slotCount(DeckKind::WorldDefence))));
-  }
+  // A player's defence is the stage team, which leaves a place to fill in the guide.
+  fill(DeckKind::WorldDefence, user.profile.rival
+                                   ? user.cards.strongest(static_cast<int>(slotCount(DeckKind::WorldDefence)))
+                                   : deckCards(user, DeckKind::Stage));
 }
 
 void forgetCard(Game& game, const CardRemoved& removed) {

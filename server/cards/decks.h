@@ -36,7 +36,7 @@ struct Deck {
   SERVER_FIELDS(slots, soldiers);
 };
 
-/// Empty until it is first saved. A new account has a stage deck, and a rival a defence deck too.
+/// Empty until it is first saved. A new account has a stage deck and a defence deck.
 [[nodiscard]] Deck& deckOf(User& user, DeckKind kind);
 /// The deck's characters in slot order, whatever their states.
 [[nodiscard]] std::vector<Card*> deckCards(User& user, DeckKind kind);

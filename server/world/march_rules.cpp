@@ -71,6 +71,8 @@ void useItem(Game& game, MarchItemUsed& use) {
   March& march = ownMarch(use.user, use.march);
   if (use.kind == ConsumeType::MoveRollback) {
     callBack(game, march);
+    // The reply alone leaves the client's job with the old end, at which it would give the march up for lost.
+    refreshMarches(game, march.owner);
   } else {
     speedUp(game, march, use.percent);
   }

@@ -279,6 +279,18 @@ TEST_F(StarterContent, ResearchRecipesAndGuildSkillsNameRowsThatExist) {
   }
 }
 
+TEST_F(StarterContent, TheBonusesToTheSoldierLimitsAreFractions) {
+  const auto check = [](WorldAffectType kind, float value) {
+    if (kind != WorldAffectType::SoldierMoveNumPlus && kind != WorldAffectType::SoldierDefNumPlus) return;
+    EXPECT_LE(value, 2) << "bonus " << toInt(kind);
+  };
+  for (const DataResearch& row : tables.all<DataResearch>()) check(row.affectKind, row.affectValue);
+  for (const DataNpcWorldAffect& row : tables.all<DataNpcWorldAffect>()) check(row.affectKind, row.affectValue);
+  for (const DataCharWorldSkill& row : tables.all<DataCharWorldSkill>()) {
+    for (const auto& skill : {row.leaderSkill, row.normalSkill}) check(skill.affectKind, skill.valueAt(1));
+  }
+}
+
 TEST_F(StarterContent, EveryCodeBonusAndScreenHasItsText) {
   for (const int code : {CORVANE_RESULT_CODES(VALUE_OF)}) needRow<DataErrorMsg>(code);
   for (const DataErrorMsg& error : tables.all<DataErrorMsg>()) needRow<DataMsgPopup>(error.popupMsgId);

@@ -9,7 +9,7 @@
 #include "player/item_manager.h"
 #include "registry/push_type.h"
 #include "support/json.h"
-#include "support/player.h"
+#include "tests/net/world_requests.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_boss.h"
 #include "world/map/objects/world_char.h"
@@ -22,8 +22,7 @@ void push(std::string_view payload) {
   NSocketIoMgr::getInstancePtr()->Run_Msg_Result(fmt::format("[0, {}]", payload));
 }
 
-TEST(WorldRequests, EveryPushSurvivesATruncatedOrWronglyTypedPayload) {
-  Player player{Account::afterTutorial()};
+TEST_F(WorldRequests, EveryPushSurvivesATruncatedOrWronglyTypedPayload) {
   const char* const kTails[] = {"",
                                 ", null, null, null",
                                 R"(, "a", "b", "c", "d", "e")",
@@ -49,8 +48,7 @@ TEST(WorldRequests, EveryPushSurvivesATruncatedOrWronglyTypedPayload) {
   EXPECT_EQ(player.sceneType(), SceneType::Lobby);
 }
 
-TEST(WorldRequests, AHomecomingThatIsHeardTwiceBringsItsSoldiersBackOnce) {
-  Player player{Account::afterTutorial()};
+TEST_F(WorldRequests, AHomecomingThatIsHeardTwiceBringsItsSoldiersBackOnce) {
   auto& world = *NNetworkWorld::getInstancePtr();
   world.World_Soldier_Reset(json("[[1001, 50, 30]]"));
   GameItem& card = *ItemManager::getInstancePtr()->inventory().characters().front();
@@ -68,8 +66,7 @@ TEST(WorldRequests, AHomecomingThatIsHeardTwiceBringsItsSoldiersBackOnce) {
   EXPECT_EQ(player.cash(Gold), gold + 100);
 }
 
-TEST(WorldRequests, PushesPlaceMoveAndRemoveThingsOnTheMap) {
-  Player player{Account::afterTutorial()};
+TEST_F(WorldRequests, PushesPlaceMoveAndRemoveThingsOnTheMap) {
   const auto& map = *NWorldObjMgr::getInstancePtr();
   push(R"([1004, [1, 1, 1, [900, 20, 21, 0, "Rival", 3, 500, [0, 0, 0, 0], 10101, "", -1]]])");
   ASSERT_TRUE(map.find<WorldChar>({20, 21}));
@@ -80,6 +77,11 @@ TEST(WorldRequests, PushesPlaceMoveAndRemoveThingsOnTheMap) {
   EXPECT_TRUE(map.find<WorldBoss>({30, 31}));
   push("[1004, [2, 2, [200001, 30, 31]]]");
   EXPECT_FALSE(map.FindWorldObject({30, 31}));
+}
+
+TEST_F(WorldRequests, AnOwnMarchThatIsPushedBeforeItsReplyIsLeftToTheReply) {
+  push(fmt::format("[1003, [7, {}, 1, 0, 20, 21, 24, 25, 60, 60]]", player.id()));
+  EXPECT_FALSE(NWorldObjMgr::getInstancePtr()->FindArrow(7));
 }
 
 }  // namespace

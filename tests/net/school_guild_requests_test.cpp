@@ -5,6 +5,8 @@
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/school/network_npc.h"
+#include "net/requests/school/network_soldier.h"
+#include "net/requests/world/network_world.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
@@ -12,7 +14,9 @@
 #include "server/guild/guild.h"
 #include "server/rules.h"
 #include "server/school/school.h"
-#include "support/player.h"
+#include "support/json.h"
+#include "tests/net/world_requests.h"
+#include "world/map/model/world_records.h"
 
 namespace {
 
@@ -24,40 +28,7 @@ constexpr GuildId kChoosyGuild = 1;
 constexpr GuildId kOpenGuild = 2;
 constexpr int kFirstSkill = 1;
 
-Account wellOff(std::string name = "Ann") {
-  return Account::afterTutorial().named(std::move(name)).withCash(Gold, 500'000).with([](server::User& user) {
-    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, toEnum<SchoolNpc>(npc), 2);
-    for (int kind = 0; kind < server::kGuildMaterialCount; ++kind)
-      user.bag.add(server::Pocket::GuildMaterial, kind, 50);
-  });
-}
-
-class WorldRequestsFixture : public testing::Test {
- protected:
-  /// Takes what a send returned.
-  void sent(bool queued) {
-    EXPECT_TRUE(queued);
-    player.settle();
-  }
-  auto purse() const {
-    return std::tuple(player.cash(Gold), player.cash(Gem), player.cash(RedStone), player.cash(BlueStone));
-  }
-  GuildId found(int joinType) {
-    sent(community.Guild_Create_Send("Crows", {.nJoinType = joinType, .strDesc = "Caw"}));
-    return guild.nGuildUid;
-  }
-
-  Player player{wellOff()};
-  NNetworkCommunity& community = *NNetworkCommunity::getInstancePtr();
-  Guild_Info& guild = community.guildInfo();
-  GlobalGameEventMgr& jobs = *GlobalGameEventMgr::getInstancePtr();
-  LobbyNpcManager& school = *LobbyNpcManager::getInstancePtr();
-};
-
-struct WorldRequestsSchool : WorldRequestsFixture {};
-struct WorldRequestsGuild : WorldRequestsFixture {};
-
-TEST_F(WorldRequestsSchool, StaffSafesAndResearchRiseAndStay) {
+TEST_F(WorldRequests, StaffSafesAndResearchRiseAndStay) {
   constexpr int kStudyGroup = 1001;
   sent(NNetworkNpc::Npc_lvup_start_Send(SchoolNpc::President, JobStart::Timed));
   sent(NNetworkNpc::Npc_warehouse_lvup_start_Send(1));
@@ -81,7 +52,7 @@ TEST_F(WorldRequestsSchool, StaffSafesAndResearchRiseAndStay) {
   EXPECT_EQ(purse(), left);
 }
 
-TEST_F(WorldRequestsSchool, APartTimeJobLevelsUpPaysAndIsGivenUp) {
+TEST_F(WorldRequests, APartTimeJobLevelsUpPaysAndIsGivenUp) {
   constexpr int kPaperRound = 1001;
   sent(NNetworkNpc::Npc_arbeit_equip_Send(0, kPaperRound));
   sent(NNetworkNpc::Npc_arbeit_lvup_start_Send(0, kPaperRound));
@@ -99,7 +70,26 @@ TEST_F(WorldRequestsSchool, APartTimeJobLevelsUpPaysAndIsGivenUp) {
   EXPECT_EQ(jobs.ArbeitSlotLevel(0), 0);
 }
 
-TEST_F(WorldRequestsGuild, AMasterRunsTheGuildAndAMemberCannot) {
+TEST_F(WorldRequests, RecruitsJoinWhenTheirTimeIsUpOrAtOnce) {
+  constexpr DataId kBoxer = 1001;
+  const sSoldierInfo& boxers = *NNetworkWorld::getInstancePtr()->GetSoldierInfo(kBoxer);
+  sent(NNetworkSoldier::Soldier_Recruit_Send(kBoxer, 30, JobStart::Timed));
+  player.relogin();
+  sent(NNetworkSoldier::Soldier_Recruit_Complete_Send(JobFinish::WhenDue));
+  ASSERT_EQ(std::tuple(boxers.nHold, jobs.soldierRecruit.size()), std::tuple(20, 1u)) << "too early";
+  EXPECT_GT(jobs.soldierRecruit.first()->secondsLeft(), 0);
+
+  player.skip(5min);
+  sent(NNetworkSoldier::Soldier_Recruit_Complete_Send(JobFinish::WhenDue));
+  sent(NNetworkSoldier::Soldier_Recruit_Send(kBoxer, 5, JobStart::AtOnce));
+  const auto state = [&] { return std::tuple(boxers.nHold, jobs.soldierRecruit.size()); };
+  EXPECT_EQ(state(), std::tuple(55, 0u));
+  const auto left = purse();
+  player.relogin();
+  EXPECT_EQ(std::tuple(state(), purse()), std::tuple(std::tuple(55, 0u), left));
+}
+
+TEST_F(WorldRequests, AMasterRunsTheGuildAndAMemberCannot) {
   const GuildId id = found(1);
   const auto bob = player.addPlayer(wellOff("Bob"));
   const auto cy = player.addPlayer(wellOff("Cy"));
@@ -126,7 +116,7 @@ TEST_F(WorldRequestsGuild, AMasterRunsTheGuildAndAMemberCannot) {
   EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(0u, 0u));
 }
 
-TEST_F(WorldRequestsGuild, DonationsRaiseTheGuildAndItsSkillUntilItBreaksUp) {
+TEST_F(WorldRequests, DonationsRaiseTheGuildAndItsSkillUntilItBreaksUp) {
   const auto bob = player.addPlayer(wellOff("Bob"));
   bob.send(CommandId::GuildJoin, {{"guild_uid", found(0)}});
   bob.send(CommandId::GuildGoodsContribute, {{"type", 2}, {"amount", 10000}});
@@ -144,7 +134,7 @@ TEST_F(WorldRequestsGuild, DonationsRaiseTheGuildAndItsSkillUntilItBreaksUp) {
   player.skip(5min);
   sent(community.Guild_LvUp_Complete_Send());
   sent(community.Guild_Skill_LvUp_Complete_Send(kFirstSkill));
-  EXPECT_EQ(skill()->level, 1);
+  EXPECT_EQ(std::tuple(guild.nLevel, skill()->level), std::tuple(2, 1));
   const auto left = purse();
   player.relogin();
   EXPECT_EQ(std::tuple(guild.nLevel, skill()->level, purse()), std::tuple(2, 1, left));
@@ -152,10 +142,20 @@ TEST_F(WorldRequestsGuild, DonationsRaiseTheGuildAndItsSkillUntilItBreaksUp) {
   sent(community.Guild_Deport_Send(bob.id()));
   userInfo().occupations.emplace_back();
   sent(community.Guild_Breakup_Send());
-  EXPECT_TRUE(userInfo().occupations.empty() && !skill() && guild.nGuildUid == 0);
+  EXPECT_TRUE(userInfo().occupations.empty() && !skill() && guild.nGuildUid == 0 && ownAvata().guildId == 0);
 }
 
-TEST_F(WorldRequestsGuild, RivalGuildsTakeAPlayerInChatAndHelp) {
+TEST_F(WorldRequests, AbilitiesInAGuildHave64Bits) {
+  constexpr int64_t kHuge = 5'000'000'000;
+  guild.SetGuildInfo(json(R"([1, "Crows", 1, 0, 0, 0, 0, 0, 0, 0, "", 1, 5000000000])"));
+  guild.LoadGuildMember(json(R"([[7, 10101, 0, 1, "Bob", 5000000000]])"));
+  community.AddJoinRequestList(json(R"([8, "Cy", 5000000000])"));
+  EXPECT_EQ(guild.nAbility, kHuge);
+  EXPECT_EQ(guild.listMember.front().nAbility, uint64_t{kHuge});
+  EXPECT_EQ(guild.listRequest.front().nAbility, uint64_t{kHuge});
+}
+
+TEST_F(WorldRequests, RivalGuildsTakeAPlayerInChatAndHelp) {
   sent(community.Guild_Search_Send("detention"));
   ASSERT_EQ(community.m_listSearch.size(), 1u);
   EXPECT_EQ(community.m_listSearch[0].nMemberCount, 5);
@@ -185,7 +185,7 @@ TEST_F(WorldRequestsGuild, RivalGuildsTakeAPlayerInChatAndHelp) {
   EXPECT_LE(school.npcInfo(SchoolNpc::President)->remainingSeconds, std::max(0, period - 90));
 }
 
-TEST_F(WorldRequestsGuild, AttendanceAndBoxesPayOnce) {
+TEST_F(WorldRequests, AttendanceAndBoxesPayOnce) {
   const GuildId id = found(1);
   sent(community.Guild_Attend_Send());
   EXPECT_FALSE(community.IsGuildAttendReward());

@@ -112,7 +112,7 @@ TEST_F(AccountTest, OnlyAnOwnCharacterCanLeadAndTheLeaderCannotBeRemoved) {
 }
 
 TEST_F(AccountTest, TheOneWorldIsListedAndIsTheOnlyOneToTransferTo) {
-  EXPECT_EQ(textOf(realm.send(CommandId::ServerList, {{"uid", ann.id}})[2]), R"([[1,"",0,"Corvane City"]])");
+  EXPECT_EQ(textOf(realm.send(CommandId::ServerList, {{"uid", ann.id}})[2]), R"([[1,"",1,"Corvane City"]])");
   const auto transfer = [&](int server) {
     return realm.send(ann, CommandId::UserServerTransfer, {{"serverid", server}, {"posx", 0}, {"posy", 0}});
   };

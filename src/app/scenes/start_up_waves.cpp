@@ -12,6 +12,7 @@
 #include "net/requests/school/network_npc.h"
 #include "net/requests/school/network_soldier.h"
 #include "net/requests/stages/network_stage.h"
+#include "net/requests/world/network_world.h"
 #include "player/quests/achieve_quest_mgr.h"
 
 namespace {
@@ -57,14 +58,15 @@ void sendSecondWave() {
     community.Guild_Reward_List_Send();
     community.Accel_Support_Info_Send();
 
-    // TODO(net): NNetworkWorld::World_School_Occupy_List_Send, then World_School_Occupy_Info_Send
+    NNetworkWorld::World_School_Occupy_List_Send();
+    NNetworkWorld::World_School_Occupy_Info_Send();
   } else {
     community.Guild_Request_Info_Send();
   }
 }
 
 void sendThirdWave(WaveScene scene) {
-  // TODO(net): NNetworkWorld::World_Access_Notice_List_Send
+  NNetworkWorld::World_Access_Notice_List_Send();
 
   NNetworkQuest::Quest_List_Send();
 
@@ -79,11 +81,12 @@ void sendFourthWave() {
   // The third has brought the cards, whose grades set the chemistry levels.
   NChemistryMgr::getInstancePtr()->LoadData();
   if (isInGuild()) {
-    // TODO(net): NNetworkWorld::World_Muster_Attack_List_Send, then World_Muster_Defense_List_Send
+    NNetworkWorld::World_Muster_Attack_List_Send();
+    NNetworkWorld::World_Muster_Defense_List_Send();
   }
-  // TODO(net): NNetworkWorld::World_My_Object_List_Send
+  NNetworkWorld::World_My_Object_List_Send();
 
-  // TODO(net): NNetworkWorld::World_Bookmark_Info_Send
+  NNetworkWorld::World_Bookmark_Info_Send();
 }
 
 }  // namespace

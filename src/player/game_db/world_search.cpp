@@ -9,12 +9,12 @@ namespace {
 WorldSearchData readResult(WorldSearchKind kind, Reply row) {
   WorldSearchData result{.kind = kind};
   switch (kind) {
-    case WorldSearchKind::School:
+    case WorldSearchKind::Boss:
     case WorldSearchKind::Resource:
       row.readInto(result.tile.x, result.tile.y, result.dataId, result.extra, result.level, result.amount);
       break;
     case WorldSearchKind::Monster:
-    case WorldSearchKind::Boss: row.readInto(result.tile.x, result.tile.y, result.dataId, result.level); break;
+    case WorldSearchKind::BackStreet: row.readInto(result.tile.x, result.tile.y, result.dataId, result.level); break;
   }
   return result;
 }

@@ -19,16 +19,16 @@ struct sWorldBookMark {
 };
 
 /// What a world search looks for.
-enum class WorldSearchKind { School = 2, Resource = 3, Monster = 4, Boss = 5 };
+enum class WorldSearchKind { Boss = 2, Resource = 3, Monster = 4, BackStreet = 5 };
 
 /// One find of a world search.
 struct WorldSearchData {
   WorldSearchKind kind{};
-  int extra = 0;  ///< Schools and resources only.
+  int extra = 0;  ///< Bosses and resources only.
   engine::Vec2 tile{};
   int dataId = 0;  ///< A character, or a resource field.
   int level = 0;
-  int amount = 0;      ///< A school's battle point, or what a field holds.
+  int amount = 0;      ///< A boss's battle point, or what a field holds.
   float distance = 0;  ///< For the search popup.
 };
 

@@ -57,7 +57,7 @@ TREES = (
     [  # Clubs. SoldierListTable.csv names the places 4 to 9.
         Research("Club Posters", "SOLDIER_RECRUIT_SPEED_PLUS", "Recruiting finishes sooner."),
         Research("Hand-Me-Downs", "SOLDIER_RECRUIT_COST_MINUS", "Recruiting costs less.", after=1),
-        Research("Field Trips", "SOLDIER_MOVE_NUM_PLUS", "More soldiers join each march.", step=5, after=1),
+        Research("Field Trips", "SOLDIER_MOVE_NUM_PLUS", "More soldiers join each march.", step=0.05, after=1),
         *(Research(f"{club} Regulars", f"SOLDIER_{attribute}_SECOND_TIER", f"Lets you recruit {club} Regulars.",
                    step=1, levels=1, after=3, rank=6) for club, attribute in CLUBS),
         *(Research(f"{club} Veterans", f"SOLDIER_{attribute}_THIRD_TIER", f"Lets you recruit {club} Veterans.",

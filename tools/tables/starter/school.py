@@ -28,7 +28,7 @@ STAFF_BONUSES = {
     11: ("RESEARCH_TIME_PLUS", each_level(1)), 12: ("GUILD_SERPORT_PLUS", each_level(1, start=4)),
     21: ("CURE_MAX_PLUS", each_level(1, start=4)), 22: ("CURE_TIME_PLUS", each_level(1)),
     31: ("RESOURCE_SAFE_LEVEL", each_level(1)),
-    41: ("SOLDIER_DEF_NUM_PLUS", each_level(4)), 42: ("BATTLE_DEFENCE_PER_PLUS", each_level(0.5)),
+    41: ("SOLDIER_DEF_NUM_PLUS", each_level(0.04)), 42: ("BATTLE_DEFENCE_PER_PLUS", each_level(0.5)),
     51: ("GYM_SLOT_PLUS", every(10)), 52: ("CHAR_TRAINING_TIME_PLUS", each_level(1)),
     61: ("WORKSHOP_SLOT_PLUS", every(10)), 62: ("ITEM_TRAINING_TIME_PLUS", each_level(1)),
     71: ("ARBEIT_SLOT_PLUS", every(5)), 72: ("ARBEIT_LEVEL_LIMIT", each_level(1)),

@@ -104,6 +104,7 @@ void MSG_RESULT_GUILD_GATHERING_DEFENCE_Func(Reply payload) {
 void MSG_RESULT_DEFENCE_Func(Reply payload) {
   MSG_RESULT_GUILD_GATHERING_DEFENCE_Func(payload);
   welcomeBack(payload[2][4], payload[2][5]);
+  NNetworkWorld::getInstancePtr()->loseDefenceSoldiers(payload[2][5]);
 }
 
 void MSG_RESULT_GUILD_GATHERING_DEFENCE_SUPPORTER_Func(Reply payload) {
@@ -155,6 +156,8 @@ void comeHome(Reply payload, int first) {
 void MSG_RESULT_WORLD_CHAR_RETURN_ATTACK_Func(Reply payload) {
   Quest_Plunder(payload[2]);
   comeHome(payload, 3);
+  // Without a march, it tells of the losses at the gate after a rally.
+  if (payload[5].as<MarchId>() == 0) NNetworkWorld::getInstancePtr()->loseDefenceSoldiers(payload[4]);
 }
 
 void MSG_RESULT_WORLD_CHAR_RETURN_COLLECTING_Func(Reply payload) {

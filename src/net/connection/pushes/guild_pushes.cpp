@@ -68,6 +68,11 @@ void MSG_NOTICE_GUILD_MATERIAL_CONTRIBUTE_Func(const CChatData& /*line*/, Reply 
   LayerEventMgr::RunLayerEvent(GuildSkillsChanged);
 }
 
+/// Nothing else tells the members of the experience that a level-up has spent, or of the new level and its skills.
+void reloadGuild(const CChatData& /*line*/, Reply /*arguments*/) {
+  community().Guild_Info_Send();
+}
+
 void MSG_NOTICE_GUILD_SKILL_LV_UP_START_Func(const CChatData& /*line*/, Reply arguments) {
   GuildSkillInfoEvent* skill = skillJob(arguments[0]);
   const auto* level = skill ? gameTables().GetGuildSkillLvData(skill->skillId, skill->level) : nullptr;
@@ -107,7 +112,6 @@ void MSG_RESULT_GUILD_MASTER_REPOSITION_Func(const CChatData& /*line*/, Reply ar
 
 struct Notice {
   PushType type;
-  /// Null where the line says it all.
   void (*handle)(const CChatData& line, Reply arguments);
 };
 
@@ -117,8 +121,8 @@ constexpr Notice kNotices[] = {
     {PushType::GuildMasterDelegate, MSG_NOTICE_GUILD_MASTER_DELEGATE_Func},
     {PushType::GuildGoodsContribute, MSG_NOTICE_GUILD_GOODS_CONTRIBUTE_Func},
     {PushType::GuildMaterialContribute, MSG_NOTICE_GUILD_MATERIAL_CONTRIBUTE_Func},
-    {PushType::GuildLvUpStart, nullptr},
-    {PushType::GuildLvUpComplete, nullptr},
+    {PushType::GuildLvUpStart, reloadGuild},
+    {PushType::GuildLvUpComplete, reloadGuild},
     {PushType::GuildSkillLvUpStart, MSG_NOTICE_GUILD_SKILL_LV_UP_START_Func},
     {PushType::GuildSkillLvUpComplete, MSG_NOTICE_GUILD_SKILL_LV_UP_COMPLETE_Func},
     {PushType::GuildGradeManage, MSG_NOTICE_GUILD_GRADE_MANAGE_Func},
@@ -167,7 +171,7 @@ void addGuildAndMailPushes(SockMsgPassing& dispatcher) {
   for (const Notice& notice : kNotices) {
     dispatcher.addForChat(notice.type, [&notice](Reply message) {
       const CChatData& line = *GamePostManager::getInstancePtr()->LoadGuildMsgChat(message[1]);
-      if (notice.handle) notice.handle(line, message[2][1]);
+      notice.handle(line, message[2][1]);
     });
   }
   dispatcher.add(PushType::GuildJoinRequest, MSG_NOTICE_GUILD_JOIN_REQUEST_Func);

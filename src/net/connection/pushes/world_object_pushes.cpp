@@ -137,9 +137,10 @@ void WORLD_OBJECT_INFO_Func(Reply payload) {
   }
 }
 
-/// The player's own marches come with the replies.
+/// The player's own marches come with the replies, which this push may overtake.
 void WORLD_MOVE_INFO_Func(Reply payload) {
-  if (world().IsFindMyArrowlist(payload[1][0].as<MarchId>())) return;
+  const auto [march, owner] = payload[1].as<MarchId, UserId>();
+  if (owner == ownAvata().userId || world().IsFindMyArrowlist(march)) return;
   world().LoadWorldMoveArrow(payload[1]);
   LayerEventMgr::RunLayerEvent(EventId::WorldObjectsChanged);
 }

@@ -100,6 +100,15 @@ void NNetworkWorld::saveDefenceSoldiers(Reply pairs) {
   countAsSent(m_vecDefSoldierId, m_vecDefSoldierCount, +1);
 }
 
+void NNetworkWorld::loseDefenceSoldiers(Reply rows) {
+  for (const Reply row : rows) {
+    const size_t place = std::ranges::find(m_vecDefSoldierId, row[0].as<DataId>()) - m_vecDefSoldierId.begin();
+    if (place < m_vecDefSoldierCount.size()) {
+      m_vecDefSoldierCount[place] = reduced(m_vecDefSoldierCount[place], row[2].as<int>());
+    }
+  }
+}
+
 bool NNetworkWorld::sendMarch(CommandId command, Request request, const sWorldMoveSoldier& army,
                               void (*result)(Reply)) {
   const bool queued = request.send([this, command, result](ResultCode code, Reply reply) {

@@ -57,6 +57,8 @@ class NNetworkWorld {
   /// Both take the defence's [soldier, count] pairs. Saved ones also change who counts as sent.
   void loadDefenceSoldiers(Reply pairs);
   void saveDefenceSoldiers(Reply pairs);
+  /// Strikes the fallen off the defence: rows of [soldier, -, lost]. The table's counts stay.
+  void loseDefenceSoldiers(Reply rows);
 
   // Marches
 
