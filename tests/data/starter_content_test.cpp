@@ -24,6 +24,7 @@
 #include "data/records/stages.h"
 #include "data/records/supplies.h"
 #include "data/records/world.h"
+#include "data/reply.h"
 #include "data/string_table.h"
 #include "data/table_catalogue.h"
 #include "data/table_file.h"
@@ -111,6 +112,28 @@ class StarterContent : public testing::Test {
   static void needAnimation(const DataCharacter& character, const engine::SkeletonData& skeleton,
                             const std::string& key) {
     EXPECT_TRUE(skeleton.findAnimation(character.animationPrefix + key)) << character.name << " lacks " << key;
+  }
+
+  static void needAnimation(const std::string& skeletonKey, const std::string& name) {
+    const auto skeleton = engine::SkeletonData::load(skeletonKey);
+    EXPECT_TRUE(skeleton && skeleton->findAnimation(name)) << skeletonKey << " lacks " << name;
+  }
+
+  Json::Value readJson(std::string_view file) const {
+    Json::Value json;
+    EXPECT_TRUE(NJsonParse(json, file, files));
+    return json;
+  }
+
+  /// Every cell of these columns is empty, 0, or one of `known`.
+  template <class Record, class Key, class... Owners>
+  void needAmong(const std::set<Key>& known, Key Owners::*... columns) const {
+    for (const Record& row : tables.all<Record>()) needEachAmong(known, {row.*columns...});
+  }
+
+  template <class Key>
+  static void needEachAmong(const std::set<Key>& known, std::initializer_list<Key> keys) {
+    for (const Key& key : keys) EXPECT_TRUE(key == Key{} || known.contains(key)) << key << " does not exist";
   }
 
   const DataFileReader files = openDataFiles();
@@ -377,8 +400,7 @@ TEST_F(StarterContent, EveryPictureExists) {
         << character.name;
   }
 
-  Json::Value constants;
-  ASSERT_TRUE(NJsonParse(constants, "jsondata/DefaultMode.json", files));
+  const Json::Value constants = readJson("jsondata/DefaultMode.json");
   for (const std::string& key : constants.getMemberNames()) {
     if (key.ends_with("Image")) needPicture(constants[key].asString());
   }
@@ -400,6 +422,68 @@ TEST_F(StarterContent, EverySkeletonHoldsTheAnimationsThatItsRowsName) {
       const auto* skill = tables.probe<DataSkill>(grade->skillIds[slot]);
       if (skill) needAnimation(character, *skeleton, (slot < kBasicAttacks ? "char_attack" : "") + skill->aniName);
     }
+  }
+
+  const std::string effectFolder = "Img/ui/effect/";
+  for (const auto& row : tables.all<DataGuideCutIn>())
+    needAnimation(effectFolder + row.skeletonFile, row.animationName);
+  for (const auto& row : tables.all<DataEmoticon>()) needAnimation(effectFolder + row.skeletonFile, row.animationName);
+  for (const DataCollectResource& field : tables.all<DataCollectResource>()) {
+    for (const char* state : {"idle", "work"}) needAnimation("avata/worldmap_obj", field.animationPrefix + state);
+  }
+}
+
+TEST_F(StarterContent, EveryActionEffectSoundAndScriptThatARowNamesExists) {
+  const Json::Value actionFile = readJson("jsondata/GameAction.json");
+  std::set<int32_t> actions;
+  for (const Reply action : Reply{actionFile}) actions.insert(action[0].as<int32_t>());
+
+  const Json::Value effectFile = readJson("jsondata/EffectData.json");
+  std::set<std::string> effects;
+  for (const auto& [kind, rows] : Reply{effectFile}.members()) {
+    for (const Reply effect : rows) effects.insert(effect[0].as<std::string>());
+  }
+
+  const auto soundNames = readJson("jsondata/sound.json").getMemberNames();
+  const std::set<std::string> sounds{soundNames.begin(), soundNames.end()};
+
+  needAmong<DataSkill>(actions, &DataSkill::actionId, &DataSkill::subActionId, &DataSkill::targetActionId);
+  needAmong<DataSkill>(effects, &DataSkill::skillEffect1, &DataSkill::skillEffect2);
+  needAmong<DataSkill>(sounds, &DataSkill::skillSound1, &DataSkill::skillSound2);
+  needAmong<DataTeamSkill>(actions, &DataTeamSkill::actionId);
+  needAmong<DataCharGrade>(actions, &DataCharGrade::hitActionId);
+  needAmong<DataItem>(actions, &DataItem::itemActionId, &DataItem::itemHitActionId);
+  needAmong<DataActionAlarm>(effects, &DataActionAlarm::alarmEffect);
+  for (const DataCharacter& character : characters) needEachAmong(sounds, {character.idleSound});
+
+  for (const DataSkillBuff& buff : tables.all<DataSkillBuff>()) {
+    needEachAmong(actions, {buff.tickActionId, buff.endActionId});
+    needEachAmong(effects, {buff.buffEffect1, buff.buffEffect2, buff.wakeEffect});
+  }
+  for (const DataShieldBuff& shield : tables.all<DataShieldBuff>()) {
+    needEachAmong(actions, {shield.startActionId, shield.startReactionId, shield.endActionId, shield.endReactionId,
+                            shield.tickActionId, shield.tickReactionId});
+    needEachAmong(effects,
+                  {shield.startEffect1, shield.startEffect2, shield.boneEffect, shield.hitEffect, shield.endEffect});
+  }
+  for (const DataSkillObj& object : tables.all<DataSkillObj>()) {
+    needEachAmong(actions, {object.objActionId});
+    if (const auto* thrown = object.childAs<DataSkillThrow>()) {
+      needEachAmong(effects, {thrown->fireEffect});
+      needEachAmong(sounds, {thrown->throwSound});
+    } else if (const auto* mine = object.childAs<DataMine>()) {
+      needEachAmong(actions, {mine->mineSubActionId, mine->mineEndActionId});
+      needEachAmong(effects, {mine->mineEffect});
+      needEachAmong(sounds, {mine->mineSound});
+    } else if (const auto* chain = object.childAs<DataChainAttack>()) {
+      needEachAmong(effects, {chain->chainFireEffect});
+    } else if (const auto* trap = object.childAs<DataTriggerMine>()) {
+      needEachAmong(actions, {trap->triggerActionId});
+      needEachAmong(effects, {trap->triggerEffect});
+    }
+  }
+  for (const DataGuide& guide : tables.all<DataGuide>()) {
+    if (!guide.guideScript.empty()) readJson("jsondata/Guide/" + guide.guideScript + ".json");
   }
 }
 
