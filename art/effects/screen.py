@@ -56,5 +56,6 @@ def build(art):
     for fade in fades():
         art.effect(fade, key="Img/ui/effect/screen_change", keep=True)
     art.effect(finger(), loop=True)
+    art.effect(Effect("gqfx_rebutton_idle", 1.2).glow(YELLOW, 70).burst(spark(YELLOW), count=6, distance=72), loop=True)
     art.effect(edge_pulse("world_warning_action", RED, 1.2, 0.9), loop=True)
     art.effect(edge_pulse("world_alliance_action", TEAL, 2.4, 0.6), loop=True)

@@ -14,6 +14,7 @@
 #include "engine/storage/key_value_store.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void NGameDbMgr::RemoveUserDefault() {
   NNetworkLogin::getInstancePtr()->setLinkMode(false);
   userInfo().platformAccountId.clear();
   chapter.LoadClintDB();
-  // TODO(lobby): GuideManager: LoadCompleteGuide()
+  guideManager().LoadCompleteGuide();
   player.LoadPlayer();
 }
 

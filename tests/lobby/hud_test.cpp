@@ -28,7 +28,7 @@ namespace {
 
 struct FakeGuide : SpyGuide, HudGuide {
   [[nodiscard]] bool hasReached(Feature /*feature*/) const override { return reached; }
-  [[nodiscard]] bool IsStageClearGuide(StageId /*stage*/) override { return false; }
+  [[nodiscard]] bool IsStageClearGuide(StageId /*stage*/) const override { return false; }
   bool isCheckGuideProcessPass(int /*tag*/, std::string_view /*action*/) override { return true; }
   [[nodiscard]] bool hasStepToRun() const override { return stepsRun == 0; }
   bool RunGuideProcess(GameMode* /*mode*/) override { return ++stepsRun > 0; }

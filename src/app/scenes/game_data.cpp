@@ -25,6 +25,7 @@
 #include "player/school/lobby_npc_manager.h"
 #include "registry/string_to_enum.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 void loadTables() {
   NNormalDataMgr::getInstancePtr()->LoadData();
@@ -43,7 +44,7 @@ void loadCommonManagers() {
   NWorldObjMgr::getInstancePtr()->Init();
   NLuaMgr::getInstancePtr()->InitLua();
   GameDeckManager::getInstancePtr()->Init();
-  // TODO(lobby): GuideManager::Init
+  guideManager().Init();
 
   GamePostManager::getInstancePtr()->Init();
   NAchieveQuestMgr::getInstancePtr()->Init();

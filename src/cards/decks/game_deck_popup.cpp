@@ -10,6 +10,7 @@
 #include "player/item_manager.h"
 #include "registry/enums.h"
 #include "ui/framework/layer/base_layer.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void GameDeckPopup::eventSave() {
 
 void GameDeckPopup::eventDeckListFocusing() {
   if (deck_->isCheckSlotCard()) {
-    // TODO(lobby): GuideManager::passProcess(1)
+    guideManager().passProcess(1);
     ownerLayer()->OffBlackLayerUI();
   } else if (Node* button = list_->firstCardButton()) {
     ownerLayer()->AttachGuideEffect(button);

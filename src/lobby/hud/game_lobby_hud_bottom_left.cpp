@@ -2,7 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/widgets/button.h"
-#include "lobby/hud/hud_guide.h"
+#include "lobby/guide/game_lobby_hud_guide.h"
+#include "lobby/guide/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
@@ -96,7 +97,8 @@ void GameLobbyHudBottomLeft::UiEvent() {
 void GameLobbyHudBottomLeft::Start() {
   CheckFuncUpdate();
   onMarchesChanged();
-  // TODO(lobby): GameLobbyHudGuide: banner_ = addUI<GameLobbyHudGuide>(); SetParentNode(get("node_guide_quest"))
+  banner_ = addUI<GameLobbyHudGuide>();
+  banner_->SetParentNode(get("node_guide_quest"));
 }
 
 void GameLobbyHudBottomLeft::setHudMode(eHudMode /*mode*/) {
@@ -112,7 +114,7 @@ void GameLobbyHudBottomLeft::setHudMode(eHudMode /*mode*/) {
 }
 
 void GameLobbyHudBottomLeft::onShowGuide() {
-  // TODO(lobby): GameLobbyHudGuide: banner_->setGuideUI(GuideManager::checkGuide())
+  banner_->setGuideUI(guideManager().checkGuide());
 }
 
 void GameLobbyHudBottomLeft::CheckFuncUpdate() {

@@ -5,6 +5,7 @@
 
 #include "lobby/hud/hud_piece.h"
 
+class GameLobbyHudGuide;
 enum class eHudMode;
 
 /// The left side of the HUD: the shortcuts to the main popups with their badges, the guide's banner, and the buttons
@@ -43,5 +44,6 @@ class GameLobbyHudBottomLeft : public HudPiece {
   void onServerList();
 
   std::vector<Shortcut> shortcuts_;
+  GameLobbyHudGuide* banner_ = nullptr;
   bool summonsOpen_ = true;
 };

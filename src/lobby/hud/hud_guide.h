@@ -20,7 +20,7 @@ class HudGuide {
   /// Whether the present guide's number is at least that which opens the feature.
   [[nodiscard]] virtual bool hasReached(Feature feature) const = 0;
   /// Whether the present guide asks for this stage, and it is cleared.
-  [[nodiscard]] virtual bool IsStageClearGuide(StageId stage) = 0;
+  [[nodiscard]] virtual bool IsStageClearGuide(StageId stage) const = 0;
 
   /// Whether a step that would point at the tag may run its action at once. If so, the guide has asked for that.
   virtual bool isCheckGuideProcessPass(int tag, std::string_view action) = 0;

@@ -12,6 +12,7 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
 #include "lobby/school/game_lobby_school.h"
+#include "lobby/guide/guide_manager.h"
 #include "lobby/school/lobby_controller.h"
 #include "net/requests/school/network_npc.h"
 #include "player/game_db/data_default.h"
@@ -177,7 +178,10 @@ void GameLobbySchool::onShowNpcUI(SchoolNpc npc, bool popIn) {
 // Meeting them
 
 void GameLobbySchool::onTouch_UnKnowNpc(SchoolNpc npc) {
-  // TODO(lobby): GuideManager: g = "Npc_Open_Guide"[npc]; if g != 1 and g > last completed + 1: NpcLocked box, return
+  if (!guideManager().isNpcOpen(npc)) {
+lobby().SetMsgPopup(MessageId::NpcLocked);
+return;
+}
   m_nNextPopupNpc.reset();
   sendTo(m_pPlayer, npc);
   onOpenNpc(npc);

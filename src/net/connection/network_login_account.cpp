@@ -14,6 +14,7 @@
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_records.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ void NNetworkLogin::InfoUpdate(Reply reply) {
   fields.readInto(user.sessionId, user.nickname);
   readEssentials(fields);
   fields.next().readInto(user.guildId, user.guildGrade, user.guildAttendRewardTime);
-  // TODO(lobby): GuideManager::initNowGuide(this field + 1): the field is the last guide that was completed
-  fields.skip(1);
+  const int lastCompletedGuide = fields.next().as<int>();
+guideManager().initNowGuide(lastCompletedGuide + 1);
   readScouting(fields);
   readArena(fields);
   readFreeSummons(fields);

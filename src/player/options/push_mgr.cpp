@@ -17,6 +17,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/string_to_enum.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ std::optional<Moment> whenLevelled(const NpcUpEvent* job) {
 }
 
 std::optional<Moment> whenSummonFree(int64_t freeTime) {
-  // TODO(lobby): GuideManager: give nothing while the "Summon_Open_Guide" lock level is above the current guide number
+  if (!guideManager().hasReached(GuideManager::Feature::Summons)) return std::nullopt;
   return Moment{freeTime - getClock()};
 }
 

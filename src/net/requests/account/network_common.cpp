@@ -10,6 +10,7 @@
 #include "player/shop/shop_manager.h"
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ bool NNetworkCommon::Guide_reward_Send(int guide) {
 void NNetworkCommon::Guide_reward_Resurt(Reply reply) {
   const Reply values = reply[2];
   const int guide = values[0].as<int>();
-  // TODO(lobby): GuideManager::setNextGuide(guide); then initGuideProcess() unless the new guide is done already
+  guideManager().setNextGuide(guide);
+if (!guideManager().isGuideDone()) guideManager().initGuideProcess();
 
   NRewardMgr::getInstancePtr()->RewardPassing(values[4]);
   NRewardMgr::getInstancePtr()->RunReward();

@@ -5,6 +5,7 @@
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
@@ -77,7 +78,7 @@ void NNetworkCommon::Char_Gacha_Resurt(Reply reply) {
   getInstancePtr()->freeCharSummonTime = getClock() + draw[3].as<int>();
   items().DefaultCreateChar(draw[4]);
   announceDraw();
-  // TODO(lobby): GuideManager::runGuide(38)
+  guideManager().runGuide(GuideType::NoChargeGacha);
 }
 
 bool NNetworkCommon::Item_Gacha_Send(SummonPayment type) {

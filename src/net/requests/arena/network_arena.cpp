@@ -6,6 +6,7 @@
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void NNetworkArena::Arena_deck_Resurt(Reply reply) {
   arena().initArenaDeck();
   loadEach(reply[2], &ArenaManager::LoadArenaDeck);
   LayerEventMgr::RunLayerEvent(EventId::ArenaDeckSaved);
-  // TODO(lobby): GuideManager::runGuide(35)
+  guideManager().runGuide(GuideType::ArenaDeckSetting);
 }
 
 bool NNetworkArena::Arena_matching_Send() {
@@ -74,7 +75,7 @@ void NNetworkArena::Arena_start_Resurt(ResultCode code, Reply reply) {
   loadEach(enemy[4], &ArenaManager::LoadEnemyBuff);
 
   LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::ArenaMatched);
-  // TODO(lobby): GuideManager::runGuide(36)
+  guideManager().runGuide(GuideType::ArenaStart);
   NAchieveQuestMgr::getInstancePtr()->AddQuestType(QuestType::ArenaBattle, 1);
 }
 

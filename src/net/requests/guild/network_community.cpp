@@ -10,6 +10,7 @@
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/model/world_records.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void NNetworkCommunity::Guild_Create_Resurt(Reply reply) {
   storeCash(reply[2], {eCashType::Gold});
   NNetworkMgr::getInstancePtr()->userInfo().guildId = reply[2][1].as<GuildId>();
   Guild_Info_Send();
-  // TODO(lobby): GuideManager::runGuide(3)
+  guideManager().runGuide(GuideType::ConditionGuildJoin);
 }
 
 bool NNetworkCommunity::Guild_Info_Update_Send(const GuildSettings& settings) {

@@ -6,6 +6,7 @@
 #include "net/requests/world/network_world.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ void NNetworkCommunity::Guild_Join_Resurt(Reply reply) {
     Guild_Info_Send();
     NNetworkWorld::World_School_Occupy_Info_Send();
     NNetworkWorld::World_School_Occupy_List_Send();
-    // TODO(lobby): GuideManager::runGuide(3); raise AskGoToGuildMaster when "Goto_Guild_Master_Guide" < the current
-    // guide
+    GuideManager& guide = guideManager();
+guide.runGuide(GuideType::ConditionGuildJoin);
+if (guide.currentGuide() > guide.locks().guildMaster) LayerEventMgr::RunLayerEvent(EventId::AskGoToGuildMaster);
   }
   if (result == JoinResult::Applied) Guild_Request_Info_Send();
   NWorldObjMgr::getInstancePtr()->ReSetNameChange();

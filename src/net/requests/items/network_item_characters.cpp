@@ -5,6 +5,7 @@
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/cards/game_inventory.h"
+#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 
@@ -125,7 +126,7 @@ void NNetworkItem::CharCard_LvUp_Resurt(Reply reply) {
   for (const Reply food : foods) possessions().LoadFoodItem(food);
   announceOnce({EventId::CurrenciesChanged});
   announce({EventId::CardLevelledUp});
-  // TODO(lobby): GuideManager: runGuide(type) when getNowGuideDataType is 6, 18 or 23
+  guideManager().runGuide({GuideType::CharacterLevel, GuideType::CharacterLevelUpComplete, GuideType::CharacterMaxLevel});
 }
 
 bool NNetworkItem::CharCard_Reinforce_Send(CardId card, const std::vector<CardId>& materials) {
@@ -144,7 +145,7 @@ void NNetworkItem::CharCard_Reinforce_Resurt(ResultCode code, Reply reply) {
   showAbility(ability);
   possessions().LoadReinforceCharCard(card);
   presentEnchantment(used, returned, &ItemManager::AddReinforceCharMaterial, QuestType::CharacterReinforce);
-  // TODO(lobby): GuideManager: runGuide(type) when getNowGuideDataType is 25 or 20
+  guideManager().runGuide({GuideType::CharacterReinforce, GuideType::CharacterMaxReinforce});
 }
 
 // Training
@@ -163,7 +164,7 @@ void NNetworkItem::CharCard_Train_Start_Resurt(Reply reply) {
   storeAbility(reply[2][3]);
   storeTraining(reply[3], reply[4]);
   announce({EventId::CardsChanged});
-  // TODO(lobby): GuideManager: runGuide(type) when getNowGuideDataType is 28 or 5
+  guideManager().runGuide({GuideType::CharacterGrade, GuideType::CharacterUpgradeComplete});
   LayerEventMgr::RunSoundEvent("100004_work_1");
 }
 
@@ -182,7 +183,7 @@ void NNetworkItem::CharCard_Train_Complete_Resurt(ResultCode code, Reply reply) 
   storeCash(reply[2], {Gem});
   storeAbility(reply[2][1]);
   storeTraining(reply[3], reply[4]);
-  // TODO(lobby): GuideManager: runGuide(type) when getNowGuideDataType is 28 or 5
+  guideManager().runGuide({GuideType::CharacterGrade, GuideType::CharacterUpgradeComplete});
 }
 
 // The infirmary
@@ -199,7 +200,7 @@ void NNetworkItem::CharCard_Recover_Start_Resurt(Reply reply) {
   storeCash(reply[2], {Gem, Gold, YellowStone});
   showAbility(reply[2][3]);
   storeCure(reply[3], reply[4]);
-  // TODO(lobby): GuideManager::runGuide(15)
+  guideManager().runGuide(GuideType::CharacterCure);
   LayerEventMgr::RunSoundEvent("100001_work_1");
   tellIfCureIsOver();
 }
@@ -247,7 +248,7 @@ void NNetworkItem::CharCard_Scout_Resurt(Reply reply) {
     candidate.freeScoutsLeft = freeScoutsLeft;
     if (outcome == sCardRecommend::kScouted) {
       candidate.state = sCardRecommend::kScouted;
-      // TODO(lobby): GuideManager::runGuide(9)
+      guideManager().runGuide(GuideType::RecommendScout);
     }
     LayerEventMgr::RunLayerEvent(EventId::RecommendChanged, number - 1);
   }

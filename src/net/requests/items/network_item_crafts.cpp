@@ -6,6 +6,7 @@
 #include "player/cards/game_deck_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/items/jewel_manager.h"
+#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 
@@ -45,7 +46,7 @@ void NNetworkItem::Jewel_Deck_Resurt(Reply reply) {
   announce({EventId::JewelsChanged});
   LayerEventMgr::RunLayerEvent(EventId::PlayerInfoChanged, kJewelTab);
   LayerEventMgr::RunPopupMsg(MessageId::JewelsSaved);
-  // TODO(lobby): GuideManager::runGuide(31)
+  guideManager().runGuide(GuideType::EquipJewel);
 }
 
 bool NNetworkItem::Jewel_Sell_Send(const std::vector<DataId>& jewels, const std::vector<int>& counts) {
@@ -73,7 +74,7 @@ void NNetworkItem::Jewel_Combine_Start_Resurt(Reply reply) {
   jobs().CreateJewelCombineEvent(reply[4]);
   loadJewels(reply[5]);
   announceOnce({EventId::JobsChanged, EventId::JewelCombineChanged, EventId::CurrenciesChanged});
-  // TODO(lobby): GuideManager::runGuide(30)
+  guideManager().runGuide(GuideType::StartJewelCombine);
   LayerEventMgr::RunSoundEvent("100008_work_1");
 }
 
@@ -114,8 +115,7 @@ void NNetworkItem::Food_Cook_Start_Resurt(Reply reply) {
   ItemConsumeBag& bag = possessions().consumeBag();
   bag.m_bCookResult = true;
   bag.AddFood(reply[3]);
-  jobs().CreateFoodCookEvent(reply[4]);
-  // TODO(lobby): GuideManager::runGuide(33) when CreateFoodCookEvent above gave true
+  if (jobs().CreateFoodCookEvent(reply[4])) guideManager().runGuide(GuideType::StartFoodCooking);
   loadIngredients(reply[5]);
   announceOnce({EventId::JobsChanged, EventId::CookingChanged, EventId::CurrenciesChanged});
   LayerEventMgr::RunSoundEvent("100009_work_1");
@@ -131,7 +131,7 @@ void NNetworkItem::Food_Cook_Complete_Resurt(Reply reply) {
   ItemConsumeBag& bag = possessions().consumeBag();
   bag.m_bCookResult = cooked;
   for (const Reply food : reply[4]) bag.AddFood(food);
-  // TODO(lobby): GuideManager::runGuide(33) when `cooked`
+  if (cooked) guideManager().runGuide(GuideType::StartFoodCooking);
   jobs().CreateFoodCookEvent(reply[5]);
   announceOnce({EventId::JobsChanged, EventId::CookingChanged, EventId::CurrenciesChanged});
 }

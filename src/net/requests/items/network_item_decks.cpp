@@ -6,6 +6,7 @@
 #include "player/cards/game_deck_manager.h"
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 
@@ -27,7 +28,9 @@ bool NNetworkItem::CharCard_Deck_Send(eDeckSettingType kind, const std::vector<s
 }
 
 void NNetworkItem::CharCard_Deck_Resurt(Reply reply) {
-  // TODO(lobby): GuideManager::runGuide(17) when reply[2][0][0] is eDeckSettingType::WorldDefence
+  if (reply[2][0][0].as<eDeckSettingType>() == eDeckSettingType::WorldDefence) {
+guideManager().runGuide(GuideType::DeckSettingDefence);
+}
   for (const Reply deck : reply[2]) possessions().SetCarDeckSave(deck);
   announce({EventId::TrainingChanged});
   LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::StageDeckChanged);
@@ -67,7 +70,7 @@ void NNetworkItem::World_Skill_Deck_Change_Result(Reply reply) {
   announce({EventId::WorldSkillDeckSaved});
   LayerEventMgr::RunLayerEventUnit(EventId::PlayerInfoChanged, kWorldSkillTab);
   LayerEventMgr::RunPopupMsg(MessageId::WorldSkillsSaved);
-  // TODO(lobby): GuideManager::runGuide(34)
+  guideManager().runGuide(GuideType::EquipWorldSkill);
 }
 
 bool NNetworkItem::World_Skill_Deck_Leave_Send() {

@@ -3,6 +3,7 @@
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
+#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 
@@ -22,7 +23,7 @@ GameItem* storePractice(Reply card, Reply slot, Reply extraStats) {
   }
   announceOnce({EventId::CurrenciesChanged});
   announce({EventId::PracticeChanged});
-  // TODO(lobby): GuideManager: runGuide(type) when getNowGuideDataType is 29 or 7
+  guideManager().runGuide({GuideType::ItemGrade, GuideType::ItemUpgradeComplete});
   return item;
 }
 
@@ -49,7 +50,9 @@ void NNetworkItem::ItemCard_Equip_Resurt(Reply reply) {
   possessions().SetCharEquipItem(reply[3].as<CardId>(), reply[4]);
   announce({EventId::PracticeChanged, EventId::CharEquipmentChanged, EventId::CardsChanged, EventId::ItemStateChanged,
             EventId::ItemStatsChanged, EventId::PlayerStatsChanged});
-  // TODO(lobby): GuideManager: runGuide(27) when getNowGuideDataType is 27 and some id of reply[4] is not 0
+  if (std::ranges::any_of(reply[4].list<CardId>(), [](CardId id) { return id != 0; })) {
+guideManager().runGuide(GuideType::ItemEquip);
+}
 }
 
 bool NNetworkItem::ItemCard_Lock_Send(const std::vector<CardId>& items, const std::vector<uint32_t>& locks) {
@@ -117,5 +120,5 @@ void NNetworkItem::ItemCard_Reinforce_Resurt(ResultCode code, Reply reply) {
   storeAbility(ability);
   possessions().LoadReinforceItemCard(item);
   presentEnchantment(used, returned, &ItemManager::AddReinforceItemMaterial, QuestType::ItemReinforce);
-  // TODO(lobby): GuideManager: runGuide(type) when getNowGuideDataType is 26 or 21
+  guideManager().runGuide({GuideType::ItemReinforce, GuideType::ItemMaxReinforce});
 }

@@ -5,6 +5,7 @@
 #include "player/school/lobby_npc_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
+#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
@@ -80,7 +81,11 @@ void NNetworkNpc::Npc_lvup_start_Resurt(Reply reply) {
   announceNpc(record);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   raiseEvents({EventId::ArbeitChanged, EventId::WarehouseChanged, EventId::PlayerStatsChanged});
-  // TODO(lobby): GuideManager: process index -1 ? nowCheckGuide() : if CheckGuideType(0), raise GuideRunNextStep
+  if (!guideManager().hasErrorProcess()) {
+guideManager().nowCheckGuide();
+} else if (guideManager().CheckGuideType(GuideType::ConditionNpcLevel)) {
+LayerEventMgr::RunLayerEvent(EventId::GuideRunNextStep);
+}
   raisePlayerExp(totals, 4);
 }
 
@@ -104,7 +109,7 @@ void NNetworkNpc::Npc_lvup_complete_Resurt(Reply reply) {
         {EventId::NpcLevelUpCompleted, EventId::ArbeitChanged, EventId::WarehouseChanged, EventId::PlayerStatsChanged});
   }
   WorldAffectManager::getInstancePtr()->UpdateWorldAffect();
-  // TODO(lobby): GuideManager::nowCheckGuide
+  guideManager().nowCheckGuide();
   raisePlayerExp(totals, 2);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
 }
@@ -141,7 +146,7 @@ void NNetworkNpc::Npc_warehouse_lvup_complete_Resurt(Reply reply) {
   raisePlayerExp(reply[2], 0);
   LayerEventMgr::RunLayerEvent(EventId::PlayerStatsChanged);
   storeSafe(reply[3], true);
-  // TODO(lobby): GuideManager::runGuide(16)
+  guideManager().runGuide(GuideType::InventoryLevel);
 }
 
 // Part-time jobs
@@ -186,7 +191,7 @@ void NNetworkNpc::Npc_arbeit_reward_Resurt(Reply reply) {
   storeCash(reply[2], {Gold, RedStone, BlueStone, YellowStone});
   school().updateArbeit(reply[3]);
   announceSlot();
-  // TODO(lobby): GuideManager: runGuide(22) when getNowGuideDataType is 22
+  guideManager().runGuide(GuideType::ArbeitReward);
 }
 
 bool NNetworkNpc::Npc_arbeit_equip_Send(int slot, int job) {
@@ -196,7 +201,7 @@ bool NNetworkNpc::Npc_arbeit_equip_Send(int slot, int job) {
 void NNetworkNpc::Npc_arbeit_equip_Resurt(Reply reply) {
   school().LoadArbeit(reply[2]);
   LayerEventMgr::RunLayerEvent(EventId::ArbeitChanged);
-  // TODO(lobby): GuideManager::runGuide(10)
+  guideManager().runGuide(GuideType::ArbeitOpen);
 }
 
 bool NNetworkNpc::Npc_arbeit_unequip_Send(int slot, int job) {
@@ -232,7 +237,7 @@ void NNetworkNpc::Npc_research_start_Resurt(Reply reply) {
   storeCash(reply[2], {Gem, Gold, RedStone, BlueStone, YellowStone}, 1);
   storeResearch(reply[3], reply[4]);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
-  // TODO(lobby): GuideManager::nowCheckGuide
+  guideManager().nowCheckGuide();
   LayerEventMgr::RunSoundEvent("100000_work_1");
 }
 
@@ -246,7 +251,7 @@ void NNetworkNpc::Npc_research_complete_Resurt(Reply reply) {
   storeCash(totals, {Gem}, 1);
   LayerEventMgr::RunLayerEvent(EventId::PlayerStatsChanged);
   storeResearch(reply[3], reply[4]);
-  // TODO(lobby): GuideManager::nowCheckGuide
+  guideManager().nowCheckGuide();
   raisePlayerExp(totals, 2);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   LayerEventMgr::RunPopupMsg(MessageId::ResearchCompleted);

@@ -4,6 +4,7 @@
 #include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
@@ -41,7 +42,7 @@ void NNetworkSoldier::Soldier_Recruit_Resurt(Reply reply) {
   announceRecruitment();
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   LayerEventMgr::RunSoundEvent("100010_work_1");
-  // TODO(lobby): GuideManager::runGuide(39)
+  guideManager().runGuide(GuideType::SoldierRecruit);
 }
 
 bool NNetworkSoldier::Soldier_Recruit_Complete_Send(JobFinish type) {

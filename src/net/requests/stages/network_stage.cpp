@@ -7,6 +7,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
@@ -92,7 +93,8 @@ void NNetworkStage::Stage_Reward_Resurt(Reply reply) {
   m_StageInfo.SetReward(reply[5]);
   m_StageInfo.SetBonus(reply[6]);
   LayerEventMgr::RunLayerEvent(EventId::StageRewarded);
-  // TODO(lobby): GuideManager::nowCheckGuide; then runGuide(4) when getNowGuideDataType is 4
+  guideManager().nowCheckGuide();
+guideManager().runGuide(GuideType::ConditionUserLevel);
 }
 
 bool NNetworkStage::Chapter_Reward_info_Send() {

@@ -7,6 +7,7 @@
 #include "world/map/model/arrow_data.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
+#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
@@ -38,7 +39,7 @@ void storeWorldEnergy(Reply reply, int first) {
 
 void World_Start_Move_Result(Reply reply) {
   if (reply[2][1].as<eWorld_Move>() == eWorld_Move::Attack) {
-    // TODO(lobby): GuideManager::runGuide(11)
+    guideManager().runGuide(GuideType::WorldAttack);
     jobs().CreateFeverEvent();
     NGameDbMgr::analytics_Attack(userInfo().userId);
   }
@@ -50,20 +51,20 @@ void World_raid_Attack_Move_Result(Reply reply) {
   world().LoadMyStartArrow(reply[4]);
   announceDeparture();
   storeWorldEnergy(reply, 2);
-  // TODO(lobby): GuideManager::runGuide(12)
+  guideManager().runGuide(GuideType::WorldRaid);
 }
 
 void World_monster_Attack_Move_Result(Reply reply) {
   world().LoadMyStartArrow(reply[2]);
   announceDeparture();
   storeWorldEnergy(reply, 4);
-  // TODO(lobby): GuideManager::runGuide(32)
+  guideManager().runGuide(GuideType::WorldMonsterAttack);
 }
 
 void World_Collect_Start_Move_Result(Reply reply) {
   world().LoadMyStartArrow(reply[2]);
   announceDeparture();
-  // TODO(lobby): GuideManager::runGuide(13)
+  guideManager().runGuide(GuideType::WorldResources);
 }
 
 void World_Collect_Cancel_Result(Reply reply) {
@@ -79,7 +80,7 @@ void World_Start_Resources_Transport_Result(Reply reply) {
   LayerEventMgr::RunLayerEvent(EventId::SetTransportTarget, 0);
   LayerEventMgr::RunLayerEvent(EventId::TransportStarted, 0);
   LayerEventMgr::RunPopupMsg(MessageId::TransportStarted);
-  // TODO(lobby): GuideManager::runGuide(14)
+  guideManager().runGuide(GuideType::WorldTransport);
 }
 
 enum class MusterTarget { Player, BackStreet, Fort };
@@ -111,7 +112,7 @@ void World_Muster_Attack_Result(Reply reply) {
 
 void World_BackStreet_Muster_Result(Reply reply) {
   openMuster(reply, MusterTarget::BackStreet);
-  // TODO(lobby): GuideManager::runGuide(37)
+  guideManager().runGuide(GuideType::WorldBackstreetAttack);
 }
 
 void World_School_Muster_Result(Reply reply) {

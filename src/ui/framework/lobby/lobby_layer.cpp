@@ -99,7 +99,7 @@ void LobbyLayer::checkGuide() {
 void LobbyLayer::showFirstView() {
   if (m_LayerState == LobbyView::TutoWorld) {
     ChangeLobbyLayerUI(LobbyView::TutoWorld, false);
-  } else if (guide() && guide()->isNewPlayer()) {
+  } else if (guide() && guide()->isNewPlayer() && lobbyScreens().views.contains(LobbyView::TutoWorld)) {
     CreateLobbyLayerUI(LobbyView::TutoWorld, false);
     setLobbyHudMode(eHudMode::TutoWorld);
     LayerEventMgr::RunLayerEvent(EventId::TutorialMapStart);

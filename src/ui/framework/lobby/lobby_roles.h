@@ -195,7 +195,7 @@ class LobbyGuide {
   /// From 1.
   [[nodiscard]] virtual int currentGuide() const = 0;
   /// Whether the present guide asks for that stage to be cleared, and it is.
-  [[nodiscard]] virtual bool IsStageClearGuide(uint32_t stage) const = 0;
+  [[nodiscard]] virtual bool IsStageClearGuide(int stage) const = 0;
 
  protected:
   ~LobbyGuide() = default;

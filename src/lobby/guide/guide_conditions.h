@@ -1,0 +1,12 @@
+#pragma once
+
+struct DataGuide;
+
+/// Why a guide's condition is being looked at.
+enum class GuideCheck {
+  State,   ///< It may have been met at any time.
+  Action,  ///< The player has just done what the guide is about.
+};
+
+/// A condition that leaves no trace in the player's state is met by the action alone.
+[[nodiscard]] bool isGuideConditionMet(const DataGuide& guide, GuideCheck check);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "battle/actors/services/re_skeleton_animation.h"
+#include "data/records/quests.h"
+#include "lobby/guide/guide_conditions.h"
+#include "lobby/guide/guide_manager.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "server/rules.h"
+#include "server/stages/stages.h"
+#include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+
+namespace {
+
+Account atGuide(int number, int stagesCleared) {
+  return Account::fresh().with([=](server::User& user) {
+    user.profile.lastGuide = number - 1;
+    for (int stage = 1; stage <= stagesCleared; ++stage) server::recordClear(user, StageId(10000 + stage), 3);
+  });
+}
+
+/// Taps where the finger points, once the screen has come to rest.
+void followFinger(Player& player) {
+  player.run(2.5s);
+  const engine::Node* finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree());
+  player.tapAt(finger->toWorld({}));
+}
+
+TEST(Lobby, AGuideWithoutAScriptRunsItsAction) {
+  Player player{atGuide(4, 1)};
+  player.tap("button_link");
+  player.waitFor("button_start");
+  EXPECT_EQ(player.text("title"), "Stage 1-2");
+}
+
+TEST(Lobby, ANewPlayerClaimsTheFirstGuideAndFollowsTheFingerIntoABattle) {
+  Player player{Account::fresh()};
+  player.waitFor("node_guide_quest > button_reward");
+  player.run(1s);
+  player.screenshot("guide_claim");
+  player.tap("node_guide_quest > button_reward");
+  player.settle();
+  player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 1); });
+  EXPECT_TRUE(player.seesText("Clear stage 1-1"));
+
+  player.run(4s);
+  player.screenshot("guide_next");
+  for (const char* target : {"banner", "stages", "rival", "start"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  }
+  player.waitForScene(SceneType::NormalPlay);
+}
+
+TEST(Lobby, MeetingTheNurseCompletesHerGuideAndTheBannerGoesAfterTheLast) {
+  Player player{atGuide(3, 1)};
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.run(2s);
+  player.screenshot("guide_nurse");
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.waitFor("node_guide_quest > button_reward");
+
+  player.edit([](server::User& user) { user.profile.lastGuide = 999; });
+  player.relogin();
+  EXPECT_FALSE(player.sees("node_guide_quest"));
+  EXPECT_FALSE(guideManager().checkGuide());
+}
+
+TEST(Lobby, AStepWithAHiddenTargetIsTriedOnceMoreAndThenSkipped) {
+  Player player{atGuide(2, 0)};
+  player.get("button_stage").setVisible(false);
+  player.tap("button_link");
+  player.run(3s);
+  EXPECT_EQ(guideManager().step(), 0);
+  EXPECT_TRUE(guideManager().hasErrorProcess());
+  player.run(3s);
+  EXPECT_EQ(guideManager().step(), 1);
+  EXPECT_FALSE(guideManager().hasErrorProcess());
+}
+
+TEST(Lobby, GuideConditionsReadThePlayersState) {
+  Player player{atGuide(2, 1).atLevel(4)};
+  GameItem& card = *ItemManager::getInstancePtr()->inventory().characters().front();
+  card.m_nGrade = 5;
+  card.m_nLevel = 7;
+  const auto id = static_cast<int>(card.dataId());
+
+  using enum GuideType;
+  const struct {
+    GuideType type;
+    int target, value, level;
+    bool byState, byAction;
+  } cases[] = {
+      {ConditionUserLevel, 0, 4, 0, true, true},     {ConditionUserLevel, 0, 5, 0, false, false},
+      {ConditionNpcLevel, 99, 0, 0, false, false},   {InventoryLevel, 99, 0, 0, false, false},
+      {CharacterGrade, -1, 4, 0, true, true},        {CharacterGrade, id, 5, 0, false, false},
+      {CharacterGrade, id + 9999, 0, 0, false, false}, {CharacterLevel, id, 5, 7, true, true},
+      {CharacterLevel, id, 5, 8, false, false},      {CharacterLevel, id, 4, 20, true, true},
+      {CharacterReinforce, 0, 0, 0, false, true},    {CharacterMaxReinforce, 0, 0, 0, false, false},
+      {ConditionGuildJoin, 0, 0, 0, false, true},    {WorldAttack, 0, 0, 0, false, true},
+  };
+  for (const auto& [type, target, value, level, byState, byAction] : cases) {
+    SCOPED_TRACE(testing::Message() << toInt(type) << ' ' << target << ' ' << value << ' ' << level);
+    DataGuide guide;
+    std::tie(guide.conditionType, guide.conditionTarget, guide.conditionValue, guide.conditionLevel) =
+        std::tuple{type, target, value, level};
+    EXPECT_EQ(isGuideConditionMet(guide, GuideCheck::State), byState);
+    EXPECT_EQ(isGuideConditionMet(guide, GuideCheck::Action), byAction);
+  }
+}
+
+}  // namespace
