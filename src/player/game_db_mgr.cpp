@@ -12,9 +12,9 @@
 #include "data/records/stages.h"
 #include "data/records/supplies.h"
 #include "engine/storage/key_value_store.h"
+#include "lobby/guide/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
-#include "lobby/guide/guide_manager.h"
 
 namespace {
 

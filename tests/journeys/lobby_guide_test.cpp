@@ -94,13 +94,13 @@ TEST(Lobby, GuideConditionsReadThePlayersState) {
     int target, value, level;
     bool byState, byAction;
   } cases[] = {
-      {ConditionUserLevel, 0, 4, 0, true, true},     {ConditionUserLevel, 0, 5, 0, false, false},
-      {ConditionNpcLevel, 99, 0, 0, false, false},   {InventoryLevel, 99, 0, 0, false, false},
-      {CharacterGrade, -1, 4, 0, true, true},        {CharacterGrade, id, 5, 0, false, false},
+      {ConditionUserLevel, 0, 4, 0, true, true},       {ConditionUserLevel, 0, 5, 0, false, false},
+      {ConditionNpcLevel, 99, 0, 0, false, false},     {InventoryLevel, 99, 0, 0, false, false},
+      {CharacterGrade, -1, 4, 0, true, true},          {CharacterGrade, id, 5, 0, false, false},
       {CharacterGrade, id + 9999, 0, 0, false, false}, {CharacterLevel, id, 5, 7, true, true},
-      {CharacterLevel, id, 5, 8, false, false},      {CharacterLevel, id, 4, 20, true, true},
-      {CharacterReinforce, 0, 0, 0, false, true},    {CharacterMaxReinforce, 0, 0, 0, false, false},
-      {ConditionGuildJoin, 0, 0, 0, false, true},    {WorldAttack, 0, 0, 0, false, true},
+      {CharacterLevel, id, 5, 8, false, false},        {CharacterLevel, id, 4, 20, true, true},
+      {CharacterReinforce, 0, 0, 0, false, true},      {CharacterMaxReinforce, 0, 0, 0, false, false},
+      {ConditionGuildJoin, 0, 0, 0, false, true},      {WorldAttack, 0, 0, 0, false, true},
   };
   for (const auto& [type, target, value, level, byState, byAction] : cases) {
     SCOPED_TRACE(testing::Message() << toInt(type) << ' ' << target << ' ' << value << ' ' << level);

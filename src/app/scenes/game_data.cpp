@@ -13,6 +13,7 @@
 #include "data/spawn_groups.h"
 #include "data/string_table.h"
 #include "guild/slang/chat_slang_filter.h"
+#include "lobby/guide/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_mgr.h"
 #include "player/cards/game_deck_manager.h"
@@ -25,7 +26,6 @@
 #include "player/school/lobby_npc_manager.h"
 #include "registry/string_to_enum.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "lobby/guide/guide_manager.h"
 
 void loadTables() {
   NNormalDataMgr::getInstancePtr()->LoadData();

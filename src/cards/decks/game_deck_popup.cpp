@@ -5,12 +5,12 @@
 #include "app/static_tables.h"
 #include "cards/decks/game_deck_info.h"
 #include "cards/decks/game_deck_list.h"
+#include "lobby/guide/guide_manager.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "registry/enums.h"
 #include "ui/framework/layer/base_layer.h"
-#include "lobby/guide/guide_manager.h"
 
 namespace {
 

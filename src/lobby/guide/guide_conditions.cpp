@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "arena/model/arena_manager.h"
+#include "data/records/quests.h"
 #include "engine/core/clock.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/world/network_world.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
-#include "player/cards/game_item.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
-#include "data/records/quests.h"
 
 using std::ranges::any_of;
 
@@ -58,8 +58,8 @@ bool isAskedFor(const DataGuide& guide, const GameItem& card) {
 }
 
 bool hasGradeAbove(const CardList& cards, const DataGuide& guide) {
-  return any_of(cards,
-                [&](const GameItem* card) { return isAskedFor(guide, *card) && card->m_nGrade > guide.conditionValue; });
+  return any_of(
+      cards, [&](const GameItem* card) { return isAskedFor(guide, *card) && card->m_nGrade > guide.conditionValue; });
 }
 
 bool hasLevel(const CardList& cards, const DataGuide& guide) {

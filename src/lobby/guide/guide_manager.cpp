@@ -2,12 +2,12 @@
 
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
+#include "data/records/quests.h"
 #include "data/string_table.h"
 #include "lobby/alarms/alarm_mgr.h"
 #include "lobby/guide/guide_conditions.h"
 #include "player/game_db_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "data/records/quests.h"
 
 GuideManager* GuideManager::getInstancePtr() {
   static GuideManager instance;

@@ -2,15 +2,15 @@
 
 #include "battle/flow/events/game_action_manager.h"
 #include "cards/widgets/base/card_widget.h"
+#include "data/records/quests.h"
 #include "engine/core/clock.h"
 #include "engine/widgets/button.h"
 #include "lobby/guide/guide_manager.h"
 #include "player/cards/game_inventory.h"
-#include "player/item_manager.h"
 #include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
-#include "data/records/quests.h"
 
 using namespace engine;
 

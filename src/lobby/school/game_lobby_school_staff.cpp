@@ -11,8 +11,8 @@
 #include "battle/actors/services/sound_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
-#include "lobby/school/game_lobby_school.h"
 #include "lobby/guide/guide_manager.h"
+#include "lobby/school/game_lobby_school.h"
 #include "lobby/school/lobby_controller.h"
 #include "net/requests/school/network_npc.h"
 #include "player/game_db/data_default.h"
@@ -179,9 +179,9 @@ void GameLobbySchool::onShowNpcUI(SchoolNpc npc, bool popIn) {
 
 void GameLobbySchool::onTouch_UnKnowNpc(SchoolNpc npc) {
   if (!guideManager().isNpcOpen(npc)) {
-lobby().SetMsgPopup(MessageId::NpcLocked);
-return;
-}
+    lobby().SetMsgPopup(MessageId::NpcLocked);
+    return;
+  }
   m_nNextPopupNpc.reset();
   sendTo(m_pPlayer, npc);
   onOpenNpc(npc);

@@ -2,6 +2,7 @@
 
 #include "app/util/calendar.h"
 #include "arena/model/arena_manager.h"
+#include "lobby/guide/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
 #include "net/requests/account/network_common.h"
@@ -14,7 +15,6 @@
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_records.h"
-#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void NNetworkLogin::InfoUpdate(Reply reply) {
   readEssentials(fields);
   fields.next().readInto(user.guildId, user.guildGrade, user.guildAttendRewardTime);
   const int lastCompletedGuide = fields.next().as<int>();
-guideManager().initNowGuide(lastCompletedGuide + 1);
+  guideManager().initNowGuide(lastCompletedGuide + 1);
   readScouting(fields);
   readArena(fields);
   readFreeSummons(fields);

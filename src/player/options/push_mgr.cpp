@@ -12,12 +12,12 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
 #include "engine/core/clock.h"
+#include "lobby/guide/guide_manager.h"
 #include "net/requests/account/network_common.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/string_to_enum.h"
-#include "lobby/guide/guide_manager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/util/calendar.h"
+#include "lobby/guide/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/requests/request.h"
 #include "player/game_db_mgr.h"
@@ -10,7 +11,6 @@
 #include "player/shop/shop_manager.h"
 #include "registry/popup_id.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void NNetworkCommon::Guide_reward_Resurt(Reply reply) {
   const Reply values = reply[2];
   const int guide = values[0].as<int>();
   guideManager().setNextGuide(guide);
-if (!guideManager().isGuideDone()) guideManager().initGuideProcess();
+  if (!guideManager().isGuideDone()) guideManager().initGuideProcess();
 
   NRewardMgr::getInstancePtr()->RewardPassing(values[4]);
   NRewardMgr::getInstancePtr()->RunReward();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lobby/guide/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/request.h"
@@ -10,7 +11,6 @@
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/model/world_records.h"
-#include "lobby/guide/guide_manager.h"
 
 namespace {
 

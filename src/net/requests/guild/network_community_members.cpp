@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "lobby/guide/guide_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/request.h"
 #include "net/requests/world/network_world.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "lobby/guide/guide_manager.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ void NNetworkCommunity::Guild_Join_Resurt(Reply reply) {
     NNetworkWorld::World_School_Occupy_Info_Send();
     NNetworkWorld::World_School_Occupy_List_Send();
     GuideManager& guide = guideManager();
-guide.runGuide(GuideType::ConditionGuildJoin);
-if (guide.currentGuide() > guide.locks().guildMaster) LayerEventMgr::RunLayerEvent(EventId::AskGoToGuildMaster);
+    guide.runGuide(GuideType::ConditionGuildJoin);
+    if (guide.currentGuide() > guide.locks().guildMaster) LayerEventMgr::RunLayerEvent(EventId::AskGoToGuildMaster);
   }
   if (result == JoinResult::Applied) Guild_Request_Info_Send();
   NWorldObjMgr::getInstancePtr()->ReSetNameChange();

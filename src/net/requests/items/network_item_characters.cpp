@@ -1,11 +1,11 @@
 // The characters: their list, sale, growth, cure and scouting.
 
 #include "arena/model/arena_manager.h"
+#include "lobby/guide/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/cards/game_inventory.h"
-#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 
@@ -126,7 +126,8 @@ void NNetworkItem::CharCard_LvUp_Resurt(Reply reply) {
   for (const Reply food : foods) possessions().LoadFoodItem(food);
   announceOnce({EventId::CurrenciesChanged});
   announce({EventId::CardLevelledUp});
-  guideManager().runGuide({GuideType::CharacterLevel, GuideType::CharacterLevelUpComplete, GuideType::CharacterMaxLevel});
+  guideManager().runGuide(
+      {GuideType::CharacterLevel, GuideType::CharacterLevelUpComplete, GuideType::CharacterMaxLevel});
 }
 
 bool NNetworkItem::CharCard_Reinforce_Send(CardId card, const std::vector<CardId>& materials) {

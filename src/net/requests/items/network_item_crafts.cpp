@@ -2,11 +2,11 @@
 
 #include "app/util/text.h"
 #include "data/string_table.h"
+#include "lobby/guide/guide_manager.h"
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/items/jewel_manager.h"
-#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 

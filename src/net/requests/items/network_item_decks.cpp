@@ -1,12 +1,12 @@
 // The saved decks, the comeback of a march, and the world-skill deck.
 
+#include "lobby/guide/guide_manager.h"
 #include "net/requests/items/item_results.h"
 #include "net/requests/world/network_world.h"
 #include "net/requests/world_move_soldier.h"
 #include "player/cards/game_deck_manager.h"
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 
@@ -29,8 +29,8 @@ bool NNetworkItem::CharCard_Deck_Send(eDeckSettingType kind, const std::vector<s
 
 void NNetworkItem::CharCard_Deck_Resurt(Reply reply) {
   if (reply[2][0][0].as<eDeckSettingType>() == eDeckSettingType::WorldDefence) {
-guideManager().runGuide(GuideType::DeckSettingDefence);
-}
+    guideManager().runGuide(GuideType::DeckSettingDefence);
+  }
   for (const Reply deck : reply[2]) possessions().SetCarDeckSave(deck);
   announce({EventId::TrainingChanged});
   LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::StageDeckChanged);

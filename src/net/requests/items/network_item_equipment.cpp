@@ -1,9 +1,9 @@
 // Equipment: its list, wearing, sale, practice and enchantment.
 
+#include "lobby/guide/guide_manager.h"
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
-#include "lobby/guide/guide_manager.h"
 
 using namespace item_results;
 
@@ -51,8 +51,8 @@ void NNetworkItem::ItemCard_Equip_Resurt(Reply reply) {
   announce({EventId::PracticeChanged, EventId::CharEquipmentChanged, EventId::CardsChanged, EventId::ItemStateChanged,
             EventId::ItemStatsChanged, EventId::PlayerStatsChanged});
   if (std::ranges::any_of(reply[4].list<CardId>(), [](CardId id) { return id != 0; })) {
-guideManager().runGuide(GuideType::ItemEquip);
-}
+    guideManager().runGuide(GuideType::ItemEquip);
+  }
 }
 
 bool NNetworkItem::ItemCard_Lock_Send(const std::vector<CardId>& items, const std::vector<uint32_t>& locks) {

@@ -1,11 +1,11 @@
 #include "net/requests/school/network_npc.h"
 
+#include "lobby/guide/guide_manager.h"
 #include "net/requests/request.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
-#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
@@ -82,10 +82,10 @@ void NNetworkNpc::Npc_lvup_start_Resurt(Reply reply) {
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   raiseEvents({EventId::ArbeitChanged, EventId::WarehouseChanged, EventId::PlayerStatsChanged});
   if (!guideManager().hasErrorProcess()) {
-guideManager().nowCheckGuide();
-} else if (guideManager().CheckGuideType(GuideType::ConditionNpcLevel)) {
-LayerEventMgr::RunLayerEvent(EventId::GuideRunNextStep);
-}
+    guideManager().nowCheckGuide();
+  } else if (guideManager().CheckGuideType(GuideType::ConditionNpcLevel)) {
+    LayerEventMgr::RunLayerEvent(EventId::GuideRunNextStep);
+  }
   raisePlayerExp(totals, 4);
 }
 

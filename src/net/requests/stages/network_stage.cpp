@@ -1,5 +1,6 @@
 #include "net/requests/stages/network_stage.h"
 
+#include "lobby/guide/guide_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/request.h"
 #include "player/game_db_mgr.h"
@@ -7,7 +8,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
@@ -94,7 +94,7 @@ void NNetworkStage::Stage_Reward_Resurt(Reply reply) {
   m_StageInfo.SetBonus(reply[6]);
   LayerEventMgr::RunLayerEvent(EventId::StageRewarded);
   guideManager().nowCheckGuide();
-guideManager().runGuide(GuideType::ConditionUserLevel);
+  guideManager().runGuide(GuideType::ConditionUserLevel);
 }
 
 bool NNetworkStage::Chapter_Reward_info_Send() {

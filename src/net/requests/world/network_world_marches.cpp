@@ -1,3 +1,4 @@
+#include "lobby/guide/guide_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "net/requests/world/world_request.h"
@@ -7,7 +8,6 @@
 #include "world/map/model/arrow_data.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
-#include "lobby/guide/guide_manager.h"
 
 using enum eCashType;
 
