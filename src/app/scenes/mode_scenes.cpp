@@ -8,6 +8,7 @@
 #include "battle/flow/replay/game_battle_mode.h"
 #include "battle/flow/replay/game_raid_mode.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "battle/screens/card_mode/game_card_skill_mode.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "ui/framework/layer/base_layer.h"
@@ -101,7 +102,7 @@ void SceneBattlePlay::Clear() {
 
 bool SceneCardMode::init() {
   listenForTouches();
-  // TODO(battle): GameCardSkillMode: setMode(create<GameCardSkillMode>())
+  setMode(create<GameCardSkillMode>());
   return true;
 }
 

@@ -35,7 +35,6 @@ class ResearchCardHost {
   ~ResearchCardHost() = default;
 };
 
-// TODO(battle): GameCardSkillMode: derive from CardModeHost, or its deck cards ignore touches
 /// `GameCardSkillMode`.
 class CardModeHost {
  public:
