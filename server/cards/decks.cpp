@@ -26,7 +26,7 @@ size_t slotCount(DeckKind kind) {
   }
 }
 
-/// The client takes the defence soldiers from whichever deck row it reads last, so every row carries them.
+/// Every deck row of a reply ends with them.
 const Soldiers& defenceSoldiers(User& user) {
   return deckOf(user, DeckKind::WorldDefence).soldiers;
 }

@@ -179,7 +179,8 @@ Json::Value payMonthlyGoods(User& user) {
   Game& game = user.game;
   Json::Value gifts = row();
   for (Purchase* purchase : user.store.all<Purchase>(user.id, GoodsKind::Monthly)) {
-    if (purchase->end <= game.dayStart() || purchase->day >= game.dayStart()) continue;
+    // The day of the purchase was the first, so the one on which the run ends would be one too many.
+    if (purchase->end < game.dayEnd() || purchase->day >= game.dayStart()) continue;
     purchase->day = game.dayStart();
     gifts.append(storeGift(user, giftOf<DataGoodsList>(game, purchase->goods, GoodsKind::Monthly)));
   }

@@ -93,7 +93,14 @@ int draw(Game& game, DataStageReward::Range range) {
   return game.random.integer(range.min, std::max(range.min, range.max));
 }
 
-/// The inventory row of the card that drops, or an empty row.
+/// Equipment has other places here than in the inventory's list.
+Json::Value dropRow(const Card& card) {
+  if (card.kind == CardKind::Character) return card.inventoryRow();
+  return row(card.id, card.dataId, card.grade, card.level, card.exp, card.wearer, card.slot, card.state, card.locked,
+             card.affectRows());
+}
+
+/// The row of the card that drops, or an empty row.
 Json::Value dropCard(User& user, double chance, std::span<const sRewardData> cards,
                      std::span<const sRewardData> grades) {
   const auto pick = [&](std::span<const sRewardData> list) {
@@ -101,7 +108,7 @@ Json::Value dropCard(User& user, double chance, std::span<const sRewardData> car
   };
   if (cards.empty() || !user.game.chance(chance)) return row();
   const DataId card = pick(cards);
-  return user.cards.add(card, std::max(1, pick(grades))).inventoryRow();
+  return dropRow(user.cards.add(card, std::max(1, pick(grades))));
 }
 
 /// Gives the reply's last two places: the reward and the bonus.

@@ -369,9 +369,9 @@ TEST(AccountRequests, LastingPurchasesPayOutAsTheirConditionsAreMet) {
   EXPECT_EQ(shop().FindTimeData(5), nullptr);
   EXPECT_EQ(shop().GetMonthGoods(1001)->daysLeft, 28);
 
-  player.skip(30 * 24h);
+  player.skip(28 * 24h);
   player.expectSameAfterLogin();
-  EXPECT_THAT(gifts(), SizeIs(4));
+  EXPECT_THAT(gifts(), SizeIs(4)) << "none on the day after the thirtieth";
   EXPECT_EQ(shop().GetMonthGoods(1001), nullptr);
 }
 

@@ -3,12 +3,16 @@
 
 #include "app/game_static.h"
 #include "arena/model/arena_manager.h"
+#include "engine/storage/key_value_store.h"
 #include "net/connection/network_mgr.h"
+#include "net/requests/account/network_common.h"
 #include "net/requests/arena/network_arena.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
+#include "player/school/lobby_npc_manager.h"
 #include "server/stages/stages.h"
 #include "support/player.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -52,6 +56,30 @@ TEST(AccountRequests, AStageCostsEnergyAndPaysOnceHoweverOftenItIsReported) {
   player.relogin();
   EXPECT_EQ(state(), played);
   EXPECT_TRUE(NGameDbMgr::getInstancePtr()->chapter.IsStageOpen(10003));
+}
+
+TEST(AccountRequests, EquipmentFromAHardStageHasItsStatsAtOnce) {
+  Player player{Account::afterTutorial().withCash(Energy, 1000).with([](server::User& user) {
+    for (StageId stage = 10001; stage <= 10010; ++stage) server::recordClear(user, stage, 3);
+  })};
+  ignore({EventId::StartStage, EventId::StageRewarded});
+  auto& stages = *NNetworkStage::getInstancePtr();
+  GameStatic::m_nStageMode = 1;
+  for (int battle = 0; battle < 40 && stages.m_StageInfo.nBonusItemId == 0; ++battle) {
+    ASSERT_TRUE(stages.Stage_Start_Send(20001));
+    player.settle();
+    ASSERT_TRUE(stages.Stage_Reward_Send(3, 5));
+    player.settle();
+  }
+  ASSERT_NE(stages.m_StageInfo.nBonusItemId, 0u);
+  const auto newestPiece = [] {
+    const GameItem& piece = *ItemManager::getInstancePtr()->inventory().equipment().back();
+    return std::tuple(piece.m_nSvIndex, piece.m_vAddAffect.size(), std::lround(piece.m_fBattlePoint), piece.m_bLock);
+  };
+  const auto dropped = newestPiece();
+  player.relogin();
+  EXPECT_EQ(newestPiece(), dropped);
+  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->chapter.IsStageOpen(20002));
 }
 
 TEST(AccountRequests, TheServerRefusesClosedStagesAndChapterBoxesTwice) {
@@ -143,6 +171,29 @@ TEST(AccountRequests, ArenaListsAndDetailsLandWhereTheyWereAskedFor) {
   player.skip(601s);
   EXPECT_TRUE(arena.callRankList(1));
   player.settle();
+}
+
+TEST(AccountRequests, TheNextAccountHasNoneOfTheLastOnesRanksOrRewards) {
+  Player player{Account::afterTutorial()};
+  auto& arena = *ArenaManager::getInstancePtr();
+  auto& school = *LobbyNpcManager::getInstancePtr();
+  const sPlayerRankData& ranking = NGameDbMgr::getInstancePtr()->playerRank;
+  arena.callRankList(1);
+  NNetworkCommon::Player_Rank_Send();
+  player.settle();
+  Json::Value reward;
+  reward.append(toInt(ArenaPeriod::Week));
+  arena.LoadArenaRankingRewardInfo(reward);
+  school.npcInfo(SchoolNpc::President)->levelledUp = true;
+
+  engine::KeyValueStore::instance().setString("Host_DeviceId", "another-device");
+  player.install(Account::afterTutorial().named("Bob"));
+  player.relogin();
+  ASSERT_EQ(userInfo().nickname, "Bob");
+  EXPECT_FALSE(arena.isCheckArenaReward(ArenaPeriod::Week));
+  EXPECT_EQ(arena.rankList(0).myRow.points, 0);
+  EXPECT_EQ(ranking.requestTime, 0) << "or the popup would show the last account's place";
+  EXPECT_FALSE(school.npcInfo(SchoolNpc::President)->levelledUp);
 }
 
 }  // namespace

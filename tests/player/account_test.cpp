@@ -125,6 +125,17 @@ TEST_F(Account, EnergyFillsToItsMaximumAndStartsAgainOnceSpent) {
   EXPECT_EQ(items.GetCash(eCashType::Energy), 11);
 }
 
+TEST_F(Account, ALevelUpLetsFullEnergyFillFurther) {
+  items.SetCash(eCashType::Energy, 30);
+  jobs.CreateEnegyAddEvent(json("0"));
+  userInfo().level = 10;
+  wait(1);
+  EXPECT_FALSE(jobs.energy.first()->full);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), 30);
+  wait(120);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), 31);
+}
+
 TEST_F(Account, RefillsAndBuffsAreDroppedWhenTheyEnd) {
   items.SetCash(eCashType::ArenaTicket, 9);
   userInfo().recommendCount = 4;
@@ -296,6 +307,7 @@ TEST_F(Account, ShopRecordsFollowTheClock) {
   wait(10 * 86400);
   shop.BuyMonthGoods(1001);
   EXPECT_EQ(shop.GetMonthGoods(1001)->daysLeft, 60);
+  EXPECT_EQ(shop.GetMonthGoods(1001)->endTime, kNoon + 60 * 86400) << "the days used are not given back";
 
   userInfo().level = 5;
   shop.EnableLevelTimeData(5);

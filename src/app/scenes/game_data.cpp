@@ -27,6 +27,20 @@
 #include "registry/string_to_enum.h"
 #include "world/map/model/world_obj_mgr.h"
 
+namespace {
+
+/// What the replies of the next login would add to, or leave standing.
+void forgetLastAccount() {
+  LobbyNpcManager::getInstancePtr()->Clear();
+  ArenaManager::getInstancePtr()->Clear();
+  auto& gameDb = *NGameDbMgr::getInstancePtr();
+  gameDb.playerRank = {};
+  gameDb.guildRank = {};
+  gameDb.ResetSearchTime();
+}
+
+}  // namespace
+
 void loadTables() {
   NNormalDataMgr::getInstancePtr()->LoadData();
   NGameDbMgr::getInstancePtr()->player.SetPlayerLevelExp();
@@ -51,6 +65,7 @@ void loadCommonManagers() {
   ChatSlangFilter::getInstancePtr()->LoadData();
   ItemManager::getInstancePtr()->Init();
   NSoundMgr::getInstancePtr()->LoadData();
+  forgetLastAccount();
 }
 
 void loadHeavyManagers() {

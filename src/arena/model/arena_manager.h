@@ -42,6 +42,8 @@ class ArenaManager {
 
   /// Runs while the game loads, after the login has brought the points and the rewards.
   void Init() { initCallRankListTime(); }
+  /// Forgets the account.
+  void Clear() { *this = ArenaManager{}; }
 
   // Rankings
 

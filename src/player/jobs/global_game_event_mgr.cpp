@@ -40,6 +40,17 @@ bool timeEnergy(JobListOf<EnegyAddEvent>& list, eCashType currency, int32_t Data
   return true;
 }
 
+/// A level-up raises the maximum, and no reply says so.
+void followLevel(EnegyAddEvent* job, int32_t DataPlayerLevel::*maximum) {
+  const auto* level = job ? gameTables().probe<DataPlayerLevel>(userInfo().level) : nullptr;
+  if (!level || job->maximum == level->*maximum) return;
+  job->maximum = level->*maximum;
+  if (job->full && job->missing() > 0) {
+    job->full = false;
+    job->setSecondsLeft(job->period);
+  }
+}
+
 /// A refill that ends once it is full. A new job that is full already is due at once.
 template <class Job>
 void timeRefill(JobListOf<Job>& list, int64_t held, int period, int seconds) {
@@ -101,6 +112,8 @@ void GlobalGameEventMgr::EventTypeClear(JobKind kind) {
 }
 
 void GlobalGameEventMgr::CompleteUpdate() {
+  followLevel(energy.first(), &DataPlayerLevel::maxEnergy);
+  followLevel(worldEnergy.first(), &DataPlayerLevel::maxWorldEnergy);
   const int64_t now = getClock();
   for (JobList* jobs : lists_) {
     if (jobs) jobs->run(now);

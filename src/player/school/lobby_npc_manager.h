@@ -46,6 +46,8 @@ class LobbyNpcManager {
 
   /// Numbers the staff's records. What they hold stays.
   void Init();
+  /// Forgets the account.
+  void Clear() { *this = LobbyNpcManager{}; }
 
   // Staff. A row is [npc, level, state, total seconds, seconds left]; one of an unknown NPC is skipped.
 

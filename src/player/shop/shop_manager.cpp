@@ -101,7 +101,7 @@ void ShopManager::BuyMonthGoods(int goodsId) {
   if (!row) return;
   sShopMonthGoods& goods = monthly_.try_emplace(goodsId, sShopMonthGoods{.id = goodsId, .active = 1}).first->second;
   goods.daysLeft += row->days;
-  goods.remainingSeconds += row->days * kSecondsPerDay;
+  goods.remainingSeconds = std::max<int64_t>(goods.endTime - getClock(), 0) + row->days * kSecondsPerDay;
   goods.endTime = getClock() + goods.remainingSeconds;
 }
 
