@@ -1,4 +1,4 @@
-"""The backgrounds of the first stage and of the battles outside the campaign. The ground begins at HORIZON."""
+"""The backgrounds of the battles outside the campaign, which borrows some. The ground begins at HORIZON."""
 
 import random
 
@@ -82,10 +82,14 @@ def rooftop(sky):
                   band(-140, -126, GREY, ink=4), band(-46, HORIZON, shade(GREY), ink=4), ground(mix(GREY, sky, 0.15), sky))
 
 
+def still(name, drawing):
+    effect = Effect(name, 1)
+    effect.layer(drawing)
+    return effect
+
+
 def build(art):
     fields = {"bg_schoolyard": schoolyard(), "bg_street": street(), "bg_gym": gym()}
     fields.update({f"bg_raid_{boss}": rooftop(sky) for boss, sky in RAID_SKIES.items()})
     for name, drawing in fields.items():
-        field = Effect(name, 1)
-        field.layer(drawing)
-        art.effect(field, loop=True)
+        art.effect(still(name, drawing), loop=True)

@@ -58,7 +58,7 @@ TEST(BattleFlow, EachStarHasItsOwnCondition) {
   stage.play(waveOf(kDummy));
   const GamePlayManager& manager = stage.manager();
   EXPECT_FALSE(manager.StageGetStar(StarCondition::VipProtect));
-  EXPECT_FALSE(manager.StageGetStar(StarCondition::SpecialClear));
+  EXPECT_TRUE(manager.StageGetStar(StarCondition::SpecialClear)) << "it has been cleared before";
   EXPECT_FALSE(manager.StageGetStar(StarCondition{-1}));
   stage.runEvent(R"(["spawn_vip", -500, -50, 19001, 1, false, "escort"])");
   EXPECT_TRUE(manager.StageGetStar(StarCondition::VipProtect));
@@ -110,7 +110,7 @@ TEST(BattleFlow, AScriptIsReadWithItsDefaults) {
   ASSERT_EQ(manager.waves().size(), 2U);
   std::vector<float> times;
   for (const GameTimeEvent& unit : manager.waves()[0]) times.push_back(unit.time);
-  EXPECT_EQ(times, (std::vector<float>{2, 3, 3}));
+  EXPECT_EQ(times, (std::vector<float>{2, 5, 5}));
   EXPECT_EQ(manager.waves()[0].front().events.size(), 1U);
   EXPECT_EQ(GamePlayManager::g_nGameScrollMode, ScrollMode::Time);
   EXPECT_EQ(GameStatic::m_Move_Max_X, 270);

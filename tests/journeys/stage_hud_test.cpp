@@ -172,7 +172,7 @@ TEST(Stage, TheHudFollowsHpStarsWavesAndClocks) {
   EXPECT_TRUE(stage.sees("mission_star3"));
   stage.run(0.6s);
   EXPECT_FALSE(stage.sees("mission_star3"));
-  EXPECT_EQ(stage.text("num_play_time"), "01:30");
+  EXPECT_EQ(stage.text("num_play_time"), "01:00");
 
   stage.runEvent(R"(["LimitTimer", false, 9.9])");
   stage.step(2);

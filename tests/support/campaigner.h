@@ -49,7 +49,6 @@ struct Campaigner : Player {
         "Spawn_Pos": [[-200, -100], [-400, -20], [-400, -220], [-520, -120]],
         "time_event": [[{{"next_time": 0.5, "event": [{}]}}]]}})",
                                            events);
-    dataDir().write("stagedata/Chapter_1_2.json", script);
     tap("button_start");
     waitForScene(SceneType::NormalPlay);
     CharacterManager::getInstancePtr()->StageClear();

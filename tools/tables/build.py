@@ -15,7 +15,6 @@ import pack
 import table
 
 TOOL = Path(__file__).resolve().parent
-ASSETS = TOOL.parents[1] / "assets"
 PACKAGE = "table.pkg"
 STAMP = ".tables.json"
 
@@ -35,10 +34,11 @@ def read_stamp(out):
 
 
 def generate():
-    """The contents of every generated table, by the path that the game asks for."""
+    """The contents of every generated file, by the path that the game asks for."""
     for module in pkgutil.iter_modules([str(TOOL / "starter")]):
         importlib.import_module(f"starter.{module.name}")
-    return {f"jsondata/{source.name}": source.render().encode() for source in table.TABLES}
+    tables = {f"jsondata/{source.name}": source.render().encode() for source in table.TABLES}
+    return tables | {path: json.dumps(value).encode() for source in table.JSON_SOURCES for path, value in source()}
 
 
 def write(file, contents):
@@ -52,7 +52,7 @@ def write(file, contents):
 
 
 def build(out):
-    written = pack.data_files(ASSETS)
+    written = pack.data_files(table.ASSETS)
     inputs = fingerprint([*written.values(), *TOOL.rglob("*.py")])
     stamp = read_stamp(out)
     if stamp["inputs"] == inputs and all((out / name).exists() for name in stamp["outputs"]):

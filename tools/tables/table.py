@@ -1,11 +1,15 @@
-"""Declares generated tables and writes them in the game's CSV form."""
+"""Declares generated tables and JSON files, and writes the tables in the game's CSV form."""
 
+from pathlib import Path
 from typing import Callable, Iterable, NamedTuple
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 UNUSED = "unused"
 """The meaning of a column that the format has and nothing reads."""
 
 TABLES = []
+JSON_SOURCES = []
 
 
 class Table(NamedTuple):
@@ -34,6 +38,12 @@ def table(name, title, /, **columns):
         TABLES.append(Table(name, title, columns, rows))
         return rows
     return register
+
+
+def json_files(source):
+    """Makes the decorated function a source of JSON files. It yields the path and the value of each."""
+    JSON_SOURCES.append(source)
+    return source
 
 
 def unused(*names):

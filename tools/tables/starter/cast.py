@@ -60,11 +60,11 @@ def _fighter(character_id, key, title, attribute, rarity, role, combo, story):
 
 
 def _enemy(character_id, key, name, attribute, role, combo):
-    return Character(character_id, key, name, "Rival", attribute, role, combo, power=0.36, toughness=0.9)
+    return Character(character_id, key, name, "Rival", attribute, role, combo, power=0.68, toughness=0.65)
 
 
 def _boss(character_id, key, name, title, attribute, role, combo):
-    return Character(character_id, key, name, title, attribute, role, combo, rarity=SR, power=0.8, toughness=3.5,
+    return Character(character_id, key, name, title, attribute, role, combo, rarity=SR, power=1.5, toughness=3.2,
                      scale=1.3, boss_grade=BOSS, skills=_own_skills(character_id))
 
 
@@ -97,7 +97,7 @@ ENEMIES = [
 ]
 
 LIEUTENANTS = [
-    enemy._replace(id=enemy.id + 5000, name=f"Head {enemy.name}", rarity=R, power=0.6, toughness=2.2, scale=1.15,
+    enemy._replace(id=enemy.id + 5000, name=f"Head {enemy.name}", rarity=R, power=1.15, toughness=2, scale=1.15,
                    boss_grade=LIEUTENANT, skills=_own_skills(enemy.id + 5000)[:1])
     for enemy in ENEMIES
 ]
@@ -111,7 +111,7 @@ BOSSES = [
 
 ESCORTS = [Character(19001, "pip", "Lost Freshman", "New Here", PAPER, SUPPORT, PLANES, side=PLAYER_SIDE, scale=0.85)]
 
-WORLD_MONSTERS = [enemy._replace(id=300000 + number, title="Roaming", power=0.9)
+WORLD_MONSTERS = [enemy._replace(id=300000 + number, title="Roaming", power=0.9, toughness=0.9)
                   for number, enemy in enumerate(ENEMIES, 1)]
 WORLD_BOSSES = [boss._replace(id=200000 + number, power=1.2, toughness=12) for number, boss in enumerate(BOSSES, 1)]
 
@@ -136,3 +136,8 @@ STAFF = [
 
 EVERYONE = (FIGHTERS + ESCORTS + ENEMIES + LIEUTENANTS + BOSSES + SOLDIERS + WORLD_BOSSES + WORLD_MONSTERS + ALLEY_GANGS
             + STAFF)
+
+
+def by_key(key):
+    """The fighter, enemy, boss or member of staff whose own look that is."""
+    return next(who for who in EVERYONE if who.key == key)

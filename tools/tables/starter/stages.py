@@ -1,43 +1,35 @@
-"""Ten chapters of ten stages, and their hard twins."""
+"""The star conditions and rewards of the campaign's stages."""
 
 from table import table, unused
 
 from . import cast, equipment, rewards
+from .campaign import CHAPTERS, HARD, NORMAL, STAGES_WITH_LESSONS, Kind, stages
 
-NORMAL, HARD = 0, 1
 STAR_GOALS = (10, 20, 30)
-
-CHAPTERS = (
-    ("Corvane High", "Front Gate/Shoe Lockers/Hallway/Class 1-C/Stairwell/Cafeteria/Music Room/Gym/Back Yard/Roof"),
-    ("Market Street", "Bus Stop/Bakery/Comic Shop/Fruit Stall/Arcade/Noodle Bar/Side Alley/Car Park/Clock Tower/Plaza"),
-    ("Riverside", "Towpath/Boat Shed/Footbridge/Reed Bank/Picnic Lawn/Underpass/Old Lock/Sandbar/Weir/Iron Bridge"),
-    ("Ballpark", "Ticket Booth/Snack Stand/Bleachers/Bullpen/Locker Room/Dugout/Outfield/Scoreboard/Mound/Home Plate"),
-    ("Central Station", "Taxi Rank/Concourse/Turnstiles/Kiosk/Subway/Platform 1/Overpass/Signal Box/Depot/Last Train"),
-    ("Sunset Park", "Rose Gate/Duck Pond/Sandpit/Bandstand/Hedge Maze/Skate Bowl/Glasshouse/Fountain/Hill/Lookout"),
-    ("The Docks", "Fish Market/Pier 3/Net Loft/Crane Yard/Containers/Dry Dock/Ferry/Warehouse/Sea Wall/Lighthouse"),
-    ("Old Factory", "Fence/Loading Bay/Boiler Room/Conveyor/Paint Shop/Canteen/Catwalk/Scrap Heap/Furnace/Chimney"),
-    ("Night Festival", "Lantern Road/Mask Stall/Goldfish Tank/Food Row/Ghost House/Drum Stage/Steps/Shrine/Bonfire/"
-                       "Fireworks"),
-    ("Regent Academy", "Golden Gate/Statue Walk/Great Hall/Library/Fencing Hall/Ballroom/Trophy Room/Observatory/"
-                       "Council Room/Throne"),
-)
+ESCORT_HP_RATE = 0.5
+STAR_SECONDS = {Kind.BRAWL: 60, Kind.MARCH: 70, Kind.RACE: 50, Kind.LIEUTENANT: 70, Kind.BOSS: 70}
 
 
-def stages(mode):
-    """The id, chapter, number and name of every stage; chapters and numbers count from 1."""
-    for chapter, (_, places) in enumerate(CHAPTERS, 1):
-        for number, place in enumerate(places.split("/"), 1):
-            yield 10000 * (mode + 1) + 10 * (chapter - 1) + number, chapter, number, place
+def third_star(stage):
+    if stage.kind is Kind.ESCORT:
+        return dict(starText3="The freshman keeps half his HP", starKind3="Stage_Get_Star_Vip_ProTect",
+                    vipHpRate=ESCORT_HP_RATE)
+    if stage.kind is Kind.SURVIVAL:
+        guest = cast.by_key(stage.chapter.guest)
+        return dict(starText3=f"Bring {guest.name} along", starKind3="Stage_Get_Star_Special_Clear", specialOn=True,
+                    specialKind="Stage_Special_CharID", specialCharIds=[guest.id])
+    seconds = STAR_SECONDS[stage.kind]
+    return dict(starText3=f"Win within {seconds} seconds", starKind3="Stage_Get_Star_Time_Limit", limitStarTime=seconds)
 
 
 def settings(mode):
-    for stage, chapter, number, place in stages(mode):
-        seconds = 120 if number % 5 == 0 else 90
-        yield dict(stageId=stage, stageName=place, settingText1=CHAPTERS[chapter - 1][0],
-                   starText1="Clear the stage", starKind1="Stage_Get_Star_Clear",
+    for stage in stages(mode):
+        goal = "Hold out until the bell" if stage.kind is Kind.SURVIVAL else "Clear the stage"
+        yield dict(stageId=stage.id, stageName=stage.name, settingText1=stage.chapter.name,
+                   starText1=goal, starKind1="Stage_Get_Star_Clear",
                    starText2="Nobody is knocked out", starKind2="Stage_Get_Star_All_Live",
-                   starText3=f"Win within {seconds} seconds", starKind3="Stage_Get_Star_Time_Limit",
-                   specialKind="Stage_Special_StageClear", limitStarTime=seconds)
+                   specialOn=stage.id in STAGES_WITH_LESSONS,
+                   specialKind="Stage_Special_StageClear") | third_star(stage)
 
 
 def drops(cards, chapter, turn):
@@ -49,16 +41,16 @@ def drops(cards, chapter, turn):
 
 
 def stage_rewards(mode):
-    for stage, chapter, number, _ in stages(mode):
-        progress = 10 * (chapter - 1) + number
+    for stage in stages(mode):
+        chapter, progress = stage.chapter.number, stage.progress
         bonus = 1 + mode
         fighters = drops(cast.FIGHTERS, chapter + 2 * mode, progress)
         pieces = drops(equipment.PIECES, chapter + 2 * mode, progress)
         grade = 1 + (chapter - 1) // 4 + mode
         grades = [(grade, 90), (grade + 1, 10)]
         gold, stones = (300 + 40 * progress) * bonus, (60 + 8 * progress) * bonus
-        yield dict(stageId=stage, dropRate1=60 if number % 5 == 0 else 30, dropItemList1=fighters, dropRate2=50,
-                   dropItemList2=pieces, dropGradeList1=grades, dropGradeList2=grades,
+        yield dict(stageId=stage.id, dropRate1=60 if stage.number % 5 == 0 else 30, dropItemList1=fighters,
+                   dropRate2=50, dropItemList2=pieces, dropGradeList1=grades, dropGradeList2=grades,
                    goldRange=(gold, gold * 5 // 4), stoneRange=(stones, stones * 5 // 4),
                    rewardValue4=(20 + 2 * progress) * bonus, rewardValue5=(30 + 5 * progress) * bonus,
                    energyCost=(2 + chapter // 2) * bonus, showItem1=fighters[0][0], showItem2=pieces[0][0])
@@ -80,7 +72,7 @@ def declare(mode, suffix, adjective):
           stageId="stage id", stageName="title", settingText1="name of the chapter",
           **unused("settingText2", "settingText3"), **stars, specialOn="the special condition applies",
           specialKind="special condition", specialCharIds="characters that it asks for",
-          **unused("settingText4", "settingValue"), vipHpRate="HP % that an escort must keep",
+          **unused("settingText4", "settingValue"), vipHpRate="share of its HP that an escort must keep",
           limitStarTime="seconds for the time star")(lambda: settings(mode))
 
     table(f"StageRewardTable{suffix}.csv", f"Cost and rewards of the {adjective} stages.",
