@@ -241,6 +241,16 @@ TEST(StartUp, AForcedUpdateLeadsOnlyToTheStore) {
   EXPECT_EQ(player.sceneType(), SceneType::Title);
 }
 
+TEST(StartUp, AStorePageThatIsNoWebOrStoreLinkIsNotOpened) {
+  KnownDevice player;
+  VersionFile file = withStoreCheck(VersionFile::StoreCheck::UpdateRequired);
+  file.storePage = "file:///bin/sh";
+  player.server().setVersionFile(file);
+  player.waitForBox(MessageId::UpdateRequired);
+  player.confirm();
+  EXPECT_THAT(player.hostCalls("openWebURL"), IsEmpty());
+}
+
 TEST(StartUp, AnOfferedUpdateCanBePutOff) {
   KnownDevice player;
   player.server().setVersionFile(withStoreCheck(VersionFile::StoreCheck::UpdateOffered));

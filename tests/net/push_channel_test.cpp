@@ -72,6 +72,15 @@ TEST_F(PushChannel, ChatWaitsForTheLogin) {
                                             "\n"}));
 }
 
+TEST_F(PushChannel, AnUnsentLineIsNotSaidByTheNextAccount) {
+  channel.Chat_Send(1, "hi", "");
+  channel.Init();
+  connect();
+  server.takeEvents();
+  tell("res_login", "[0]");
+  EXPECT_THAT(server.takeEvents(), IsEmpty());
+}
+
 TEST_F(PushChannel, PingsGoOutInTheLobbyAndAnUnansweredOneRebuildsTheChannel) {
   logIn();
   pass(100s);

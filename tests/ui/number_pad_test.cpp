@@ -105,6 +105,7 @@ TEST(NumberPadLook, FitsEveryShapeOfScreen) {
   for (const engine::Size size : {engine::Size{1280, 720}, {2340, 1080}, {1024, 768}}) {
     ScreenDriver driver{size};
     driver.open<OrderForm>();
+    driver.screenshot(fmt::format("popup_frame_{}x{}", size.width, size.height));
     for (const char* button : {"field", "button_2", "button_5", "button_0"}) driver.tap(button);
     driver.run(0.5s);
     driver.screenshot(fmt::format("number_pad_{}x{}", size.width, size.height));

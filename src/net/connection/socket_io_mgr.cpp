@@ -88,7 +88,7 @@ NSocketIoMgr::NSocketIoMgr()
 NSocketIoMgr::~NSocketIoMgr() = default;
 
 void NSocketIoMgr::Init() {
-  delegate_->dropClient();
+  Clear();
   receivedPushes_.clear();
   receivedChat_.clear();
 }
@@ -164,7 +164,6 @@ void NSocketIoMgr::PingCheck() {
   if (!awaitingPong_) {
     Ping_Send();
   } else if (std::exchange(mayReconnect_, false)) {
-    Clear();
     Init();
     InitConnect();
   }
