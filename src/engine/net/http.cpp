@@ -20,9 +20,11 @@ bool isSuccess(int status) {
   return status >= 200 && status < 300;
 }
 
+/// At the program's start, so that the library's clean-up at exit comes after the threads that use it have ended.
+const CURLcode kLibraryStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+
 CURL* newHandle() {
-  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-  return initialised == CURLE_OK ? curl_easy_init() : nullptr;
+  return kLibraryStarted == CURLE_OK ? curl_easy_init() : nullptr;
 }
 
 /// One request to one address. It has a connection of its own: the library silently repeats a request when a reused
