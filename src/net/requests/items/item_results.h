@@ -26,19 +26,15 @@ inline NAchieveQuestMgr& quests() {
   return *NAchieveQuestMgr::getInstancePtr();
 }
 
-inline void announce(std::initializer_list<EventId> events) {
-  for (const EventId event : events) LayerEventMgr::RunLayerEvent(event);
-}
-
 /// Leaves out those that are waiting already.
-inline void announceOnce(std::initializer_list<EventId> events) {
+inline void raiseEventsOnce(std::initializer_list<EventId> events) {
   for (const EventId event : events) LayerEventMgr::RunLayerEventUnit(event);
 }
 
 /// Stores the ability, and has the HUD show it.
 inline void showAbility(Reply ability) {
   storeAbility(ability);
-  announce({EventId::PlayerStatsChanged});
+  raiseEvents({EventId::PlayerStatsChanged});
 }
 
 /// Lifts the lock that the enchant screen keeps until its presentation is over.
@@ -51,8 +47,8 @@ inline void presentEnchantment(Reply used, Reply returned, bool (ItemManager::*a
   possessions().m_ReinforceList.clear();
   for (const Reply material : used) (possessions().*addMaterial)(material);
   possessions().AddReinforceReturn(returned);
-  announce({EventId::EnchantCompleted});
-  announceOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::EnchantCompleted});
+  raiseEventsOnce({EventId::CurrenciesChanged});
   quests().AddQuestType(quest, used.size());
 }
 

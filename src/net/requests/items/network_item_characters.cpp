@@ -24,15 +24,15 @@ void storeTraining(Reply card, Reply slot) {
   }
   possessions().UpdateCharCard_SimpleInfoState(card);
   jobs().UpdateCharTrainingEvent(slot);
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::TrainingChanged});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::TrainingChanged});
 }
 
 void storeCure(Reply patients, Reply times) {
   for (const Reply patient : patients) possessions().CharStateChange(patient);
   jobs().CreateRecoverEvent(times);
-  announce({EventId::InfirmaryChanged});
-  announceOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::InfirmaryChanged});
+  raiseEventsOnce({EventId::CurrenciesChanged});
 }
 
 void tellIfCureIsOver() {
@@ -60,9 +60,9 @@ void NNetworkItem::Inven_Extend_Resurt(Reply reply) {
   const bool forCharacters = reply[2].as<InventoryKind>() == InventoryKind::Characters;
   storeCash(reply, {Gem}, 3);
   (forCharacters ? possessions().m_nCharInvenMax : possessions().m_nEquipInvenMax) = reply[4].as<int>();
-  announce({EventId::CharCapacityChanged, EventId::ItemCapacityChanged, EventId::CapacityChanged,
-            EventId::InventoryCountChanged});
-  announceOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::CharCapacityChanged, EventId::ItemCapacityChanged, EventId::CapacityChanged,
+               EventId::InventoryCountChanged});
+  raiseEventsOnce({EventId::CurrenciesChanged});
 }
 
 bool NNetworkItem::CharCard_Inven_Send() {
@@ -92,7 +92,7 @@ bool NNetworkItem::CharCard_Lock_Send(const std::vector<CardId>& cards, const st
 
 void NNetworkItem::CharCard_Lock_Resurt(ResultCode /*code*/, Reply reply) {
   for (const Reply lock : reply[2]) possessions().CharLocked(lock);
-  announce({EventId::CharLockAnswered});
+  raiseEvents({EventId::CharLockAnswered});
 }
 
 bool NNetworkItem::CharCard_Sell_Send(const std::vector<CardId>& cards) {
@@ -103,8 +103,8 @@ void NNetworkItem::CharCard_Sell_Resurt(Reply reply) {
   storeCash(reply[2], {Gold});
   showAbility(reply[2][1]);
   for (const CardId card : reply[4].list<CardId>()) possessions().RemoveChar(card);
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::CardsSold});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::CardsSold});
   LayerEventMgr::RunPopupMsg(MessageId::CardsSold);
 }
 
@@ -124,8 +124,8 @@ void NNetworkItem::CharCard_LvUp_Resurt(Reply reply) {
   showAbility(ability);
   possessions().UpdateCharCard_SimpleInfo(card);
   for (const Reply food : foods) possessions().LoadFoodItem(food);
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::CardLevelledUp});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::CardLevelledUp});
   guideManager().runGuide(
       {GuideType::CharacterLevel, GuideType::CharacterLevelUpComplete, GuideType::CharacterMaxLevel});
 }
@@ -164,7 +164,7 @@ void NNetworkItem::CharCard_Train_Start_Resurt(Reply reply) {
   storeCash(reply[2], {Gem, Gold, BlueStone});
   storeAbility(reply[2][3]);
   storeTraining(reply[3], reply[4]);
-  announce({EventId::CardsChanged});
+  raiseEvents({EventId::CardsChanged});
   guideManager().runGuide({GuideType::CharacterGrade, GuideType::CharacterUpgradeComplete});
   LayerEventMgr::RunSoundEvent("100004_work_1");
 }
@@ -214,7 +214,7 @@ void NNetworkItem::CharCard_Recover_Complete_Resurt(Reply reply) {
   storeCash(reply[2], {Gem});
   showAbility(reply[2][1]);
   storeCure(reply[3], reply[4]);
-  announceOnce({EventId::JobsChanged});
+  raiseEventsOnce({EventId::JobsChanged});
   tellIfCureIsOver();
 }
 
@@ -231,7 +231,7 @@ void NNetworkItem::CharCard_Recommend_Resurt(Reply reply) {
   jobs().CreateRecommentAddEvent(refill);
   userInfo().recommendPoints = points;
   userInfo().loadCardRecommends(candidates);
-  announce({EventId::RecommendChanged});
+  raiseEvents({EventId::RecommendChanged});
 }
 
 bool NNetworkItem::CharCard_Scout_Send(ScoutType type, int number) {
@@ -253,5 +253,5 @@ void NNetworkItem::CharCard_Scout_Resurt(Reply reply) {
     }
     LayerEventMgr::RunLayerEvent(EventId::RecommendChanged, number - 1);
   }
-  announceOnce({EventId::CurrenciesChanged});
+  raiseEventsOnce({EventId::CurrenciesChanged});
 }

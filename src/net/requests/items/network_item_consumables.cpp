@@ -31,19 +31,19 @@ void speedUp(AccelSituation situation, Reply value, int subject) {
     case AccelSituation::Recovery:
       jobs().CreateRecoverEvent(value);
       for (const Reply patient : value[2]) possessions().CharStateChange(patient);
-      announce({EventId::InfirmaryChanged});
+      raiseEvents({EventId::InfirmaryChanged});
       break;
     case AccelSituation::Jewel:
       jobs().UpdateJewelCombineEvent(value);
-      announceOnce({EventId::JewelCombineChanged});
+      raiseEventsOnce({EventId::JewelCombineChanged});
       break;
     case AccelSituation::Food:
       jobs().UpdateFoodCookEvent(value);
-      announceOnce({EventId::CookingChanged});
+      raiseEventsOnce({EventId::CookingChanged});
       break;
     case AccelSituation::Recruitment:
       jobs().UpdateSoldierRecuitEvent(value);
-      announceOnce({EventId::RecruitmentChanged});
+      raiseEventsOnce({EventId::RecruitmentChanged});
       break;
     case AccelSituation::None: break;
   }
@@ -104,8 +104,8 @@ bool NNetworkItem::Comsume_Item_Buy_Send(DataId consumable, int count) {
 void NNetworkItem::Comsume_Item_Buy_Result(Reply reply) {
   storeCash(reply, {Gem}, 2);
   possessions().consumeBag().UpdateConsumeItem(reply[3].as<DataId>(), reply[4].as<int>());
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::UseConsumeListChanged});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::UseConsumeListChanged});
 }
 
 bool NNetworkItem::Comsume_Item_Use_Send(DataId consumable, int count, AccelSituation situation,
@@ -127,11 +127,11 @@ void NNetworkItem::Comsume_Item_Use_Result(Reply reply) {
   possessions().consumeBag().UseRemainConsumeItem(consumable, countLeft);
   rewards().RunReward();
 
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::ConsumablesChanged, EventId::ResearchTreeChanged, EventId::ResearchDetailChanged,
-            EventId::ResearchCardChanged, EventId::InfirmaryChanged, EventId::WorldEnergyChanged,
-            EventId::UseConsumeListChanged});
-  announceOnce({EventId::CheckBadges});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::ConsumablesChanged, EventId::ResearchTreeChanged, EventId::ResearchDetailChanged,
+               EventId::ResearchCardChanged, EventId::InfirmaryChanged, EventId::WorldEnergyChanged,
+               EventId::UseConsumeListChanged});
+  raiseEventsOnce({EventId::CheckBadges});
 }
 
 void NNetworkItem::Comsume_Use_Data(Reply player) {
@@ -149,7 +149,7 @@ void NNetworkItem::Comsume_Use_Data(Reply player) {
   jobs().CreateArenaTicketAddEvent(next());
   storeAbility(next());
   NNetworkLogin::InfoGuildSkillMaterial(next());
-  announce({EventId::RepresentCharChanged});
+  raiseEvents({EventId::RepresentCharChanged});
 }
 
 void NNetworkItem::Comsume_Use_Accel(AccelSituation situation, Reply value, const std::string& data,
@@ -164,5 +164,5 @@ void NNetworkItem::Comsume_Use_Accel(AccelSituation situation, Reply value, cons
     return;
   }
   LayerEventMgr::RunLayerEvent(EventId::JobSpedUp, value[0].as<int>(), value[1].as<int>());
-  announceOnce({EventId::CheckBadges});
+  raiseEventsOnce({EventId::CheckBadges});
 }

@@ -43,7 +43,7 @@ bool NNetworkItem::Jewel_Deck_Send(const std::vector<uint32_t>& slots) {
 
 void NNetworkItem::Jewel_Deck_Resurt(Reply reply) {
   GameDeckManager::getInstancePtr()->LoadJewelDeck(reply[2]);
-  announce({EventId::JewelsChanged});
+  raiseEvents({EventId::JewelsChanged});
   LayerEventMgr::RunLayerEvent(EventId::PlayerInfoChanged, kJewelTab);
   LayerEventMgr::RunPopupMsg(MessageId::JewelsSaved);
   guideManager().runGuide(GuideType::EquipJewel);
@@ -58,8 +58,8 @@ void NNetworkItem::Jewel_Sell_Resurt(Reply reply) {
   possessions().SetCash(Gold, gold);
   loadJewels(reply[3]);
   LayerEventMgr::RunSystemMsg(fillText(localText("STRING_GET_GOLD"), gained));
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::JewelsChanged});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::JewelsChanged});
 }
 
 bool NNetworkItem::Jewel_Combine_Start_Send(JobStart type, DataId jewel) {
@@ -73,7 +73,7 @@ void NNetworkItem::Jewel_Combine_Start_Resurt(Reply reply) {
   jewels.AddJewel(reply[3]);
   jobs().CreateJewelCombineEvent(reply[4]);
   loadJewels(reply[5]);
-  announceOnce({EventId::JobsChanged, EventId::JewelCombineChanged, EventId::CurrenciesChanged});
+  raiseEventsOnce({EventId::JobsChanged, EventId::JewelCombineChanged, EventId::CurrenciesChanged});
   guideManager().runGuide(GuideType::StartJewelCombine);
   LayerEventMgr::RunSoundEvent("100008_work_1");
 }
@@ -91,7 +91,7 @@ void NNetworkItem::Jewel_Combine_Complete_Resurt(ResultCode code, Reply reply) {
   jewels.m_bCombineResult = reply[2].as<int>() != 0;
   for (const Reply made : reply[4]) jewels.AddJewel(made);
   jobs().CreateJewelCombineEvent(reply[5]);
-  announceOnce({EventId::JobsChanged, EventId::JewelCombineChanged, EventId::CurrenciesChanged});
+  raiseEventsOnce({EventId::JobsChanged, EventId::JewelCombineChanged, EventId::CurrenciesChanged});
 }
 
 // Food
@@ -117,7 +117,7 @@ void NNetworkItem::Food_Cook_Start_Resurt(Reply reply) {
   bag.AddFood(reply[3]);
   if (jobs().CreateFoodCookEvent(reply[4])) guideManager().runGuide(GuideType::StartFoodCooking);
   loadIngredients(reply[5]);
-  announceOnce({EventId::JobsChanged, EventId::CookingChanged, EventId::CurrenciesChanged});
+  raiseEventsOnce({EventId::JobsChanged, EventId::CookingChanged, EventId::CurrenciesChanged});
   LayerEventMgr::RunSoundEvent("100009_work_1");
 }
 
@@ -133,7 +133,7 @@ void NNetworkItem::Food_Cook_Complete_Resurt(Reply reply) {
   for (const Reply food : reply[4]) bag.AddFood(food);
   if (cooked) guideManager().runGuide(GuideType::StartFoodCooking);
   jobs().CreateFoodCookEvent(reply[5]);
-  announceOnce({EventId::JobsChanged, EventId::CookingChanged, EventId::CurrenciesChanged});
+  raiseEventsOnce({EventId::JobsChanged, EventId::CookingChanged, EventId::CurrenciesChanged});
 }
 
 bool NNetworkItem::Food_Used_Send(DataId food) {
@@ -146,5 +146,5 @@ void NNetworkItem::Food_Used_Result(DataId food, Reply reply) {
   possessions().consumeBag().UseConsumeItem(food, countLeft);
   jobs().CreateConsumeBuffEvent(kind, static_cast<float>(value), period, secondsLeft);
   jobs().ConsumeWorldAffectUpdate();
-  announce({EventId::ConsumablesChanged});
+  raiseEvents({EventId::ConsumablesChanged});
 }

@@ -32,9 +32,9 @@ void NNetworkItem::CharCard_Deck_Resurt(Reply reply) {
     guideManager().runGuide(GuideType::DeckSettingDefence);
   }
   for (const Reply deck : reply[2]) possessions().SetCarDeckSave(deck);
-  announce({EventId::TrainingChanged});
+  raiseEvents({EventId::TrainingChanged});
   LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::StageDeckChanged);
-  announce({EventId::DeckSaved, EventId::DefenceSoldiersChanged});
+  raiseEvents({EventId::DeckSaved, EventId::DefenceSoldiersChanged});
 }
 
 bool NNetworkItem::CharCard_Deck_Leave_Send(CardId card) {
@@ -44,7 +44,7 @@ bool NNetworkItem::CharCard_Deck_Leave_Send(CardId card) {
 void NNetworkItem::CharCard_Deck_Leave_Resurt(Reply reply) {
   for (const Reply deck : reply[2]) possessions().SetCardDeck(deck);
   LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::StageDeckChanged);
-  announce({EventId::CharInfoChanged, EventId::CardsChanged});
+  raiseEvents({EventId::CharInfoChanged, EventId::CardsChanged});
 }
 
 bool NNetworkItem::CharCard_Deck_Inven_Send(MarchId march, const std::vector<CardId>& cards,
@@ -67,7 +67,7 @@ bool NNetworkItem::World_Skill_Deck_Change_Send(const std::vector<CardId>& slots
 void NNetworkItem::World_Skill_Deck_Change_Result(Reply reply) {
   GameDeckManager::getInstancePtr()->LoadWorldSkillDeck(reply[2]);
   WorldAffectManager::getInstancePtr()->UpdateWorldAffect();
-  announce({EventId::WorldSkillDeckSaved});
+  raiseEvents({EventId::WorldSkillDeckSaved});
   LayerEventMgr::RunLayerEventUnit(EventId::PlayerInfoChanged, kWorldSkillTab);
   LayerEventMgr::RunPopupMsg(MessageId::WorldSkillsSaved);
   guideManager().runGuide(GuideType::EquipWorldSkill);
@@ -79,7 +79,7 @@ bool NNetworkItem::World_Skill_Deck_Leave_Send() {
 
 void NNetworkItem::World_Skill_Deck_Leave_Result(Reply /*reply*/) {
   GameDeckManager::getInstancePtr()->InitWorldSkillDeck();
-  announce({EventId::WorldSkillDeckSaved});
+  raiseEvents({EventId::WorldSkillDeckSaved});
   WorldAffectManager::getInstancePtr()->UpdateWorldAffect();
   LayerEventMgr::RunLayerEvent(EventId::PlayerInfoChanged, kWorldSkillTab);
   LayerEventMgr::RunPopupMsg(MessageId::WorldSkillsSaved);

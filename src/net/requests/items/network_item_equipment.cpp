@@ -21,8 +21,8 @@ GameItem* storePractice(Reply card, Reply slot, Reply extraStats) {
     ItemManager::AbilityItemUpdate(*item, extraStats);
     item->SetAbility();
   }
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::PracticeChanged});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::PracticeChanged});
   guideManager().runGuide({GuideType::ItemGrade, GuideType::ItemUpgradeComplete});
   return item;
 }
@@ -48,8 +48,8 @@ bool NNetworkItem::ItemCard_Equip_Send(CardId character, const std::vector<CardI
 void NNetworkItem::ItemCard_Equip_Resurt(Reply reply) {
   storeAbility(reply[2]);
   possessions().SetCharEquipItem(reply[3].as<CardId>(), reply[4]);
-  announce({EventId::PracticeChanged, EventId::CharEquipmentChanged, EventId::CardsChanged, EventId::ItemStateChanged,
-            EventId::ItemStatsChanged, EventId::PlayerStatsChanged});
+  raiseEvents({EventId::PracticeChanged, EventId::CharEquipmentChanged, EventId::CardsChanged,
+               EventId::ItemStateChanged, EventId::ItemStatsChanged, EventId::PlayerStatsChanged});
   if (std::ranges::any_of(reply[4].list<CardId>(), [](CardId id) { return id != 0; })) {
     guideManager().runGuide(GuideType::ItemEquip);
   }
@@ -61,7 +61,7 @@ bool NNetworkItem::ItemCard_Lock_Send(const std::vector<CardId>& items, const st
 
 void NNetworkItem::ItemCard_Lock_Resurt(ResultCode /*code*/, Reply reply) {
   for (const Reply lock : reply[2]) possessions().ItemLocked(lock);
-  announce({EventId::ItemStateChanged, EventId::CardsChanged});
+  raiseEvents({EventId::ItemStateChanged, EventId::CardsChanged});
 }
 
 bool NNetworkItem::ItemCard_Sell_Send(const std::vector<CardId>& items) {
@@ -72,8 +72,8 @@ void NNetworkItem::ItemCard_Sell_Resurt(Reply reply) {
   storeCash(reply[2], {Gold});
   storeAbility(reply[2][1]);
   for (const CardId item : reply[4].list<CardId>()) possessions().RemoveItem(item);
-  announceOnce({EventId::CurrenciesChanged});
-  announce({EventId::CardsSold});
+  raiseEventsOnce({EventId::CurrenciesChanged});
+  raiseEvents({EventId::CardsSold});
   LayerEventMgr::RunPopupMsg(MessageId::ItemsSold);
 }
 
