@@ -9,6 +9,8 @@
 #include "lobby/popups/game_other_guild_info.h"
 #include "lobby/popups/game_other_player_detail.h"
 #include "lobby/popups/game_rank_popup.h"
+#include "lobby/quests/game_quest_point_reward.h"
+#include "lobby/quests/game_quest_ui.h"
 #include "lobby/popups/game_server_change_popup.h"
 #include "lobby/popups/game_world_list_ui.h"
 #include "lobby/school/game_lobby_school.h"
@@ -20,6 +22,8 @@ void registerLobbyScreens(LobbyScreens& screens) {
   screens.addPopup<GameHudMapUI>(PopupId::HudMap);
   screens.addPopup<GameAlarmActionUI>(PopupId::ActionAlarm);
   screens.addPopup<GameBuffListUI>(PopupId::BuffList);
+  screens.addPopup<GameQuestUI>(PopupId::Quest);
+  screens.addPopup<GameQuestPointReward>(PopupId::QuestRewardPoint);
   screens.addPopup<GameMarketUI>(PopupId::Market);
   screens.addPopup<GameRankPopup>(PopupId::GameRank);
   screens.addPopup<GameOtherPlayerDetail>(PopupId::OtherPlayerDetail);

@@ -55,11 +55,11 @@ TEST(Lobby, ANewPlayerClaimsTheFirstGuideAndFollowsTheFingerIntoABattle) {
   player.waitForScene(SceneType::NormalPlay);
 }
 
-TEST(Lobby, MeetingTheNurseCompletesHerGuideAndTheBannerGoesAfterTheLast) {
+TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
   Player player{atGuide(3, 1)};
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.run(2s);
-  player.screenshot("guide_nurse");
+  player.screenshot("guide_coach");
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.waitFor("node_guide_quest > button_reward");
 

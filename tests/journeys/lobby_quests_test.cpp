@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "player/quests/achieve_quest_mgr.h"
+#include "server/rules.h"
+#include "support/player.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The texts of that name in the list, from the top.
+std::vector<std::string> column(Player& player, const char* name) {
+  std::vector<engine::Node*> nodes = player.findAll(name);
+  std::ranges::sort(nodes, std::greater{}, [](const engine::Node* node) { return node->toWorld({}).y; });
+  std::vector<std::string> texts;
+  for (engine::Node* node : nodes) texts.push_back(player.text(node));
+  return texts;
+}
+
+void openQuests(Player& player) {
+  player.tap("button_quest");
+  player.waitFor("button_achive");
+  player.run(1s);
+}
+
+TEST(Lobby, AFinishedQuestComesFirstAndItsPointsOpenAReward) {
+  Player player{Account::afterTutorial().with(
+      [](server::User& user) { user.addQuestProgress(QuestType::ArenaBattle, 2); })};
+  EXPECT_FALSE(player.get("node_quest_alram").children().empty());
+  openQuests(player);
+  EXPECT_EQ(column(player, "title_quest").front(), "Main Event");
+  EXPECT_THAT(column(player, "num_state"), Contains("0/3"));
+  player.screenshot("quests");
+
+  player.tap("button_point_reward_30");
+  player.run(1s);
+  player.screenshot("quest_points");
+  player.takeCommands();
+  player.tap(player.findAll("button_reward").back());
+  player.confirm();
+  EXPECT_THAT(player.takeCommands(), Not(Contains("quest_point_reward"))) << "there are no points yet";
+  player.run(1s);
+  player.tap("button_exit");
+  player.run(1s);
+
+  player.tap("button_reward");
+  player.settle();
+  EXPECT_EQ(player.text("num_quest_point_now"), "20");
+  EXPECT_EQ(column(player, "title_quest").front(), "Morning Rounds");
+
+  player.run(4s);
+  const auto gold = player.cash(eCashType::Gold);
+  player.tap("button_point_reward_30");
+  player.run(1s);
+  player.tap("button_reward");
+  player.settle();
+  EXPECT_GT(player.cash(eCashType::Gold), gold);
+  EXPECT_TRUE(player.sees("img_check_30"));
+}
+
+TEST(Lobby, AnAchievementShowsItsStepAndTheOneBefore) {
+  Player player{Account::afterTutorial().with(
+      [](server::User& user) { user.addQuestProgress(QuestType::StageClear, 2); })};
+  openQuests(player);
+  player.tap("button_achive");
+  EXPECT_FALSE(player.sees("node_daily_quest"));
+  EXPECT_EQ(column(player, "title_quest").front(), "Taking Back the Town");
+  player.tap("button_reward");
+  player.settle();
+  player.run(4s);
+  EXPECT_FALSE(player.sees("text_reward_complete")) << "what is taken goes to the end";
+  for (int turn = 0; turn < 10; ++turn) player.wheelAt({900, 300}, -10);
+  player.run(1s);
+  player.screenshot("achievements");
+  EXPECT_TRUE(player.sees("text_reward_complete"));
+  EXPECT_EQ(column(player, "title_quest").back(), "Taking Back the Town");
+}
+
+}  // namespace
