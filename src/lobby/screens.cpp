@@ -9,10 +9,10 @@
 #include "lobby/popups/game_other_guild_info.h"
 #include "lobby/popups/game_other_player_detail.h"
 #include "lobby/popups/game_rank_popup.h"
-#include "lobby/quests/game_quest_point_reward.h"
-#include "lobby/quests/game_quest_ui.h"
 #include "lobby/popups/game_server_change_popup.h"
 #include "lobby/popups/game_world_list_ui.h"
+#include "lobby/quests/game_quest_point_reward.h"
+#include "lobby/quests/game_quest_ui.h"
 #include "lobby/school/game_lobby_school.h"
 #include "ui/framework/lobby/lobby_screens.h"
 

@@ -28,8 +28,8 @@ void openQuests(Player& player) {
 }
 
 TEST(Lobby, AFinishedQuestComesFirstAndItsPointsOpenAReward) {
-  Player player{Account::afterTutorial().with(
-      [](server::User& user) { user.addQuestProgress(QuestType::ArenaBattle, 2); })};
+  Player player{
+      Account::afterTutorial().with([](server::User& user) { user.addQuestProgress(QuestType::ArenaBattle, 2); })};
   EXPECT_FALSE(player.get("node_quest_alram").children().empty());
   openQuests(player);
   EXPECT_EQ(column(player, "title_quest").front(), "Main Event");
@@ -63,8 +63,8 @@ TEST(Lobby, AFinishedQuestComesFirstAndItsPointsOpenAReward) {
 }
 
 TEST(Lobby, AnAchievementShowsItsStepAndTheOneBefore) {
-  Player player{Account::afterTutorial().with(
-      [](server::User& user) { user.addQuestProgress(QuestType::StageClear, 2); })};
+  Player player{
+      Account::afterTutorial().with([](server::User& user) { user.addQuestProgress(QuestType::StageClear, 2); })};
   openQuests(player);
   player.tap("button_achive");
   EXPECT_FALSE(player.sees("node_daily_quest"));

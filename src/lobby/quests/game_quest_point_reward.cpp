@@ -40,7 +40,8 @@ void GameQuestPointReward::SetReward(size_t index) {
   const auto rows = gameTables().GetMultData<DataQuestPointReward>(threshold);
   for (size_t cell = 0; cell < cells_.size(); ++cell) {
     cells_[cell]->setVisible(cell < rows.size());
-    if (cell < rows.size()) cells_[cell]->setReworld(rows[cell].rewardType, rows[cell].rewardParam1, rows[cell].rewardParam2);
+    if (cell < rows.size())
+      cells_[cell]->setReworld(rows[cell].rewardType, rows[cell].rewardParam1, rows[cell].rewardParam2);
   }
   setNodeVisible("button_reward", !taken);
   setText("num_quest_point", threshold);

@@ -63,7 +63,8 @@ void GameQuestUI::UiEvent() {
 
 void GameQuestUI::Start() {
   table_ = GameTableViewUI::createIn(*this, "listview");
-  table_->setCells<GameQuestCell>(kCellSize, [this](GameQuestCell& cell, int index) { cell.SetData(cells_.at(index)); });
+  table_->setCells<GameQuestCell>(kCellSize,
+                                  [this](GameQuestCell& cell, int index) { cell.SetData(cells_.at(index)); });
 }
 
 void GameQuestUI::setVisible(bool visible) {
@@ -89,7 +90,8 @@ void GameQuestUI::onSelectTab(Widget* button) {
 
 void GameQuestUI::onPointReward(size_t index) {
   if (index >= quests().pointData().rewards.size()) return;
-  if (auto* popup = LobbyLayer::of(*this)->open<GameQuestPointReward>(PopupId::QuestRewardPoint)) popup->SetReward(index);
+  if (auto* popup = LobbyLayer::of(*this)->open<GameQuestPointReward>(PopupId::QuestRewardPoint))
+    popup->SetReward(index);
 }
 
 void GameQuestUI::QuestUiReflash() {
