@@ -1,6 +1,7 @@
 #include "management/world_affect_kinds.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/string_table.h"
 
@@ -49,6 +50,12 @@ constexpr std::array<sWorldAffectKind, WORLD_AFFECT_MAX + 1> g_WorldAffectKindTa
 
 const std::string& sWorldAffectKind::title() const {
   return localText(name);
+}
+
+double sWorldAffectKind::shown(double value) const {
+  if (kind != SoldierMoveNumPlus && kind != SoldierDefNumPlus) return value;
+  // To a tenth of a percent, so that the float nearest to 0.03 is not cut to 2.
+  return std::round(value * 1000) / 10;
 }
 
 const sWorldAffectKind* worldAffectKind(WorldAffectType kind) {

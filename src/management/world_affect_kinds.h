@@ -11,8 +11,10 @@
 struct sWorldAffectKind {
   /// In the player's language.
   [[nodiscard]] const std::string& title() const;
+  /// The number that players read. The soldier limits' bonuses are stored as fractions, so 0.05 of them gives 5.
+  [[nodiscard]] double shown(double value) const;
   /// "2" for a bonus that counts things, "12.5%" for any other.
-  [[nodiscard]] std::string text(double value) const { return valueText(value, form); }
+  [[nodiscard]] std::string text(double value) const { return valueText(shown(value), form); }
 
   WorldAffectType kind;
   std::string_view name;  ///< As data files write it; also the key of its title.

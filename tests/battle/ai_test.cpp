@@ -10,9 +10,11 @@
 #include "battle/actors/ai/states/ai_move.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/flow/play/game_play_manager.h"
+#include "battle/screens/widgets/hp_gauge.h"
 #include "data/records/skills.h"
 #include "data/reply.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "engine/widgets/loading_bar.h"
 #include "support/fight_driver.h"
 
 using namespace std::chrono_literals;
@@ -397,6 +399,70 @@ TEST_F(Body, ANewSkeletonTakesOverTheLookAndTheOldOneIsSilent) {
   EXPECT_TRUE(old->isTornDown());
   EXPECT_EQ(punk.ani().skeleton()->shader(), old->shader());
   EXPECT_EQ(punk.ani().skeleton()->current()->name(), "kid_char_stand");
+}
+
+TEST_F(Body, ANewSkeletonGetsAGaugeThatShowsWhatTheOldOneDid) {
+  constexpr uint32_t kBurn = 1;
+  for (const bool isHero : {true, false}) {
+    restart();
+    Character& fighter = isHero ? bystander({}) : puppet({});
+    fighter.AddDamageChaos(HitKind::Through, fighter.maxHp() / 2, {});
+    step();
+    fighter.ActionBuff(kBurn, 0);
+    fighter.ani().ReCreateSpine("character/goro");
+    step();
+
+    ASSERT_EQ(findAll("hp_progess_bar").size(), 1U);
+    GamePlayerHPGaugeUI& gauge = *fighter.ani().hpGauge();
+    EXPECT_NEAR(gauge.find<engine::LoadingBar>("hp_progess_bar")->percent(), 50, 0.1);
+    EXPECT_EQ(gauge.findByName("node_buff_icon_1")->children().size(), 1U);
+    for (const float dx : {-1.0F, 1.0F}) {
+      fighter.ani().MoveArrow(dx);
+      EXPECT_GT(gauge.scaleX() * fighter.scaleX(), 0) << "it reads from left to right";
+    }
+  }
+}
+
+TEST_F(Body, AnEnemySpeaksForItsTimeAlsoOnANewSkeleton) {
+  GameStatic::m_bGame_Dialog = true;
+  Character& punk = puppet({});
+  punk.ani().ReCreateSpine("character/goro");
+  punk.ShowNpcDialog("This is our hallway!", 1, 1);
+  run(0.9s);
+  EXPECT_TRUE(sees("speech_bubble"));
+  run(0.2s);
+  EXPECT_FALSE(sees("speech_bubble"));
+}
+
+TEST_F(Ai, AScriptThatBeginsByStoppingTheAiLeavesItStopped) {
+  Character& punk = puppet({});
+  punk.ai().SetAiChange(script(R"({"time": 0, "count": 1, "runAi": [["AiStop"]]})"));
+  step(2);
+  EXPECT_FALSE(punk.ai().active);
+}
+
+TEST_F(Ai, TheTeamGathersRoundItsLeader) {
+  const Character& leader = bystander({300, -100});
+  const Character& mate = hero(kMina, {-300, -100});
+  manager.mainPlayerId = leader.instanceId();
+  manager.ManualGethering();
+  run(4s);
+  EXPECT_THAT(mate.position(), IsNear(leader.position(), 100));
+}
+
+TEST_F(Ai, TheEndOfAStageFreesTheFrozenAndStopsTheFight) {
+  constexpr uint32_t kFreeze = 2;
+  const Character& jun = hero(kJun, {-60, -100});
+  Character& punk = enemy(kPunk, {60, -100});
+  step();
+  punk.ActionBuff(kFreeze, 0);
+  manager.StageClear(manager.enemies());
+  manager.StageOver(manager.players());
+  const auto before = std::pair{jun.hp(), punk.hp()};
+  run(5s);
+  EXPECT_EQ(punk.ani().skeleton()->current()->name(), "kid_char_win");
+  EXPECT_EQ(jun.ani().skeleton()->current()->name(), "kid_char_idle");
+  EXPECT_EQ(std::pair(jun.hp(), punk.hp()), before);
 }
 
 TEST_F(Body, ACheeringFighterStaysSoOrLeaves) {

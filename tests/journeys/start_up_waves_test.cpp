@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/actors/manager/chemistry_mgr.h"
+#include "data/records/affect.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
@@ -85,6 +87,16 @@ TEST(StartUp, TheWavesFetchTheStateInOrder) {
   player.relogin();
   EXPECT_EQ(takeCommandText(player),
             joined({kLogin, kFirstWave, kSecondWave, "guild_request_info", kThirdWave, kAfterLoginOnly, kFourthWave}));
+}
+
+TEST(StartUp, ChemistryCountsTheCardsThatTheWavesBring) {
+  constexpr DataId kJun = 10101, kMina = 10201;
+  const Player player{Account::afterTutorial().with([](server::User& user) {
+    for (const DataId member : {kJun, kMina}) user.cards.add(member, 3);
+  })};
+  DataAffect bonus;
+  NChemistryMgr::getInstancePtr()->GetChemiData(kJun, bonus);
+  EXPECT_EQ(bonus.get(AFFECT_TYPE::AtkRate), 4);
 }
 
 TEST(StartUp, AGuildMembersWavesAlsoFetchTheGuildAndItsMusters) {

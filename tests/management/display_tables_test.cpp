@@ -19,6 +19,8 @@ TEST(DisplayTables, EveryStatAndBonusHasItsTextsAndPictures) {
 TEST(DisplayTables, CountsAreWholeAndUnknownKindsHaveNoRow) {
   EXPECT_EQ(worldAffectKind(WorldAffectType::WorldTeamCountPlus)->text(2), "2");
   EXPECT_EQ(worldAffectKind(WorldAffectType::ResearchTimePlus)->text(12.5), "12.5%");
+  EXPECT_EQ(worldAffectKind(WorldAffectType::SoldierDefNumPlus)->text(0.04F), "4.0%");
+  EXPECT_EQ(worldAffectKind(WorldAffectType::SoldierMoveNumPlus)->shown(0.03F), 3);
   EXPECT_FALSE(worldAffectKind(WorldAffectType{WORLD_AFFECT_MAX}));
   EXPECT_FALSE(worldAffectKind(WorldAffectType{-1}));
   EXPECT_FALSE(statDisplay(AFFECT_TYPE{-1}));

@@ -79,8 +79,10 @@ void AiController::SetPlayAI(std::string_view key, bool fireFirstSkill) {
   }
 
   AiFireCheck(0);
+  const bool wasActive = active;
   if (mayRunEvent()) AiRun();
-  AiStart();
+  // A first event that stops the AI must not be undone by the start of a state.
+  if (active || !wasActive) AiStart();
   installSkills(fireFirstSkill);
 }
 

@@ -13,6 +13,7 @@
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/actors/services/spine_cache.h"
+#include "battle/actors/status/buff_controller.h"
 #include "battle/screens/widgets/game_in_game_dialog.h"
 #include "battle/screens/widgets/hp_gauge.h"
 #include "data/normal_data_mgr.h"
@@ -101,6 +102,8 @@ void AniController::ReCreateSpine(std::string_view path) {
   if (gauge_) gauge_->removeFromParent();
   SetCreateSpine(path);
   AttachHpBar();
+  if (!gauge_) return;
+  for (const CharBuff& buff : owner().buffs().running()) gauge_->AddBuff(buff.row());
 }
 
 void AniController::EventSpineAnimation(const engine::TrackEntry& /*entry*/, const engine::SkeletonEvent& event) {
