@@ -9,14 +9,16 @@ AREA_WIDTH, AREA_HEIGHT = 256, 100
 
 
 def ground_ring(colour, radius):
-    return [ellipse(0, 0, radius, radius / 3, colour, ink=0, opacity=0.3), ellipse(0, 0, radius, radius / 3, "none", ink=11),
-            ellipse(0, 0, radius, radius / 3, "none", stroke=colour, ink=6)]
+    """Open at the back, where a fighter's legs are: the marks of a drag lie over the darkened field and all on it."""
+    x, y = radius * 0.8, -radius / 3 * 0.6
+    arc = f"M{x:g} {y:g}A{radius} {radius / 3:g} 0 1 1 {-x:g} {y:g}"
+    return [line(arc, INK, 11), line(arc, colour, 6)]
 
 
 def marks(colour):
     """By part. The line points up from the origin, and the game stretches it."""
     strip = [rect(-8, -LINE_LENGTH, 16, LINE_LENGTH, INK, ink=0), rect(-5, -LINE_LENGTH, 10, LINE_LENGTH, colour, ink=0)]
-    arrow = polygon([(0, -6), (-20, -38), (20, -38)], colour)
+    arrow = polygon([(0, 16), (-18, 39), (18, 39)], colour)
     return {
         "line": Drawing.within(-10, -LINE_LENGTH, 10, 0, strip, scale=2),
         "hero": Drawing.centred(150, 62, ground_ring(colour, 66)),
@@ -47,7 +49,7 @@ def build(art):
     for colour_name, colour in COLOURS.items():
         for part, drawing in marks(colour).items():
             name = f"fx_movering_{part}_{colour_name}"
-            art.effect(pulsing(f"{name}_idle", drawing), layer="back", loop=True, pool=1)
+            art.effect(pulsing(f"{name}_idle", drawing), layer="outLine_back", loop=True, pool=1)
             given = Effect(f"{name}_action", 0.35)
             given.layer(drawing, end=0.35).move(0, scaleX=1).move(0.35, "out", scaleX=1.3).fade(0, 1).fade(0.35, 0)
             art.effect(given, layer="back", pool=3)

@@ -53,6 +53,14 @@ TEST(BattleScreens, TheArenaBarFollowsTheFightAndLeavingGivesItUp) {
   player.run(1.2s);
   EXPECT_EQ(player.text("enermy_hp_text_per"), "20%") << "healing moves only the bars";
   EXPECT_NEAR(player.get<engine::LoadingBar>("LoadingBar_enermy").percent(), 100, 0.5);
+
+  rival.SetAbility(AbilityType::ThisHp, rival.maxHp() / 2);
+  player.run(1.2s);
+  knockOut({&rival});
+  battleMode(player).layer().RunArenaWave(0);
+  rival.SetAbility(AbilityType::ThisHp, rival.maxHp());
+  player.run(1.2s);
+  EXPECT_NEAR(player.get<engine::LoadingBar>("LoadingBar_enermy").percent(), 50, 0.5) << "the wave began with no HP";
   EXPECT_EQ(leave(player), 1);
 }
 
@@ -90,7 +98,7 @@ TEST(BattleScreens, TheSchoolBarDrainsAndItsClockCanBeHeld) {
 }
 
 TEST(BattleScreens, TheRaidHudShowsTheBossAndTheRaiders) {
-  Player player{Account::afterTutorial()};
+  Player player{Account::afterTutorial(), kWideScreen};
   replayRaid(2500);
   player.waitForScene(SceneType::RaidPlay);
   waitForState(player, State::Over, 30s);
@@ -98,11 +106,11 @@ TEST(BattleScreens, TheRaidHudShowsTheBossAndTheRaiders) {
   EXPECT_EQ(player.text("text_boss_name"), "Vex");
   EXPECT_EQ(player.text("num_boss_hp"), "25%");
   EXPECT_EQ(player.text("node_char_3 > num_level"), "Lv.12");
-  player.screenshot("raid_hud");
+  player.screenshot("raid_hud_wide");
 }
 
 TEST(BattleScreens, ThePreviewPlaysWhatIsTappedAndIsLeftByThePausePopup) {
-  Player player{Account::afterTutorial()};
+  Player player{Account::afterTutorial(), kWideScreen};
   LayerEventMgr::RunLayerEvent(EventId::GoToTestBattle, uint32_t{11501});
   player.waitForScene(SceneType::TestPlay);
   waitForState(player, State::Progress);
@@ -114,7 +122,7 @@ TEST(BattleScreens, ThePreviewPlaysWhatIsTappedAndIsLeftByThePausePopup) {
   player.tap("skill_empty_1");
   player.waitUntil([&] { return hero.ai().isUsingSkill(); }, 1s);
   player.run(0.6s);
-  player.screenshot("preview_hud");
+  player.screenshot("preview_hud_wide");
   player.tap("button_pause");
   player.tap("Button_out");
   player.waitForScene(SceneType::Lobby);

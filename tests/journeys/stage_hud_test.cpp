@@ -63,7 +63,7 @@ TEST(Stage, AFighterIsDraggedFromItsPortraitOntoAnEnemy) {
 }
 
 TEST(Stage, AnAimedSkillPlaysItsCutInAndCoolsDown) {
-  ScriptedStage stage;
+  ScriptedStage stage{{2340, 1080}};
   stage.play(waveOf(kDummy), kYard);
   stage.run(2s);
   leader().ai().InitSkillCoolTime(kFirstSkillSlot);
@@ -149,6 +149,18 @@ TEST(Stage, ALossOffersAnotherTryForEnergy) {
   stage.waitUntil([] { return fighters().Is_LivePlayer(); });
   EXPECT_EQ(stage.sceneType(), SceneType::NormalPlay);
   EXPECT_FALSE(stage.sees("GameOver_button_again"));
+}
+
+TEST(Stage, ALossCanBeLeftForTheMap) {
+  ScriptedStage stage{{2340, 1080}};
+  stage.play(waveOf(kDummy), kYard);
+  knockOut(fighters().players());
+  stage.waitFor("GameOver_button_out");
+  stage.run(0.4s);
+  stage.screenshot("stage_game_over_wide");
+  stage.tap("GameOver_button_out");
+  stage.waitForScene(SceneType::Lobby);
+  stage.waitFor("name_chapter");
 }
 
 TEST(Stage, TheHudFollowsHpStarsWavesAndClocks) {

@@ -4,6 +4,8 @@
 #include "battle/actors/fighter/character.h"
 #include "battle/screens/selection/chapter_progress.h"
 #include "battle/screens/selection/game_stage_select_popup.h"
+#include "cards/decks/game_deck_popup.h"
+#include "cards/widgets/square/game_deck_setting_cell.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "player/cards/game_inventory.h"
@@ -160,6 +162,37 @@ TEST(Stage, TheLastBusyCardSaysWhyTheDeckCannotFight) {
     for (const CardState state : states) deck.emplace_back(cards.at(deck.size()))->m_nState = state;
     EXPECT_EQ(GameStageSelectPopup::deckProblem(deck), problem);
   }
+}
+
+TEST(Stage, TheEntryLeadsToTheDeckAndShowsWhatWasSavedThere) {
+  Campaigner player;
+  player.openStage(2);
+  const auto secondCell = [&] {
+    return dynamic_cast<GameDeckSettingCell*>(player.get("node_deck_2").children().back().get());
+  };
+  const CardId leaver = secondCell()->card()->m_nSvIndex;
+  player.tap("button_decklist");
+  player.run(0.5s);
+  EXPECT_FALSE(player.sees("button_start"));
+  auto& deck = dynamic_cast<GameDeckPopup&>(*player.layer().FindPopupUI(PopupId::Deck));
+  EXPECT_EQ(deck.popupMode(), eDeckSettingType::Stage);
+  deck.subSlotCard(leaver);
+  player.tap("button_ok");
+  player.waitForMessage(MessageId::DeckSaved);
+  player.waitUntil([&] { return !player.seesMessage(MessageId::DeckSaved); });
+  EXPECT_EQ(player.text("title"), "Stage 1-2");
+  EXPECT_EQ(secondCell()->card(), nullptr);
+  player.screenshot("stage_entry_after_deck");
+
+  for (GameItem* card : ItemManager::getInstancePtr()->inventory().characters()) card->m_nState = CardState::Away;
+  player.tap("button_start");
+  player.waitForMessage(MessageId::NoReadyCardInDeck);
+  player.confirm();
+  player.run(0.5s);
+  EXPECT_TRUE(deck.isVisible());
+  player.back();
+  player.waitFor("button_start");
+  EXPECT_EQ(player.sent(CommandId::StageStart), 0);
 }
 
 TEST(Stage, OnlySingleSpawnsOfAKnownAttributeAreCounted) {

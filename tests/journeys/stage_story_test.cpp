@@ -109,6 +109,21 @@ TEST(Stage, ATutorialWithoutTalksOrWithoutAFileNeverBlocksTheBattle) {
   EXPECT_EQ(GameStatic::m_nPlayState, State::Progress);
 }
 
+TEST(Stage, ATutorialPointsAtTheButtonOfItsTag) {
+  Campaigner player{Account::afterTutorial(), {2340, 1080}};
+  player.dataDir().write("jsondata/StageTuto/Pointing.json",
+                         R"({"CheckEvent": 2, "Effect": ["ui_icon_tutofinger", 9012, 0, 0, "uiTag"]})");
+  fightAfter(player, R"(["GameTuto", "Pointing"])");
+  player.waitUntil([] { return GameStatic::m_nPlayState == State::Tuto; });
+  player.run(0.5s);
+  const engine::Node& finger = *player.layer().tier(LayerTier::Ui)->children().back();
+  EXPECT_LT(finger.toWorld({}).distance(player.get("node_char_2 > skill_empty_1").worldBounds().center()), 1);
+  player.screenshot("stage_tutorial_finger");
+
+  player.tap("node_char_2 > skill_empty_1");
+  waitForTheFight(player);
+}
+
 TEST(Stage, AGuideSpeechRunsItsCommandWhenItIsClosed) {
   Campaigner player{accountWithClears(1)};
   StageId pointedAt = 0;

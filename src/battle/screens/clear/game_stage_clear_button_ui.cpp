@@ -1,23 +1,12 @@
 #include "battle/screens/clear/game_stage_clear_button_ui.h"
 
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/game_mode.h"
+#include "battle/screens/stage_start.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "net/requests/stages/network_stage.h"
-#include "player/game_db_mgr.h"
-#include "player/item_manager.h"
 #include "ui/framework/layer/base_layer.h"
-
-namespace {
-
-StageId playedStage() {
-  return NGameDbMgr::getInstancePtr()->chapter.playStage;
-}
-
-}  // namespace
 
 bool GameStageClearButtonUI::init() {
   addCSS("ui/InGame/Ingame_stage_clear_bottom.csb");
@@ -39,16 +28,14 @@ void GameStageClearButtonUI::EnableNext() {
 }
 
 bool GameStageClearButtonUI::checkRoom() {
-  const ItemManager& items = *ItemManager::getInstancePtr();
-  if (items.CharInvenCheck() && items.EquipInvenCheck()) return true;
-  ownerLayer()->SetMsgPopup(items.CharInvenCheck() ? MessageId::ItemInventoryFull : MessageId::CharInventoryFull);
-  return false;
+  const std::optional<MessageId> refusal = fullInventoryMessage();
+  if (refusal) ownerLayer()->SetMsgPopup(*refusal);
+  return !refusal;
 }
 
 bool GameStageClearButtonUI::start(StageId stage) {
   if (!checkRoom()) return false;
-  NNetworkStage::getInstancePtr()->Stage_Start_Send(stage);
-  NSoundMgr::getInstancePtr()->effectSound("Button_battle_start", true);
+  startStage(stage);
   return true;
 }
 

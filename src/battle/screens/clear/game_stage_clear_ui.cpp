@@ -10,6 +10,7 @@
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/screens/clear/game_exp_progress_ui.h"
 #include "battle/screens/clear/game_stage_clear_button_ui.h"
+#include "battle/screens/stage_start.h"
 #include "cards/widgets/battle/game_exp_char_card.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/square/common_item_btn.h"
@@ -21,7 +22,6 @@
 #include "net/connection/network_mgr.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/cards/game_inventory.h"
-#include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "ui/framework/actions/timer_event_to.h"
 #include "ui/framework/layer/base_layer.h"
@@ -43,10 +43,6 @@ constexpr int kTeamSize = 4;
 /// The row of rewards is centred this many steps from "node_gift_1".
 constexpr float kRowCentre = 1.5f;
 constexpr std::string_view kCardBack = "shadow";
-
-StageId playedStage() {
-  return NGameDbMgr::getInstancePtr()->chapter.playStage;
-}
 
 const sNetStageInfo& reward() {
   return NNetworkStage::getInstancePtr()->m_StageInfo;

@@ -1,29 +1,20 @@
 #include "battle/screens/popups/game_in_game_over.h"
 
 #include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/game_mode.h"
+#include "battle/screens/stage_start.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "engine/widgets/button.h"
-#include "net/requests/stages/network_stage.h"
-#include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
 
-StageId playedStage() {
-  return NGameDbMgr::getInstancePtr()->chapter.playStage;
-}
-
 std::optional<MessageId> whyNotRetry(int energyCost) {
-  const ItemManager& items = *ItemManager::getInstancePtr();
-  if (items.GetCash(eCashType::Energy) < energyCost) return MessageId::NotEnoughEnergy;
-  if (!items.CharInvenCheck()) return MessageId::CharInventoryFull;
-  if (!items.EquipInvenCheck()) return MessageId::ItemInventoryFull;
-  return std::nullopt;
+  if (ItemManager::getInstancePtr()->GetCash(eCashType::Energy) < energyCost) return MessageId::NotEnoughEnergy;
+  return fullInventoryMessage();
 }
 
 }  // namespace
@@ -61,8 +52,7 @@ void GameInGameOver::onRetry() {
     ownerLayer()->SetMsgPopup(*refusal);
     return;
   }
-  NNetworkStage::getInstancePtr()->Stage_Start_Send(playedStage());
-  NSoundMgr::getInstancePtr()->effectSound("Button_battle_start", true);
+  startStage(playedStage());
 }
 
 void GameInGameOver::leaveFor(LobbyView view) {

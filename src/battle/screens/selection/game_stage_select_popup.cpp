@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/game_static.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/screens/selection/chapter_progress.h"
+#include "battle/screens/stage_start.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "cards/widgets/square/game_state_reward_btn.h"
 #include "data/json_file.h"
@@ -13,7 +13,6 @@
 #include "data/records/cards.h"
 #include "data/records/stages.h"
 #include "engine/widgets/check_box.h"
-#include "net/requests/stages/network_stage.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
@@ -131,8 +130,7 @@ void GameStageSelectPopup::onStart() {
   if (const auto problem = startProblem(row)) return refuse(*problem);
   if (!row) return;
   GameStatic::m_nStageModeStage = stage_;
-  NNetworkStage::getInstancePtr()->Stage_Start_Send(stage_);
-  NSoundMgr::getInstancePtr()->effectSound("Button_battle_start", true);
+  startStage(stage_);
 }
 
 std::optional<MessageId> GameStageSelectPopup::startProblem(const DataStageReward* row) const {
