@@ -7,6 +7,7 @@
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/replay/battle_mode_manager.h"
 #include "engine/core/diagnostics.h"
+#include "engine/render/draw_list.h"
 #include "player/cards/game_inventory.h"
 #include "player/item_manager.h"
 #include "player/quests/achieve_quest_mgr.h"
@@ -90,13 +91,21 @@ TEST(BattleFlow, AMusterIsReplayedInThreeBouts) {
   replayBattle({.massBattle = true, .outcome = 1});
   player.waitForScene(SceneType::BattlePlay);
   waitForState(player, State::Progress);
-  player.screenshot("battle_30vs30");
   EXPECT_EQ(replay().attacker().name, "Ann");
   EXPECT_GT(replay().defender().hpDrop, 0);
   EXPECT_EQ(CharacterManager::GetBattleCharacters(fighters().players()), 10 + 12);
   EXPECT_EQ(replay().injuries().size(), 2 * (2U + 3U)) << "0.4 of half of 12 soldiers, rounded up";
 
-  waitForState(player, State::Over, 50s);
+  player.run(5s);
+  player.screenshot("battle_30vs30");
+  size_t mostDrawCalls = 0;
+  player.waitUntil(
+      [&] {
+        mostDrawCalls = std::max(mostDrawCalls, player.drawList().drawCallCount());
+        return playState() == State::Over;
+      },
+      50s, "the last bout's end");
+  EXPECT_LE(mostDrawCalls, 100U);
   EXPECT_EQ(replay().bout(), 2);
   EXPECT_FALSE(replay().on30vs30BattleStart());
   EXPECT_TRUE(showsBanner(player, FieldMode::kWinBanner));

@@ -126,7 +126,9 @@ void DrawList::commit(const Material& material) {
   if (isOutside<kCount>(vertices, clip_.bounds)) return;
 
   const uint8_t slot = prepareCall(material);
+  const Color tint = material.shader ? material.shader->shader().plainTint().value_or(kWhite) : kWhite;
   for (size_t index = 0; index < kCount; ++index) {
+    if (tint != kWhite) vertices[index].color = vertices[index].color * tint;
     vertices[index].textureSlot = slot;
     vertices[index].additive = material.blend == Blend::Additive;
   }

@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/core/diagnostics.h"
 #include "engine/storage/files.h"
@@ -8,12 +9,23 @@
 namespace engine {
 namespace {
 
-constexpr const char* kPlainMark = "#pragma plain";
+constexpr std::string_view kPlainMark = "#pragma plain";
+
+std::optional<Color> readPlainTint(const std::string& source) {
+  const size_t mark = source.find(kPlainMark);
+  if (mark == std::string::npos) return std::nullopt;
+  std::istringstream rest{source.substr(mark + kPlainMark.size())};
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  if (!(rest >> red >> green >> blue)) return kWhite;
+  return Color{static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue), 255};
+}
 
 }  // namespace
 
 Shader::Shader(std::string name, std::string source)
-    : name_(std::move(name)), source_(std::move(source)), plain_(source_.find(kPlainMark) != std::string::npos) {}
+    : name_(std::move(name)), source_(std::move(source)), plainTint_(readPlainTint(source_)) {}
 
 size_t Shader::uniformIndex(std::string_view name, bool isInteger) {
   const auto known = std::ranges::find(uniforms_, name, &Uniform::name);
@@ -25,7 +37,8 @@ size_t Shader::uniformIndex(std::string_view name, bool isInteger) {
 ShaderStatePtr ShaderState::load(std::string_view file) {
   const auto source = Files::instance().read(file);
   if (!source) diagnostics::report(diagnostics::Kind::Shader, file);
-  return std::make_shared<ShaderState>(std::make_shared<Shader>(std::string{file}, source.value_or(kPlainMark)));
+  return std::make_shared<ShaderState>(
+      std::make_shared<Shader>(std::string{file}, source.value_or(std::string{kPlainMark})));
 }
 
 void ShaderState::setUniform(std::string_view name, float value) {

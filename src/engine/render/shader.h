@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/geometry.h"
 
 namespace engine {
 
@@ -22,7 +25,9 @@ class Shader : public std::enable_shared_from_this<Shader> {
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] const std::string& source() const { return source_; }
   /// Whether this shader asks for the plain look, so that it can share draw calls with what has no shader.
-  [[nodiscard]] bool isPlain() const { return plain_; }
+  [[nodiscard]] bool isPlain() const { return plainTint_.has_value(); }
+  /// What a plain shader multiplies colours by; nothing for any other.
+  [[nodiscard]] const std::optional<Color>& plainTint() const { return plainTint_; }
 
   /// The uniforms that some state has set so far.
   [[nodiscard]] std::span<const Uniform> uniforms() const { return uniforms_; }
@@ -32,7 +37,7 @@ class Shader : public std::enable_shared_from_this<Shader> {
  private:
   std::string name_;
   std::string source_;
-  bool plain_;
+  std::optional<Color> plainTint_;
   std::vector<Uniform> uniforms_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -223,6 +224,8 @@ const Transform& Node::localTransform() const {
 
   Transform& local = localTransform_;
   local = Transform::scaling(scale_.x, scale_.y);
+  // Depth shrinks with height, or a tilted field would loom the more the further it is zoomed out.
+  local.zAxis.z = std::abs(scale_.y);
   if (tilt_ != Vec2{}) {
     local = Transform::rotationY(toRadians(tilt_.y)) * Transform::rotationX(toRadians(tilt_.x)) * local;
   }

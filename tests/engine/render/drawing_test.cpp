@@ -216,8 +216,16 @@ TEST_F(Drawing, TheGamesShadersCompileAndOnlyTheNormalOneLeavesThePictureAlone) 
     for (const char* clock : {"u_ctime", "u_atime_1"}) sprite->shader()->setUniform(clock, 1.0f);
     const bool isNormal = name == "Shader/Normal.fsh";
     EXPECT_EQ(static_cast<bool>(shows({{32, 68, kRed}})), isNormal) << name;
-    EXPECT_EQ(drawCalls(), isNormal ? 1 : 2) << name;
+    EXPECT_EQ(drawCalls(), sprite->shader()->shader().isPlain() ? 1 : 2) << name;
   }
+}
+
+TEST_F(Drawing, APlainShaderTintsWithinTheDrawCallOfItsNeighbours) {
+  files.write("tinted.fsh", "#pragma plain 255 128 0\n");
+  addBox({0, 0, 50, 100}, kWhite)->setShader(ShaderState::load("tinted.fsh"));
+  addBox({50, 0, 50, 100}, kWhite);
+  EXPECT_TRUE(shows({{25, 50, {255, 128, 0}}, {75, 50, kWhite}}));
+  EXPECT_EQ(drawCalls(), 1);
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ TEST(Node, AChildTiltedBackStandsUprightOnATiltedFloor) {
   EXPECT_NEAR(toWorld.origin.z, -64.3, 0.1);
   EXPECT_NEAR(toWorld.yAxis.y, 1, 1e-5);
   EXPECT_NEAR(toWorld.yAxis.z, 0, 1e-5);
+
+  const auto camera = make<Node>();
+  camera->addChild(floor);
+  camera->setScale(0.5f);
+  EXPECT_NEAR(figure->worldTransform().origin.z, -32.1, 0.1) << "a zoom scales depth too";
 }
 
 TEST(Node, ColourAndOpacityCascadeAndFollowAChangeOfParent) {
