@@ -31,12 +31,12 @@ TEST_F(SoundService, AnEffectGoesOnOrRestartsAndIsForgottenAtItsEnd) {
 }
 
 TEST_F(SoundService, MusicGoesOnWhenAskedForAgainAndStartsAnewAfterAStop) {
-  for (const auto stop : {&NSoundMgr::stopBgm, &NSoundMgr::stopAllSound}) {
+  for (const bool musicOnly : {true, false}) {
     sounds.playSound("bgm_lobby");
     const int first = idOf("bgm_lobby");
     sounds.playSound("bgm_lobby");
     EXPECT_TRUE(audio.status(first));
-    (sounds.*stop)();
+    musicOnly ? sounds.stopBgm() : sounds.stopAllSound();
     EXPECT_EQ(idOf("bgm_lobby"), NSoundMgr::kNotPlaying);
     sounds.playSound("bgm_lobby");
     EXPECT_TRUE(audio.status(idOf("bgm_lobby")));
