@@ -1,6 +1,7 @@
 #include "support/lobby_driver.h"
 
 #include "app/game_static.h"
+#include "lobby/guide/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
@@ -17,6 +18,7 @@ LobbyDriver::LobbyDriver(engine::Size frameSize, const std::function<void()>& re
 
   lobbyScreens() = {};
   layerHooks() = {};
+  guideManager().initNowGuide(std::numeric_limits<int>::max());  // The chain is over.
   registerAll();
   GameStatic::m_bShowShop = false;
   BaseLayer::m_LayerState = LobbyView::School;
