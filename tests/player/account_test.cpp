@@ -96,8 +96,8 @@ TEST_F(Account, EachFacilityJobEndsOnTimeAndOnce) {
   for (const auto& [create, row, event] : cases) {
     SCOPED_TRACE(toInt(event));
     // A reload of the list must not double the job.
-    (jobs.*create)(json(row));
-    (jobs.*create)(json(row));
+    std::invoke(create, jobs, json(row));
+    std::invoke(create, jobs, json(row));
     wait(699);
     EXPECT_EQ(deliveredEvents(event), 0);
     wait(1);

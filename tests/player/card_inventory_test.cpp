@@ -81,7 +81,7 @@ TEST_F(Cards, DamagedRowsChangeNoOtherCard) {
          {&ItemManager::LoadCharCard, &ItemManager::LoadItemCard, &ItemManager::LoadStageRewardItemCard,
           &ItemManager::DefaultCreateChar, &ItemManager::DefaultCreateItem, &ItemManager::UpdateCharCard_FullInfo,
           &ItemManager::UpdateItemCard_FullInfo, &ItemManager::CharStateChange, &ItemManager::ItemLocked}) {
-      EXPECT_FALSE((items.*read)(row)) << text;
+      EXPECT_FALSE(std::invoke(read, items, row)) << text;
     }
   }
   items.LoadItemCard(json("[8,11,1,1,0,1,4]"));
