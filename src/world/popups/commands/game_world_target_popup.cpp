@@ -30,6 +30,7 @@
 #include "world/map/objects/world_main_fort.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_ready_fort_popup.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
 #include "world/popups/world_popup_roles.h"
@@ -137,8 +138,13 @@ void GameWorldTargetPopup::Clear() {
   coolDown_ = nullptr;
 }
 
-void GameWorldTargetPopup::SetGuideSelectButton(RingCommand command) {
-  auto* target = button(command);
+void GameWorldTargetPopup::SetTileMap(GameWorldTileMap* map) {
+  map_ = map;
+}
+
+void GameWorldTargetPopup::SetGuideSelectButton(int command) {
+  if (command < 0 || command >= kRingCommandCount) return;
+  auto* target = button(static_cast<RingCommand>(command));
   if (target && ownerLayer()) ownerLayer()->AttachGuideEffect(target->base());
 }
 
@@ -175,11 +181,11 @@ void GameWorldTargetPopup::open(engine::Vec2 tile, bool ownWorld) {
 
 bool GameWorldTargetPopup::MakePopup(WorldObject* object) {
   if (!object) {
-    if (!tileType_) {
+    if (!map_) {
       setVisible(false);
       return false;
     }
-    type_ = tileType_(tile_) == 1 ? RingType::EmptyNoMove : RingType::Empty;
+    type_ = map_->LayerTileType(tile_) == 1 ? RingType::EmptyNoMove : RingType::Empty;
     title_ = localText(type_ == RingType::Empty ? "STRING_TILE_EMPTY" : "STRING_TILE_DONT_MOVE");
     setText("text_tile_name", title_, showPanel(Panel::Empty));
     return true;

@@ -1,36 +1,25 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
+#include "world/map/screen/world_tile_ring.h"
 #include "world/popups/commands/tile_ring.h"
 
 namespace engine {
 class ProgressSprite;
 }
 class GameWorldTargetPopupButton;
-class NWorldObjMgr;
+class GameWorldTileMap;
 class WorldObject;
 
 /// The ring of command buttons on a tapped tile of the world map, with a panel that says what stands there. It is not
-/// a popup of the lobby: the map screen makes one, keeps it hidden in its map layer, and shows it on a tile:
-///
-///     ring_ = addUI<GameWorldTargetPopup>(mapLayer, kRingZOrder);
-///     ring_->setTileTypeSource([this](engine::Vec2 tile) { return map_->LayerTileType(tile); });
-///     ring_->setVisible(false);
-///     ...
-///     ring_->SetWorldTilePos(tile);
-///     ring_->setPosition(centreOf(ring_->tile()));
-///
-/// Every button closes the ring, whatever its command did.
-class GameWorldTargetPopup : public CGameUI {
+/// a popup of the lobby: the map screen makes one through `LobbyScreens::tileRing`, keeps it hidden on its overlay,
+/// and shows it on a tapped tile (world_tile_ring.h). Every button closes the ring, whatever its command did.
+class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
  public:
-  /// The map's kind of a tile: 1 for one where no school may move.
-  using TileTypeSource = std::function<int(engine::Vec2 tile)>;
-
   GameWorldTargetPopup();
   ~GameWorldTargetPopup() override;
 
@@ -38,14 +27,14 @@ class GameWorldTargetPopup : public CGameUI {
   void UiEvent() override;
   void Start() override;
 
-  /// Without a source the ring does not open on an empty tile.
-  void setTileTypeSource(TileTypeSource source) { tileType_ = std::move(source); }
+  /// Without a map the ring does not open on an empty tile.
+  void SetTileMap(GameWorldTileMap* map) override;
 
   /// Opens the ring on a tile of the player's world, or of another server's.
-  void SetWorldTilePos(engine::Vec2 tile);
+  void SetWorldTilePos(engine::Vec2 tile) override;
   void SetOtherWorldTilePos(engine::Vec2 tile);
-  /// Points the guide's finger at a command's button.
-  void SetGuideSelectButton(RingCommand command);
+  /// Points the guide's finger at the button of a command's number; other numbers are ignored.
+  void SetGuideSelectButton(int command) override;
   /// Hiding lets the guide look at its step again.
   void setVisible(bool visible) override;
   /// Takes the buttons away.
@@ -103,7 +92,7 @@ class GameWorldTargetPopup : public CGameUI {
   std::string recipient_;
   RingType type_ = RingType::Empty;
   bool ownWorld_ = true;
-  TileTypeSource tileType_;
+  engine::Weak<GameWorldTileMap> map_;
   std::array<engine::Node*, kLayouts> layouts_{};
   std::array<engine::Node*, kPanels> panels_{};
   std::array<engine::Ref<GameWorldTargetPopupButton>, kRingCommandCount> buttons_{};

@@ -6,8 +6,10 @@
 #include "world/popups/commands/game_world_monster_popup.h"
 #include "world/popups/commands/game_world_ready_fort_popup.h"
 #include "world/popups/commands/game_world_ready_popup.h"
+#include "world/popups/commands/game_world_target_popup.h"
 
 void registerWorldCommandScreens(LobbyScreens& screens) {
+  screens.tileRing = LobbyScreens::factory<GameWorldTargetPopup>();
   screens.addPopup<GameWorldReadyPopup>(PopupId::WorldReady);
   screens.addPopup<GameWorldReadyFortPopup>(PopupId::WorldFortReady);
   screens.addPopup<GameWorldReadySupportFortPopup>(PopupId::WorldFortDeckSupportReady);
