@@ -71,11 +71,21 @@ void GameWorldMonsterPopup::setWorldPos(engine::Vec2 tile) {
   setTextColor("num_atk_level", colour);
   setTextColor("text_atk_level", colour);
 
+  showEnergy();
   cost_ = monsterAttackCost(data.level);
   setText("num", std::to_string(cost_), get("button_attack"));
   showTravelTime(tile_, "time", "time_bonus");
   setText("text_pos_x", static_cast<int>(tile_.x));
   setText("text_pos_y", static_cast<int>(tile_.y));
+}
+
+void GameWorldMonsterPopup::UiEvent() {
+  WorldFoePopup::UiEvent();
+  onEvent(EventId::WorldEnergyChanged, &GameWorldMonsterPopup::showEnergy);
+}
+
+void GameWorldMonsterPopup::showEnergy() {
+  setTextMoney("num_energy", ItemManager::getInstancePtr()->GetCash(eCashType::WorldEnergy));
 }
 
 void GameWorldMonsterPopup::onAttackButton() {

@@ -8,12 +8,14 @@ class GameWorldMonsterPopup : public WorldFoePopup {
   GameWorldMonsterPopup();
 
   bool init() override;
+  void UiEvent() override;
   void setWorldPos(engine::Vec2 tile) override;
 
   /// As the last opening worked it out.
   [[nodiscard]] int attackCost() const { return cost_; }
 
  private:
+  void showEnergy();
   void onAttackButton();
 
   int cost_ = 0;

@@ -1,0 +1,361 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "cards/widgets/square/game_deck_setting_cell.h"
+#include "engine/widgets/text.h"
+#include "net/requests/guild/network_community.h"
+#include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/jobs/world_jobs.h"
+#include "registry/result_code.h"
+#include "server/school/troop.h"
+#include "server/world/city.h"
+#include "server/world/tile.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/world_obj_mgr.h"
+#include "world/map/objects/world_main_fort.h"
+#include "world/map/objects/world_object.h"
+#include "world/map/screen/game_world_map.h"
+#include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_boss_popup.h"
+#include "world/popups/commands/game_world_gethering_popup.h"
+#include "world/popups/commands/game_world_monster_popup.h"
+#include "world/popups/commands/game_world_ready_fort_popup.h"
+#include "world/popups/commands/game_world_ready_popup.h"
+#include "world/popups/commands/game_world_soldier_ready.h"
+#include "world/popups/commands/game_world_target_popup.h"
+#include "world/popups/commands/game_world_target_popup_button.h"
+#include "world/popups/commands/march_numbers.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr auto kViewChange = 2.5s;
+constexpr GuildId kOpenGuild = 2;
+constexpr DataId kBoxer = 1001;
+
+/// The city map, on a school of its own away from the rivals, with a boss, a monster, a field and a back street next
+/// door, and soldiers at home.
+class Commander : public Player {
+ public:
+  static constexpr server::Tile kHome{220, 500};
+  static constexpr server::Tile kMonster{221, 500};
+  static constexpr server::Tile kBoss{219, 500};
+  static constexpr server::Tile kField{220, 502};
+  static constexpr server::Tile kBackStreet{221, 498};
+
+  explicit Commander(const Account& account = Account::afterTutorial())
+      : Player{account.atLevel(20).withCash(eCashType::WorldEnergy, 200).with(settleIn)} {}
+
+  static void settleIn(server::User& user) {
+    placeSchool(user, kHome);
+    spawn(user.game, kMonster, server::SiteKind::Monster, 300001, 1);
+    spawn(user.game, kBoss, server::SiteKind::Boss, 200001, 1);
+    spawn(user.game, kField, server::SiteKind::Field, 2, 1);
+    spawn(user.game, kBackStreet, server::SiteKind::BackStreet, 400001, 1);
+    user.store.get<server::Troop>(user.id, kBoxer).held = 500;
+  }
+
+  static Vec2 tile(server::Tile at) { return {static_cast<float>(at.x), static_cast<float>(at.y)}; }
+
+  void joinGuild() {
+    NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
+    settle();
+    relogin();
+  }
+
+  GameWorldTileMap& openMap() {
+    tap("button_world");
+    run(kViewChange);
+    settle();
+    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
+    auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
+    if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
+    map_ = view->tileMap();
+    fprintf(stderr, "DBG test ring=%p\n", (void*)map_->tileRingScreen());
+    return *map_;
+  }
+
+  [[nodiscard]] GameWorldTargetPopup& ring() const {
+    auto* ring = map_ ? dynamic_cast<GameWorldTargetPopup*>(map_->tileRingScreen()) : nullptr;
+    fprintf(stderr, "DBG ring() %p %p\n", (void*)map_, map_ ? (void*)map_->tileRingScreen() : nullptr);
+    if (!ring) throw DriverError("the map has no ring");
+    return *ring;
+  }
+
+  /// Taps the middle of the tile, after closing the ring when it is open.
+  GameWorldTargetPopup& tapTile(Vec2 at) {
+    if (ring().isVisible()) tapAt(pointOf(at));
+    std::vector<engine::Weak<Node>> chain;
+    for (Node* n = &ring(); n; n = n->parent()) chain.emplace_back(n);
+    fprintf(stderr, "DBG point %f %f\n", pointOf(at).x, pointOf(at).y);
+    tapAt(pointOf(at));
+    settle();
+    fprintf(stderr, "DBG view %d\n", (int)BaseLayer::m_LayerState);
+    for (auto& w : chain) fprintf(stderr, "DBG chain %p %s\n", (void*)w.get(), w ? std::string(w->name()).c_str() : "-");
+    return ring();
+  }
+
+  void command(RingCommand command) {
+    tap(ring().button(command)->base());
+    settle();
+  }
+
+  template <class Popup>
+  [[nodiscard]] Popup* popup(PopupId id) const {
+    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
+    auto* popup = lobby ? lobby->findPopup<Popup>(id) : nullptr;
+    return popup && popup->isVisible() ? popup : nullptr;
+  }
+
+  [[nodiscard]] std::string textIn(std::string_view name, std::string_view parent) const {
+    Node* holder = find(parent);
+    auto* text = holder ? holder->find<Text>(name) : nullptr;
+    return text ? text->text() : std::string{};
+  }
+
+  [[nodiscard]] static std::string expectedTime(server::Tile target) {
+    return travelTimeText(server::travelSeconds(kHome, target));
+  }
+
+  [[nodiscard]] static int marches() {
+    return static_cast<int>(GlobalGameEventMgr::getInstancePtr()->marches.size());
+  }
+
+ private:
+  [[nodiscard]] Vec2 pointOf(Vec2 at) const {
+    Node* overlay = ring().parent();
+    return overlay->toWorld(map_->GetTileToPosTransPos(at));
+  }
+
+  GameWorldTileMap* map_ = nullptr;
+};
+
+std::vector<RingCommand> shownCommands(const GameWorldTargetPopup& ring) {
+  std::vector<RingCommand> shown;
+  for (const RingCommand command : ringButtons(ring.ringType())) {
+    if (ring.button(command)->isVisibleInTree()) shown.push_back(command);
+  }
+  return shown;
+}
+
+int64_t worldEnergy() {
+  return ItemManager::getInstancePtr()->GetCash(eCashType::WorldEnergy);
+}
+
+}  // namespace
+
+TEST(WorldCommands, EachKindOfTileShowsItsRing) {
+  Commander player;
+  player.openMap();
+  using enum RingType;
+  using enum RingCommand;
+  struct Case {
+    server::Tile tile;
+    RingType type;
+    std::vector<RingCommand> commands;
+    const char* shot;
+  };
+  const std::vector<Case> cases{
+      {Commander::kHome, OwnSchool, {BookMark, ChatPos, GotoLobby, Profile}, "ring_own_school"},
+      {{222, 500}, Empty, {BookMark, Move, ChatPos}, "ring_empty"},
+      {Commander::kMonster, RingType::Monster, {BookMark, ChatPos, Attack}, "ring_monster"},
+      {Commander::kBoss, BossWithoutGuild, {BookMark, ChatPos}, "ring_boss"},
+      {Commander::kField, FreeField, {BookMark, ChatPos, Collect}, "ring_field"},
+      {Commander::kBackStreet, AlleyWithoutGuild, {BookMark, ChatPos, Recon}, "ring_back_street"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.shot);
+    GameWorldTargetPopup& ring = player.tapTile(Commander::tile(each.tile));
+    ASSERT_TRUE(ring.isVisible());
+    EXPECT_EQ(ring.ringType(), each.type);
+    EXPECT_EQ(shownCommands(ring), each.commands);
+    player.screenshot(each.shot);
+  }
+  EXPECT_TRUE(player.seesText("Lv.1"));
+}
+
+TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kMonster));
+  player.command(RingCommand::Attack);
+  auto* popup = player.popup<GameWorldMonsterPopup>(PopupId::WorldMonster);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(player.ring().isVisible());
+  EXPECT_EQ(player.text("time"), Commander::expectedTime(Commander::kMonster));
+  EXPECT_THAT(popup->cards(), testing::Each(0u));
+
+  player.tap("button_auto_setting");
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  player.screenshot("world_monster_popup");
+  const int64_t energy = worldEnergy();
+  const int cost = std::stoi(player.textIn("num", "button_attack"));
+  EXPECT_EQ(cost, popup->attackCost());
+  player.takeCommands();
+  player.tap("button_attack");
+  player.settle();
+
+  EXPECT_THAT(player.takeCommands(), Contains("world_monster_attack_move"));
+  EXPECT_EQ(worldEnergy(), energy - cost);
+  ASSERT_EQ(Commander::marches(), 1);
+  const auto& march = *GlobalGameEventMgr::getInstancePtr()->marches[0]->arrow;
+  EXPECT_EQ(travelTimeText(march.totalSeconds), Commander::expectedTime(Commander::kMonster));
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, SoldiersGoWithTheCardsToGatherAField) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kField));
+  player.command(RingCommand::Collect);
+  auto* popup = player.popup<GameWorldReadyPopup>(PopupId::WorldReady);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  EXPECT_EQ(player.text("time_num"), Commander::expectedTime(Commander::kField));
+  GameWorldSoldierReady& soldiers = *popup->soldiers();
+  ASSERT_FALSE(soldiers.entries().empty());
+  const int limit = soldiers.limit();
+  EXPECT_EQ(limit, popup->grades() * 100);
+
+  player.tap("button_plus");
+  player.tap("button_plus");
+  EXPECT_EQ(soldiers.chosenTotal(), 2);
+  player.tap("button_minus");
+  EXPECT_EQ(soldiers.chosenTotal(), 1);
+  player.screenshot("world_ready_field");
+  player.takeCommands();
+  player.tap("button_start");
+  player.settle();
+
+  EXPECT_THAT(player.takeCommands(), Contains("world_collect_start_move"));
+  ASSERT_EQ(Commander::marches(), 1);
+  const auto& march = *GlobalGameEventMgr::getInstancePtr()->marches[0]->arrow;
+  EXPECT_EQ(march.soldierIds, std::vector<DataId>{kBoxer});
+  EXPECT_EQ(march.soldierCounts, std::vector<int>{1});
+  EXPECT_EQ(travelTimeText(march.totalSeconds), Commander::expectedTime(Commander::kField));
+}
+
+TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
+  Commander player;
+  player.joinGuild();
+  player.openMap();
+  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(Commander::kBoss));
+  ASSERT_EQ(ring.ringType(), RingType::Boss);
+  player.command(RingCommand::Attack);
+  auto* popup = player.popup<GameWorldBossPopup>(PopupId::WorldBoss);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(player.find("node_guild_off")->isVisible());
+  const int cost = popup->attackCost();
+  ASSERT_GT(cost, 0);
+  EXPECT_EQ(popup->maxAttackCount(), static_cast<int>(worldEnergy() / cost));
+
+  player.tap("Button_auto_select");
+  while (popup->attackCount() > 3) player.tap("button_down");
+  ASSERT_EQ(popup->attackCount(), 3);
+  EXPECT_EQ(player.textIn("num2", "Button_gathering"), "x3");
+  EXPECT_EQ(player.textIn("num", "Button_gathering"), std::to_string(3 * cost));
+  player.screenshot("world_boss_popup");
+  const int64_t energy = worldEnergy();
+  player.takeCommands();
+  player.tap("Button_gathering");
+  player.settle();
+
+  EXPECT_THAT(player.takeCommands(), Contains("world_raid_attack_move"));
+  EXPECT_EQ(worldEnergy(), energy - 3 * cost);
+  EXPECT_EQ(Commander::marches(), 1);
+}
+
+TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
+  Commander player;
+  player.joinGuild();
+  player.openMap();
+  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(Commander::kBackStreet));
+  ASSERT_EQ(ring.ringType(), RingType::Alley);
+  player.command(RingCommand::GetherAttack);
+  auto* popup = player.popup<GameWorldGetheringPopup>(PopupId::WorldGathering);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(player.find("node_status_back_street")->isVisible());
+  EXPECT_EQ(popup->waitOption(), 1);
+  player.tap("checkbox_3");
+  EXPECT_EQ(popup->waitOption(), 3);
+  player.tap("checkbox_3");
+  EXPECT_EQ(popup->waitOption(), 3);
+
+  player.tap("button_gethering");
+  EXPECT_TRUE(player.seesMessage(MessageId::DeckEmpty));
+  player.confirm();
+  player.tap("button_auto");
+  player.screenshot("world_gathering_popup");
+  player.takeCommands();
+  player.tap("button_gethering");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_backstreet_muster_request"));
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, AFortOpensItsAttackPreparation) {
+  Commander player;
+  player.joinGuild();
+  GameWorldTileMap& map = player.openMap();
+  // The first fort, which no guild holds yet.
+  const Vec2 fortTile{128, 256};
+  map.GotoTileMove(fortTile);
+  player.run(1s);
+  player.settle();
+  ASSERT_NE(NWorldObjMgr::getInstancePtr()->find<WorldMainFort>(fortTile), nullptr);
+  GameWorldTargetPopup& ring = player.tapTile(fortTile);
+  ASSERT_EQ(ring.ringType(), RingType::EnemyFort);
+  player.screenshot("ring_fort");
+  player.command(RingCommand::GetherAttack);
+  auto* popup = player.popup<GameWorldReadyFortPopup>(PopupId::WorldFortReady);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isMuster());
+  EXPECT_TRUE(player.find("node_gethering")->isVisible());
+  EXPECT_FALSE(player.find("node_attack")->isVisible());
+  player.tap("button_auto");
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  player.tap("checkbox_3");
+  EXPECT_EQ(popup->waitSeconds(), 1800);
+  player.screenshot("world_fort_popup");
+}
+
+TEST(WorldCommands, RefusalsLoseNothing) {
+  Commander player{Account::afterTutorial()};
+  player.edit([](server::User& user) { user.wallet.set(eCashType::WorldEnergy, 0); });
+  player.relogin();
+  player.openMap();
+
+  // Without world energy the monster is refused, and nothing goes.
+  player.tapTile(Commander::tile(Commander::kMonster));
+  player.command(RingCommand::Attack);
+  player.tap("button_auto_setting");
+  player.takeCommands();
+  player.tap("button_attack");
+  player.settle();
+  EXPECT_TRUE(player.seesText("energy") || player.seesMessage(MessageId::System));
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_monster_attack_move")));
+  EXPECT_EQ(Commander::marches(), 0);
+  player.screenshot("world_monster_no_energy");
+}
+
+TEST(WorldCommands, ATargetThatHasGoneClosesThePopup) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kField));
+  player.command(RingCommand::Collect);
+  auto* popup = player.popup<GameWorldReadyPopup>(PopupId::WorldReady);
+  ASSERT_NE(popup, nullptr);
+  NWorldObjMgr::getInstancePtr()->RemoveWorldObject(Commander::tile(Commander::kField));
+  player.takeCommands();
+  player.tap("button_start");
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_collect_start_move")));
+  EXPECT_EQ(Commander::marches(), 0);
+}
