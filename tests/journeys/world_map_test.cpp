@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
+#include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
 #include "lobby/hud/game_hud_ui.h"
 #include "net/requests/world/network_world.h"
@@ -13,6 +15,7 @@
 #include "registry/command_id.h"
 #include "server/world/city.h"
 #include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/arrow_data.h"
@@ -21,6 +24,8 @@
 #include "world/map/objects/world_monster.h"
 #include "world/map/quads/ani_move_char.h"
 #include "world/map/quads/arrow_fast.h"
+#include "world/map/screen/game_replay_popup.h"
+#include "world/map/screen/game_world_battle_ui.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
 
@@ -182,4 +187,140 @@ TEST(World, AHuntMarchesFightsAndComesBack) {
   player.waitUntil([&] { return world().FindArrow(id) == nullptr; }, 120s, "the way home");
   EXPECT_FALSE(world().IsFindMyArrowlist(id));
   static_cast<void>(map);
+}
+
+namespace {
+
+/// A school near the explorer's, played straight against the server.
+struct Rival {
+  Rival(Player& player, const std::string& name, server::Tile home)
+      : school{player.addPlayer(Account::afterTutorial().named(name).atLevel(10).with(
+            [home](server::User& user) { server::placeSchool(user, home); }))} {}
+
+  void march(CommandId command, Vec2 target, int type = 0) const {
+    std::vector<CardId> cards;
+    school.edit([&](server::User& user) {
+      for (const auto* card : user.cards.strongest(3)) cards.push_back(card->id);
+    });
+    server::Args keys{{"destx", target.x}, {"desty", target.y}, {"deck", cards}, {"chrs", cards}};
+    if (type != 0) keys = server::Args{{"destx", target.x}, {"desty", target.y}, {"chrs", cards}, {"type", type}};
+    ASSERT_EQ(school.send(command, keys).code(), ResultCode::Ok);
+  }
+
+  OtherPlayer school;
+};
+
+/// The roads on the map whose owner is not the player.
+int strangersRoads(const GameWorldTileMap& map) {
+  int count = 0;
+  for (const Node* child : map.overlayLayer()->children()) {
+    const auto* road = dynamic_cast<const ArrowFast*>(child);
+    count += road && road->type() != RoadType::Own;
+  }
+  return count;
+}
+
+}  // namespace
+
+TEST(World, AnotherSchoolsMarchAppearsByPush) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  const Rival rival{player, "Eastside", {204, 396}};
+  player.settle();
+  EXPECT_EQ(strangersRoads(map), 0);
+  rival.march(CommandId::WorldMonsterAttackMove, Explorer::kMonster);
+  player.run(1s);
+  EXPECT_EQ(strangersRoads(map), 1) << "the push alone brought it";
+  player.screenshot("world_rival_march");
+}
+
+TEST(World, AnIncomingAttackWarnsLandsAndCanBeReplayed) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  std::vector<int> warnings;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::ArrivalWarning,
+                                  eventHandler([&](int level) { warnings.push_back(level); }));
+  const Rival rival{player, "Eastside", {204, 396}};
+  rival.march(CommandId::WorldStartMove, kHome, toInt(eWorld_Move::Attack));
+  player.run(1s);
+  EXPECT_THAT(warnings, testing::Contains(2)) << "a hostile army is on its way";
+  EXPECT_EQ(strangersRoads(map), 1);
+
+  const auto replay = [&]() -> GameReplayPopup* {
+    for (Node* child : map.overlayLayer()->children()) {
+      if (auto* popup = dynamic_cast<GameReplayPopup*>(child)) return popup;
+    }
+    return nullptr;
+  };
+  player.waitUntil([&] { return replay() != nullptr; }, 120s, "the battle over the school");
+  player.run(4.5s);
+  player.screenshot("world_attack_landed");
+  player.tap("button_replay");
+  player.waitForScene(SceneType::BattlePlay);
+}
+
+TEST(World, TwoOtherSchoolsAtWarAreShownSideBySide) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  const Rival attacker{player, "Eastside", {204, 396}};
+  const Rival defender{player, "Westgate", {198, 404}};
+  LayerEventMgr::RunLayerEvent(EventId::WorldReloadObjects);
+  player.settle();
+  attacker.march(CommandId::WorldStartMove, {198, 404}, toInt(eWorld_Move::Attack));
+  const auto panel = [&]() -> GameWorldBattleUI* {
+    for (Node* child : map.overlayLayer()->children()) {
+      if (auto* shown = dynamic_cast<GameWorldBattleUI*>(child)) return shown;
+    }
+    return nullptr;
+  };
+  player.waitUntil([&] { return panel() != nullptr; }, 120s, "the battle between the two");
+  player.run(3s);
+  player.screenshot("world_battle_situation");
+  EXPECT_TRUE(player.sees("text_atk_name"));
+  EXPECT_EQ(player.text("text_atk_name"), "Eastside");
+  EXPECT_EQ(player.text("text_def_name"), "Westgate");
+  player.tap("button_exit");
+  player.run(0.1s);
+  EXPECT_EQ(panel(), nullptr);
+}
+
+TEST(World, APushThatComesWhilePanningStays) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  const Rival rival{player, "Eastside", {204, 396}};
+  player.settle();
+  Input& input = Director::instance().input();
+  input.touch(TouchPhase::Began, {900, 380});
+  for (float x = 880; x > 500; x -= 20) {
+    input.touch(TouchPhase::Moved, {x, 380});
+    player.step();
+    if (x == 700) rival.march(CommandId::WorldMonsterAttackMove, Explorer::kMonster);
+  }
+  player.run(1s);
+  input.touch(TouchPhase::Ended, {500, 380});
+  player.run(5.5s);
+  player.settle();
+  EXPECT_EQ(strangersRoads(map), 1);
+}
+
+TEST(World, AViewRequestThatMustWaitTakesNothingAwayAndIsMadeLater) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  constexpr Vec2 kFirst{230, 400}, kSecond{260, 420};
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, kSecond);
+  player.settle();
+  const int seen = Explorer::objectsAround(kSecond);
+  ASSERT_GT(seen, 0);
+
+  player.takeCommands();
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, kFirst);
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, kSecond);
+  player.settle();
+  EXPECT_EQ(std::ranges::count(player.takeCommands(), "world_load_object"), 1) << "the second waits";
+  EXPECT_EQ(map.centerTile(), kSecond);
+  EXPECT_EQ(Explorer::objectsAround(kSecond), seen) << "the first reply only judges the first box";
+  player.run(5.5s);
+  player.settle();
+  EXPECT_EQ(std::ranges::count(player.takeCommands(), "world_load_object"), 1) << "and is asked for later";
+  EXPECT_EQ(Explorer::objectsAround(kSecond), seen);
 }
