@@ -267,6 +267,31 @@ TEST_F(Ai, AnAimedSkillWalksAndTurnsFirst) {
   EXPECT_TRUE(jun.ani().IsLeft());
 }
 
+TEST_F(Ai, AfterAnAimedSkillTheNextOneStillWaitsForATarget) {
+  // Aimed under the player's control, where skills need no target, or aimed before it is ready.
+  for (const bool underControl : {true, false}) {
+    SCOPED_TRACE(underControl ? "aimed under control" : "aimed too early");
+    restart();
+    manager.manualPlay = underControl;
+    Character& jun = hero(kJun, {-300, -100});
+    AiController& ai = jun.ai();
+    ai.sightRange = 0;
+    if (underControl) ai.InitSkillCoolTime(kFirstSkillSlot);
+    ai.MoveManualSkill(0, {-250, -100}, false);
+    if (underControl) {
+      waitUntil([&] { return ai.isUsingSkill(); }, 2s);
+      waitUntil([&] { return !ai.isUsingSkill(); }, 5s);
+    }
+
+    manager.manualPlay = false;
+    jun.SetManual(false);
+    ai.InitSkillCoolTime(kFirstSkillSlot);
+    run(5s);
+    EXPECT_FALSE(ai.isUsingSkill());
+    EXPECT_TRUE(ai.IsNextAi()) << "the skill waits for someone in sight";
+  }
+}
+
 TEST_F(Ai, ALobbyFigureShowsItsAttacksOnlyWhenAsked) {
   SceneControl::m_CurrSceneType = SceneType::Lobby;
   manager.manualPlay = true;
