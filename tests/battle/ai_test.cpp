@@ -49,6 +49,20 @@ TEST(AiScripts, FilesAreReadInOrderUpToTheFirstGap) {
   EXPECT_EQ(rule.events.size(), 1U);
 }
 
+TEST(SkillButtons, ShowTheShareUnroundedAndTheSecondsBegun) {
+  GamePlayAi skill{std::make_shared<GameAi>(GameAi{.time = 10})};
+  for (const auto& [elapsed, percent, seconds] :
+       {std::tuple{2.0F, 20.0F, 9}, {2.5F, 25.0F, 8}, {3.25F, 32.5F, 7}, {10.0F, 100.0F, 0}, {12.0F, 100.0F, 0}}) {
+    skill.elapsed = elapsed;
+    skill.refreshCoolDown();
+    EXPECT_FLOAT_EQ(skill.coolPercent, percent) << elapsed;
+    EXPECT_EQ(skill.coolSeconds, seconds) << elapsed;
+  }
+  skill.manualFire = true;
+  skill.refreshCoolDown();
+  EXPECT_EQ(std::pair(skill.coolPercent, skill.coolSeconds), std::pair(0.0F, 10)) << "aimed, it shows its whole time";
+}
+
 class Ai : public testing::Test, protected FightDriver {
  protected:
   /// Gives the key of a script with these rules.
