@@ -34,8 +34,8 @@ void crowd(NWorldObjMgr& world) {
     }
   }
   for (int id = 1; id <= kMarches; ++id) {
-    world.LoadWorldMoveArrow(json(fmt::format("[{}, 2, 1, 0, {}, 200, {}, {}, 9000, 9000]", id, 10 + id * 8,
-                                              kHome.x, kHome.y)));
+    world.LoadWorldMoveArrow(
+        json(fmt::format("[{}, 2, 1, 0, {}, 200, {}, {}, 9000, 9000]", id, 10 + id * 8, kHome.x, kHome.y)));
   }
 }
 
