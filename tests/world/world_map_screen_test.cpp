@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/tilemap/tile_map.h"
+#include "mail/model/game_post_manager.h"
 #include "player/game_db_mgr.h"
+#include "support/battle_reports.h"
 #include "support/screen_driver.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -160,4 +162,41 @@ TEST_F(WorldMapScreen, ABossLabelShowsTheShareItLost) {
   EXPECT_EQ(driver.text("num_hp_decrease"), "-25%");
   driver.run(std::chrono::duration<double>(2));
   EXPECT_TRUE(label->children().empty()) << "it empties itself once it has risen";
+}
+
+TEST_F(WorldMapScreen, AReplayOfAReportAtHandReplaysThatReport) {
+  auto& mail = *GamePostManager::getInstancePtr();
+  const PostId report = fileBattleReport({});
+  mail.m_nCurrentPost = report + 5;
+  int replays = 0;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::GoToBattleReplay, eventHandler([&] { ++replays; }));
+  LayerEventMgr::RunLayerEvent(EventId::WorldBattleEffect, 0, kHome, static_cast<int>(report));
+  driver.run(std::chrono::duration<double>(4.5));
+  driver.tap("button_replay");
+  EXPECT_EQ(replays, 1);
+  EXPECT_EQ(mail.m_nCurrentPost, report) << "the battle scene replays the current post";
+}
+
+TEST_F(WorldMapScreen, AReplayWithoutItsReportAsksForItOnce) {
+  auto& mail = *GamePostManager::getInstancePtr();
+  LayerEventMgr::RunLayerEvent(EventId::WorldBattleEffect, 0, kHome, 77);
+  LayerEventMgr::RunLayerEvent(EventId::WorldBattleEffect, 0, Vec2{201, 402}, 78);
+  driver.run(std::chrono::duration<double>(4.5));
+  const auto popups = driver.findAll("button_replay");
+  ASSERT_EQ(popups.size(), 2u);
+  driver.tap(popups[0]);
+  EXPECT_TRUE(mail.m_bReplay);
+  const PostId asked = mail.m_nCurrentPost;
+  EXPECT_EQ(countOnOverlay<GameReplayPopup>(), 2);
+  // The request locks the screen; a touch that came all the same changes nothing.
+  for (engine::Node* child : map->overlayLayer()->children()) {
+    if (auto* other = dynamic_cast<GameReplayPopup*>(child); other && other->isVisible()) other->onReplay();
+  }
+  EXPECT_EQ(mail.m_nCurrentPost, asked) << "one replay waits at a time";
+  EXPECT_EQ(std::ranges::count_if(map->overlayLayer()->children(),
+                                  [](const engine::Node* child) {
+                                    return dynamic_cast<const GameReplayPopup*>(child) && child->isVisible();
+                                  }),
+            1);
+  mail.m_bReplay = false;
 }
