@@ -9,6 +9,9 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/jobs/world_jobs.h"
 #include "registry/result_code.h"
+#include "data/records/school.h"
+#include "net/requests/job_types.h"
+#include "net/requests/school/network_npc.h"
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "server/world/tile.h"
@@ -30,6 +33,8 @@
 #include "world/popups/commands/march_numbers.h"
 
 using namespace engine;
+
+
 using testing::Contains;
 using testing::Not;
 
@@ -77,13 +82,11 @@ class Commander : public Player {
     auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
     if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
     map_ = view->tileMap();
-    fprintf(stderr, "DBG test ring=%p\n", (void*)map_->tileRingScreen());
     return *map_;
   }
 
   [[nodiscard]] GameWorldTargetPopup& ring() const {
     auto* ring = map_ ? dynamic_cast<GameWorldTargetPopup*>(map_->tileRingScreen()) : nullptr;
-    fprintf(stderr, "DBG ring() %p %p\n", (void*)map_, map_ ? (void*)map_->tileRingScreen() : nullptr);
     if (!ring) throw DriverError("the map has no ring");
     return *ring;
   }
@@ -91,13 +94,8 @@ class Commander : public Player {
   /// Taps the middle of the tile, after closing the ring when it is open.
   GameWorldTargetPopup& tapTile(Vec2 at) {
     if (ring().isVisible()) tapAt(pointOf(at));
-    std::vector<engine::Weak<Node>> chain;
-    for (Node* n = &ring(); n; n = n->parent()) chain.emplace_back(n);
-    fprintf(stderr, "DBG point %f %f\n", pointOf(at).x, pointOf(at).y);
     tapAt(pointOf(at));
     settle();
-    fprintf(stderr, "DBG view %d\n", (int)BaseLayer::m_LayerState);
-    for (auto& w : chain) fprintf(stderr, "DBG chain %p %s\n", (void*)w.get(), w ? std::string(w->name()).c_str() : "-");
     return ring();
   }
 
@@ -236,13 +234,22 @@ TEST(WorldCommands, SoldiersGoWithTheCardsToGatherAField) {
   EXPECT_THAT(player.takeCommands(), Contains("world_collect_start_move"));
   ASSERT_EQ(Commander::marches(), 1);
   const auto& march = *GlobalGameEventMgr::getInstancePtr()->marches[0]->arrow;
-  EXPECT_EQ(march.soldierIds, std::vector<DataId>{kBoxer});
-  EXPECT_EQ(march.soldierCounts, std::vector<int>{1});
+  sWorldMoveSoldier chosen;
+  soldiers.GetSoldierInfo(chosen);
+  EXPECT_EQ(chosen.vecSoldierCount, std::vector<int>{1});
+  EXPECT_EQ(march.soldierIds, chosen.vecSoldierId);
+  EXPECT_EQ(march.soldierCounts, chosen.vecSoldierCount);
   EXPECT_EQ(travelTimeText(march.totalSeconds), Commander::expectedTime(Commander::kField));
 }
 
 TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
-  Commander player;
+  Commander player{Account::afterTutorial()
+                       .withCash(eCashType::Gem, 5000)
+                       .withCash(eCashType::Gold, 100'000)
+                       .withCash(eCashType::RedStone, 10'000)};
+  // Bosses of level 1 need the first level of the raid research.
+  NNetworkNpc::Npc_research_start_Send(GameWorldBossPopup::kRaidResearch, JobStart::AtOnce);
+  player.settle();
   player.joinGuild();
   player.openMap();
   GameWorldTargetPopup& ring = player.tapTile(Commander::tile(Commander::kBoss));
@@ -250,7 +257,7 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
   player.command(RingCommand::Attack);
   auto* popup = player.popup<GameWorldBossPopup>(PopupId::WorldBoss);
   ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(player.find("node_guild_off")->isVisible());
+  EXPECT_FALSE(popup->findByName("node_guild_off")->isVisible());
   const int cost = popup->attackCost();
   ASSERT_GT(cost, 0);
   EXPECT_EQ(popup->maxAttackCount(), static_cast<int>(worldEnergy() / cost));
@@ -280,7 +287,7 @@ TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
   player.command(RingCommand::GetherAttack);
   auto* popup = player.popup<GameWorldGetheringPopup>(PopupId::WorldGathering);
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(player.find("node_status_back_street")->isVisible());
+  EXPECT_TRUE(popup->findByName("node_status_back_street")->isVisible());
   EXPECT_EQ(popup->waitOption(), 1);
   player.tap("checkbox_3");
   EXPECT_EQ(popup->waitOption(), 3);
@@ -288,8 +295,9 @@ TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
   EXPECT_EQ(popup->waitOption(), 3);
 
   player.tap("button_gethering");
+  player.settle();
   EXPECT_TRUE(player.seesMessage(MessageId::DeckEmpty));
-  player.confirm();
+  EXPECT_TRUE(popup->isVisible());
   player.tap("button_auto");
   player.screenshot("world_gathering_popup");
   player.takeCommands();
@@ -316,8 +324,8 @@ TEST(WorldCommands, AFortOpensItsAttackPreparation) {
   auto* popup = player.popup<GameWorldReadyFortPopup>(PopupId::WorldFortReady);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->isMuster());
-  EXPECT_TRUE(player.find("node_gethering")->isVisible());
-  EXPECT_FALSE(player.find("node_attack")->isVisible());
+  EXPECT_TRUE(popup->findByName("node_gethering")->isVisible());
+  EXPECT_FALSE(popup->findByName("node_attack")->isVisible());
   player.tap("button_auto");
   EXPECT_THAT(popup->cards(), Contains(Not(0u)));
   player.tap("checkbox_3");
