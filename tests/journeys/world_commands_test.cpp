@@ -91,9 +91,12 @@ class Commander : public Player {
     return *ring;
   }
 
-  /// Taps the middle of the tile, after closing the ring when it is open.
+  /// Taps the middle of the tile, after closing the ring when it is open by a tap on the map beside it.
   GameWorldTargetPopup& tapTile(Vec2 at) {
-    if (ring().isVisible()) tapAt(pointOf(at));
+    if (ring().isVisible()) {
+      tapAt(ring().parent()->toWorld(ring().position()) - Vec2{260, 0});
+      settle();
+    }
     tapAt(pointOf(at));
     settle();
     return ring();
@@ -173,6 +176,7 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     ASSERT_TRUE(ring.isVisible());
     EXPECT_EQ(ring.ringType(), each.type);
     EXPECT_EQ(shownCommands(ring), each.commands);
+    player.run(1s);
     player.screenshot(each.shot);
   }
   EXPECT_TRUE(player.seesText("Lv.1"));
@@ -191,6 +195,7 @@ TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
 
   player.tap("button_auto_setting");
   EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  player.run(1s);
   player.screenshot("world_monster_popup");
   const int64_t energy = worldEnergy();
   const int cost = std::stoi(player.textIn("num", "button_attack"));
@@ -226,6 +231,7 @@ TEST(WorldCommands, SoldiersGoWithTheCardsToGatherAField) {
   EXPECT_EQ(soldiers.chosenTotal(), 2);
   player.tap("button_minus");
   EXPECT_EQ(soldiers.chosenTotal(), 1);
+  player.run(1s);
   player.screenshot("world_ready_field");
   player.takeCommands();
   player.tap("button_start");
@@ -267,6 +273,7 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
   ASSERT_EQ(popup->attackCount(), 3);
   EXPECT_EQ(player.textIn("num2", "Button_gathering"), "x3");
   EXPECT_EQ(player.textIn("num", "Button_gathering"), std::to_string(3 * cost));
+  player.run(1s);
   player.screenshot("world_boss_popup");
   const int64_t energy = worldEnergy();
   player.takeCommands();
@@ -299,6 +306,7 @@ TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
   EXPECT_TRUE(player.seesMessage(MessageId::DeckEmpty));
   EXPECT_TRUE(popup->isVisible());
   player.tap("button_auto");
+  player.run(1s);
   player.screenshot("world_gathering_popup");
   player.takeCommands();
   player.tap("button_gethering");
@@ -330,6 +338,7 @@ TEST(WorldCommands, AFortOpensItsAttackPreparation) {
   EXPECT_THAT(popup->cards(), Contains(Not(0u)));
   player.tap("checkbox_3");
   EXPECT_EQ(popup->waitSeconds(), 1800);
+  player.run(1s);
   player.screenshot("world_fort_popup");
 }
 
@@ -349,6 +358,7 @@ TEST(WorldCommands, RefusalsLoseNothing) {
   EXPECT_TRUE(player.seesText("energy") || player.seesMessage(MessageId::System));
   EXPECT_THAT(player.takeCommands(), Not(Contains("world_monster_attack_move")));
   EXPECT_EQ(Commander::marches(), 0);
+  player.run(1s);
   player.screenshot("world_monster_no_energy");
 }
 

@@ -319,7 +319,8 @@ void GameWorldTargetPopup::showObject(const WorldObject& object, bool ownWorld) 
       title_ = fort.row().occupationName;
       setText("text_player_name", title_, panel);
       setTextColor("text_player_name", ownWorld && type_ == RingType::OwnGuildFort ? kOwnColour : kEnemyColour, panel);
-      setText("text_guild_name", fmt::format("[{}]", fort.data().guildName), panel);
+      const std::string& guild = fort.data().guildName;
+      setText("text_guild_name", guild.empty() ? std::string{} : fmt::format("[{}]", guild), panel);
       setNodeVisible("num_player_level", false, panel);
       break;
     }
