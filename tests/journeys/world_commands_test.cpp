@@ -3,15 +3,15 @@
 #include <optional>
 
 #include "cards/widgets/square/game_deck_setting_cell.h"
+#include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "net/requests/guild/network_community.h"
+#include "net/requests/job_types.h"
+#include "net/requests/school/network_npc.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/jobs/world_jobs.h"
 #include "registry/result_code.h"
-#include "data/records/school.h"
-#include "net/requests/job_types.h"
-#include "net/requests/school/network_npc.h"
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "server/world/tile.h"
@@ -33,7 +33,6 @@
 #include "world/popups/commands/march_numbers.h"
 
 using namespace engine;
-
 
 using testing::Contains;
 using testing::Not;
@@ -124,9 +123,7 @@ class Commander : public Player {
     return travelTimeText(server::travelSeconds(kHome, target));
   }
 
-  [[nodiscard]] static int marches() {
-    return static_cast<int>(GlobalGameEventMgr::getInstancePtr()->marches.size());
-  }
+  [[nodiscard]] static int marches() { return static_cast<int>(GlobalGameEventMgr::getInstancePtr()->marches.size()); }
 
  private:
   [[nodiscard]] Vec2 pointOf(Vec2 at) const {

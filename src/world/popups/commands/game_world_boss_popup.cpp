@@ -61,12 +61,12 @@ bool GameWorldBossPopup::init() {
   addBtnFunc("Button_auto_select", &GameWorldBossPopup::onAuto);
   addBtnFunc("Button_character", &GameWorldBossPopup::onDeck);
   addBtnFunc("Button", &GameWorldBossPopup::onPlusButton);
-  addBtnFunc("Button_off", [this] { closePopup(); });
-  addBtnFunc("Button_attack", [this] { onAttackButton(false); });
-  addBtnFunc("Button_gathering", [this] { onAttackButton(true); });
+  addBtnFunc("Button_off", &GameWorldBossPopup::onOffButton);
+  addBtnFunc("Button_attack", &GameWorldBossPopup::onAttackButton);
+  addBtnFunc("Button_gathering", &GameWorldBossPopup::onGatheringButton);
   addBtnFunc("Button_guild", &GameWorldBossPopup::onGuild);
-  addBtnFunc("button_up", [this] { changeCount(1); });
-  addBtnFunc("button_down", [this] { changeCount(-1); });
+  addBtnFunc("button_up", &GameWorldBossPopup::onAttackCountUp);
+  addBtnFunc("button_down", &GameWorldBossPopup::onAttackCountDown);
   addBtnFunc("Button_bubble", &GameWorldBossPopup::onChatButton);
   return true;
 }
@@ -142,11 +142,20 @@ void GameWorldBossPopup::refreshEnergy() {
   setAttackEnergy();
 }
 
-void GameWorldBossPopup::changeCount(int step) {
-  if (step > 0 && count_ >= max_) return;
-  if (step < 0 && count_ <= 1) return;
-  count_ += step;
+void GameWorldBossPopup::onAttackCountUp() {
+  if (count_ >= max_) return;
+  ++count_;
   setAttackEnergy();
+}
+
+void GameWorldBossPopup::onAttackCountDown() {
+  if (count_ <= 1) return;
+  --count_;
+  setAttackEnergy();
+}
+
+void GameWorldBossPopup::onOffButton() {
+  closePopup();
 }
 
 bool GameWorldBossPopup::mayAttack() {
@@ -171,7 +180,15 @@ bool GameWorldBossPopup::mayAttack() {
   return true;
 }
 
-void GameWorldBossPopup::onAttackButton(bool all) {
+void GameWorldBossPopup::onAttackButton() {
+  sendAttacks(false);
+}
+
+void GameWorldBossPopup::onGatheringButton() {
+  sendAttacks(true);
+}
+
+void GameWorldBossPopup::sendAttacks(bool all) {
   if (!mayAttack()) return;
   const auto* boss = targetAs<WorldBoss>(WorldObjectType::Boss);
   if (!boss) return;

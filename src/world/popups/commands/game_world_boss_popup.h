@@ -23,11 +23,16 @@ class GameWorldBossPopup : public WorldFoePopup {
   void setMyEnergy();
   void setAttackEnergy();
   void refreshEnergy();
-  void changeCount(int step);
+  void onAttackCountUp();
+  void onAttackCountDown();
+  void onOffButton();
 
-  /// Why an attack cannot go; nothing when it can.
+  /// False, with the reason shown, when no attack can go.
   [[nodiscard]] bool mayAttack();
-  void onAttackButton(bool all);
+  void onAttackButton();
+  void onGatheringButton();
+  /// One attack, or the chosen number.
+  void sendAttacks(bool all);
   void onAuto();
   void onDeck();
   void onGuild();

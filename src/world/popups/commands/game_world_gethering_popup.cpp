@@ -42,18 +42,17 @@ bool GameWorldGetheringPopup::init() {
 
 void GameWorldGetheringPopup::Start() {
   WorldMarchPopup::Start();
-  makeSoldierPanel("num_battlepoint");
+  setSoldierReady("num_battlepoint");
 }
 
 void GameWorldGetheringPopup::setWorldPos(engine::Vec2 tile) {
   tile_ = tile;
-  const WorldObject* target =
-      targetOf({WorldObjectType::School, WorldObjectType::Fort, WorldObjectType::BackStreet});
+  const WorldObject* target = targetOf({WorldObjectType::School, WorldObjectType::Fort, WorldObjectType::BackStreet});
   if (!target) return;
   tile_ = target->GetWorldPosition();
   march_.vecSoldierId.clear();
   march_.vecSoldierCount.clear();
-  wait_.choose(1);
+  wait_.onCheckBox(1);
 
   const bool backStreet = target->GetObjectType() == WorldObjectType::BackStreet;
   if (soldiers_) soldiers_->setVisible(!backStreet);
@@ -85,8 +84,7 @@ void GameWorldGetheringPopup::showBackStreet() {
 
 void GameWorldGetheringPopup::onGethering() {
   if (!hasCards()) return refuse(MessageId::DeckEmpty);
-  const WorldObject* target =
-      targetOf({WorldObjectType::School, WorldObjectType::Fort, WorldObjectType::BackStreet});
+  const WorldObject* target = targetOf({WorldObjectType::School, WorldObjectType::Fort, WorldObjectType::BackStreet});
   if (!target) return;
   NNetworkWorld& world = *NNetworkWorld::getInstancePtr();
   if (target->GetObjectType() == WorldObjectType::BackStreet) {

@@ -47,7 +47,7 @@ bool GameWorldReadyFortPopup::init() {
 
 void GameWorldReadyFortPopup::Start() {
   WorldMarchPopup::Start();
-  makeSoldierPanel("num_battlepoint");
+  setSoldierReady("num_battlepoint");
 }
 
 void GameWorldReadyFortPopup::setWorldPos(engine::Vec2 tile) {
@@ -80,7 +80,7 @@ void GameWorldReadyFortPopup::SetUI(bool muster) {
   setNodeVisible("notice_empty", !data.guildName.empty());
   setNodeVisible("node_gethering", muster);
   setNodeVisible("node_attack", !muster);
-  if (muster) wait_.choose(1);
+  if (muster) wait_.onCheckBox(1);
   setDeckIds(cards());
   showFort(fort->row());
   setText("text_occupation_name", fort->row().occupationName);
@@ -110,7 +110,7 @@ void GameWorldReadyFortPopup::onAutoDeck() {
   setAutoDeck();
 }
 
-void GameWorldReadyFortPopup::onDeckPicked(std::vector<CardId> ids) {
+void GameWorldReadyFortPopup::CharCardDeckSetting(std::vector<CardId> ids) {
   march_.vecSoldierId.clear();
   march_.vecSoldierCount.clear();
   march_.vecCard.assign(static_cast<size_t>(slotCount()), 0);
@@ -146,12 +146,12 @@ void GameWorldReadySupportFortPopup::onDeck() {
   openDeckPopup(toEnum<eDeckSettingType>(mode));
 }
 
-void GameWorldReadySupportFortPopup::onDeckPicked(std::vector<CardId> ids) {
-  GameWorldReadyFortPopup::onDeckPicked(std::move(ids));
+void GameWorldReadySupportFortPopup::CharCardDeckSetting(std::vector<CardId> ids) {
+  GameWorldReadyFortPopup::CharCardDeckSetting(std::move(ids));
   SetUI(false);
 }
 
-CardList GameWorldReadySupportFortPopup::autoDeckCards() const {
+CardList GameWorldReadySupportFortPopup::makeAutoDeckList() const {
   // Never more cards than the garrison has places for.
   return ItemManager::getInstancePtr()->GetAutoDeckList(std::clamp(supportSlots, 0, slotCount()), true);
 }

@@ -29,7 +29,7 @@ class GameWorldReadyFortPopup : public WorldMarchPopup {
   virtual void onAutoDeck();
   virtual void onGethering();
   virtual void onAttack();
-  void onDeckPicked(std::vector<CardId> ids) override;
+  void CharCardDeckSetting(std::vector<CardId> ids) override;
   void onFortAttack(int musterSeconds);
 
  private:
@@ -55,6 +55,6 @@ class GameWorldReadySupportFortPopup : public GameWorldReadyFortPopup {
   void onAutoDeck() override;
   void onGethering() override {}
   void onAttack() override;
-  void onDeckPicked(std::vector<CardId> ids) override;
-  [[nodiscard]] CardList autoDeckCards() const override;
+  void CharCardDeckSetting(std::vector<CardId> ids) override;
+  [[nodiscard]] CardList makeAutoDeckList() const override;
 };

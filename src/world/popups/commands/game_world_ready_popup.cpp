@@ -55,7 +55,7 @@ bool GameWorldReadyPopup::init() {
 
 void GameWorldReadyPopup::Start() {
   WorldMarchPopup::Start();
-  makeSoldierPanel("num_battle_point");
+  setSoldierReady("num_battle_point");
 }
 
 void GameWorldReadyPopup::setWorldPos(engine::Vec2 tile) {
@@ -118,7 +118,7 @@ void GameWorldReadyPopup::setResourcesUI(const WorldObject& object) {
   setText("num_bonus", "11%");
 }
 
-CardList GameWorldReadyPopup::autoDeckCards() const {
+CardList GameWorldReadyPopup::makeAutoDeckList() const {
   const GameInventory& inventory = ItemManager::getInstancePtr()->inventory();
   CardList candidates = inventory.GetCharActiveList();
   GameInventory::SortItemList(candidates, Char_CardSlot_Sort::SortBattlePointDesc);
@@ -150,7 +150,8 @@ void GameWorldReadyPopup::deckChanged() {
     if (const GameItem* card = id ? inventory.FindCharSvIndex(id) : nullptr) grades.push_back(card->m_nGrade);
   }
   const int reserve = field->GetReserve();
-  setText("num_reserve", fmt::format("{} / {}", std::min(gatheringEstimate(field->data().kind, grades), reserve), reserve));
+  setText("num_reserve",
+          fmt::format("{} / {}", std::min(gatheringEstimate(field->data().kind, grades), reserve), reserve));
 }
 
 void GameWorldReadyPopup::onMoveButton() {

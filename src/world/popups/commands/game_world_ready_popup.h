@@ -14,7 +14,7 @@ class GameWorldReadyPopup : public WorldMarchPopup {
 
  protected:
   /// The best idle cards of different characters; outside the tutorial none of the stage deck but those in this deck.
-  [[nodiscard]] CardList autoDeckCards() const override;
+  [[nodiscard]] CardList makeAutoDeckList() const override;
   void deckChanged() override;
 
  private:

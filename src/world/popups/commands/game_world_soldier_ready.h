@@ -25,8 +25,8 @@ struct sSoldierReady {
 /// that the deck's grades set. It draws into its parent's layout:
 ///
 ///     soldiers_ = addUI<GameWorldSoldierReady>();
-///     soldiers_->SetListView(get<Text>("num_soldier"), get<Text>("num_battle_point"), get("notice"), *get("listview"));
-///     soldiers_->SetParentInfo(grades, battlePoint, WorldAffectType::SoldierMoveNumPlus);
+///     soldiers_->SetListView(get<Text>("num_soldier"), get<Text>("num_battle_point"), get("notice"),
+///     *get("listview")); soldiers_->SetParentInfo(grades, battlePoint, WorldAffectType::SoldierMoveNumPlus);
 ///     ...
 ///     soldiers_->GetSoldierInfo(march);
 class GameWorldSoldierReady : public CGameUI {

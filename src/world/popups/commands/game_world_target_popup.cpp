@@ -46,7 +46,7 @@ constexpr int kReconResearch = 4004;
 constexpr int kConsumeTab = 1;
 constexpr int kConsumeKindTab = 3;
 
-constexpr std::array<std::string_view, 7> kPanelFiles{"Tile_info_empty",    "Tile_info_player", "Tile_info_boss",
+constexpr std::array<std::string_view, 7> kPanelFiles{"Tile_info_empty",    "Tile_info_player",  "Tile_info_boss",
                                                       "Tile_info_resource", "Tile_info_monster", "Tile_info_player",
                                                       "Tile_info_empty"};
 constexpr std::string_view kOwnColour = "31e32d";
@@ -201,8 +201,8 @@ bool GameWorldTargetPopup::MakePopup(WorldObject* object) {
   switch (object->GetObjectType()) {
     case WorldObjectType::School: {
       const CAvataData& avatar = static_cast<const WorldChar&>(*object).data();
-      type_ = avatar.userId == ownAvata().userId ? OwnSchool
-              : !guild                           ? SchoolWithoutGuild
+      type_ = avatar.userId == ownAvata().userId         ? OwnSchool
+              : !guild                                   ? SchoolWithoutGuild
               : avatar.guildName == ownAvata().guildName ? GuildSchool
                                                          : EnemySchool;
       break;
@@ -210,10 +210,10 @@ bool GameWorldTargetPopup::MakePopup(WorldObject* object) {
     case WorldObjectType::Boss: type_ = guild ? Boss : BossWithoutGuild; break;
     case WorldObjectType::Resource: {
       const UserId gatherer = static_cast<const WorldResource&>(*object).gathering.userId;
-      type_ = gatherer == 0                        ? FreeField
-              : gatherer == ownAvata().userId      ? OwnField
-              : own_guild::hasMember(gatherer)     ? GuildField
-                                                   : EnemyField;
+      type_ = gatherer == 0                    ? FreeField
+              : gatherer == ownAvata().userId  ? OwnField
+              : own_guild::hasMember(gatherer) ? GuildField
+                                               : EnemyField;
       break;
     }
     case WorldObjectType::Monster: type_ = Monster; break;
@@ -448,7 +448,8 @@ void GameWorldTargetPopup::Command_Button_Gether_Attack() {
 }
 
 void GameWorldTargetPopup::openFortReady(bool muster) {
-  auto* popup = dynamic_cast<GameWorldReadyFortPopup*>(ownerLayer()->GetWorldPopupUI(PopupId::WorldFortReady, tile_, true));
+  auto* popup =
+      dynamic_cast<GameWorldReadyFortPopup*>(ownerLayer()->GetWorldPopupUI(PopupId::WorldFortReady, tile_, true));
   if (popup && popup->isVisible()) popup->SetUI(muster);
 }
 

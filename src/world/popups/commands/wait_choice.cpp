@@ -9,12 +9,12 @@ void WaitChoice::bind(CGameUI& screen) {
   for (int option = 1; option <= kOptions; ++option) {
     auto* box = screen.get<engine::CheckBox>(fmt::format("checkbox_{}", option));
     boxes_[static_cast<size_t>(option - 1)] = box;
-    if (box) box->setChangeCallback([this, option](engine::CheckBox*, bool) { choose(option); });
+    if (box) box->setChangeCallback([this, option](engine::CheckBox*, bool) { onCheckBox(option); });
   }
-  choose(1);
+  onCheckBox(1);
 }
 
-void WaitChoice::choose(int option) {
+void WaitChoice::onCheckBox(int option) {
   if (option < 1 || option > kOptions) return;
   option_ = option;
   for (int other = 1; other <= kOptions; ++other) {

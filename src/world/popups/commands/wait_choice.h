@@ -16,8 +16,8 @@ class WaitChoice {
 
   /// Finds the boxes and has them tick as the player touches them.
   void bind(CGameUI& screen);
-  /// Ticks that box alone; from 1.
-  void choose(int option);
+  /// Ticks that box alone, as a touch on it does; from 1.
+  void onCheckBox(int option);
   [[nodiscard]] int option() const { return option_; }
   [[nodiscard]] int seconds() const { return kSeconds[static_cast<size_t>(option_ - 1)]; }
 

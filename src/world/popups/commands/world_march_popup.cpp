@@ -25,7 +25,7 @@ bool WorldMarchPopup::init() {
 }
 
 void WorldMarchPopup::UiEvent() {
-  onEvent(shape_.deckPicked, &WorldMarchPopup::onDeckPicked);
+  onEvent(shape_.deckPicked, &WorldMarchPopup::CharCardDeckSetting);
 }
 
 void WorldMarchPopup::Start() {
@@ -62,7 +62,7 @@ void WorldMarchPopup::dismiss() {
 
 // The deck
 
-void WorldMarchPopup::setDeck(std::span<GameItem* const> cards) {
+void WorldMarchPopup::settingDeckInfo(std::span<GameItem* const> cards) {
   grades_ = 0;
   battlePoint_ = 0;
   march_.vecCard.assign(static_cast<size_t>(shape_.slots), 0);
@@ -83,24 +83,24 @@ void WorldMarchPopup::setDeckIds(std::span<const CardId> ids) {
   for (const CardId id : ids.first(std::min(ids.size(), cells_.size()))) {
     cards.push_back(id == 0 ? nullptr : inventory.GetInvenCharSvIndex(id));
   }
-  setDeck(cards);
+  settingDeckInfo(cards);
 }
 
 void WorldMarchPopup::emptyDeck() {
-  setDeck({});
+  settingDeckInfo({});
 }
 
-CardList WorldMarchPopup::autoDeckCards() const {
+CardList WorldMarchPopup::makeAutoDeckList() const {
   return ItemManager::getInstancePtr()->GetAutoDeckList(shape_.slots, true);
 }
 
 bool WorldMarchPopup::setAutoDeck() {
-  const CardList cards = autoDeckCards();
+  const CardList cards = makeAutoDeckList();
   if (cards.empty()) {
     refuse(MessageId::NoCardForAutoDeck);
     return false;
   }
-  setDeck(cards);
+  settingDeckInfo(cards);
   return true;
 }
 
@@ -121,13 +121,13 @@ void WorldMarchPopup::deckChanged() {
   if (soldiers_) soldiers_->SetParentInfo(grades_, battlePoint_, WorldAffectType::SoldierMoveNumPlus);
 }
 
-void WorldMarchPopup::onDeckPicked(std::vector<CardId> ids) {
+void WorldMarchPopup::CharCardDeckSetting(std::vector<CardId> ids) {
   setDeckIds(ids);
 }
 
 // Parts of the layout
 
-void WorldMarchPopup::makeSoldierPanel(std::string_view battlePointText) {
+void WorldMarchPopup::setSoldierReady(std::string_view battlePointText) {
   engine::Node* placeholder = get("listview_soldier");
   if (!placeholder) return;
   soldiers_ = addUI<GameWorldSoldierReady>();

@@ -69,24 +69,24 @@ class WorldMarchPopup : public WorldMapGamePopup {
   // The deck
 
   /// Shows the cards in the slots, from the first; slots past them are emptied. The card ids follow the slots.
-  void setDeck(std::span<GameItem* const> cards);
+  void settingDeckInfo(std::span<GameItem* const> cards);
   /// The same for ids from the deck popup: an id that names no card of the player leaves its slot empty.
   void setDeckIds(std::span<const CardId> ids);
   void emptyDeck();
   /// The automatic choice; false, with a message and the deck as it was, when no card can go.
   bool setAutoDeck();
   /// The cards that the automatic choice takes, best first.
-  [[nodiscard]] virtual CardList autoDeckCards() const;
+  [[nodiscard]] virtual CardList makeAutoDeckList() const;
   void openDeckPopup(eDeckSettingType mode);
   [[nodiscard]] bool hasCards() const;
   /// The deck has changed: its battle point is shown, and the soldier panel learns its limit.
   virtual void deckChanged();
-  virtual void onDeckPicked(std::vector<CardId> ids);
+  virtual void CharCardDeckSetting(std::vector<CardId> ids);
 
   // Parts of the layout
 
   /// The panel of the soldiers, in the layout's "listview_soldier".
-  void makeSoldierPanel(std::string_view battlePointText);
+  void setSoldierReady(std::string_view battlePointText);
   /// The time from the player's school to the tile, and the speed bonus.
   void showTravelTime(engine::Vec2 target, std::string_view timeText, std::string_view bonusText);
   void refuse(MessageId message);
