@@ -150,7 +150,17 @@ int64_t worldEnergy() {
 
 TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   Commander player;
+  constexpr server::Tile kRival{222, 502};
+  const OtherPlayer rival = player.addPlayer(
+      Account::afterTutorial().named("Bea").with([](server::User& user) { placeSchool(user, kRival); }));
   player.openMap();
+  ASSERT_NE(rival.id(), player.id());
+  server::Tile empty{};
+  for (int dx = 1; dx <= 4 && empty.x == 0; ++dx) {
+    const server::Tile candidate{Commander::kHome.x - dx, Commander::kHome.y + 2};
+    if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(candidate))) empty = candidate;
+  }
+  ASSERT_NE(empty.x, 0);
   using enum RingType;
   using enum RingCommand;
   struct Case {
@@ -161,7 +171,8 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   };
   const std::vector<Case> cases{
       {Commander::kHome, OwnSchool, {BookMark, ChatPos, GotoLobby, Profile}, "ring_own_school"},
-      {{222, 500}, Empty, {BookMark, Move, ChatPos}, "ring_empty"},
+      {empty, Empty, {BookMark, Move, ChatPos}, "ring_empty"},
+      {kRival, SchoolWithoutGuild, {BookMark, ChatPos, Attack, Post, Recon}, "ring_rival_school"},
       {Commander::kMonster, RingType::Monster, {BookMark, ChatPos, Attack}, "ring_monster"},
       {Commander::kBoss, BossWithoutGuild, {BookMark, ChatPos}, "ring_boss"},
       {Commander::kField, FreeField, {BookMark, ChatPos, Collect}, "ring_field"},

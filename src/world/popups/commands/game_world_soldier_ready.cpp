@@ -100,7 +100,7 @@ void GameWorldSoldierReady::sortEntries() {
 
 void GameWorldSoldierReady::ReLoadData(bool registerReturn) {
   UpdateBattleInfo();
-  if (notice_) notice_->setVisible(order_.empty());
+  if (notice_) notice_->setVisible(isVisible() && order_.empty());
   if (!table_) return;
   if (registerReturn) {
     onEvent(EventId::SoldiersReturned, &GameWorldSoldierReady::SoldierReturn);
