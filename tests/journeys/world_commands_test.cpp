@@ -150,14 +150,14 @@ int64_t worldEnergy() {
 
 TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   Commander player;
-  constexpr server::Tile kRival{222, 502};
+  constexpr server::Tile kRival{219, 502};
   const OtherPlayer rival = player.addPlayer(
       Account::afterTutorial().named("Bea").with([](server::User& user) { placeSchool(user, kRival); }));
   player.openMap();
   ASSERT_NE(rival.id(), player.id());
   server::Tile empty{};
   for (int dx = 1; dx <= 4 && empty.x == 0; ++dx) {
-    const server::Tile candidate{Commander::kHome.x - dx, Commander::kHome.y + 2};
+    const server::Tile candidate{Commander::kHome.x + dx, Commander::kHome.y + 2};
     if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(candidate))) empty = candidate;
   }
   ASSERT_NE(empty.x, 0);
