@@ -104,6 +104,12 @@ TEST(World, TheMapOpensFromTheLobbyAndLeadsBackToTheSchool) {
   player.settle();
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   EXPECT_EQ(world().FindWorldObject(kHome), nullptr) << "the map is emptied when it goes";
+
+  player.openMap();
+  player.back();
+  player.run(kViewChange);
+  player.settle();
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << "the back key leads there too";
 }
 
 TEST(World, PanningFlingingAndZoomingLoadWhatComesIntoView) {

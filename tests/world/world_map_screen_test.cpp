@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/tilemap/tile_layer.h"
 #include "engine/tilemap/tile_map.h"
 #include "mail/model/game_post_manager.h"
 #include "player/game_db_mgr.h"
@@ -199,4 +200,21 @@ TEST_F(WorldMapScreen, AReplayWithoutItsReportAsksForItOnce) {
                                   }),
             1);
   mail.m_bReplay = false;
+}
+
+TEST_F(WorldMapScreen, NightTakesTheGroundAwayAndDayBringsItBack) {
+  engine::TileLayer& ground = *map->mapLayer();
+  LayerEventMgr::RunLayerEvent(EventId::WorldToggleDayNight);
+  driver.run(std::chrono::duration<double>(1));
+  EXPECT_FALSE(GameWorldTileMap::m_bDayNight);
+  EXPECT_TRUE(ground.drawsTiles()) << "while it fades";
+  driver.run(std::chrono::duration<double>(1.5));
+  EXPECT_FALSE(ground.drawsTiles());
+  EXPECT_TRUE(map->map()->layer("buildings")->drawsTiles()) << "the houses stand by night too";
+
+  LayerEventMgr::RunLayerEvent(EventId::WorldToggleDayNight);
+  driver.step();
+  EXPECT_TRUE(GameWorldTileMap::m_bDayNight);
+  EXPECT_TRUE(ground.drawsTiles());
+  EXPECT_EQ(ground.opacity(), 255);
 }
