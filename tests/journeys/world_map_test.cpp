@@ -330,3 +330,13 @@ TEST(World, AViewRequestThatMustWaitTakesNothingAwayAndIsMadeLater) {
   EXPECT_EQ(std::ranges::count(player.takeCommands(), "world_load_object"), 1) << "and is asked for later";
   EXPECT_EQ(Explorer::objectsAround(kSecond), seen);
 }
+
+TEST(World, AFortStandsOutOnTheMap) {
+  Explorer player;
+  player.openMap();
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{128, 256});
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("Northgate Tech"));
+  player.screenshot("world_fort");
+}
