@@ -30,6 +30,10 @@ using enum eWorld_Move;
 constexpr int kConsumeMainTab = 1;
 constexpr int kConsumeMarchTab = 2;
 
+void show(engine::Node* node, bool visible) {
+  if (node) node->setVisible(visible);
+}
+
 void followNoMarch() {
   NWorldObjMgr::getInstancePtr()->selectedMarchId = 0;
 }
@@ -118,23 +122,23 @@ void GameWorldMovePopup::setStateUI(const CArrowData& march) {
 }
 
 void GameWorldMovePopup::setTargetMove(const CArrowData& march) {
-  ChildShow(location_, true);
-  ChildShow(return_, false);
+  show(location_, true);
+  show(return_, false);
   playerTile_ = march.startTile;
   targetTile_ = march.endTile;
   setTextPos("num_pos", march.endTile, true, location_);
 }
 
 void GameWorldMovePopup::setReturnMove(const CArrowData& march) {
-  ChildShow(location_, false);
-  ChildShow(return_, true);
+  show(location_, false);
+  show(return_, true);
   playerTile_ = march.endTile;
   targetTile_ = march.endTile;
 }
 
 void GameWorldMovePopup::setNeitherMove(const CArrowData& march) {
-  ChildShow(location_, false);
-  ChildShow(return_, false);
+  show(location_, false);
+  show(return_, false);
   playerTile_ = march.startTile;
   targetTile_ = march.endTile;
 }
@@ -183,7 +187,7 @@ void GameWorldMoveMinePopup::setVisible(bool visible) {
   GameWorldMovePopup::setVisible(visible);
   if (!visible) return;
   fillEmoticons();
-  ChildShow(panel_, false);
+  show(panel_, false);
 }
 
 void GameWorldMoveMinePopup::setTargetMove(const CArrowData& march) {
