@@ -76,7 +76,8 @@ GameMoveListUI& marchList(Player& player) {
 /// "01:02:03" in seconds.
 int secondsIn(const std::string& clock) {
   int total = 0;
-  for (const auto part : clock | std::views::split(':')) total = total * 60 + std::stoi(std::string(part.begin(), part.end()));
+  for (const auto part : clock | std::views::split(':'))
+    total = total * 60 + std::stoi(std::string(part.begin(), part.end()));
   return total;
 }
 
@@ -89,7 +90,7 @@ TEST(World, TheMarchListFollowsOwnMarchesAndTheirCommands) {
   NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send({kMonster.x, kMonster.y}, {cards[0], cards[1]});
   player.settle();
   NNetworkWorld::getInstancePtr()->World_Collect_Start_Move_Send({kField.x, kField.y},
-                                                                  {{cards[2], cards[3]}, {kBoxer}, {40}});
+                                                                 {{cards[2], cards[3]}, {kBoxer}, {40}});
   player.settle();
   const MarchId hunt = marchOfKind(MonsterMove);
   const MarchId gatherers = marchOfKind(CollectMove);
@@ -140,7 +141,8 @@ TEST(World, TheMarchListFollowsOwnMarchesAndTheirCommands) {
 }
 
 TEST(World, AnIncomingAttackIsListedAndWarnedOf) {
-  Player player{Account::afterTutorial().atLevel(10).with([](server::User& user) { server::placeSchool(user, kHome); })};
+  Player player{
+      Account::afterTutorial().atLevel(10).with([](server::User& user) { server::placeSchool(user, kHome); })};
   OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
   std::vector<CardId> deck;
   rival.edit([&](server::User& user) {

@@ -38,9 +38,7 @@ class MarchPopups : public testing::Test {
   }
   void end(MarchId id) { jobs.marches.remove(jobs.findMarch(id)); }
 
-  [[nodiscard]] std::string textOf(GameMoveListCell& row, std::string_view name) {
-    return driver.text(row.get(name));
-  }
+  [[nodiscard]] std::string textOf(GameMoveListCell& row, std::string_view name) { return driver.text(row.get(name)); }
   [[nodiscard]] static bool shows(CGameUI& screen, std::string_view name) { return screen.get(name)->isVisible(); }
 
   LobbyDriver driver;
@@ -93,8 +91,8 @@ TEST_F(MarchPopups, TheCollectCounterStartsFromWhatIsLeft) {
     int64_t totalSeconds;
     int left;
   };
-  for (const auto& [secondsLeft, amount, totalSeconds, left] : {Case{86400, 100000, 172800, 50000},
-                                                                Case{30, 12, 0, 0}, Case{0, 12, 60, 0}}) {
+  for (const auto& [secondsLeft, amount, totalSeconds, left] :
+       {Case{86400, 100000, 172800, 50000}, Case{30, 12, 0, 0}, Case{0, 12, 60, 0}}) {
     EXPECT_EQ(amountLeftToCollect(secondsLeft, amount, totalSeconds), left) << secondsLeft << " of " << totalSeconds;
   }
 
@@ -197,7 +195,7 @@ TEST_F(MarchOnTheMap, AnEmoticonIsSentForTheMarch) {
   driver.tap("button_emoticon");
   EXPECT_TRUE(shows(mine, "node_emoticon"));
   driver.screenshot("march_emoticons");
-  driver.tap("button_emotion_3");
+  driver.tap("button_emotion_8");
   EXPECT_FALSE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::WorldMoveEmoticon));
   EXPECT_TRUE(mine.isVisible()) << "the panel stays open";
 }

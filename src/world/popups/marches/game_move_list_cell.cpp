@@ -157,7 +157,7 @@ void GameMoveUnitCell::SetArrowData(CArrowData& march) {
   const UnitLook look = unitLookOf(march.kind);
   const bool towardsEnd = look == UnitLook::Outgoing || look == UnitLook::Heading;
   SetTargetPos(towardsEnd ? march.endTile : march.startTile);
-  const auto caption = towardsEnd                   ? "STRING_ARROW_END"
+  const auto caption = towardsEnd                 ? "STRING_ARROW_END"
                        : look == UnitLook::Coming ? "STRING_ARROW_START"
                                                   : "STRING_ARROW_RETURN";
   setText("text", localText(caption));

@@ -47,7 +47,8 @@ void GameMoveListUI::clear() {
 void GameMoveListUI::CellUpdate() {
   const auto& marches = GlobalGameEventMgr::getInstancePtr()->marches;
   for (const MarchId march : std::vector{order_}) {
-    const bool running = std::ranges::any_of(marches, [march](const WorldMoveEvent* job) { return job->arrow->id == march; });
+    const bool running =
+        std::ranges::any_of(marches, [march](const WorldMoveEvent* job) { return job->arrow->id == march; });
     if (!running) removeRow(march);
   }
 }

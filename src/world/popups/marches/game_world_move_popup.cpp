@@ -41,16 +41,16 @@ void followNoMarch() {
 }  // namespace
 
 GameWorldMovePopup::Display GameWorldMovePopup::displayOf(eWorld_Move kind) {
-  constexpr eWorld_Move kTargets[] = {Attack,           CollectMove,       RaidMove,        MusterSupport,
-                                      MusterAttackMove, ReconMove,         TransportMove,   MonsterMove,
-                                      BackstreetSupport, BackstreetAttackMove, SchoolSupport, SchoolAttackMove,
-                                      SchoolOccupySupport};
+  constexpr eWorld_Move kTargets[] = {
+      Attack,        CollectMove,      RaidMove,           MusterSupport,     MusterAttackMove,
+      ReconMove,     TransportMove,    MonsterMove,        BackstreetSupport, BackstreetAttackMove,
+      SchoolSupport, SchoolAttackMove, SchoolOccupySupport};
   constexpr eWorld_Move kReturns[] = {
-      ReturnWin,        ReturnLose,          CollectReturn,         CollectFail,         RaidReturn,
-      MusterReturnWin,  MusterReturnLose,    ReconReturn,           TransportReturn,     MonsterReturnWin,
-      MonsterReturnLose, AttackRollback,     MusterAttackRollback,  MusterSupportRollback, RaidRollback,
-      TransportRollback, CollectRollback,    BackstreetReturnWin,   BackstreetReturnLose, SchoolReturnWin,
-      SchoolReturnLose, SchoolReturnInjury,  SchoolAttackRollback,  SchoolSupportRollback, SchoolOccupyReturn};
+      ReturnWin,         ReturnLose,         CollectReturn,        CollectFail,           RaidReturn,
+      MusterReturnWin,   MusterReturnLose,   ReconReturn,          TransportReturn,       MonsterReturnWin,
+      MonsterReturnLose, AttackRollback,     MusterAttackRollback, MusterSupportRollback, RaidRollback,
+      TransportRollback, CollectRollback,    BackstreetReturnWin,  BackstreetReturnLose,  SchoolReturnWin,
+      SchoolReturnLose,  SchoolReturnInjury, SchoolAttackRollback, SchoolSupportRollback, SchoolOccupyReturn};
   if (std::ranges::count(kTargets, kind) > 0) return Display::Target;
   return std::ranges::count(kReturns, kind) > 0 ? Display::Return : Display::Neither;
 }
@@ -234,10 +234,11 @@ void GameWorldMoveMinePopup::onReturn() {
   ItemConsumeBag& bag = ItemManager::getInstancePtr()->consumeBag();
   if (!bag.IsUseConsumeItemType(ConsumeType::MoveRollback)) {
     layer->SetMsgPopup(MessageId::NoRecallItem, {this, [this] {
-                         if (!ownerLayer()) return;
-                         ownerLayer()->GetPopupUI(PopupId::Consume);
-                         LayerEventMgr::RunLayerEvent(EventId::SelectConsumeTab, kConsumeMainTab, kConsumeMarchTab);
-                       }});
+                                                   if (!ownerLayer()) return;
+                                                   ownerLayer()->GetPopupUI(PopupId::Consume);
+                                                   LayerEventMgr::RunLayerEvent(EventId::SelectConsumeTab,
+                                                                                kConsumeMainTab, kConsumeMarchTab);
+                                                 }});
     return;
   }
   if (CConsumeItem* item = bag.GetHaveRollbackItem()) offerRecallItem(*layer, *item, marchId());
