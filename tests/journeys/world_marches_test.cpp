@@ -21,6 +21,7 @@
 #include "world/map/model/arrow_data.h"
 #include "world/popups/marches/game_move_list_cell.h"
 #include "world/popups/marches/game_move_list_ui.h"
+#include "world/popups/marches/game_world_move_popup.h"
 
 using namespace engine;
 using server::Tile;
@@ -138,6 +139,23 @@ TEST(World, TheMarchListFollowsOwnMarchesAndTheirCommands) {
   player.run(1.5s);
   EXPECT_EQ(list.findRow(gatherers)->kind(), CollectReturn);
   EXPECT_TRUE(player.seesText("Carrying home"));
+
+  // From the school to the march on the map, and the popup about it.
+  player.tap(list.findRow(gatherers)->get("button_move"));
+  player.run(2.5s);
+  player.settle();
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::World);
+  auto* popup = dynamic_cast<GameWorldMoveMinePopup*>(
+      dynamic_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::WorldMoveMine));
+  ASSERT_TRUE(popup && popup->isVisible());
+  EXPECT_EQ(popup->marchId(), gatherers);
+  EXPECT_TRUE(player.sees("node_return"));
+  EXPECT_TRUE(player.sees("button_acc_return"));
+  EXPECT_FALSE(player.sees("button_return"));
+  player.screenshot("world_march_mine");
+  player.tap("button_pos");
+  player.run(1s);
+  EXPECT_FALSE(popup->isVisible());
 }
 
 TEST(World, AnIncomingAttackIsListedAndWarnedOf) {
@@ -166,5 +184,6 @@ TEST(World, AnIncomingAttackIsListedAndWarnedOf) {
   EXPECT_EQ(army.cards.size(), 3u);
   EXPECT_GT(army.arrivalTime, 0);
   player.step(5);
+  EXPECT_TRUE(player.seesText("marching on your school"));
   player.screenshot("world_incoming_attack");
 }
