@@ -1,7 +1,5 @@
 #include "world/popups/marches/game_move_list_ui.h"
 
-#include <algorithm>
-
 #include "engine/widgets/list_view.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "world/map/model/arrow_data.h"
@@ -45,11 +43,9 @@ void GameMoveListUI::clear() {
 }
 
 void GameMoveListUI::CellUpdate() {
-  const auto& marches = GlobalGameEventMgr::getInstancePtr()->marches;
+  const GlobalGameEventMgr& jobs = *GlobalGameEventMgr::getInstancePtr();
   for (const MarchId march : std::vector{order_}) {
-    const bool running =
-        std::ranges::any_of(marches, [march](const WorldMoveEvent* job) { return job->arrow->id == march; });
-    if (!running) removeRow(march);
+    if (!jobs.findMarch(march)) removeRow(march);
   }
 }
 
