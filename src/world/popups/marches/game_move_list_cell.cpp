@@ -36,7 +36,7 @@ bool isOneOf(eWorld_Move kind, std::initializer_list<eWorld_Move> kinds) {
 }
 
 /// What a unit row shows of its march, by kind.
-enum class UnitLook { Outgoing, Heading, Coming, LeavingFort, Returning };
+enum class UnitLook { Outgoing, Heading, Homeward, LeavingFort, Other };
 
 UnitLook unitLookOf(eWorld_Move kind) {
   if (isOneOf(kind, {Attack, RaidMove, ReconMove, TransportMove})) return UnitLook::Outgoing;
@@ -45,9 +45,9 @@ UnitLook unitLookOf(eWorld_Move kind) {
   }
   if (isOneOf(kind, {ReturnWin, ReturnLose, CollectReturn, CollectFail, RaidReturn, MusterReturnWin, MusterReturnLose,
                      ReconReturn, TransportReturn})) {
-    return UnitLook::Coming;
+    return UnitLook::Homeward;
   }
-  return kind == SchoolOccupyReturn ? UnitLook::LeavingFort : UnitLook::Returning;
+  return kind == SchoolOccupyReturn ? UnitLook::LeavingFort : UnitLook::Other;
 }
 
 }  // namespace
@@ -157,9 +157,9 @@ void GameMoveUnitCell::SetArrowData(CArrowData& march) {
   const UnitLook look = unitLookOf(march.kind);
   const bool towardsEnd = look == UnitLook::Outgoing || look == UnitLook::Heading;
   SetTargetPos(towardsEnd ? march.endTile : march.startTile);
-  const auto caption = towardsEnd                 ? "STRING_ARROW_END"
-                       : look == UnitLook::Coming ? "STRING_ARROW_START"
-                                                  : "STRING_ARROW_RETURN";
+  const auto caption = towardsEnd                   ? "STRING_ARROW_END"
+                       : look == UnitLook::Homeward ? "STRING_ARROW_START"
+                                                    : "STRING_ARROW_RETURN";
   setText("text", localText(caption));
   if (look == UnitLook::LeavingFort) {
     setText("text_name", occupationName(march.startTile, march.targetName));
