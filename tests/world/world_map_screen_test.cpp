@@ -6,6 +6,7 @@
 #include "engine/tilemap/tile_layer.h"
 #include "engine/tilemap/tile_map.h"
 #include "mail/model/game_post_manager.h"
+#include "net/requests/account/network_msg.h"
 #include "player/game_db_mgr.h"
 #include "support/battle_reports.h"
 #include "support/screen_driver.h"
@@ -217,4 +218,18 @@ TEST_F(WorldMapScreen, NightTakesTheGroundAwayAndDayBringsItBack) {
   EXPECT_TRUE(GameWorldTileMap::m_bDayNight);
   EXPECT_TRUE(ground.drawsTiles());
   EXPECT_EQ(ground.opacity(), 255);
+}
+
+TEST_F(WorldMapScreen, AReplayDoesNotRideOnAnotherDetailOnItsWay) {
+  auto& mail = *GamePostManager::getInstancePtr();
+  mail.m_nCurrentPost = 12;
+  ASSERT_TRUE(NNetworkMsg::Msg_Detail_Send(12)) << "the mail box opens a report";
+  LayerEventMgr::RunLayerEvent(EventId::WorldBattleEffect, 0, kHome, 77);
+  driver.step();
+  for (engine::Node* child : map->overlayLayer()->children()) {
+    if (auto* popup = dynamic_cast<GameReplayPopup*>(child)) popup->onReplay();
+  }
+  EXPECT_FALSE(mail.m_bReplay) << "the report's reply must not start a replay";
+  EXPECT_EQ(mail.m_nCurrentPost, 12);
+  EXPECT_EQ(countOnOverlay<GameReplayPopup>(), 1);
 }
