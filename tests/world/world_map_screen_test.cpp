@@ -9,6 +9,7 @@
 #include "net/requests/account/network_msg.h"
 #include "player/game_db_mgr.h"
 #include "support/battle_reports.h"
+#include "support/json.h"
 #include "support/screen_driver.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -232,4 +233,24 @@ TEST_F(WorldMapScreen, AReplayDoesNotRideOnAnotherDetailOnItsWay) {
   EXPECT_FALSE(mail.m_bReplay) << "the report's reply must not start a replay";
   EXPECT_EQ(mail.m_nCurrentPost, 12);
   EXPECT_EQ(countOnOverlay<GameReplayPopup>(), 1);
+}
+
+TEST_F(WorldMapScreen, HousesMakeWayForWhatStandsOnTheMap) {
+  engine::TileLayer& houses = *map->map()->layer(GameWorldTileMap::kBuildingsLayer);
+  Vec2 site{};
+  for (int column = 150; column < 250 && site == Vec2{}; ++column) {
+    if (houses.tileAt(column, 400) != 0 && houses.tileAt(column, 401) == 0) site = {float(column), 400};
+  }
+  ASSERT_NE(site, Vec2{});
+  const auto house = houses.tileAt(static_cast<int>(site.x), static_cast<int>(site.y));
+  auto& world = *NWorldObjMgr::getInstancePtr();
+  world.LoadWorldMonster(json(fmt::format("[{}, {}, 300001, 3]", site.x, site.y)));
+  LayerEventMgr::RunLayerEvent(EventId::WorldObjectsChanged);
+  driver.step();
+  EXPECT_EQ(houses.tileAt(static_cast<int>(site.x), static_cast<int>(site.y)), 0u);
+
+  world.PendingWorldObject(site);
+  LayerEventMgr::RunLayerEvent(EventId::WorldObjectsChanged);
+  driver.step(2);
+  EXPECT_EQ(houses.tileAt(static_cast<int>(site.x), static_cast<int>(site.y)), house) << "it comes back";
 }
