@@ -44,6 +44,7 @@ constexpr Vec2 kSkipPosition{540, 310};
 constexpr float kLessonScale = 0.85f;
 /// A touch has to move this far before the map follows it.
 constexpr float kDragThreshold = 10;
+constexpr float kGuideDelay = 1;
 
 NWorldObjMgr& world() {
   return *NWorldObjMgr::getInstancePtr();
@@ -255,7 +256,7 @@ void GameTutoTileMap::runIntro() {
   auto* skip = effect->add<engine::Button>();
   skip->setTitle(kSkipTitle);
   skip->titleText().setFontSize(kSkipTitleSize);
-  skip->titleText().setColor(engine::Color::rgb(0x000000));
+  skip->titleText().setTextColor(engine::Color::rgb(0x000000));
   skip->setTouchEnabled(true);
   skip->setName("button_intro_skip");
   skip->setPosition(kSkipPosition - Vec2{share.GetLayerUIAdd_X_Position(), share.GetLayerUIAdd_Y_Position()});
@@ -359,9 +360,14 @@ void GameTutoTileMap::setGatherAfter() {
     school->SetState();
   }
   if (guide().currentGuide() != 1) return;
-  guide().initGuideProcess();
-  guide().startRunning();
-  if (LobbyLayer* layer = lobby()) guide().RunGuideProcess(layer->gameMode());
+  // The HUD takes on the map's mode, and looks at the guide anew, as the view fades in; the first target is on it.
+  runAction(act::sequence({act::delay(kGuideDelay), act::call([this] {
+                             LobbyLayer* layer = lobby();
+                             if (!layer || guide().currentGuide() != 1) return;
+                             guide().initGuideProcess();
+                             guide().startRunning();
+                             guide().RunGuideProcess(layer->gameMode());
+                           })}));
 }
 
 void GameTutoTileMap::onTutoSelectPosition() {
