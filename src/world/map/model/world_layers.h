@@ -6,7 +6,6 @@
 namespace engine {
 class Node;
 class TileMap;
-struct StaggeredGrid;
 }  // namespace engine
 
 /// The two nodes of a map screen that the world is laid out on. Both share the map's space.
@@ -22,10 +21,6 @@ struct WorldLayers {
 
 /// The centre of a tile, in the space of the map and its layers.
 [[nodiscard]] engine::Vec2 tilePosition(const engine::TileMap& map, engine::Vec2 tile);
-
-/// The tile under a point of the map's space whose y is measured down from the map's top edge. Near the edges it may
-/// lie outside the map.
-[[nodiscard]] engine::Vec2 tileUnder(const engine::StaggeredGrid& grid, engine::Vec2 fromTop);
 
 /// Orders tiles by column, then by row.
 struct TileOrder {

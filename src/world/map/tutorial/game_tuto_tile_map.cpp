@@ -23,6 +23,7 @@
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/screen/tile_geometry.h"
 
 using engine::Vec2;
 namespace act = engine::act;
@@ -167,7 +168,7 @@ void GameTutoTileMap::SelectWorldLayer(Vec2 point) {
 }
 
 Vec2 GameTutoTileMap::TileFromPosition(Vec2 point) const {
-  return mapLayer_ ? tileUnder(mapLayer_->grid(), point) : Vec2{};
+  return WorldTileGeometry{tileMap_}.pick(point);
 }
 
 // The lessons
