@@ -5,4 +5,3 @@
 engine::Vec2 tilePosition(const engine::TileMap& map, engine::Vec2 tile) {
   return map.grid().tileCenter(tile);
 }
-
