@@ -17,13 +17,16 @@
 #include "lobby/hud/game_hud_ui.h"
 #include "mail/model/game_post_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/screen/game_world_tile_map.h"
 #include "world/map/screen/tile_geometry.h"
+#include "world/map/screen/world_tile_ring.h"
 
 using engine::Vec2;
 namespace act = engine::act;
@@ -63,10 +66,6 @@ GameTutoTileMap::~GameTutoTileMap() = default;
 
 engine::TileMap* GameTutoTileMap::tileMap() const {
   return tileMap_;
-}
-
-LobbyLayer* GameTutoTileMap::lobby() const {
-  return LobbyLayer::of(*this);
 }
 
 bool GameTutoTileMap::init() {
@@ -132,7 +131,19 @@ void GameTutoTileMap::TutoDataLoad() {
 }
 
 void GameTutoTileMap::CreateWorldTargetPopup() {
-  // TODO(world): GameWorldTargetPopup: create it started and hidden, and add it to effectNode_ with z-order 104
+  const auto& factory = lobbyScreens().tileRing;
+  if (!effectNode_ || !factory || !ownerLayer()) return;
+  const auto ring = LobbyScreens::make(factory, *ownerLayer());
+  if (!dynamic_cast<WorldTileRing*>(ring.get())) return;
+  ring->Start();
+  ring->setVisible(false);
+  // Unlike the city map's, this ring has no map to ask for tile types.
+  effectNode_->addChild(ring, GameWorldTileMap::kRingZ);
+  targetPopup_ = ring;
+}
+
+WorldTileRing* GameTutoTileMap::tileRing() const {
+  return dynamic_cast<WorldTileRing*>(targetPopup_.get());
 }
 
 Vec2 GameTutoTileMap::GetTileToPosTransPos(Vec2 tile) const {
@@ -164,7 +175,10 @@ void GameTutoTileMap::SelectWorldLayer(Vec2 point) {
   if (!mapLayer_) return;
   const Vec2 local = mapLayer_->toLocal(point);
   selectedTile_ = TileFromPosition({local.x, mapLayer_->grid().extent().height - local.y});
-  // TODO(world): GameWorldTargetPopup: SetWorldTilePos(selectedTile_), and move it to GetTileToPosTransPos of the tile
+  if (WorldTileRing* ring = tileRing()) {
+    ring->SetWorldTilePos(selectedTile_);
+    targetPopup_->setPosition(GetTileToPosTransPos(selectedTile_));
+  }
 }
 
 Vec2 GameTutoTileMap::TileFromPosition(Vec2 point) const {
@@ -177,7 +191,7 @@ void GameTutoTileMap::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   ObjectClear();
   if (!visible) return;
-  if (LobbyLayer* layer = lobby()) {
+  if (BaseLayer* layer = ownerLayer()) {
     layer->ALLHideUI();
     layer->ShowLockPopupTuto(true);
   }
@@ -194,8 +208,13 @@ void GameTutoTileMap::TutoSelectPosition(Vec2 tile) {
   onTutoSelectPosition();
 }
 
-void GameTutoTileMap::ShowWorldSelectPopup(int /*button*/) {
-  // TODO(world): GameWorldTargetPopup: show it on selectedTile_ at its position, and SetGuideSelectButton(button)
+void GameTutoTileMap::ShowWorldSelectPopup(int button) {
+  WorldTileRing* ring = tileRing();
+  if (!ring) return;
+  targetPopup_->setVisible(true);
+  ring->SetWorldTilePos(selectedTile_);
+  targetPopup_->setPosition(GetTileToPosTransPos(selectedTile_));
+  ring->SetGuideSelectButton(button);
 }
 
 void GameTutoTileMap::setTutoUI() {
@@ -210,7 +229,7 @@ void GameTutoTileMap::setTutoUI() {
     case Lesson::Gathering:
       if (GamePostManager::getInstancePtr()->getPostInfo(kGatheringPost)) {
         setGatherAfter();
-      } else if (LobbyLayer* layer = lobby()) {
+      } else if (BaseLayer* layer = ownerLayer()) {
         layer->ShowLockPopupTuto(false);
         layer->SetSenario(false, firstScene_);
       }
@@ -224,7 +243,7 @@ void GameTutoTileMap::setTutoUI() {
     case Lesson::Intro: break;
   }
 
-  LobbyLayer* layer = lobby();
+  BaseLayer* layer = ownerLayer();
   if (auto* hud = layer ? dynamic_cast<GameHudUI*>(layer->GetLobbyHudUI()) : nullptr) {
     hud->WorldCompassUpdate(false, 0, 0);
     hud->WorldLocationUpdate(kHomeTile, engine::Director::instance().frameSize().center());
@@ -232,7 +251,7 @@ void GameTutoTileMap::setTutoUI() {
 }
 
 void GameTutoTileMap::runIntro() {
-  LobbyLayer* layer = lobby();
+  BaseLayer* layer = ownerLayer();
   engine::Node* top = layer ? layer->tier(LayerTier::Lock) : nullptr;
   ReSkeletonAnimation* effect = top ? NEffectMgr::getInstancePtr()->CreateUIEffectAuto(kIntroEffect, top) : nullptr;
   // Without its animation nothing would ever end the intro.
@@ -363,7 +382,7 @@ void GameTutoTileMap::setGatherAfter() {
   if (guide().currentGuide() != 1) return;
   // The HUD takes on the map's mode, and looks at the guide anew, as the view fades in; the first target is on it.
   runAction(act::sequence({act::delay(kGuideDelay), act::call([this] {
-                             LobbyLayer* layer = lobby();
+                             BaseLayer* layer = ownerLayer();
                              if (!layer || guide().currentGuide() != 1) return;
                              guide().initGuideProcess();
                              guide().startRunning();
@@ -373,7 +392,7 @@ void GameTutoTileMap::setGatherAfter() {
 
 void GameTutoTileMap::onTutoSelectPosition() {
   WorldObject* school = objectAt(selectedTile_);
-  LobbyLayer* layer = lobby();
+  BaseLayer* layer = ownerLayer();
   if (!school || !layer) return;
   const bool hasTouchArea = std::ranges::any_of(school->children(), [](const engine::Ref<engine::Node>& child) {
     return dynamic_cast<engine::Widget*>(child.get());
@@ -403,7 +422,7 @@ void GameTutoTileMap::update(float dt) {
   ArrowUpdate();
   ObjectUpdate();
   if (LayerEventMgr::IsCheckRunningAction() || (m_cnTutoState == Lesson::Gathering && !gatherDone_)) return;
-  if (LobbyLayer* layer = lobby()) layer->ShowLockPopupTuto(false);
+  if (BaseLayer* layer = ownerLayer()) layer->ShowLockPopupTuto(false);
 }
 
 // Clearing

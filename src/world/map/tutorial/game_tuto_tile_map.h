@@ -22,9 +22,9 @@ class TileLayer;
 class TileMap;
 }  // namespace engine
 
-class LobbyLayer;
 class WorldArrow;
 class WorldObject;
+class WorldTileRing;
 
 /// The world tutorial: a small map of its own, on which the player's school, some rival schools, fields and monsters
 /// stand as "jsondata/UIDATA/TutoWorld.json" places them, and on which marches run on the device's clock without a
@@ -83,11 +83,11 @@ class GameTutoTileMap : public CGameUI, public LobbyMainView {
   void teardown() override;
 
  private:
-  [[nodiscard]] LobbyLayer* lobby() const;
-
   // The map
   void TutoDataLoad();
   void CreateWorldTargetPopup();
+  /// Null while the world's commands have no ring.
+  [[nodiscard]] WorldTileRing* tileRing() const;
   void GotoTileMove(engine::Vec2 tile);
   [[nodiscard]] engine::Vec2 withinBounds(engine::Vec2 position) const;
   void SelectWorldLayer(engine::Vec2 point);

@@ -15,12 +15,14 @@
 #include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/layer/base_layer.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/screen/game_replay_popup.h"
+#include "world/map/screen/game_world_tile_map.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"
 
 using engine::Vec2;
@@ -39,9 +41,11 @@ constexpr int kGatheringPause = 10;
 constexpr std::string_view kUnknown = "???";
 constexpr UserId kNobody = static_cast<UserId>(-1);
 
+constexpr float kReplayPopupRise = 140;
 constexpr float kReplayPopupDelay = 4;
+constexpr float kReplayPopupFade = 0.1f;
+constexpr uint8_t kOpaque = 255;
 constexpr float kWinEffectRise = 80;
-constexpr int kWinEffectZ = 103;
 constexpr float kGatheringZoom = 1.4f;
 constexpr float kGatheringZoomStart = 0.4f;
 constexpr float kGatheringZoomLength = 0.1f;
@@ -102,7 +106,7 @@ bool filePost(PostId id, const Json::Value& mailRows, Json::Value detail) {
 
 void GameTutoTileMap::CreateWorldArrow(eWorld_Move kind, Vec2 target) {
   LayerEventMgr::RunLayerEvent(EventId::RemoveBlackLayer);
-  if (LobbyLayer* layer = lobby()) layer->ShowLockPopupUI(true);
+  if (BaseLayer* layer = ownerLayer()) layer->ShowLockPopupUI(true);
   LayerEventMgr::RunSoundEvent("Button_world_battle");
   const Vec2 home = playerCopy_ ? playerCopy_->tile : kHomeTile;
   const auto seconds = static_cast<int>(GameStatic::WorldDistanceTime(home, target) * kMarchTimeShare);
@@ -223,7 +227,7 @@ bool GameTutoTileMap::ArrowChange(WorldArrow& march) {
 }
 
 void GameTutoTileMap::releaseLock() {
-  if (LobbyLayer* layer = lobby()) layer->ShowLockPopupUI(false);
+  if (BaseLayer* layer = ownerLayer()) layer->ShowLockPopupUI(false);
 }
 
 void GameTutoTileMap::RemoveWorldObject(Vec2 tile) {
@@ -255,10 +259,16 @@ void GameTutoTileMap::setBattleData() {
   filePost(kBattlePost, battleMail_, std::move(detail));
 }
 
-void GameTutoTileMap::setReplayPopup(Vec2 /*tile*/) {
-  // TODO(world): GameReplayPopup: start one for post kBattlePost at GetTileToPosTransPos(tile) + (0, 140), fully
-  // transparent, on effectNode_ at z-order 102, and fade it in to 255 in 0.1 s after the wait below
-  runAction(act::sequence({act::delay(kReplayPopupDelay), act::call([this] { endMoveAttack(); })}));
+void GameTutoTileMap::setReplayPopup(Vec2 tile) {
+  const auto replay = effectNode_ ? CGameUI::CreateUI<GameReplayPopup>(ownerLayer()) : nullptr;
+  if (!replay) return endMoveAttack();
+  replay->Start();
+  replay->SetReportId(kBattlePost);
+  replay->setPosition(GetTileToPosTransPos(tile) + Vec2{0, kReplayPopupRise});
+  replay->setOpacity(0);
+  effectNode_->addChild(replay, GameWorldTileMap::kReplayZ);
+  replay->runAction(act::sequence(
+      {act::delay(kReplayPopupDelay), act::fadeTo(kReplayPopupFade, kOpaque), act::call([this] { endMoveAttack(); })}));
 }
 
 void GameTutoTileMap::endMoveAttack() {
@@ -270,12 +280,12 @@ void GameTutoTileMap::setWinEffect(Vec2 tile) {
   if (!effectNode_) return;
   const Vec2 at = GetTileToPosTransPos(tile) + Vec2{0, kWinEffectRise};
   if (auto* effect = NEffectMgr::getInstancePtr()->RunEffect("fx_worldmapresult_win", effectNode_, at)) {
-    effect->setZOrder(kWinEffectZ);
+    effect->setZOrder(GameWorldTileMap::kBattleEffectZ);
   }
 }
 
 void GameTutoTileMap::setAttackGather() {
-  if (LobbyLayer* layer = lobby()) layer->ShowLockPopupTuto(true);
+  if (BaseLayer* layer = ownerLayer()) layer->ShowLockPopupTuto(true);
   const auto seconds = static_cast<float>(gatherSeconds_);
   runAction(act::sequence(
       {act::delay(seconds * kGatheringZoomStart), act::scaleTo(seconds * kGatheringZoomLength, kGatheringZoom)}));
@@ -293,5 +303,5 @@ void GameTutoTileMap::setGatherBattleData() {
   GameStatic::m_strBattleModeStage = kTutorialBattle;
   GameStatic::m_strBattleModeFormation = kTutorialFormation;
   engine::Random::instance().seed(BattleModeManager::kReplaySeed);
-  if (LobbyLayer* layer = lobby()) layer->ChangeScene(SceneType::BattlePlay);
+  if (BaseLayer* layer = ownerLayer()) layer->ChangeScene(SceneType::BattlePlay);
 }
