@@ -21,7 +21,8 @@ def skyline():
 
 
 def caption(words, size, colour=NAVY):
-    return Drawing.centred(1100, size * 1.8, text(words, 0, size * 0.35, size, colour, ink=size / 10))
+    """Dark lettering on a white rim, which keeps it apart from the sky and the buildings."""
+    return Drawing.centred(1100, size * 1.8, text(words, 0, 0, size, colour, stroke=WHITE, ink=size / 12))
 
 
 def intro():

@@ -23,6 +23,8 @@ TEST(World, ANewPlayerPlaysTheTutorialFromItsIntroToTheSchool) {
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::TutoWorld);
   player.run(2s);
   player.screenshot("world_tutorial_intro");
+  player.run(3s);
+  player.screenshot("world_tutorial_intro_end");
   player.tap("button_intro_skip");
 
   player.waitForText("Our school stands right in the middle");

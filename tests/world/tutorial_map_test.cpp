@@ -3,12 +3,14 @@
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
 #include "mail/model/game_post_manager.h"
+#include "player/game_db_mgr.h"
+#include "support/screen_driver.h"
+#include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"
-#include "world_fixture.h"
 
 namespace {
 
@@ -22,8 +24,18 @@ constexpr Vec2 kReportTile = GameTutoTileMap::kReportTile;
 constexpr Vec2 kField{8, 10};
 constexpr Vec2 kMonster{7, 12};
 
-class TutorialMap : public WorldFixture {
+/// The tutorial's map alone, with the starter content and no server.
+class TutorialMap : public testing::Test {
  protected:
+  static constexpr UserId kPlayer = 7;
+
+  TutorialMap() {
+    NGameDbMgr::getInstancePtr()->LoadData();
+    world.Init();
+    ownAvata() = {.userId = kPlayer, .characterId = 10101, .name = "Corvane High"};
+  }
+  ~TutorialMap() override { world.ClearAllObject(); }
+
   GameTutoTileMap& open(Lesson lesson) {
     GameTutoTileMap::m_cnTutoState = lesson;
     return driver.open<GameTutoTileMap>();
@@ -46,6 +58,9 @@ class TutorialMap : public WorldFixture {
   [[nodiscard]] static int secondsTo(Vec2 target) {
     return static_cast<int>(GameStatic::WorldDistanceTime(kSchool, target) * 0.5);
   }
+
+  ScreenDriver driver;
+  NWorldObjMgr& world = *NWorldObjMgr::getInstancePtr();
 };
 
 TEST_F(TutorialMap, TheIntroLeadsToTheGatheringLessonWithEverythingInItsPlace) {
