@@ -87,6 +87,13 @@ TEST_F(TutorialMap, TheIntroLeadsToTheGatheringLessonWithEverythingInItsPlace) {
   EXPECT_EQ(tutorial.SearchDataList(WorldSearchKind::Resource, 2, -1).front().amount, 5000) << "what the field holds";
 }
 
+TEST_F(TutorialMap, TheIntroEndsByItselfWhenItHasPlayed) {
+  open(Lesson::Intro);
+  driver.run(8s);
+  EXPECT_EQ(GameTutoTileMap::m_cnTutoState, Lesson::Gathering);
+  EXPECT_TRUE(world.find<WorldChar>(kSchool));
+}
+
 TEST_F(TutorialMap, ADragOfAFewPointsStaysPutAndEveryTouchPicksATile) {
   GameTutoTileMap& tutorial = open(Lesson::Monsters);
   const Vec2 before = tutorial.tileMap()->position();
