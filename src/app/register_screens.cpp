@@ -8,6 +8,7 @@
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
 #include "world/map/tutorial/screens.h"
+#include "world/popups/marches/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -18,4 +19,5 @@ void registerScreens() {
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
   registerWorldTutorialScreens(screens);
+  registerWorldMarchScreens(screens);
 }
