@@ -10,6 +10,7 @@
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/screen/game_replay_popup.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"
 
 namespace {
@@ -127,7 +128,11 @@ TEST_F(TutorialMap, AnAttackOnTheReportsSchoolFilesOneQuietReportAndComesHome) {
   EXPECT_FALSE(mail.m_bReplay) << "no detail is on its way";
   EXPECT_FALSE(mail.getPostInfo(GameTutoTileMap::kBattlePost)->date.empty());
   driver.run(4.5s);
-  EXPECT_TRUE(driver.sees("button_replay"));
+  const engine::Node* replay = &driver.get("button_replay");
+  while (replay && !dynamic_cast<const GameReplayPopup*>(replay)) replay = replay->parent();
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->position(), (tutorial.GetTileToPosTransPos(kReportTile) + Vec2{0, 140}))
+      << "over the school beaten";
   EXPECT_TRUE(takesTouches(tutorial));
   driver.screenshot("world_tutorial_attack");
 
