@@ -82,7 +82,9 @@ void GameIllustrateItemInfo::setLevel() {
 }
 
 void GameIllustrateItemInfo::setName() {
-  setText("text_item_name", itemRow_->modifier + itemRow_->name);
+  const std::string& epithet = itemRow_->modifier;
+  const bool spaced = epithet.empty() || epithet.ends_with(' ');
+  setText("text_item_name", spaced ? epithet + itemRow_->name : epithet + " " + itemRow_->name);
 }
 
 void GameIllustrateItemInfo::setStar() {

@@ -10,6 +10,12 @@ constexpr const char* kCardFolder = "character/card/";
 constexpr float kTurned = 90;
 /// The upright illustration fits the screen's height into its width.
 constexpr float kUprightScale = 0.5625F;
+/// An illustration stands on its origin and is about this tall; it is placed so that its middle is the screen's.
+constexpr float kFigureHeight = 480;
+
+engine::Vec2 feetFor(bool upright, float scale) {
+  return upright ? engine::Vec2{0, -kFigureHeight * scale / 2} : engine::Vec2{-kFigureHeight * scale / 2, 0};
+}
 
 }  // namespace
 
@@ -50,6 +56,7 @@ void GameSpineIllustratePopup::SetSpine(std::string_view illustration) {
   if (!data) return;
   const engine::Ref<ReSkeletonAnimation> spine = ReSkeletonAnimation::createWithData(data);
   spine->setRotation(kTurned);
+  spine->setPosition(feetFor(false, 1));
   addChild(spine);
   spine->setAnimation(0, illustration, true);
   spine_ = spine.get();
@@ -59,6 +66,7 @@ void GameSpineIllustratePopup::SpineAccelRotate(bool upright) {
   if (!spine_) return;
   spine_->setRotation(upright ? 0 : kTurned);
   spine_->setScale(upright ? kUprightScale : 1.0F);
+  spine_->setPosition(feetFor(upright, upright ? kUprightScale : 1.0F));
 }
 
 void GameSpineIllustratePopup::ClearSpine() {
