@@ -4,6 +4,7 @@
 #include "cards/book/game_illustrate_card.h"
 #include "cards/book/game_illustrate_char_info.h"
 #include "cards/book/game_illustrate_item_info.h"
+#include "cards/book/game_illustrate_popup.h"
 #include "cards/book/game_spine_illustrate_popup.h"
 #include "cards/grade_up/lobby_advance_item_popup.h"
 #include "cards/grade_up/lobby_advance_popup.h"
@@ -229,6 +230,18 @@ TEST_F(Book, TheIllustrationLoadsOnceAndAnyTouchClosesIt) {
   EXPECT_TRUE(popup.spinePath().empty());
   popup.setVisible(true);
   EXPECT_EQ(popup.spine(), nullptr) << "nothing until it is given again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BookOnAWideScreen, TheBookFillsTheScreenBelowTheTopBar) {
+  LobbyDriver ui{{2340, 1080}};
+  ui.open<GameIllustratePopup>(PopupId::Illustrate);
+  ui.run(std::chrono::duration<double>{0.5});
+  EXPECT_TRUE(ui.sees("button_tap_char") && ui.sees("button_preview"));
+  ui.screenshot("cards_book_wide");
 }
 
 }  // namespace
