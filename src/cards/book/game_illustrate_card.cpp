@@ -27,9 +27,11 @@ const DataItem* itemRow(DataId id) {
   return gameTables().probe<DataItem>(id);
 }
 
-void showHolders(CGameUI& frame, bool character) {
+/// Shows the holder of the row's kind, on the rim of its rarity.
+void showHolders(CGameUI& frame, const DataItem& row, bool character) {
   frame.setNodeVisible("node_char", character);
   frame.setNodeVisible("node_item", !character);
+  if (Node* rim = frame.get("rarity_plate")) rim->setColor(rarityColour(row.rarity));
 }
 
 EventId bookEvent(int kind) {
@@ -71,14 +73,14 @@ void GameIllustrateCard::setData(int kind, DataId dataId) {
 }
 
 void GameIllustrateCard::setCharUI(const DataItem& row) {
-  showHolders(*this, true);
+  showHolders(*this, row, true);
   setAddNodeSpriteFrame(characterFace(static_cast<DataId>(row.id)), get("node_char_img"));
   setText("txt_name", row.name);
   setText("txt_modifier", row.modifier);
 }
 
 void GameIllustrateCard::setItemUI(const DataItem& row) {
-  showHolders(*this, false);
+  showHolders(*this, row, false);
   setAddNodeSpriteFrame(row.picture, get("node_item_img"));
   setText("txt_name", row.name);
   setText("txt_modifier", row.modifier);
@@ -124,12 +126,12 @@ void GameIllustrateGradeCard::setData(int kind, DataId dataId, int grade) {
 }
 
 void GameIllustrateGradeCard::setCharUI(const DataItem& row) {
-  showHolders(*this, true);
+  showHolders(*this, row, true);
   setAddNodeSpriteFrame(characterFace(static_cast<DataId>(row.id)), get("node_char_img"));
 }
 
 void GameIllustrateGradeCard::setItemUI(const DataItem& row) {
-  showHolders(*this, false);
+  showHolders(*this, row, false);
   setAddNodeSpriteFrame(row.picture, get("node_item_img"));
 }
 

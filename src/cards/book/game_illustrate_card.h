@@ -20,7 +20,7 @@ enum class BookKind { Character = 1, Item = 2 };
 class GameIllustrateCard : public GameBtn {
  public:
   /// What it covers, about its centre.
-  static constexpr engine::Size kSize{84, 140};
+  static constexpr engine::Size kSize{88, 140};
 
   bool init() override;
   void ButtonEnable(bool enabled) override;
@@ -46,7 +46,7 @@ class GameIllustrateCard : public GameBtn {
 /// skills of a player's cards (see `GameWorldSkillCharCard`).
 class GameIllustrateGradeCard : public GameBtn {
  public:
-  static constexpr engine::Size kSize{84, 140};
+  static constexpr engine::Size kSize{88, 140};
   static constexpr int kStarCount = 6;
 
   bool init() override;
