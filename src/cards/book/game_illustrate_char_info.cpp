@@ -29,7 +29,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLevelsPerGrade = 5;
 constexpr int kStars = 6;
 constexpr const char* kCardFolder = "character/card/";
 /// The level whose value a passive's description shows.
@@ -88,10 +87,8 @@ void GameIllustrateCharInfo::clear() {
 
 void GameIllustrateCharInfo::setInitUI(DataId character, int grade) {
   character_ = character;
-  grade_ = grade;
-  enchant_ = 0;
+  preview_.restart(grade);
   setRainforce();
-  level_ = 1;
   setLevel();
   setSpineChar();
   setSkillUI();
@@ -105,17 +102,11 @@ void GameIllustrateCharInfo::setInitUI(DataId character, int grade) {
 }
 
 void GameIllustrateCharInfo::setRainforce() {
-  if (find<Text>("num_setting_inchant")) setText("num_setting_inchant", fmt::format("+{}", enchant_));
-  if (Node* holder = find<Node>("node_char_attribute")) {
-    setAddNodeSpriteFrame(fmt::format("ui_icon_enchant_lv{}.png", enchant_), holder);
-  }
+  preview_.showEnchant(*this, "num_setting_inchant", "node_char_attribute");
 }
 
 void GameIllustrateCharInfo::setLevel() {
-  if (find<Text>("num_setting_level")) setText("num_setting_level", fmt::format("Lv.{}", level_));
-  if (find<Text>("num_char_level")) {
-    setText("num_char_level", fmt::format("Lv.{}/{}", level_, grade_ * kLevelsPerGrade));
-  }
+  preview_.showLevel(*this, "num_setting_level", "num_char_level");
 }
 
 void GameIllustrateCharInfo::setName() {
@@ -124,7 +115,7 @@ void GameIllustrateCharInfo::setName() {
 }
 
 void GameIllustrateCharInfo::setStar() {
-  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), grade_ >= star);
+  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), preview_.grade >= star);
 }
 
 void GameIllustrateCharInfo::setIcon() {
@@ -175,10 +166,11 @@ std::vector<std::string> GameIllustrateCharInfo::statTexts(const DataAffect& aff
 
 void GameIllustrateCharInfo::setStatus() {
   const auto* row =
-      static_cast<const DataCharGrade*>(gameTables().probeGradeRow(CardKind::Character, character_, grade_));
+      static_cast<const DataCharGrade*>(gameTables().probeGradeRow(CardKind::Character, character_, preview_.grade));
   if (!row) return;
   DataAffect affect = row->affect;
-  GameItem::GetLevelReinforceAffectChar(affect, CardKind::Character, character_, grade_, level_, enchant_);
+  GameItem::GetLevelReinforceAffectChar(affect, CardKind::Character, character_, preview_.grade, preview_.level,
+                                        preview_.enchant);
   const std::vector<std::string> texts = statTexts(affect);
   for (int index = 0; index < kStatCount; ++index) {
     const std::string name = fmt::format("num_status_{}", index + 1);
@@ -194,7 +186,7 @@ void GameIllustrateCharInfo::setSkillUI() {
 
 void GameIllustrateCharInfo::showActiveSkill() {
   const auto* gradeRow =
-      static_cast<const DataCharGrade*>(gameTables().probeGradeRow(CardKind::Character, character_, grade_));
+      static_cast<const DataCharGrade*>(gameTables().probeGradeRow(CardKind::Character, character_, preview_.grade));
   const int skillId = gradeRow ? gradeRow->skillIds[kFirstSkillSlot] : 0;
   const DataSkill* skill = skillId != 0 ? gameTables().probe<DataSkill>(skillId) : nullptr;
   Node* icon = find<Node>("node_skill_slot_1");
@@ -259,17 +251,13 @@ void GameIllustrateCharInfo::dropCardPicture() {
 }
 
 void GameIllustrateCharInfo::stepEnchant(int step) {
-  const int next = enchant_ + step;
-  if (next < 0 || next > kTopEnchant) return;
-  enchant_ = next;
+  if (!preview_.stepEnchant(step)) return;
   setRainforce();
   setStatus();
 }
 
 void GameIllustrateCharInfo::stepLevel(int step) {
-  const int next = level_ + step;
-  if (next < 1 || next > grade_ * kLevelsPerGrade) return;
-  level_ = next;
+  if (!preview_.stepLevel(step)) return;
   setLevel();
   setStatus();
 }
@@ -290,7 +278,7 @@ void GameIllustrateCharInfo::onPreview() {
       const GameIllustrateList& list = book->list();
       GameStatic::m_nCollactionScrollOffest = list.scrollOffset();
       GameStatic::m_nCollactionUid = static_cast<int>(character_);
-      GameStatic::m_nCollactionGrade = grade_;
+      GameStatic::m_nCollactionGrade = preview_.grade;
       GameStatic::m_nCollactionTapType = list.shownKind();
       GameStatic::m_nCollactionCategoryType = list.shownCategory();
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/book/preview_steps.h"
 #include "engine/scene/ref.h"
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
@@ -15,7 +16,6 @@ struct DataAffect;
 /// a button that tries the character out in a test battle.
 class GameIllustrateCharInfo : public CGameUI {
  public:
-  static constexpr int kTopEnchant = 5;
   static constexpr int kStatCount = 8;
 
   ~GameIllustrateCharInfo() override;
@@ -29,9 +29,8 @@ class GameIllustrateCharInfo : public CGameUI {
   void setInitUI(DataId character, int grade);
 
   [[nodiscard]] DataId characterId() const { return character_; }
-  [[nodiscard]] int grade() const { return grade_; }
-  [[nodiscard]] int previewLevel() const { return level_; }
-  [[nodiscard]] int previewEnchant() const { return enchant_; }
+  [[nodiscard]] int grade() const { return preview_.grade; }
+  [[nodiscard]] const PreviewSteps& preview() const { return preview_; }
   /// The texts of the eight stats, as `setStatus` writes them; empty without a grade row.
   [[nodiscard]] static std::vector<std::string> statTexts(const DataAffect& affect);
 
@@ -60,9 +59,7 @@ class GameIllustrateCharInfo : public CGameUI {
   engine::Node* cardFront_ = nullptr;
   std::string cardPicture_;
   DataId character_ = 0;
-  int grade_ = 0;
-  int level_ = 1;
-  int enchant_ = 0;
+  PreviewSteps preview_;
   engine::Weak<Character> figure_;
 };
 

@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLevelsPerGrade = 5;
 constexpr int kStars = 6;
 constexpr const char* kSetNone = "STRING_ITEM_SET_NONE";
 
@@ -46,13 +45,11 @@ const DataSetItem* GameIllustrateItemInfo::getItemSetData(DataId item) {
 
 void GameIllustrateItemInfo::setInitUI(DataId item, int grade) {
   item_ = item;
-  grade_ = grade;
   itemRow_ = gameTables().probe<DataItem>(item);
   if (!itemRow_) return;
   setRow_ = getItemSetData(item);
-  enchant_ = 0;
+  preview_.restart(grade);
   setRainforce();
-  level_ = 1;
   setLevel();
   if (Node* holder = find<Node>("node_item_spine")) setAddNodeSpriteFrame(itemRow_->picture, holder);
   if (Node* holder = find<Node>("node_item_rare_grade")) {
@@ -68,17 +65,11 @@ void GameIllustrateItemInfo::setInitUI(DataId item, int grade) {
 }
 
 void GameIllustrateItemInfo::setRainforce() {
-  if (Node* holder = find<Node>("node_icon_inchant")) {
-    setAddNodeSpriteFrame(fmt::format("ui_icon_enchant_lv{}.png", enchant_), holder);
-  }
-  if (find<Text>("num_setting_inchant")) setText("num_setting_inchant", fmt::format("+{}", enchant_));
+  preview_.showEnchant(*this, "num_setting_inchant", "node_icon_inchant");
 }
 
 void GameIllustrateItemInfo::setLevel() {
-  if (find<Text>("num_setting_level")) setText("num_setting_level", fmt::format("Lv.{}", level_));
-  if (find<Text>("num_item_level")) {
-    setText("num_item_level", fmt::format("Lv.{}/{}", level_, grade_ * kLevelsPerGrade));
-  }
+  preview_.showLevel(*this, "num_setting_level", "num_item_level");
 }
 
 void GameIllustrateItemInfo::setName() {
@@ -88,14 +79,14 @@ void GameIllustrateItemInfo::setName() {
 }
 
 void GameIllustrateItemInfo::setStar() {
-  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), grade_ >= star);
+  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), preview_.grade >= star);
 }
 
 bool GameIllustrateItemInfo::previewValues(DataAffect& values) const {
-  const DataGrade* row = gameTables().probeGradeRow(CardKind::Equipment, item_, grade_);
+  const DataGrade* row = gameTables().probeGradeRow(CardKind::Equipment, item_, preview_.grade);
   if (!row) return false;
   values = row->affect;
-  GameItem::GetLevelReinforceAffectItem(values, item_, grade_, level_, enchant_);
+  GameItem::GetLevelReinforceAffectItem(values, item_, preview_.grade, preview_.level, preview_.enchant);
   return true;
 }
 
@@ -118,7 +109,7 @@ void GameIllustrateItemInfo::showStat(int row, const sItemAddType* entry, const 
     if (display) setAddNodeSpriteFrame(display->icon, icon);
   }
   if (find<Text>(name)) setText(name, display ? display->name() : std::string{});
-  if (find<Text>(value)) setText(value, display && values ? statRange(*values, *entry, grade_) : std::string{});
+  if (find<Text>(value)) setText(value, display && values ? statRange(*values, *entry, preview_.grade) : std::string{});
 }
 
 void GameIllustrateItemInfo::setStatMain() {
@@ -152,23 +143,19 @@ void GameIllustrateItemInfo::setEffectInfo() {
   const size_t bonuses = setRow_ ? std::min<size_t>(setRow_->bonuses.size(), kSetTexts) : 0;
   for (size_t index = 0; index < kSetTexts; ++index) {
     const std::string name = setTextName(static_cast<int>(index));
-    setText(name, index < bonuses ? setBonusText(*setRow_, index, grade_) : localText(kSetNone));
+    setText(name, index < bonuses ? setBonusText(*setRow_, index, preview_.grade) : localText(kSetNone));
   }
 }
 
 void GameIllustrateItemInfo::stepEnchant(int step) {
-  const int next = enchant_ + step;
-  if (!itemRow_ || next < 0 || next > kTopEnchant) return;
-  enchant_ = next;
+  if (!itemRow_ || !preview_.stepEnchant(step)) return;
   setRainforce();
   setStatMain();
   setStatAddition();
 }
 
 void GameIllustrateItemInfo::stepLevel(int step) {
-  const int next = level_ + step;
-  if (!itemRow_ || next < 1 || next > grade_ * kLevelsPerGrade) return;
-  level_ = next;
+  if (!itemRow_ || !preview_.stepLevel(step)) return;
   setLevel();
   setStatMain();
   setStatAddition();

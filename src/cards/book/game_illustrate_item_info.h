@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/book/preview_steps.h"
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
 
@@ -14,7 +15,6 @@ struct sItemAddType;
 /// ranges of its main stat and extra stats, with arrows that preview them at another level and enchant level.
 class GameIllustrateItemInfo : public CGameUI {
  public:
-  static constexpr int kTopEnchant = 5;
   static constexpr int kExtraRows = 4;
   static constexpr int kSetTexts = 3;
 
@@ -29,8 +29,7 @@ class GameIllustrateItemInfo : public CGameUI {
   /// "108~120": the range that a stat can roll at the grade, from the previewed values.
   [[nodiscard]] static std::string statRange(const DataAffect& values, const sItemAddType& entry, int grade);
 
-  [[nodiscard]] int previewLevel() const { return level_; }
-  [[nodiscard]] int previewEnchant() const { return enchant_; }
+  [[nodiscard]] const PreviewSteps& preview() const { return preview_; }
 
  private:
   void setRainforce();
@@ -48,9 +47,7 @@ class GameIllustrateItemInfo : public CGameUI {
   void stepLevel(int step);
 
   DataId item_ = 0;
-  int grade_ = 0;
-  int level_ = 1;
-  int enchant_ = 0;
+  PreviewSteps preview_;
   const DataItem* itemRow_ = nullptr;
   const DataSetItem* setRow_ = nullptr;
 };
