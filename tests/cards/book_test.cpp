@@ -168,6 +168,14 @@ TEST_F(Book, TheCharacterPagePreviewsLevelsAndEnchantsWithinTheGrade) {
   page.setInitUI(kJun, 1);
   EXPECT_EQ(ui.text("num_char_level"), "Lv.1/5") << "a new fill starts again";
   EXPECT_EQ(ui.text("text_char_name"), "Jun");
+
+  // A rival has neither an active skill in its slot nor a passive: Jun's stay behind no longer.
+  page.setInitUI(kPunk, 1);
+  for (const char* name : {"text_active_name", "text_active_cool", "text_passive_name"}) {
+    EXPECT_EQ(page.find<engine::Text>(name)->text(), "") << name;
+  }
+  EXPECT_FALSE(ui.sees("text_active_info_1") || ui.sees("text_passive_info_1"));
+  EXPECT_TRUE(page.findByName("node_skill_slot_1")->children().empty());
 }
 
 TEST_F(Book, TheItemPageShowsRangesAndEmptiesWhatAnotherRowLacks) {
