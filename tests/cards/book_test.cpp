@@ -9,7 +9,9 @@
 #include "cards/grade_up/lobby_advance_item_popup.h"
 #include "cards/grade_up/lobby_advance_popup.h"
 #include "cards/screens.h"
+#include "battle/actors/services/re_skeleton_animation.h"
 #include "data/records/affect.h"
+#include "player/item_manager.h"
 #include "data/records/card_bonuses.h"
 #include "data/string_table.h"
 #include "engine/widgets/text.h"
@@ -243,6 +245,29 @@ TEST_F(Book, TheIllustrationLoadsOnceAndAnyTouchClosesIt) {
 }  // namespace
 
 namespace {
+
+/// Whether the tab carries the mark of a reward that waits.
+bool hasBadge(LobbyDriver& ui, std::string_view tab) {
+  return std::ranges::any_of(ui.get(std::string{tab}).children(), [](const engine::Ref<engine::Node>& child) {
+    return dynamic_cast<ReSkeletonAnimation*>(child.get()) != nullptr;
+  });
+}
+
+TEST(BookBadges, OnlyTheTabsOutOfViewShowWhereARewardWaits) {
+  LobbyDriver ui;
+  for (const DataId type : {10101, 10201, 10301, 10401}) ItemManager::getInstancePtr()->AddCollection(type, 2);
+  ui.open<GameIllustratePopup>(PopupId::Illustrate);
+  ui.step(2);
+  EXPECT_TRUE(hasBadge(ui, "button_tap_grade")) << "a grade collection of fighters is complete";
+  for (const char* tab : {"button_tap_collect", "button_tap_char", "button_tap_item"}) {
+    EXPECT_FALSE(hasBadge(ui, tab)) << tab;
+  }
+  ui.tap("button_tap_grade");
+  EXPECT_FALSE(hasBadge(ui, "button_tap_grade")) << "the tab in view carries none";
+  EXPECT_TRUE(ui.sees("button_reward"));
+  ui.tap("button_tap_item");
+  EXPECT_TRUE(hasBadge(ui, "button_tap_char"));
+}
 
 TEST(BookOnAWideScreen, TheBookFillsTheScreenBelowTheTopBar) {
   LobbyDriver ui{{2340, 1080}};
