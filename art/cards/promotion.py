@@ -19,7 +19,8 @@ def flash():
 
 def landing(name, colour):
     effect = Effect(name, 0.8).pop(pow_star(colour, 46), end=0.45, spin=90).ring(colour, 60, start=0.2, end=0.7)
-    effect.pop(grade_star(colour), start=0.3, end=0.8)
+    # The new star stays where it landed.
+    effect.layer(grade_star(colour), start=0.3).fade(0.3, 0).fade(0.5, 1)
     return effect.burst(spark(colour, 7), 8, 80, start=0.25, end=0.8)
 
 
