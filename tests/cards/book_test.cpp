@@ -1,5 +1,6 @@
 // The collection book's frames and pages, the card illustration and the grade-up results, each on its own.
 
+#include "battle/actors/services/re_skeleton_animation.h"
 #include "card_table.h"
 #include "cards/book/game_illustrate_card.h"
 #include "cards/book/game_illustrate_char_info.h"
@@ -9,12 +10,11 @@
 #include "cards/grade_up/lobby_advance_item_popup.h"
 #include "cards/grade_up/lobby_advance_popup.h"
 #include "cards/screens.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "data/records/affect.h"
-#include "player/item_manager.h"
 #include "data/records/card_bonuses.h"
 #include "data/string_table.h"
 #include "engine/widgets/text.h"
+#include "player/item_manager.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {
@@ -76,13 +76,13 @@ TEST_F(Book, TheNameFramesAskForTheTopGradeAndTheGradedOnesForTheirOwn) {
   EXPECT_EQ(ui.text("txt_name"), row(kRarePiece)->name);
   EXPECT_EQ(ui.text("txt_modifier"), row(kRarePiece)->modifier);
   EXPECT_TRUE(ui.sees("node_item_img") && !ui.sees("node_char_img"));
+  ui.screenshot("cards_book_name_frame");
   EXPECT_EQ(tap(), (std::vector<BookTap>{{ShowCollectionItem, kRarePiece, 6, false}}));
   named.setData(1, kKaede);
   EXPECT_EQ(tap(), (std::vector<BookTap>{{ShowCollectionChar, kKaede, 6, false}}));
   EXPECT_TRUE(tap(80).empty()) << "a drag is no tap";
   named.setData(3, kKaede);
   EXPECT_TRUE(tap().empty()) << "another kind asks for nothing";
-  ui.screenshot("cards_book_name_frame");
 
   clearTable();
   auto& graded = lay<GameIllustrateGradeCard>();
@@ -92,8 +92,9 @@ TEST_F(Book, TheNameFramesAskForTheTopGradeAndTheGradedOnesForTheirOwn) {
   EXPECT_FALSE(ui.sees("character_choice_frame")) << "another grade of the same card";
   graded.setSelectCard(kJun, 3);
   EXPECT_TRUE(ui.sees("character_choice_frame"));
-  EXPECT_EQ(tap(), (std::vector<BookTap>{{ShowCollectionChar, kJun, 3, false}}));
+  ui.run(1.5s);
   ui.screenshot("cards_book_grade_frame");
+  EXPECT_EQ(tap(), (std::vector<BookTap>{{ShowCollectionChar, kJun, 3, false}}));
 
   const std::pair<int, std::vector<int>> grades[] = {{0, {}},
                                                      {1, {0}},
@@ -119,8 +120,11 @@ TEST_F(Book, WorldSkillFramesTellTheirCardAndSlot) {
 
   clearTable();
   lay<GameWorldSkillCharListCard>().SetCharItem(&kaede);
-  EXPECT_EQ(tap(), (std::vector<BookTap>{{WorldSkillCardTapped, static_cast<int>(kaede.m_nSvIndex)}}));
+  lay<GameWorldSkillCharCard>({-120, 0}).SetCharItem(&card(kSol, 6));
+  lay<GameWorldSkillCharCard>({120, 0}).SetCharItem(&card(kMina, 1));
+  ui.run(1.5s);
   ui.screenshot("cards_world_skill_frame");
+  EXPECT_EQ(tap(), (std::vector<BookTap>{{WorldSkillCardTapped, static_cast<int>(kaede.m_nSvIndex)}}));
 }
 
 TEST_F(Book, TheCharacterPageShowsItsStatsAsTheTablesMeanThem) {
