@@ -104,6 +104,12 @@ TEST(World, TheMapOpensFromTheLobbyAndLeadsBackToTheSchool) {
   player.settle();
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   EXPECT_EQ(world().FindWorldObject(kHome), nullptr) << "the map is emptied when it goes";
+
+  player.openMap();
+  player.back();
+  player.run(kViewChange);
+  player.settle();
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << "the back key leads there too";
 }
 
 TEST(World, PanningFlingingAndZoomingLoadWhatComesIntoView) {
@@ -323,4 +329,14 @@ TEST(World, AViewRequestThatMustWaitTakesNothingAwayAndIsMadeLater) {
   player.settle();
   EXPECT_EQ(std::ranges::count(player.takeCommands(), "world_load_object"), 1) << "and is asked for later";
   EXPECT_EQ(Explorer::objectsAround(kSecond), seen);
+}
+
+TEST(World, AFortStandsOutOnTheMap) {
+  Explorer player;
+  player.openMap();
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{128, 256});
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("Northgate Tech"));
+  player.screenshot("world_fort");
 }
