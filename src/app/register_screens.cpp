@@ -7,6 +7,7 @@
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
+#include "world/popups/marches/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -16,4 +17,5 @@ void registerScreens() {
   registerManagementScreens(screens);
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
+  registerWorldMarchScreens(screens);
 }
