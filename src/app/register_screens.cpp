@@ -7,7 +7,9 @@
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
+#include "world/map/tutorial/screens.h"
 #include "world/popups/commands/screens.h"
+#include "world/popups/marches/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -17,5 +19,7 @@ void registerScreens() {
   registerManagementScreens(screens);
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
+  registerWorldTutorialScreens(screens);
   registerWorldCommandScreens(screens);
+  registerWorldMarchScreens(screens);
 }

@@ -153,12 +153,15 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   constexpr server::Tile kRival{219, 502};
   const OtherPlayer rival = player.addPlayer(
       Account::afterTutorial().named("Bea").with([](server::User& user) { placeSchool(user, kRival); }));
-  player.openMap();
+  const GameWorldTileMap& map = player.openMap();
   ASSERT_NE(rival.id(), player.id());
   server::Tile empty{};
-  for (int dx = 1; dx <= 4 && empty.x == 0; ++dx) {
-    const server::Tile candidate{Commander::kHome.x + dx, Commander::kHome.y + 2};
-    if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(candidate))) empty = candidate;
+  for (int dy = -4; dy <= 4 && empty.x == 0; ++dy) {
+    for (int dx = -3; dx <= 3 && empty.x == 0; ++dx) {
+      const server::Tile candidate{Commander::kHome.x + dx, Commander::kHome.y + dy};
+      const Vec2 at = Commander::tile(candidate);
+      if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map.LayerTileType(at) == 0) empty = candidate;
+    }
   }
   ASSERT_NE(empty.x, 0);
   using enum RingType;

@@ -94,9 +94,7 @@ void GameWorldMonsterPopup::onAttackButton() {
   }
   if (!hasCards()) return refuse(MessageId::DeckEmpty);
   if (!targetOf({WorldObjectType::Monster})) return;
-  if (BaseLayer::m_LayerState == LobbyView::TutoWorld) {
-    // TODO(world): GameTutoTileMap::CreateWorldArrow(eWorld_Move::MonsterMove, tile_) on the lobby's tutorial map
-  } else {
+  if (!marchOnTutorialMap(eWorld_Move::MonsterMove)) {
     NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send(tile_, cards());
   }
   finishSending();

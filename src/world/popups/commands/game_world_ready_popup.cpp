@@ -157,9 +157,8 @@ void GameWorldReadyPopup::deckChanged() {
 void GameWorldReadyPopup::onMoveButton() {
   if (!hasCards()) return refuse(MessageId::DeckEmpty);
   if (!targetOf({kind_})) return;
-  if (BaseLayer::m_LayerState == LobbyView::TutoWorld) {
-    // TODO(world): GameTutoTileMap::CreateWorldArrow(CollectMove for a field, else Attack, tile_) on the tutorial map
-  } else {
+  const bool field = kind_ == WorldObjectType::Resource;
+  if (!marchOnTutorialMap(field ? eWorld_Move::CollectMove : eWorld_Move::Attack)) {
     if (soldiers_) soldiers_->GetSoldierInfo(march_);
     NNetworkWorld& world = *NNetworkWorld::getInstancePtr();
     if (kind_ == WorldObjectType::School) {

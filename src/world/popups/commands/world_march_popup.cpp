@@ -13,7 +13,9 @@
 #include "player/item_manager.h"
 #include "registry/world_affect.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "world/map/tutorial/game_tuto_tile_map.h"
 #include "world/popups/commands/game_world_soldier_ready.h"
 #include "world/popups/commands/march_numbers.h"
 
@@ -142,6 +144,15 @@ void WorldMarchPopup::showTravelTime(engine::Vec2 target, std::string_view timeT
 
 void WorldMarchPopup::refuse(MessageId message) {
   if (ownerLayer()) ownerLayer()->SetMsgPopup(message);
+}
+
+bool WorldMarchPopup::marchOnTutorialMap(eWorld_Move kind) {
+  if (BaseLayer::m_LayerState != LobbyView::TutoWorld) return false;
+  auto* lobby = LobbyLayer::of(*this);
+  if (auto* tutorial = lobby ? dynamic_cast<GameTutoTileMap*>(lobby->GetLobbyLayerUI()) : nullptr) {
+    tutorial->CreateWorldArrow(kind, tile_);
+  }
+  return true;
 }
 
 void WorldMarchPopup::finishSending() {

@@ -9,6 +9,7 @@
 #include "registry/deck_type.h"
 #include "registry/event_id.h"
 #include "registry/message_id.h"
+#include "registry/world_move.h"
 #include "ui/framework/popups/world_map_game_popup.h"
 #include "world/map/objects/world_object.h"
 
@@ -90,6 +91,8 @@ class WorldMarchPopup : public WorldMapGamePopup {
   /// The time from the player's school to the tile, and the speed bonus.
   void showTravelTime(engine::Vec2 target, std::string_view timeText, std::string_view bonusText);
   void refuse(MessageId message);
+  /// On the tutorial's map the march is only played there; false on the real map.
+  bool marchOnTutorialMap(eWorld_Move kind);
   /// All popups close, this one with them.
   void finishSending();
 

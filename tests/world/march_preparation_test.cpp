@@ -34,16 +34,16 @@ constexpr DataId kBoxer = 1001;
 constexpr DataId kFighters[] = {10101, 10201, 11101, 11601};
 
 /// The lobby without a server, a school at home, and a monster, a boss, a rival school and a field next door.
-class MarchPopups : public testing::Test {
+class MarchPreparation : public testing::Test {
  protected:
-  MarchPopups() {
+  MarchPreparation() {
     ownAvata().tile = kHome;
     world.LoadWorldMonster(json("[21, 40, 300001, 1]"));
     world.LoadWorldBoss(json("[19, 40, 200001, 1, 10000, 0]"));
     world.LoadWorldAvata(json(R"([8, 22, 42, 0, "Rival High", 12, 4321, [0, 0, 0, 0], 0, "", -1])"));
     world.LoadWorldRss(json("[20, 44, 2, 2, 1, 5000]"));
   }
-  ~MarchPopups() override { world.ClearAllObject(); }
+  ~MarchPreparation() override { world.ClearAllObject(); }
 
   GameItem& card(DataId type, int grade = 1) {
     GameItem& card = *ItemManager::getInstancePtr()->CreateItemReward(++lastId_, type, grade, 1, false);
@@ -79,7 +79,7 @@ class MarchPopups : public testing::Test {
   CardId lastId_ = 100;
 };
 
-TEST_F(MarchPopups, AShorterAutomaticDeckEmptiesTheSlotsAfterIt) {
+TEST_F(MarchPreparation, AShorterAutomaticDeckEmptiesTheSlotsAfterIt) {
   std::vector<CardId> four;
   for (const DataId type : kFighters) four.push_back(card(type).m_nSvIndex);
   auto& popup = open<GameWorldMonsterPopup>(PopupId::WorldMonster, kMonster);
@@ -96,7 +96,7 @@ TEST_F(MarchPopups, AShorterAutomaticDeckEmptiesTheSlotsAfterIt) {
   EXPECT_THAT(shown(popup, "node_char_{}", 4), ElementsAre(four[0], 0u, 0u, 0u));
 }
 
-TEST_F(MarchPopups, AGatheredFieldShowsNoneOfTheLastSchoolsNumbers) {
+TEST_F(MarchPreparation, AGatheredFieldShowsNoneOfTheLastSchoolsNumbers) {
   card(kFighters[0]);
   auto& popup = open<GameWorldReadyPopup>(PopupId::WorldReady, kSchool);
   EXPECT_EQ(driver.text("num_level"), "12");
@@ -110,7 +110,7 @@ TEST_F(MarchPopups, AGatheredFieldShowsNoneOfTheLastSchoolsNumbers) {
   EXPECT_EQ(driver.text("num_ability"), "");
 }
 
-TEST_F(MarchPopups, TheDefenceKeepsItsOwnSoldiersAndThoseAtHome) {
+TEST_F(MarchPreparation, TheDefenceKeepsItsOwnSoldiersAndThoseAtHome) {
   // 100 are held; the 20 that are sent stand in the school's defence.
   NNetworkWorld& soldiers = *NNetworkWorld::getInstancePtr();
   soldiers.Init();
@@ -131,7 +131,7 @@ TEST_F(MarchPopups, TheDefenceKeepsItsOwnSoldiersAndThoseAtHome) {
   EXPECT_TRUE(driver.seesText("20/100"));
 }
 
-TEST_F(MarchPopups, EnergyThatComesInMakesAnAttackOfACountOfNone) {
+TEST_F(MarchPreparation, EnergyThatComesInMakesAnAttackOfACountOfNone) {
   ItemManager::getInstancePtr()->SetCash(eCashType::WorldEnergy, 0);
   auto& popup = open<GameWorldBossPopup>(PopupId::WorldBoss, kBoss);
   EXPECT_EQ(popup.attackCount(), 0);
@@ -161,7 +161,7 @@ TEST(MarchNumbers, WhatTheMarchPopupsWorkOut) {
   EXPECT_EQ(affordableAttacks(10, 26), 0);
 }
 
-TEST_F(MarchPopups, ABossPastThePriceListCostsItsLastPrice) {
+TEST_F(MarchPreparation, ABossPastThePriceListCostsItsLastPrice) {
   const auto& prices = NGameDbMgr::getInstancePtr()->constants().worldBossAttackEnergy;
   ASSERT_FALSE(prices.empty());
   EXPECT_EQ(bossAttackCost(static_cast<int>(prices.size()) + 3), static_cast<int>(prices.back()));
