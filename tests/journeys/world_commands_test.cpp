@@ -155,12 +155,15 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
       Account::afterTutorial().named("Bea").with([](server::User& user) { placeSchool(user, kRival); }));
   const GameWorldTileMap& map = player.openMap();
   ASSERT_NE(rival.id(), player.id());
+  // The free tile nearest to the school, on which a school may move.
   server::Tile empty{};
-  for (int dy = -4; dy <= 4 && empty.x == 0; ++dy) {
-    for (int dx = -3; dx <= 3 && empty.x == 0; ++dx) {
+  for (int reach = 1; reach <= 4 && empty.x == 0; ++reach) {
+    for (const auto& [dx, dy] : {std::pair{0, reach}, {0, -reach}, {reach, 0}, {-reach, 0}, {reach, reach}}) {
       const server::Tile candidate{Commander::kHome.x + dx, Commander::kHome.y + dy};
       const Vec2 at = Commander::tile(candidate);
-      if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map.LayerTileType(at) == 0) empty = candidate;
+      if (empty.x == 0 && !NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map.LayerTileType(at) == 0) {
+        empty = candidate;
+      }
     }
   }
   ASSERT_NE(empty.x, 0);
