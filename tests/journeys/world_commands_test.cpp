@@ -391,3 +391,22 @@ TEST(WorldCommands, ATargetThatHasGoneClosesThePopup) {
   EXPECT_THAT(player.takeCommands(), Not(Contains("world_collect_start_move")));
   EXPECT_EQ(Commander::marches(), 0);
 }
+
+TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kMonster));
+  player.command(RingCommand::Attack);
+  auto* popup = player.popup<GameWorldMonsterPopup>(PopupId::WorldMonster);
+  ASSERT_NE(popup, nullptr);
+  player.tap("button_setting");
+  player.settle();
+  ASSERT_FALSE(popup->isVisible());
+  player.tap("button_auto_select");
+  player.tap("button_ok");
+  player.settle();
+
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  EXPECT_NE(player.text("num_battle_point"), "0");
+}
