@@ -59,7 +59,9 @@ WorldObject* WorldMarchPopup::targetOf(std::initializer_list<WorldObjectType> ki
 
 void WorldMarchPopup::dismiss() {
   if (!isVisible()) return;
-  if (!closePopup()) setVisible(false);
+  // The lobby tags each popup with its id. Only the top of the history is closed by a step back.
+  const bool onTop = ownerLayer() && ownerLayer()->GetLastHistory() == toEnum<PopupId>(tag());
+  if (!onTop || !closePopup()) setVisible(false);
 }
 
 // The deck
