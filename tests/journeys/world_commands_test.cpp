@@ -410,3 +410,34 @@ TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
   EXPECT_THAT(popup->cards(), Contains(Not(0u)));
   EXPECT_NE(player.text("num_battle_point"), "0");
 }
+
+TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
+  Commander player;
+  constexpr server::Tile kRival{219, 502};
+  const OtherPlayer rival = player.addPlayer(
+      Account::afterTutorial().named("Bea").atLevel(20).with([](server::User& user) { placeSchool(user, kRival); }));
+  player.joinGuild();
+  player.openMap();
+  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(kRival));
+  ASSERT_EQ(ring.ringType(), RingType::EnemySchool);
+  EXPECT_EQ(ring.targetUser(), rival.id());
+  player.command(RingCommand::GetherAttack);
+  auto* popup = player.popup<GameWorldGetheringPopup>(PopupId::WorldGathering);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(player.text("text_enermy_name"), "Bea");
+  EXPECT_EQ(player.text("time_num"), Commander::expectedTime(kRival));
+  ASSERT_TRUE(popup->soldiers()->isVisible());
+
+  player.tap("button_auto");
+  player.tap("button_plus");
+  player.tap("checkbox_4");
+  ASSERT_EQ(popup->soldiers()->chosenTotal(), 1);
+  player.run(1s);
+  player.screenshot("world_gathering_school");
+  player.takeCommands();
+  player.tap("button_gethering");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_muster_attack"));
+  EXPECT_EQ(popup->march().vecSoldierCount, std::vector<int>{1});
+  EXPECT_FALSE(popup->isVisible());
+}
