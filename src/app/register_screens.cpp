@@ -6,6 +6,7 @@
 #include "management/screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "world/popups/tiles/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -14,4 +15,5 @@ void registerScreens() {
   registerLobbyScreens(screens);
   registerManagementScreens(screens);
   registerShopScreens(screens);
+  registerWorldTileScreens(screens);
 }
