@@ -193,9 +193,13 @@ void GameWorldSearchUI::CreateTabelView() {
 }
 
 void GameWorldSearchUI::setVisible(bool visible) {
+  // The lobby shows the popup again when the filter above it closes; only a new opening searches afresh, or the
+  // filter just chosen would be cleared.
+  const bool opening = visible && !open_;
+  open_ = visible;
   GamePopup::setVisible(visible);
   TouchInit(visible);
-  if (!visible) return;
+  if (!opening) return;
   if (inTutorial()) {
     LoadList();
     ReLoadData(true);

@@ -99,6 +99,7 @@ class GameWorldSearchUI : public GamePopup {
 
   int chosen_ = 0;
   int filter_ = kNoFilter;
+  bool open_ = false;
   std::array<engine::Button*, kSearchButtons.size()> buttons_{};
   GameTableViewUI* list_ = nullptr;
   /// Copies: the next reply replaces what the player state holds.
