@@ -80,6 +80,25 @@ def markers(sheet):
         yield bobbing(claim, sign(56, glyphs.flag(colour)), (72, -44), 4)
 
 
+def tile_selection():
+    """The mark of a tapped tile: a yellow rim that breathes."""
+    effect = Effect("ui_worldmap_tileselect_fx", 1.2)
+    rim = tile_picture(plot(TILE - 4, YELLOW, stroke=WHITE, opacity=0.35),
+                       line("M-124 0L0 -62L124 0L0 62Z", INK, 10), line("M-124 0L0 -62L124 0L0 62Z", YELLOW, 6))
+    layer = effect.layer(rim)
+    layer.move(0, scale=1).move(0.6, scale=1.06).move(1.2, scale=1)
+    layer.fade(0, 1).fade(0.6, 0.7).fade(1.2, 1)
+    return effect
+
+
+def battle_results():
+    """What stands over a tile where a battle has just been decided."""
+    win = Effect("fx_worldmapresult_win", 2.2).glow(YELLOW, 120, at=(0, -20)).banner("VICTORY!", YELLOW, 56, band=None)
+    yield win.burst(spark(YELLOW), 10, 150, spread=180)
+    lose = Effect("fx_worldmapresult_lose", 2.2).banner("DEFEAT", GREY, 56, band=None)
+    yield lose.burst(puff(GREY, 20), 6, 110, spread=120)
+
+
 def emoticons():
     skeleton = Skeleton()
     skeleton.slot("face", skeleton.bone("face"))
@@ -95,6 +114,9 @@ def build(art):
     for effect in markers(Skeleton()):
         art.effect(effect, loop=True, key="Img/ui/effect/world_markers")
     art.effect(arrival())
+    art.effect(tile_selection(), loop=True)
+    for effect in battle_results():
+        art.effect(effect)
     art.skeleton("Img/ui/effect/emoticons", emoticons())
     for index, colour in enumerate(HIGHLIGHTS):
         for time, rim, opacity in (("day", WHITE, 0.7), ("night", NAVY, 0.5)):

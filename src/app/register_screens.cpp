@@ -6,6 +6,7 @@
 #include "management/screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "world/map/screens.h"
 #include "world/popups/tiles/screens.h"
 
 void registerScreens() {
@@ -15,5 +16,6 @@ void registerScreens() {
   registerLobbyScreens(screens);
   registerManagementScreens(screens);
   registerShopScreens(screens);
+  registerWorldMapScreens(screens);
   registerWorldTileScreens(screens);
 }

@@ -9,6 +9,7 @@
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_records.h"
+#include "world/map/screen/game_world_map.h"
 
 using namespace engine;
 
@@ -120,7 +121,8 @@ void GameHudMapUI::onTouchWorld(Widget* area, TouchPhase phase) {
 
 void GameHudMapUI::SetPosUpdate() {
   removeIcons();
-  // TODO(world): GameWorldMap: return unless m_cnSelectServer is userInfo().serverId or sNetUserInfo::kNoServer
+  const int viewed = GameWorldMap::m_cnSelectServer;
+  if (viewed != userInfo().serverId && viewed != sNetUserInfo::kNoServer) return;
   NNetworkCommunity& community = *NNetworkCommunity::getInstancePtr();
   const CAvataData& own = ownAvata();
   if (community.guildInfo().strGuildName.empty()) return AddSprite("worldmap_icon_me.png", own.tile);

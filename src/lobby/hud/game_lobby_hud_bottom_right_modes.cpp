@@ -12,6 +12,8 @@
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "world/map/screen/game_world_map.h"
+#include "world/map/screen/game_world_tile_map.h"
 
 using namespace engine;
 
@@ -42,7 +44,7 @@ void GameLobbyHudBottomRight::onSchool() {
 
   const bool leavesMap = BaseLayer::m_LayerState == LobbyView::World || BaseLayer::m_LayerState == LobbyView::TutoWorld;
   playAction(eHudMode::School);
-  // TODO(world): GameWorldTileMap::m_bTouchBegin = false;
+  GameWorldTileMap::m_bTouchBegin = false;
   if (leavesMap) NNetworkCommon::Lobby_Enter_Send();
 }
 
@@ -72,7 +74,7 @@ void GameLobbyHudBottomRight::onWorld() {
 
 void GameLobbyHudBottomRight::World_Func_Real() {
   if (!isRegistered(LobbyView::World)) return;
-  // TODO(world): GameWorldMap::m_cnSelectServer = userInfo().serverId;
+  GameWorldMap::m_cnSelectServer = userInfo().serverId;
   playAction(eHudMode::World);
 }
 

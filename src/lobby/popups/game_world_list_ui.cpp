@@ -5,6 +5,7 @@
 #include "net/connection/net_user_info.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
+#include "world/map/screen/game_world_map.h"
 
 using namespace engine;
 
@@ -35,7 +36,7 @@ void GameWorldCell::SetServerData(const sServerListData& server) {
 void GameWorldCell::onMoveButton() {
   BaseLayer& layer = *ownerLayer();
   layer.ALLHideUI();
-  // TODO(world): GameWorldMap::m_cnSelectServer = 1 (a named constant: the first server, whatever the row)
+  GameWorldMap::m_cnSelectServer = GameWorldMap::kFirstServer;
   layer.ChangeLobbyLayerUI(LobbyView::World, true);
   layer.ShowLockPopupUI(true);
 }

@@ -6,6 +6,7 @@
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/screen/game_world_boss_damage_ui.h"
 
 using engine::Vec2;
 
@@ -65,8 +66,7 @@ void hurtBoss(WorldBoss& boss, int hp) {
   boss.SetUI();
   if (hp >= before) return;
   const float share = (static_cast<float>(before) - static_cast<float>(hp)) / CBossData::kFullHp;
-  [[maybe_unused]] const int percent = static_cast<int>(share * 100);
-  // TODO(world): GameWorldBossDamageUI: add one to the boss's parent at its position, with setDamagePercent(percent)
+  GameWorldBossDamageUI::showOn(*boss.parent(), boss.position(), 0, static_cast<int>(share * 100));
 }
 
 void World_Object_Raid_Update(Reply change) {

@@ -48,6 +48,8 @@ struct LobbyScreens {
   /// The results of a grade-up, which get their card through `SetItem`.
   Factory characterGradeUp;
   Factory equipmentGradeUp;
+  /// Makes the world map's ring of tile commands, a `WorldTileRing` (world/map/screen/world_tile_ring.h).
+  Factory tileRing;
 };
 
 [[nodiscard]] LobbyScreens& lobbyScreens();

@@ -20,6 +20,8 @@
 #include "world/map/objects/world_char.h"
 #include "world/map/quads/ani_move_char.h"
 #include "world/map/quads/arrow_fast.h"
+#include "world/map/screen/game_world_battle_ui.h"
+#include "world/map/screen/game_world_boss_damage_ui.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ constexpr int kBrawlFrames = 6;
 constexpr float kBrawlSeconds = 2;
 /// From this many tiles on, the march of a stranger among strangers shows only where it ends.
 constexpr float kFarMarchTiles = 25.6f;
+/// The panel of two schools at war stands this far above the defender.
+constexpr engine::Vec2 kBattlePanelRaise{0, 200};
 
 bool isMusterBattle(eWorld_Move kind) {
   return kind == MusterAttackMove || kind == BackstreetAttackMove || kind == SchoolAttackMove;
@@ -200,8 +204,16 @@ void WorldArrow::ShowAttackSprite() {
 void WorldArrow::AttachBattleResultUI() {
   if (data_.kind != Attack && data_.kind != MusterAttackMove) return;
   if (data_.id == world().selectedMarchId) LayerEventMgr::RunLayerEvent(EventId::SelectedMarchArrived);
-  // TODO(world): GameWorldBattleUI: when getBattleResultType() is Others and a WorldChar stands on both tiles, make one
-  // with SetBattleData(start's, end's), put it on layers_.overlay at end_ + (0, 200) and run its removeAction
+  if (getBattleResultType() != BattleRole::Others || !layers_.overlay) return;
+  const auto* attacker = world().find<WorldChar>(data_.startTile);
+  const auto* defender = world().find<WorldChar>(data_.endTile);
+  if (!attacker || !defender) return;
+  const auto panel = CGameUI::CreateUI<GameWorldBattleUI>(nullptr);
+  if (!panel) return;
+  panel->SetBattleData(*attacker, *defender);
+  panel->setPosition(end_ + kBattlePanelRaise);
+  layers_.overlay->addChild(panel, WorldLayers::kLabelZ);
+  panel->removeAction();
 }
 
 WorldArrow::BattleRole WorldArrow::getBattleResultType() const {
@@ -215,8 +227,7 @@ WorldArrow::BattleRole WorldArrow::getBattleResultType() const {
 
 void WorldArrow::SetBossRaidHpAction() {
   if (data_.kind != RaidReturn || data_.raidDamage == 0) return;
-  // TODO(world): GameWorldBossDamageUI: add one to layers_.overlay at start_ (z 0) with
-  // setDamagePercent(data_.raidDamage / 100)
+  if (layers_.overlay) GameWorldBossDamageUI::showOn(*layers_.overlay, start_, 0, data_.raidDamage / 100);
   auto* boss = world().find<WorldBoss>(data_.startTile);
   if (boss && boss->data().hp <= data_.raidDamage) boss->RunDeadAni();
 }
