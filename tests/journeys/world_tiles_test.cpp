@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/text_field.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "server/school/school.h"
+#include "server/world/city.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/world_obj_mgr.h"
+#include "world/map/screen/game_world_map.h"
+#include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/tiles/game_world_book_mark.h"
+#include "world/popups/tiles/game_world_recon_popup.h"
+#include "world/popups/tiles/game_world_search.h"
+
+using namespace engine;
+using testing::Contains;
+
+namespace {
+
+constexpr auto kViewChange = 2.5s;
+/// The scouting research, whose first level lets scouts name what they see.
+constexpr int kScouting = 4004;
+
+LobbyLayer& lobbyOf(Player& player) {
+  return dynamic_cast<LobbyLayer&>(player.layer());
+}
+
+/// The lobby comes back to the map after a new login.
+GameWorldTileMap& openMap(Player& player) {
+  if (BaseLayer::m_LayerState != LobbyView::World) {
+    player.tap("button_world");
+    player.run(kViewChange);
+  }
+  player.settle();
+  auto* view = dynamic_cast<GameWorldMap*>(lobbyOf(player).GetLobbyLayerUI());
+  if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
+  return *view->tileMap();
+}
+
+/// Lets the map follow a jump, and load what stands there.
+void arrive(Player& player) {
+  player.run(1s);
+  player.settle();
+}
+
+/// Of the rows of a list, the one at the top.
+Node* topmost(Player& player, std::string_view name) {
+  const auto nodes = player.findAll(name);
+  const auto top = std::ranges::max_element(nodes, {}, [](Node* node) { return node->toWorld({}).y; });
+  if (top == nodes.end()) throw DriverError(fmt::format("no {} on the screen", name));
+  return *top;
+}
+
+bool looksAt(const GameWorldTileMap& map, Vec2 tile) {
+  return map.centerTile().distance(tile) < 1.5f;
+}
+
+}  // namespace
+
+TEST(WorldCommands, ABookmarkLeadsBackToItsTileUntilItIsDeleted) {
+  Player player{Account::afterTutorial()};
+  GameWorldTileMap& map = openMap(player);
+  const Vec2 tile = ownAvata().tile + Vec2{3, 8};
+
+  // The command ring opens the save popup with the tile.
+  auto* save = lobbyOf(player).open<GameWorldBookMarkSave>(PopupId::WorldBookMarkSave);
+  save->SetTilePos(tile);
+  player.step();
+  player.type("textfield", "Riverside lot");
+  player.tap("tap_enemy");
+  player.screenshot("world_bookmark_save_typed");
+  player.tap("button_save");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_bookmark_register"));
+
+  player.tap("button_saved_list");
+  player.settle();
+  EXPECT_EQ(player.text("text_name"), "Riverside lot");
+  EXPECT_EQ(player.text("text_pos"), fmt::format("(X:{}/Y:{})", tile.x, tile.y));
+  EXPECT_THAT(player.text("num_distance"), testing::MatchesRegex("[1-9][0-9]*m"));
+  player.screenshot("world_bookmark_list");
+  player.tap("tap_friend");
+  EXPECT_TRUE(player.sees("text_not_save")) << "it was saved as a rival";
+  player.tap("tap_enemy");
+  player.tap("button_link");
+  arrive(player);
+  EXPECT_TRUE(looksAt(map, tile));
+  EXPECT_FALSE(player.sees("button_link")) << "the jump closes the list";
+
+  player.relogin();
+  openMap(player);
+  player.tap("button_saved_list");
+  player.settle();
+  EXPECT_EQ(player.text("text_name"), "Riverside lot") << "the server keeps it";
+  player.tap("button_delete");
+  player.settle();
+  EXPECT_TRUE(player.sees("text_not_save"));
+  player.relogin();
+  EXPECT_TRUE(NGameDbMgr::getInstancePtr()->BookMarkList(sWorldBookMark::kNoKind).empty());
+}
+
+TEST(WorldCommands, TheCoordinatesPadMovesTheMap) {
+  Player player{Account::afterTutorial()};
+  GameWorldTileMap& map = openMap(player);
+  player.tap("button_navi");
+  player.settle();
+  EXPECT_EQ(player.text("node_input_pos_x > num_input"), fmt::format("{}", static_cast<int>(map.centerTile().x)));
+  player.tap("node_input_pos_x > button_input");
+  for (const char* key : {"button_2", "button_0", "button_0", "button_complete"}) player.tap(key);
+  player.tap("node_input_pos_y > button_input");
+  for (const char* key : {"button_3", "button_0", "button_0", "button_complete"}) player.tap(key);
+  player.screenshot("world_location");
+  player.tap("button_move");
+  arrive(player);
+  EXPECT_TRUE(looksAt(map, {200, 300}));
+  EXPECT_FALSE(player.sees("button_move"));
+}
+
+TEST(WorldCommands, TheSearchFindsFiltersAndLeadsToAFind) {
+  Player player{Account::afterTutorial()};
+  GameWorldTileMap& map = openMap(player);
+  player.tap("button_search");
+  player.settle();
+  auto& search = *lobbyOf(player).findPopup<GameWorldSearchUI>(PopupId::WorldSearch);
+  ASSERT_FALSE(search.shown().empty()) << "a new school has monsters next door";
+  EXPECT_FALSE(player.sees("text_not_select"));
+  EXPECT_THAT(player.takeCommands(), Contains("world_search"));
+  player.screenshot("world_search_monsters");
+
+  player.tap("button_boss");
+  player.settle();
+  player.takeCommands();
+  player.tap("button_monster");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), testing::Not(Contains("world_search"))) << "a minute's results are kept";
+
+  player.tap("button_filter");
+  player.tap("button_plus");
+  player.tap("button_plus");
+  player.tap("button_complete");
+  player.settle();
+  for (const WorldSearchData& find : search.shown()) EXPECT_LE(find.level, 3);
+  for (std::size_t index = 1; index < search.shown().size(); ++index) {
+    EXPECT_FALSE(SortLevelAndDis(search.shown()[index], search.shown()[index - 1]));
+  }
+  EXPECT_GT(search.shown().front().distance, 0);
+
+  const Vec2 target = search.shown().front().tile;
+  player.tap(topmost(player, "button_move"));
+  arrive(player);
+  EXPECT_TRUE(looksAt(map, target));
+}
+
+TEST(WorldCommands, ScoutingASchoolCostsWhatThePopupSays) {
+  Player player{Account::afterTutorial().withCash(eCashType::Gold, 50'000).with([](server::User& user) {
+    server::setResearchLevel(user, kScouting, 1);
+  })};
+  const Vec2 home = ownAvata().tile;
+  Vec2 rivalTile;
+  OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Bea"));
+  rival.edit([&](server::User& user) {
+    const server::Tile near = server::freeTileNear(user.game, {static_cast<int>(home.x), static_cast<int>(home.y)}, 2);
+    server::placeSchool(user, near);
+    rivalTile = {static_cast<float>(near.x), static_cast<float>(near.y)};
+  });
+  openMap(player);
+  ASSERT_NE(NWorldObjMgr::getInstancePtr()->FindWorldObject(rivalTile), nullptr);
+
+  auto* popup =
+      static_cast<GameWorldReconPopup*>(lobbyOf(player).GetWorldPopupUI(PopupId::WorldRecon, rivalTile, false));
+  player.settle();
+  EXPECT_EQ(player.text("text_name"), "Bea");
+  EXPECT_EQ(player.text("num_gold"), "600");
+  player.screenshot("world_recon");
+  const int64_t gold = player.cash(eCashType::Gold);
+  player.tap("button_recon");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_recon_user"));
+  EXPECT_EQ(player.cash(eCashType::Gold), gold - popup->cost());
+  EXPECT_FALSE(popup->isVisible());
+}
