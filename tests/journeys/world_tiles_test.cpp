@@ -1,16 +1,24 @@
 #include <gmock/gmock.h>
 
+#include "data/normal_data_mgr.h"
+#include "data/records/world.h"
 #include "engine/widgets/text_field.h"
+#include "net/requests/guild/network_community.h"
+#include "net/requests/world/network_world.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
+#include "server/account/user.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "server/world/fort.h"
 #include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/tiles/game_world_book_mark.h"
+#include "world/popups/tiles/game_world_fort_support.h"
 #include "world/popups/tiles/game_world_recon_popup.h"
 #include "world/popups/tiles/game_world_search.h"
 
@@ -180,4 +188,63 @@ TEST(WorldCommands, ScoutingASchoolCostsWhatThePopupSays) {
   EXPECT_THAT(player.takeCommands(), Contains("world_recon_user"));
   EXPECT_EQ(player.cash(eCashType::Gold), gold - popup->cost());
   EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, AFortShowsWhoHoldsItAndLetsThemGoHome) {
+  constexpr GuildId kOpenGuild = 2;
+  constexpr DataId kFort = 101;
+  Player player{Account::afterTutorial().atLevel(20)};
+  NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
+  player.settle();
+  std::vector<CardId> cards;
+  player.edit([&](server::User& user) {
+    constexpr int kHold = 4 * 3600;
+    user.game.store.add(server::Occupation{kFort, user.profile.guild, user.id, kHold, user.game.now + kHold, 0});
+    for (const server::Card* card : user.cards.all(CardKind::Character)) {
+      if (cards.size() < 2) cards.push_back(card->id);
+    }
+  });
+  player.relogin();
+  openMap(player);
+
+  // Each login loads the tables anew.
+  const DataOccupation& row = *gameTables().probe<DataOccupation>(kFort);
+  const std::string fortName = row.occupationName;
+  const Vec2 fort{row.areaCenter.x, row.areaCenter.y};
+  // The map shows who holds a fort once it looks at it.
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, fort);
+  arrive(player);
+  lobbyOf(player).GetWorldPopupUI(PopupId::WorldFortInfo, fort, false);
+  player.run(0.5s);
+  EXPECT_EQ(player.text("text_occupation_name"), fortName);
+  EXPECT_EQ(player.text("text_guild_name"), NNetworkCommunity::getInstancePtr()->guildInfo().strGuildName);
+  EXPECT_EQ(player.text("text_occupation_effect_1"), "March speed +10.0%");
+  player.screenshot("world_fort_info_held");
+  player.tap("button_exit");
+
+  sWorldMoveSoldier army;
+  army.vecCard = cards;
+  NNetworkWorld::getInstancePtr()->World_School_Occupy_Support_Send(fort, army);
+  player.settle();
+  player.skip(15min);
+  player.relogin();
+  openMap(player);
+
+  player.tap("button_occupation");
+  player.run(0.5s);
+  auto& popup = *lobbyOf(player).findPopup<GameWorldFortSupportPopup>(PopupId::WorldFortSupport);
+  EXPECT_EQ(popup.selectedId(), static_cast<int>(kFort));
+  EXPECT_EQ(player.text("text_name"), fortName);
+  ASSERT_EQ(popup.supporters().size(), 1u);
+  EXPECT_EQ(player.text("text_player_name"), "Ann");
+  EXPECT_EQ(player.text("num_gethering"), "2/5");
+  EXPECT_EQ(player.text("num_gethering_char"), "(2/5)");
+  EXPECT_TRUE(player.get("img_selected").isVisible());
+  player.screenshot("world_fort_support");
+
+  player.tap(topmost(player, "button_return"));
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_school_return_request"));
+  EXPECT_FALSE(popup.isVisible()) << "the last holder has gone home";
+  EXPECT_THAT(lobbyOf(player).history(), testing::Not(Contains(PopupId::WorldFortSupport)));
 }

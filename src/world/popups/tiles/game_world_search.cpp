@@ -12,6 +12,7 @@
 #include "data/records/world.h"
 #include "data/string_table.h"
 #include "data/table_set.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "net/requests/world/network_world.h"
@@ -147,7 +148,12 @@ void GameWorldSearchCell::SetImg(std::string_view picture) {
     if (holder) holder->removeAllChildren();
     return;
   }
-  setAddNodeSpriteFrame(picture, holder);
+  // The pictures are drawn large, for the cards; a row shows them at the size of its slot.
+  Sprite* sprite = setAddNodeSpriteFrame(picture, holder);
+  if (!sprite || !holder) return;
+  const Size room = holder->contentSize();
+  const Size size = sprite->contentSize();
+  if (size.width > 0 && size.height > 0) sprite->setScale(std::min(room.width / size.width, room.height / size.height));
 }
 
 void GameWorldSearchCell::SetRsspoing(int amount) {
