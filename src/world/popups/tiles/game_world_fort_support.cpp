@@ -19,6 +19,7 @@
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "world/popups/tiles/fit_picture.h"
 
 using namespace engine;
 
@@ -104,7 +105,9 @@ void GameWorldFortSupportPlayer::SetPlayerData(int occupationId, UserId leader, 
   leaderId_ = leader;
   memberId_ = member.userId;
   setText("text_player_name", member.name);
-  setRepresent(get("node_char_card"), static_cast<int>(member.representChar), false);
+  Node* face = get("node_char_card");
+  setRepresent(face, static_cast<int>(member.representChar), false);
+  fitPictures(face);
   setText("num_gethering_char", fmt::format("({}/{})", member.cards.size(), kCards));
   for (std::size_t index = 0; index < cards_.size(); ++index) {
     GameCardCharFrameSquare* frame = cards_[index];

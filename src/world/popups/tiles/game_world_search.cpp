@@ -12,7 +12,6 @@
 #include "data/records/world.h"
 #include "data/string_table.h"
 #include "data/table_set.h"
-#include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "net/requests/world/network_world.h"
@@ -22,6 +21,7 @@
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_resource.h"
+#include "world/popups/tiles/fit_picture.h"
 #include "world/popups/tiles/map_distance.h"
 
 using namespace engine;
@@ -148,12 +148,8 @@ void GameWorldSearchCell::SetImg(std::string_view picture) {
     if (holder) holder->removeAllChildren();
     return;
   }
-  // The pictures are drawn large, for the cards; a row shows them at the size of its slot.
-  Sprite* sprite = setAddNodeSpriteFrame(picture, holder);
-  if (!sprite || !holder) return;
-  const Size room = holder->contentSize();
-  const Size size = sprite->contentSize();
-  if (size.width > 0 && size.height > 0) sprite->setScale(std::min(room.width / size.width, room.height / size.height));
+  setAddNodeSpriteFrame(picture, holder);
+  fitPictures(holder);
 }
 
 void GameWorldSearchCell::SetRsspoing(int amount) {
