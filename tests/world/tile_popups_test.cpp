@@ -4,12 +4,12 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/world.h"
 #include "engine/widgets/slider.h"
+#include "management/world_affect_kinds.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "ui/framework/events/layer_event_mgr.h"
-#include "world/map/model/world_affect_text.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_main_fort.h"
 #include "world/popups/tiles/game_world_book_mark.h"
@@ -22,7 +22,6 @@ namespace {
 
 using engine::Vec2;
 using testing::ElementsAre;
-using testing::Optional;
 
 /// The lobby without a server, with the player's school at (10, 20) and a map to fill.
 class TilePopups : public testing::Test {
@@ -51,6 +50,7 @@ class TilePopups : public testing::Test {
   std::vector<EventId> heard;
 };
 
+// The fort popup prints its bonus as the other screens do.
 TEST_F(TilePopups, EachWorldBonusHasItsFormAndOnlyTheSoldierNumbersAreScaled) {
   using enum WorldAffectType;
   const struct {
@@ -66,8 +66,10 @@ TEST_F(TilePopups, EachWorldBonusHasItsFormAndOnlyTheSoldierNumbersAreScaled) {
       {SoldierDefNumPlus, 0.15f, "Soldiers on guard +15.0%"},
       {SoldierRockAtkPerPlus, 15, "Boxing Club attack +15.0%"},
   };
-  for (const auto& [kind, value, text] : cases) EXPECT_THAT(worldAffectText(kind, value), Optional(std::string{text}));
-  EXPECT_EQ(worldAffectText(toEnum<WorldAffectType>(WORLD_AFFECT_MAX), 1), std::nullopt);
+  for (const auto& [kind, value, text] : cases) {
+    const sWorldAffectKind& bonus = *worldAffectKind(kind);
+    EXPECT_EQ(bonus.title() + " +" + bonus.text(value), text);
+  }
 }
 
 TEST(WorldRecon, TheCostIsTenGoldAStepAndNeverBelowSixHundred) {

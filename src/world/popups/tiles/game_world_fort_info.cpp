@@ -6,7 +6,7 @@
 #include "battle/actors/services/spine_cache.h"
 #include "data/records/world.h"
 #include "data/string_table.h"
-#include "world/map/model/world_affect_text.h"
+#include "management/world_affect_kinds.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/parts_skeleton_animation.h"
 #include "world/map/objects/world_main_fort.h"
@@ -90,8 +90,8 @@ void GameWorldFortInfo::SetFortInfo(const CFortData& fort) {
 }
 
 void GameWorldFortInfo::SetFortAffect() {
-  if (const std::optional<std::string> bonus = worldAffectText(row_->bonusKind, row_->bonusValue)) {
-    setText("text_occupation_effect_1", *bonus);
+  if (const sWorldAffectKind* bonus = worldAffectKind(row_->bonusKind)) {
+    setText("text_occupation_effect_1", bonus->title() + " +" + bonus->text(row_->bonusValue));
   }
   setText("text_occupation_effect_2", withFortName("STRING_OCCUPATION_TAX", row_->occupationName));
   std::vector<std::string> pieces;
