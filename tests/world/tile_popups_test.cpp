@@ -5,8 +5,10 @@
 #include "data/records/world.h"
 #include "engine/widgets/slider.h"
 #include "management/world_affect_kinds.h"
+#include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -14,6 +16,7 @@
 #include "world/map/objects/world_main_fort.h"
 #include "world/popups/tiles/game_world_book_mark.h"
 #include "world/popups/tiles/game_world_fort_info.h"
+#include "world/popups/tiles/game_world_fort_support.h"
 #include "world/popups/tiles/game_world_location_popup.h"
 #include "world/popups/tiles/game_world_recon_popup.h"
 #include "world/popups/tiles/game_world_search.h"
@@ -295,6 +298,57 @@ TEST_F(TilePopups, TheFortPopupKeepsItsFigureUntilAnotherFortIsShown) {
   driver.lobby().GetWorldPopupUI(PopupId::WorldFortInfo, centre(501), false);
   EXPECT_NE(popup->figure(), figure);
   EXPECT_EQ(popup->shownRow()->id, 501u);
+}
+
+TEST_F(TilePopups, TheHoldersAreThoseInTheFortAndEachSendsHomeOnlyWhomItMay) {
+  constexpr std::string_view kHolderReturn =
+      "ui/Popup/World_popup/World_popup_occupation_surpport_list.csb > button_return";
+  // The player (7) leads at Westfield Sports; at Northgate Tech 9 leads, and the player's card is still on its way.
+  const auto member = [](UserId user, int kind, int cards) {
+    std::string list;
+    for (int card = 0; card < cards; ++card)
+      list += fmt::format("{}[{}, 10101, 5, 2]", card ? ", " : "", user * 10 + card);
+    return fmt::format(R"([{}, 10201, "Player {}", {}, 0, 0, 600, 300, [{}], []])", user, user, kind, list);
+  };
+  const auto fort = [](int id, UserId leader, const std::string& members) {
+    return fmt::format(R"([{}, 5, {}, "Lead", "Owls", 3, 0, 0, 0, 14400, 9000, [{}]])", id, leader, members);
+  };
+  userInfo().userId = 7;
+  userInfo().occupations = {{301, 7}, {101, 9}};
+  GlobalGameEventMgr::getInstancePtr()->CreateWorldOccupyDefEvent(
+      json(fmt::format("[{}, {}]", fort(301, 7, member(7, 42, 4) + ", " + member(9, 41, 1)),
+                       fort(101, 9, member(9, 42, 2) + ", " + member(7, 40, 1)))));
+
+  auto& popup = driver.open<GameWorldFortSupportPopup>(PopupId::WorldFortSupport);
+  driver.run(std::chrono::milliseconds{500});
+  EXPECT_EQ(popup.selectedId(), 301);
+  ASSERT_EQ(popup.supporters().size(), 1u) << "one is on the way";
+  EXPECT_EQ(popup.supporters()[0]->userId, 7u);
+  EXPECT_EQ(driver.text("num_gethering"), "4/5");
+  EXPECT_EQ(driver.text("num_gethering_all"), "5/30");
+  EXPECT_TRUE(driver.sees(kHolderReturn)) << "the leader sends anyone home";
+
+  const auto cellOf = [&](std::string_view name) {
+    for (engine::Node* text : driver.findAll("text_name")) {
+      if (driver.text(text) == name) return text;
+    }
+    throw std::runtime_error("no such fort in the list");
+  };
+  driver.tap(cellOf("Northgate Tech"));
+  EXPECT_EQ(popup.selectedId(), 101);
+  ASSERT_EQ(popup.supporters().size(), 1u);
+  EXPECT_EQ(popup.supporters()[0]->userId, 9u);
+  EXPECT_EQ(popup.ownCards(), 1) << "a card on its way counts as the player's";
+  EXPECT_FALSE(driver.sees(kHolderReturn)) << "a member sends home only themselves";
+  driver.screenshot("world_fort_support_member");
+  driver.tap(cellOf("Northgate Tech"));
+  EXPECT_EQ(popup.selectedId(), 101);
+
+  userInfo().occupations.clear();
+  LayerEventMgr::RunLayerEvent(EventId::OccupationChanged);
+  driver.step(2);
+  EXPECT_FALSE(popup.isVisible());
+  EXPECT_THAT(driver.lobby().history(), testing::Not(testing::Contains(PopupId::WorldFortSupport)));
 }
 
 }  // namespace
