@@ -49,6 +49,20 @@ TEST(AiScripts, FilesAreReadInOrderUpToTheFirstGap) {
   EXPECT_EQ(rule.events.size(), 1U);
 }
 
+TEST(SkillButtons, ShowTheShareUnroundedAndTheSecondsBegun) {
+  GamePlayAi skill{std::make_shared<GameAi>(GameAi{.time = 10})};
+  for (const auto& [elapsed, percent, seconds] :
+       {std::tuple{2.0F, 20.0F, 9}, {2.5F, 25.0F, 8}, {3.25F, 32.5F, 7}, {10.0F, 100.0F, 0}, {12.0F, 100.0F, 0}}) {
+    skill.elapsed = elapsed;
+    skill.refreshCoolDown();
+    EXPECT_FLOAT_EQ(skill.coolPercent, percent) << elapsed;
+    EXPECT_EQ(skill.coolSeconds, seconds) << elapsed;
+  }
+  skill.manualFire = true;
+  skill.refreshCoolDown();
+  EXPECT_EQ(std::pair(skill.coolPercent, skill.coolSeconds), std::pair(0.0F, 10)) << "aimed, it shows its whole time";
+}
+
 class Ai : public testing::Test, protected FightDriver {
  protected:
   /// Gives the key of a script with these rules.
@@ -265,6 +279,31 @@ TEST_F(Ai, AnAimedSkillWalksAndTurnsFirst) {
   waitUntil([&] { return jun.ai().isUsingSkill(); }, 2s);
   EXPECT_THAT(jun.position(), IsNear(Vec2{100, 0}, 20));
   EXPECT_TRUE(jun.ani().IsLeft());
+}
+
+TEST_F(Ai, AfterAnAimedSkillTheNextOneStillWaitsForATarget) {
+  // Aimed under the player's control, where skills need no target, or aimed before it is ready.
+  for (const bool underControl : {true, false}) {
+    SCOPED_TRACE(underControl ? "aimed under control" : "aimed too early");
+    restart();
+    manager.manualPlay = underControl;
+    Character& jun = hero(kJun, {-300, -100});
+    AiController& ai = jun.ai();
+    ai.sightRange = 0;
+    if (underControl) ai.InitSkillCoolTime(kFirstSkillSlot);
+    ai.MoveManualSkill(0, {-250, -100}, false);
+    if (underControl) {
+      waitUntil([&] { return ai.isUsingSkill(); }, 2s);
+      waitUntil([&] { return !ai.isUsingSkill(); }, 5s);
+    }
+
+    manager.manualPlay = false;
+    jun.SetManual(false);
+    ai.InitSkillCoolTime(kFirstSkillSlot);
+    run(5s);
+    EXPECT_FALSE(ai.isUsingSkill());
+    EXPECT_TRUE(ai.IsNextAi()) << "the skill waits for someone in sight";
+  }
 }
 
 TEST_F(Ai, ALobbyFigureShowsItsAttacksOnlyWhenAsked) {

@@ -234,6 +234,19 @@ TEST_F(Fighters, AShieldAbsorbsEvenTheHitThatBreaksItAndThatCreditsNothing) {
   EXPECT_THAT(runs, IsEmpty()) << "a broken shield has no end action";
 }
 
+TEST_F(Fighters, EveryAbsorbingShieldTakesHitsOfEveryReach) {
+  for (const Shield shield : {Guard, LongGuard, ChaosGuard}) {
+    Character& bearer = player();
+    bearer.ActionShield(shield);
+    bearer.AddDamage(HitKind::Normal, 30, neutral);
+    bearer.AddDamageLongDistance(HitKind::Normal, 30, neutral);
+    bearer.AddDamageChaos(HitKind::Normal, 30, neutral);
+    step();
+    EXPECT_EQ(bearer.shields().points(), 10) << shield;
+    EXPECT_EQ(bearer.hp(), 1000) << shield;
+  }
+}
+
 TEST_F(Fighters, AShieldThatRunsOutOrIsReplacedOrBreaksWhileFadingHasItsEndAction) {
   Character& bearer = player();
   const Character& near = enemy(kPunk, {150, 0});

@@ -71,7 +71,9 @@ std::map<std::string, std::string, std::less<>> smallTables() {
       "2,Unshakable,1,,,,,,,0,0,0,1,0,0,0,0,0,0,100,,0,0\n"
       "3,Last stand,2,,,,,,,0,0,0,0,0,0,0,0,0,0,0,,0,0\n"
       "4,Fading,0,,,,,,,9,1,0.25,0,0,2,0,0,1,0,100,,0,200\n"
-      "5,Endless,0,,,,,,,1,0,1,0,0,0,0,0,0,9,100,,0,0\n";
+      "5,Endless,0,,,,,,,1,0,1,0,0,0,0,0,0,9,100,,0,0\n"
+      "6,Long guard,3,,,,,,,9,0,9,0,0,0,0,0,0,0,100,,0,0\n"
+      "7,Chaos guard,4,,,,,,,9,0,9,0,0,0,0,0,0,0,100,,0,0\n";
   rows["Passive.csv"] =
       "3,1,Tough,,,0,eAFFECT_DEF_PLUS,10/20\n"
       "3,0,Leader,,,1,eAFFECT_ATK_RATE,5\n"

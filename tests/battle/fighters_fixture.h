@@ -40,7 +40,7 @@ class Fighters : public testing::Test {
   static constexpr int kAction = 1, kEndAction = 2;
 
   enum Buff { Burn = 1, Freeze, Stun, SureStun, Poison, Rally, Pulse, Charm, Cheer, CharmAgain };
-  enum Shield { Guard = 1, Unshakable, LastStand, Fading, Endless };
+  enum Shield { Guard = 1, Unshakable, LastStand, Fading, Endless, LongGuard, ChaosGuard };
 
   /// One run of a stored action.
   struct Run {

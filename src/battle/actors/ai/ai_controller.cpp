@@ -217,7 +217,9 @@ void AiController::AiRun() {
   if (!IsNextAi()) return;
   if (const auto slot = AiEventAttack::slotOf(*queue_.events.front())) {
     const DataSkill* skill = owner().skill(*slot);
-    const bool needsNoTarget = (skill && skill->skillFlag12) || !autoSkills_ || std::exchange(moveSkill_, false);
+    // The aim is spent on the first attack after it, even one that needs no target anyway.
+    const bool aimed = std::exchange(moveSkill_, false);
+    const bool needsNoTarget = aimed || (skill && skill->skillFlag12) || !autoSkills_;
     if (!needsNoTarget && !findAttackTarget()) return;
   }
   AiRunCmd();

@@ -46,8 +46,9 @@ void AiController::AutoManualSkill(int skill) {
 void AiController::MoveManualSkill(int skill, Vec2 point, bool faceLeft) {
   cutToIdle();
   moveOrder_.reset();
-  moveSkill_ = true;
-  if (GamePlayAi* record = skillRecord(slotOfSkill(skill))) record->AddMoveFire(queue_, point, faceLeft);
+  // Only a skill that goes off at the point is aimed; one that is not ready leaves the next attack its search.
+  GamePlayAi* record = skillRecord(slotOfSkill(skill));
+  moveSkill_ = record && record->AddMoveFire(queue_, point, faceLeft);
 }
 
 bool AiController::isQueueLocked() const {

@@ -22,6 +22,7 @@
 #include "registry/popup_id.h"
 #include "ui/framework/actions/motion_actions.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/popups/game_world_invisible_popup.h"
 #include "world/map/model/world_obj_mgr.h"
@@ -347,7 +348,8 @@ void GameWorldTileMap::onMultTouchBegan(std::span<const engine::Touch> /*touches
   world().selectedMarchId = 0;
   pinched_ = false;
   m_bTouchBegin = true;
-  if (ownerLayer() && ownerLayer()->GetLastHistory() != BaseLayer::kNoHistory) ownerLayer()->BackClinkUI();
+  auto* lobby = LobbyLayer::of(*this);
+  if (lobby && !lobby->history().empty()) lobby->BackClinkUI();
 }
 
 void GameWorldTileMap::onMultTouchMoved(std::span<const engine::Touch> touches) {
