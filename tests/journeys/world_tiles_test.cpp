@@ -230,6 +230,11 @@ TEST(WorldCommands, AFortShowsWhoHoldsItAndLetsThemGoHome) {
   player.relogin();
   openMap(player);
 
+  // The map opens on the march that it follows.
+  while (!lobbyOf(player).history().empty()) {
+    player.back();
+    player.run(0.5s);
+  }
   player.tap("button_occupation");
   player.run(0.5s);
   auto& popup = *lobbyOf(player).findPopup<GameWorldFortSupportPopup>(PopupId::WorldFortSupport);
