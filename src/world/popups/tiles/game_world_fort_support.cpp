@@ -192,6 +192,10 @@ void GameWorldFortSupportPopup::SelectOccpyList(int id) {
   if (found == occupations_.end()) return;
   selectedId_ = found->id;
   selectedLeader_ = found->leader;
+  reloadInPlace();
+}
+
+void GameWorldFortSupportPopup::reloadInPlace() {
   LoadOccupation();
   occupationList_->SetTableViewCount(static_cast<int>(occupations_.size()));
   occupationList_->ViewReLoadData();
@@ -245,13 +249,7 @@ void GameWorldFortSupportPopup::FortSupportReflash() {
     setVisible(false);
     return;
   }
-  LoadOccupation();
-  occupationList_->SetTableViewCount(static_cast<int>(occupations_.size()));
-  occupationList_->ViewReLoadData();
-  showNotice();
-  LoadMusterPlayer();
-  playerList_->SetTableViewCount(static_cast<int>(supporters_.size()));
-  playerList_->ViewReLoadData();
+  reloadInPlace();
 }
 
 void GameWorldFortSupportPopup::onLink() {

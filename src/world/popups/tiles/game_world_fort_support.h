@@ -84,6 +84,8 @@ class GameWorldFortSupportPopup : public WorldMapGamePopup {
   [[nodiscard]] std::vector<const MusterPlayerEvent*> supporters() const;
 
  private:
+  /// Both lists again, where they stand; the selection stays.
+  void reloadInPlace();
   void LoadOccupation();
   void LoadMusterPlayer();
   void SetSelectInfo(const WorldOccupyEvent* job);
