@@ -344,6 +344,14 @@ TEST_F(TilePopups, TheHoldersAreThoseInTheFortAndEachSendsHomeOnlyWhomItMay) {
   driver.tap(cellOf("Northgate Tech"));
   EXPECT_EQ(popup.selectedId(), 101);
 
+  world.selectedMarchId = 12;
+  driver.tap("button_link");
+  driver.step();
+  EXPECT_THAT(heard, ElementsAre(EventId::GoToWorldLink));
+  EXPECT_EQ(world.selectedMarchId, 0u) << "the map stops following a march";
+  EXPECT_FALSE(popup.isVisible());
+
+  driver.open<GameWorldFortSupportPopup>(PopupId::WorldFortSupport);
   userInfo().occupations.clear();
   LayerEventMgr::RunLayerEvent(EventId::OccupationChanged);
   driver.step(2);
