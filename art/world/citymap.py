@@ -5,6 +5,7 @@ run along the diamonds' edges. Layer "gl_0" is the ground, "buildings" the house
 """
 
 import base64
+import csv
 import math
 import random
 import struct
@@ -42,7 +43,7 @@ FIRST_DECOR = len(GROUND) + 1
 
 BLOCK = 12  # Streets every this many diamonds,
 AVENUE = 48  # and two lanes wide every this many.
-SHORE = 4  # Tiles of sea along each edge, and rows twice as many.
+SHORE = 4  # Tiles of sea along each edge.
 
 
 def diamond(colour, grow=1.5, **style):
@@ -211,7 +212,20 @@ def river_q(p):
     return 60 * math.sin(p / 70) + 28 * math.sin(p / 23 + 1) - 30
 
 
-def plan(seed=15):
+def fort_grounds(root):
+    """The boxes of tiles that the forts of the occupation table stand on, with room around them."""
+    with open(root / "assets/jsondata/OccupationObjectTable.csv", encoding="utf-8") as table:
+        rows = [row for row in csv.reader(table)][3:]
+    boxes = []
+    for row in rows:
+        if len(row) < 8 or not row[4].strip().isdigit():
+            continue
+        start_x, start_y, end_x, end_y = (int(value) for value in row[4:8])
+        boxes.append((start_x - 3, start_y - 6, end_x + 3, end_y + 6))
+    return boxes
+
+
+def plan(forts=(), seed=15):
     rng = random.Random(seed)
     block_kind = {}
 
@@ -228,7 +242,8 @@ def plan(seed=15):
     for row in range(ROWS):
         for column in range(COLUMNS):
             place = row * COLUMNS + column
-            edge = min(column, COLUMNS - 1 - column, (row - 0) // 2, (ROWS - 1 - row) // 2)
+            # The server builds nothing on the four outermost tiles, which are the sea.
+            edge = min(column, COLUMNS - 1 - column, row, ROWS - 1 - row)
             if edge < SHORE:
                 ground[place] = ids["sea"]
                 if rng.random() < 0.01:
@@ -278,6 +293,12 @@ def plan(seed=15):
                     decor[place] = decor_ids[rng.choice(DECOR[:6])]
                 elif ring > 2 and roll < 0.16:
                     decor[place] = decor_ids[rng.choice(["tree", "tree", "trees", "bushes", "flower_bed"])]
+    for left, top, right, bottom in forts:
+        for row in range(max(top, 0), min(bottom, ROWS - 1) + 1):
+            for column in range(max(left, 0), min(right, COLUMNS - 1) + 1):
+                place = row * COLUMNS + column
+                ground[place] = ids["plaza"]
+                decor[place] = 0
     return ground, decor
 
 
@@ -304,8 +325,8 @@ def layer(name, data):
             f'<data encoding="base64" compression="zlib">{data}</data></layer>')
 
 
-def tmx():
-    ground, decor = plan()
+def tmx(forts):
+    ground, decor = plan(forts)
     blocked = {index: 1 for index, name in enumerate(GROUND) if name in BLOCKED}
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             f'<map version="1.10" orientation="staggered" renderorder="right-down" width="{COLUMNS}" height="{ROWS}" '
@@ -318,4 +339,4 @@ def tmx():
 def build(art):
     art.picture("Ready/citymap/city_ground.png", sheet([ground_tile(name) for name in GROUND], TILE_H))
     art.picture("Ready/citymap/city_buildings.png", sheet([decor_tile(name) for name in DECOR], DECOR_H))
-    art.file("Ready/citymap/CityMap_1.tmx", tmx())
+    art.file("Ready/citymap/CityMap_1.tmx", tmx(fort_grounds(art.root)))

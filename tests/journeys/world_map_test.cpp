@@ -104,6 +104,12 @@ TEST(World, TheMapOpensFromTheLobbyAndLeadsBackToTheSchool) {
   player.settle();
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   EXPECT_EQ(world().FindWorldObject(kHome), nullptr) << "the map is emptied when it goes";
+
+  player.openMap();
+  player.back();
+  player.run(kViewChange);
+  player.settle();
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << "the back key leads there too";
 }
 
 TEST(World, PanningFlingingAndZoomingLoadWhatComesIntoView) {
@@ -323,4 +329,29 @@ TEST(World, AViewRequestThatMustWaitTakesNothingAwayAndIsMadeLater) {
   player.settle();
   EXPECT_EQ(std::ranges::count(player.takeCommands(), "world_load_object"), 1) << "and is asked for later";
   EXPECT_EQ(Explorer::objectsAround(kSecond), seen);
+}
+
+TEST(World, AFortStandsOutOnTheMap) {
+  Explorer player;
+  player.openMap();
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{128, 256});
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("Northgate Tech"));
+  player.screenshot("world_fort");
+}
+
+TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  std::vector<size_t> held;
+  for (int step = 0; step <= 24; ++step) {
+    LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{10.f + 20.f * step, 20.f + 40.f * step});
+    player.settle();
+    player.step();
+    held.push_back(map.objectLayer()->children().size() + map.overlayLayer()->children().size());
+  }
+  // The cache of tiles out of view fills in the first half of the way, and then holds steady.
+  EXPECT_LT(*std::ranges::max_element(held), 400u);
+  EXPECT_LE(held.back(), held[14] + 20);
 }
