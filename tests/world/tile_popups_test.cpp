@@ -14,6 +14,7 @@
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_main_fort.h"
+#include "world/map/tutorial/game_tuto_tile_map.h"
 #include "world/popups/tiles/game_world_book_mark.h"
 #include "world/popups/tiles/game_world_fort_info.h"
 #include "world/popups/tiles/game_world_fort_support.h"
@@ -257,6 +258,30 @@ TEST_F(TilePopups, TheFilterKeepsWithinItsLevelsAndNarrowsTheList) {
 
   driver.tap("button_reset");
   EXPECT_EQ(search.shown().size(), 3u);
+}
+
+TEST_F(TilePopups, DuringTheTutorialTheSearchListsTheTutorialsFindsAndAsksNobody) {
+  GameTutoTileMap::m_cnTutoState = GameTutoTileMap::Lesson::Monsters;
+  driver.lobby().CreateLobbyLayerUI(LobbyView::TutoWorld, false);
+  LayerEventMgr::RunLayerEvent(EventId::TutorialMapStart);
+  driver.run(std::chrono::seconds{1});
+  ASSERT_EQ(BaseLayer::m_LayerState, LobbyView::TutoWorld);
+  auto& search = driver.open<GameWorldSearchUI>(PopupId::WorldSearch);
+  driver.step();
+  ASSERT_FALSE(search.shown().empty());
+  for (const WorldSearchData& find : search.shown())
+    EXPECT_GT(find.distance, 0) << "measured from the tutorial's school";
+  driver.screenshot("world_search_tutorial");
+
+  driver.tap("button_filter");
+  EXPECT_FALSE(driver.sees("button_complete")) << "the tutorial has no filter";
+  const auto buttons = driver.findAll("button_move");
+  const auto top = std::ranges::max_element(buttons, {}, [](engine::Node* node) { return node->toWorld({}).y; });
+  driver.tap(*top);
+  driver.step(2);
+  const auto& tutorial = dynamic_cast<GameTutoTileMap&>(*driver.lobby().GetLobbyLayerUI());
+  EXPECT_EQ(tutorial.selectedTile(), search.shown().front().tile) << "the tutorial's map goes to the nearest find";
+  EXPECT_FALSE(search.isVisible());
 }
 
 TEST_F(TilePopups, AFindWithoutItsRowShowsOnlyWhereItIs) {

@@ -21,6 +21,7 @@
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/tutorial/game_tuto_tile_map.h"
 #include "world/popups/tiles/fit_picture.h"
 #include "world/popups/tiles/map_distance.h"
 
@@ -238,14 +239,17 @@ void GameWorldSearchUI::SendSearch() {
 
 void GameWorldSearchUI::LoadList() {
   const srSearchButtonInfo& button = buttonInfo(chosen_);
-  if (inTutorial()) {
-    // TODO(world): list the tutorial map's prepared results, measured from its tile (6, 8)
-    results_.clear();
-    return;
+  const bool tutorial = inTutorial();
+  if (tutorial) {
+    const auto* lobby = LobbyLayer::of(*this);
+    const auto* map = lobby ? dynamic_cast<const GameTutoTileMap*>(lobby->GetLobbyLayerUI()) : nullptr;
+    results_ = map ? map->SearchDataList(button.kind, button.category, filter_) : std::vector<WorldSearchData>{};
+  } else {
+    results_ = NGameDbMgr::getInstancePtr()->SearchDataList(button.kind, button.category, filter_);
   }
-  results_ = NGameDbMgr::getInstancePtr()->SearchDataList(button.kind, button.category, filter_);
   for (WorldSearchData& result : results_) {
-    const std::optional<float> metres = distanceFromSchool(*this, result.tile);
+    const std::optional<float> metres =
+        tutorial ? distanceOnTutorialMap(*this, result.tile) : distanceFromSchool(*this, result.tile);
     if (!metres) return;
     result.distance = *metres;
   }
