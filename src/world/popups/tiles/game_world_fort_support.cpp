@@ -266,6 +266,5 @@ void GameWorldFortSupportPopup::onReturn() {
 
 void GameWorldFortSupportPopup::onGethering() {
   if (!selectedRow_) return;
-  // TODO(school): open the support popup (4010) with the deck mode 16 less the own cards, room for 5 less them, and the
-  // fort's row
+  // TODO(school): open the support popup for the fort, deck mode 16 and room for 5, each less the own cards
 }
