@@ -340,3 +340,18 @@ TEST(World, AFortStandsOutOnTheMap) {
   EXPECT_TRUE(player.seesText("Northgate Tech"));
   player.screenshot("world_fort");
 }
+
+TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  std::vector<size_t> held;
+  for (int step = 0; step <= 24; ++step) {
+    LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{10.f + 20.f * step, 20.f + 40.f * step});
+    player.settle();
+    player.step();
+    held.push_back(map.objectLayer()->children().size() + map.overlayLayer()->children().size());
+  }
+  // The cache of tiles out of view fills in the first half of the way, and then holds steady.
+  EXPECT_LT(*std::ranges::max_element(held), 400u);
+  EXPECT_LE(held.back(), held[14] + 20);
+}
