@@ -168,8 +168,10 @@ TEST_F(EffectService, TheCacheDropsByTypeAndNodesOutliveThat) {
 
 /// A UI effect stays on its last frame, so one that plays once has to end with nothing to see.
 TEST(EffectContent, AUiEffectThatPlaysOnceEndsInvisible) {
-  // These cover a change of scene or of view, and go with what they covered.
-  const std::set<std::string> kCovers{"screen_change_white_fade-in", "ui_fx_worldloading"};
+  // These leave something on purpose: a cover of a change of scene or of view, which goes with what it covered, and
+  // the star that a grade-up adds to a card.
+  const std::set<std::string> kMeantToStay{"screen_change_white_fade-in", "ui_fx_worldloading", "promotion_star",
+                                           "promotion_star_high"};
   ScreenDriver driver;
   NEffectMgr& effects = *NEffectMgr::getInstancePtr();
   effects.LoadData();
@@ -184,7 +186,7 @@ TEST(EffectContent, AUiEffectThatPlaysOnceEndsInvisible) {
   for (const Json::Value& row : table["UIEffect"]) {
     const std::string name = row[0].asString();
     // A press ends on the look at rest of its button, which is the loop of the same skeleton.
-    if (row[2].asBool() || kCovers.contains(name) || loopingSkeletons.contains(row[1].asString())) continue;
+    if (row[2].asBool() || kMeantToStay.contains(name) || loopingSkeletons.contains(row[1].asString())) continue;
     ReSkeletonAnimation* effect = effects.CreateUIEffectAuto(name, driver.add<Node>());
     ASSERT_TRUE(effect) << name;
     bool completed = false;
@@ -196,7 +198,7 @@ TEST(EffectContent, AUiEffectThatPlaysOnceEndsInvisible) {
     list.begin({1280, 720});
     effect->draw(list, {});
     const auto shown = std::ranges::count_if(list.vertices(), [](const auto& vertex) { return vertex.color.a > 0; });
-    EXPECT_EQ(shown, 0) << name << " still shows on its last frame";
+    EXPECT_EQ(shown, 0) << name << " still shows on its last frame; if that is meant, add it to the list above";
     effect->parent()->removeFromParent();
     ++checked;
   }
