@@ -10,6 +10,7 @@
 #include "world/map/tutorial/screens.h"
 #include "world/popups/commands/screens.h"
 #include "world/popups/marches/screens.h"
+#include "world/popups/tiles/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -22,4 +23,5 @@ void registerScreens() {
   registerWorldTutorialScreens(screens);
   registerWorldCommandScreens(screens);
   registerWorldMarchScreens(screens);
+  registerWorldTileScreens(screens);
 }

@@ -31,6 +31,7 @@
 #include "world/popups/commands/game_world_target_popup.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
 #include "world/popups/commands/march_numbers.h"
+#include "world/popups/tiles/game_world_book_mark.h"
 
 using namespace engine;
 
@@ -440,4 +441,14 @@ TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
   EXPECT_THAT(player.takeCommands(), Contains("world_muster_attack"));
   EXPECT_EQ(popup->march().vecSoldierCount, std::vector<int>{1});
   EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, TheBookmarkCommandProposesTheTilesName) {
+  Commander player;
+  player.openMap();
+  const std::string title = player.tapTile(Commander::tile(Commander::kMonster)).titleText();
+  EXPECT_THAT(title, testing::EndsWith(" Lv.1"));
+  player.command(RingCommand::BookMark);
+  ASSERT_NE(player.popup<GameWorldBookMarkSave>(PopupId::WorldBookMarkSave), nullptr);
+  EXPECT_TRUE(player.seesText(title));
 }

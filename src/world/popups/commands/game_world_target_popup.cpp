@@ -33,7 +33,7 @@
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_ready_fort_popup.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
-#include "world/popups/world_popup_roles.h"
+#include "world/popups/tiles/game_world_book_mark.h"
 
 namespace {
 
@@ -365,10 +365,9 @@ void GameWorldTargetPopup::run(RingCommand command) {
 
 void GameWorldTargetPopup::Command_Button_Book_Mark() {
   if (!ownerLayer()) return;
-  CGameUI* screen = ownerLayer()->GetPopupUI(PopupId::WorldBookMarkSave);
-  auto* save = dynamic_cast<WorldBookmarkSavePopup*>(screen);
+  auto* save = dynamic_cast<GameWorldBookMarkSave*>(ownerLayer()->GetPopupUI(PopupId::WorldBookMarkSave));
   if (!save) return;
-  screen->setVisible(true);
+  save->setVisible(true);
   save->SetTilePos(tile_);
   save->SetTextFieldName(title_);
 }
