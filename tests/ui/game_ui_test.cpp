@@ -104,6 +104,29 @@ TEST_F(ScreenBase, ATimelineRestsOnAFrameOrPlaysToItsEnd) {
   EXPECT_EQ(animated.ends, 1);
 }
 
+TEST_F(ScreenBase, ALayoutThatCannotBeLoadedIsAnEmptyNodeThatPlaysNothing) {
+  struct Animated : CGameUI {
+    void TimelineAniEnd() override { ++ends; }
+    int ends = 0;
+  };
+  writeLayout("broken.xml", "<layout><node name=");
+  auto& animated = driver.open<Animated>();
+  for (const char* file : {"ui/no_such_layout.csb", "broken.csb"}) {
+    Node* root = animated.addCSS(file);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name(), file);
+    EXPECT_TRUE(root->children().empty());
+    root->runAction(act::delay(5));
+    animated.setTimelineAni(root, true);
+    animated.setTimelineAni(root, 0, 10, false);
+    CGameUI::setTimelinePause(root, 3);
+    driver.run(0.5s);
+    EXPECT_EQ(root->runningActionCount(), 1) << file;
+  }
+  EXPECT_EQ(animated.ends, 0);
+  EXPECT_EQ(diagnostics::take().size(), 2u);
+}
+
 TEST_F(ScreenBase, AHookedButtonIgnoresDragsAndOpeningPopups) {
   screen.addBtnFunc("button", countTap);
   driver.dragBy("button", {50, 0});
