@@ -320,6 +320,20 @@ TEST_F(List, KeepsItsPlaceUnlessItGrowsOrIsReloadedFromTheTop) {
   EXPECT_EQ(list->insertCellAtIndex(0), 51);
 }
 
+TEST_F(List, WithoutASizeCallbackEachRefillOfTheFirstCellShiftsTheSizesOnByOne) {
+  list->removeFromParent();
+  list = GameTableViewUI::createIn(screen, "listview");
+  list->createCell = [](int index) -> Ref<Node> { return make<Widget>(Size{300, 100 * (index + 1.f)}); };
+  list->updateCell = [](int, Node* content) { return content; };
+  std::vector<float> heights;
+  for (int reload = 0; reload < 4; ++reload) {
+    list->showRows(3);
+    heights.push_back(list->getTableContentSize().height);
+  }
+  // Unknown before the first showing, then 100, 200 and 300; then each refill of cell 0 puts another 100 in front.
+  EXPECT_THAT(heights, ElementsAre(0, 600, 400, 300));
+}
+
 TEST_F(List, ALayoutServesAsACellWhateverItsOrigin) {
   writeLayout("cell.xml", R"(<layout size="300 60"><text name="title"/></layout>)");
   list->removeFromParent();
