@@ -81,7 +81,9 @@ TEST_F(ScreenBase, SettersFormatAndReportWhatIsMissing) {
   EXPECT_EQ(screen.setText("button", "of another kind"), nullptr);
   EXPECT_EQ(diagnostics::take().size(), 1u);
 
-  for (int rarity = 0; rarity < 4; ++rarity) EXPECT_TRUE(CGameUI::SetRareLevel(button, rarity, rarity % 2));
+  for (const bool gachaForm : {false, true}) {
+    for (int rarity = 0; rarity < 4; ++rarity) EXPECT_TRUE(CGameUI::SetRareLevel(button, rarity, gachaForm));
+  }
   EXPECT_FALSE(CGameUI::SetRareLevel(button, 4));
   EXPECT_EQ(button->children().size(), 1u);
 }
@@ -366,6 +368,10 @@ TEST_F(ScreenBase, APooledListShiftsItsWindowBothWays) {
   list->ListViewMoveUpdate();
   EXPECT_EQ(firstShown(), list->items[1]);
   EXPECT_EQ(list->listView->offset().y, 0);
+
+  ListView* view = list->listView;
+  list->removeFromParent();
+  EXPECT_EQ(view->itemCount(), 0u);
 }
 
 }  // namespace
