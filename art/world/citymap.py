@@ -5,6 +5,7 @@ run along the diamonds' edges. Layer "gl_0" is the ground, "buildings" the house
 """
 
 import base64
+import csv
 import math
 import random
 import struct
@@ -34,15 +35,15 @@ CURB = "#c9bfa8"
 
 # Ground tiles, by id from 1, with whether nothing may be done there ("tiletype" 1).
 GROUND = ["grass", "park", "pavement", "road_p", "road_q", "crossing", "water", "sea", "plaza", "bridge_p",
-          "bridge_q", "sand"]
+          "bridge_q", "sand", "grass_flowers", "grass_worn"]
 BLOCKED = {"water", "sea"}
 DECOR = ["house_teal", "house_pink", "house_yellow", "shop_blue", "tower_paper", "house_paper", "trees", "tree",
-         "fountain", "boat"]
+         "fountain", "boat", "bushes", "flower_bed"]
 FIRST_DECOR = len(GROUND) + 1
 
 BLOCK = 12  # Streets every this many diamonds,
 AVENUE = 48  # and two lanes wide every this many.
-SHORE = 4  # Tiles of sea along each edge, and rows twice as many.
+SHORE = 4  # Tiles of sea along each edge.
 
 
 def diamond(colour, grow=1.5, **style):
@@ -106,7 +107,7 @@ def ground_tile(name):
     if name == "park":
         return [diamond(PARK), speckles(shade(PARK, 0.15), 2, 8), speckles(YELLOW, 3, 2)]
     if name == "pavement":
-        return [diamond(PAVEMENT), diamond(shade(PAVEMENT, 0.06), grow=-70)]
+        return [diamond(PAVEMENT), [stripe(axis, shade(PAVEMENT, 0.07), 2, 0.5) for axis in ("p", "q")]]
     if name in ("road_p", "road_q"):
         return road(name[-1])
     if name == "crossing":
@@ -123,13 +124,17 @@ def ground_tile(name):
         return [diamond(PLAZA), tiles]
     if name in ("bridge_p", "bridge_q"):
         return bridge(name[-1])
+    if name == "grass_flowers":
+        return [diamond(GRASS), speckles(tint(GRASS, 0.3), 5), speckles(WHITE, 6, 3), speckles(PINK, 7, 3)]
+    if name == "grass_worn":
+        return [diamond(GRASS), speckles(shade(GRASS, 0.12), 8, 7)]
     if name == "sand":
         return [diamond(SAND), speckles(shade(SAND, 0.15), 4)]
     raise ValueError(name)
 
 
 def house(wall, roof, floors, wide=False):
-    reach = 40 if wide else 30
+    reach = 48 if wide else 38
     body = Block(-reach, -reach + 8, reach - 8, reach, 20 * floors)
     return [shadow(0, 10, 52), body.walls(wall), body.windows(SKY, 3 if wide else 2, 2, floors), body.roof(roof, 18)]
 
@@ -158,6 +163,16 @@ def decor_tile(name):
     if name == "fountain":
         return [ellipse(0, 0, 62, 30, shade(PLAZA, 0.2), ink=3), ellipse(0, -4, 48, 22, WATER, ink=3),
                 line("M0 -4v-34", tint(WATER, 0.4), 8), circle(0, -42, 10, tint(WATER, 0.6), ink=2)]
+    if name == "bushes":
+        return [shadow(0, 8, 40)] + [circle(x, y, r, shade(GREEN, 0.1) if i % 2 else GREEN, ink=3)
+                                     for i, (x, y, r) in enumerate(((-26, -4, 16), (4, -12, 19), (28, 2, 15),
+                                                                    (-4, 8, 14)))]
+    if name == "flower_bed":
+        bed = ellipse(0, 0, 54, 24, "#8a5a3c", ink=3)
+        blooms = [circle(x, y, 6, colour, ink=2) for (x, y), colour in zip(
+            ((-30, -2), (-14, -8), (4, -4), (20, -9), (34, 0), (-20, 8), (0, 9), (18, 6)),
+            (PINK, YELLOW, WHITE, PINK, YELLOW, WHITE, PINK, YELLOW))]
+        return [bed, blooms]
     if name == "boat":
         hull = polygon([(-50, -6), (50, -6), (34, 18), (-36, 18)], "#e8483f", ink=3)
         return [ellipse(0, 22, 60, 12, shade(WATER, 0.2), ink=0, opacity=0.6), hull,
@@ -197,7 +212,20 @@ def river_q(p):
     return 60 * math.sin(p / 70) + 28 * math.sin(p / 23 + 1) - 30
 
 
-def plan(seed=15):
+def fort_grounds(root):
+    """The boxes of tiles that the forts of the occupation table stand on, with room around them."""
+    with open(root / "assets/jsondata/OccupationObjectTable.csv", encoding="utf-8") as table:
+        rows = [row for row in csv.reader(table)][3:]
+    boxes = []
+    for row in rows:
+        if len(row) < 8 or not row[4].strip().isdigit():
+            continue
+        start_x, start_y, end_x, end_y = (int(value) for value in row[4:8])
+        boxes.append((start_x - 3, start_y - 6, end_x + 3, end_y + 6))
+    return boxes
+
+
+def plan(forts=(), seed=15):
     rng = random.Random(seed)
     block_kind = {}
 
@@ -214,7 +242,8 @@ def plan(seed=15):
     for row in range(ROWS):
         for column in range(COLUMNS):
             place = row * COLUMNS + column
-            edge = min(column, COLUMNS - 1 - column, (row - 0) // 2, (ROWS - 1 - row) // 2)
+            # The server builds nothing on the four outermost tiles, which are the sea.
+            edge = min(column, COLUMNS - 1 - column, row, ROWS - 1 - row)
             if edge < SHORE:
                 ground[place] = ids["sea"]
                 if rng.random() < 0.01:
@@ -247,8 +276,8 @@ def plan(seed=15):
             if kind == "park":
                 pond = (p % BLOCK - 6) ** 2 + (q % BLOCK - 6) ** 2 < 5
                 ground[place] = ids["water" if pond else "park"]
-                if not pond and rng.random() < 0.22:
-                    decor[place] = decor_ids[rng.choice(["trees", "tree", "tree"])]
+                if not pond and rng.random() < 0.25:
+                    decor[place] = decor_ids[rng.choice(["trees", "tree", "tree", "bushes", "flower_bed"])]
             elif kind == "plaza":
                 ground[place] = ids["plaza"]
                 if p % BLOCK == 6 and q % BLOCK == 6:
@@ -256,11 +285,20 @@ def plan(seed=15):
                 elif ring == 1 and rng.random() < 0.3:
                     decor[place] = decor_ids["tree"]
             else:
-                ground[place] = ids["pavement" if ring <= 2 else "grass"]
-                if ring == 1 and rng.random() < 0.3:
+                roll = rng.random()
+                lawn = "grass" if roll < 0.7 else "grass_flowers" if roll < 0.85 else "grass_worn"
+                ground[place] = ids["pavement" if ring <= 2 else lawn]
+                roll = rng.random()
+                if ring <= 2 and roll < (0.4 if ring == 2 else 0.2):
                     decor[place] = decor_ids[rng.choice(DECOR[:6])]
-                elif ring > 2 and rng.random() < 0.06:
-                    decor[place] = decor_ids["tree"]
+                elif ring > 2 and roll < 0.16:
+                    decor[place] = decor_ids[rng.choice(["tree", "tree", "trees", "bushes", "flower_bed"])]
+    for left, top, right, bottom in forts:
+        for row in range(max(top, 0), min(bottom, ROWS - 1) + 1):
+            for column in range(max(left, 0), min(right, COLUMNS - 1) + 1):
+                place = row * COLUMNS + column
+                ground[place] = ids["plaza"]
+                decor[place] = 0
     return ground, decor
 
 
@@ -287,8 +325,8 @@ def layer(name, data):
             f'<data encoding="base64" compression="zlib">{data}</data></layer>')
 
 
-def tmx():
-    ground, decor = plan()
+def tmx(forts):
+    ground, decor = plan(forts)
     blocked = {index: 1 for index, name in enumerate(GROUND) if name in BLOCKED}
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             f'<map version="1.10" orientation="staggered" renderorder="right-down" width="{COLUMNS}" height="{ROWS}" '
@@ -301,4 +339,4 @@ def tmx():
 def build(art):
     art.picture("Ready/citymap/city_ground.png", sheet([ground_tile(name) for name in GROUND], TILE_H))
     art.picture("Ready/citymap/city_buildings.png", sheet([decor_tile(name) for name in DECOR], DECOR_H))
-    art.file("Ready/citymap/CityMap_1.tmx", tmx())
+    art.file("Ready/citymap/CityMap_1.tmx", tmx(fort_grounds(art.root)))

@@ -3,7 +3,7 @@
 import math
 import random
 
-from artkit.draw import (BLUE, GREEN, ORANGE, PAPER, RED, WHITE, YELLOW, Drawing, circle, group, path, polar,
+from artkit.draw import (BLUE, GREEN, INK, ORANGE, PAPER, RED, WHITE, YELLOW, Drawing, circle, group, line, path, polar,
                          rect, star, text)
 
 from art.icons import glyphs
@@ -68,7 +68,23 @@ def brawl(size, frame):
     return group(limbs, cloud, circle(0, 0, 34, PAPER, ink=0), bang, at=(0, -22 * size), scale=size)
 
 
+def smiley():
+    return [circle(0, 0, 42, YELLOW), circle(-15, -10, 6, INK, ink=0), circle(15, -10, 6, INK, ink=0),
+            line("M-22 10Q0 34 22 10", width=6)]
+
+
+# What the buttons about a march do to it.
+COMMANDS = {
+    "speedup": glyphs.badged(glyphs.clock(BLUE), glyphs.bolt()),
+    "recall": glyphs.badged(glyphs.schoolhouse(), group(glyphs.arrow(ORANGE), rotate=-90)),
+    "goto": glyphs.pin(),
+    "emoticon": smiley(),
+}
+
+
 def build(art):
+    for name, glyph in COMMANDS.items():
+        art.picture(f"Img/world/march_{name}_icon.png", glyphs.icon(64, glyph))
     for name, colour in ROADS.items():
         art.picture(f"ui_roadarrow_{name}.png", road(colour))
     for name, (keys, sign) in PARTIES.items():

@@ -7,6 +7,8 @@
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
+#include "world/map/tutorial/screens.h"
+#include "world/popups/marches/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -16,4 +18,6 @@ void registerScreens() {
   registerManagementScreens(screens);
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
+  registerWorldTutorialScreens(screens);
+  registerWorldMarchScreens(screens);
 }

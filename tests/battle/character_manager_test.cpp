@@ -171,6 +171,21 @@ TEST_F(Fighters, ASkillHasItsFollowUpsEventsEvenWhenTheyLeadBackToIt) {
   EXPECT_THAT(runs, ElementsAre(testing::FieldsAre(kEndAction, &fighter, testing::Ge(100), Vec2{30, 40})));
 }
 
+TEST_F(Fighters, FollowUpsThatLeadBackEndTheAttackAtTheRepeat) {
+  Character& fighter = player();
+  step();
+  fighter.ai().CmdAttack(kFirstSkillSlot);
+  std::vector<AiState> states;
+  for (int quarter = 0; quarter < 16; ++quarter) {
+    step();
+    for (int frame = 0; frame < 15; ++frame) driver.step();  // The skeleton's clock.
+    states.push_back(fighter.ai().currentState());
+  }
+  // Each of the two skills plays for a little over a second; then the fighter, who sees nobody, stands.
+  EXPECT_EQ(states[6], AiState::Attack) << "the follow-up plays";
+  EXPECT_EQ(states.back(), AiState::Idle);
+}
+
 TEST_F(Fighters, SkillObjectsAreAimedAndLaid) {
   constexpr int kBall = 1, kBomb = 2, kMine = 3, kSnack = 4;
   const auto launch = [](Character& thrower, int objectId) {

@@ -171,6 +171,15 @@ TEST_F(Fight, TheKnockedDownGetUpAgainAlsoUnderThePlayersControl) {
   }
 }
 
+TEST_F(Fight, ASlamKnocksTheFoeDownAndItGetsUp) {
+  hero(kJun, {-100, -100});
+  Character& punk = makeSandbag(enemy(kPunk, {100, -100}));
+  waitForState(punk, AiState::Down, 30s);
+  EXPECT_TRUE(punk.NotSearch());
+  waitForState(punk, AiState::Idle, 3s);
+  EXPECT_FALSE(punk.NotSearch());
+}
+
 TEST_F(Fight, ACharmedEnemyHitsItsOwnSideUntilItComesRound) {
   Character& punk = enemy(kPunk, {0, -100});
   const Character& mate = makeSandbag(enemy(kSlugger, {200, -100}));

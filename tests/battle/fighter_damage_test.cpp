@@ -210,6 +210,8 @@ TEST_F(Fighters, ACharmLastsAsLongAsItsBuffAndListsTheFighterOnce) {
   punk.SetAbility(ThisHp, 0);
   step();
   EXPECT_EQ(manager.GetLiveCharacters(manager.enemies()), 0) << "death ends the charm";
+  EXPECT_THAT(mode->deadEnemies, ElementsAre(punk.instanceId())) << "the mode hears of a fallen enemy";
+  EXPECT_THAT(mode->deadPlayers, IsEmpty());
 }
 
 // Shields

@@ -10,6 +10,7 @@
 #include "server/rules.h"
 #include "server/stages/stages.h"
 #include "support/player.h"
+#include "support/world_tutorial.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST(Lobby, AGuideWithoutAScriptRunsItsAction) {
 
 TEST(Lobby, ANewPlayerClaimsTheFirstGuideAndFollowsTheFingerIntoABattle) {
   Player player{Account::fresh()};
+  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
   player.waitFor("node_guide_quest > button_reward");
   player.run(1s);
   player.screenshot("guide_claim");

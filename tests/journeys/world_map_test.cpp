@@ -1,9 +1,31 @@
+// The city map, played by touch against the local server.
+
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
+#include "engine/scene/director.h"
+#include "engine/tilemap/tile_map.h"
+#include "lobby/hud/game_hud_ui.h"
+#include "net/requests/world/network_world.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/jobs/world_jobs.h"
+#include "registry/command_id.h"
+#include "server/world/city.h"
 #include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/arrow_data.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "world/map/objects/world_arrow.h"
+#include "world/map/objects/world_monster.h"
+#include "world/map/quads/ani_move_char.h"
+#include "world/map/quads/arrow_fast.h"
+#include "world/map/screen/game_replay_popup.h"
+#include "world/map/screen/game_world_battle_ui.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
 
@@ -12,28 +34,324 @@ using namespace engine;
 namespace {
 
 constexpr auto kViewChange = 2.5s;
+constexpr Vec2 kHome{200, 400};
+constexpr Vec2 kMiddle{640, 360};
 
-GameWorldTileMap& openMap(Player& player) {
-  player.tap("button_world");
-  player.run(kViewChange);
-  player.settle();
-  auto* lobby = dynamic_cast<LobbyLayer*>(&player.layer());
-  auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
-  if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
-  return *view->tileMap();
+NWorldObjMgr& world() {
+  return *NWorldObjMgr::getInstancePtr();
 }
+
+/// At home on a quiet part of the map, with a monster two tiles away.
+struct Explorer : Player {
+  static constexpr Vec2 kMonster{201, 404};
+  static constexpr DataId kMonsterRow = 300001;
+
+  explicit Explorer(Account account = Account::afterTutorial().atLevel(10))
+      : Player{account.with([](server::User& user) {
+          server::placeSchool(user, {200, 400});
+          server::spawn(user.game, {201, 404}, server::SiteKind::Monster, kMonsterRow, 1);
+        })} {}
+
+  GameWorldTileMap& openMap() {
+    tap("button_world");
+    run(kViewChange);
+    settle();
+    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
+    auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
+    if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
+    return *view->tileMap();
+  }
+
+  /// Whatever stands in the box of tiles that a view request asks for around the tile.
+  static int objectsAround(Vec2 centre) {
+    const TileBox box = NWorldObjMgr::MakeStPosAndEndPos(centre);
+    int count = 0;
+    for (float x = box.start.x; x <= box.end.x; ++x) {
+      for (float y = box.start.y; y <= box.end.y; ++y) count += world().FindWorldObject({x, y}) != nullptr;
+    }
+    return count;
+  }
+
+  [[nodiscard]] bool asked(std::string_view command) {
+    const auto commands = takeCommands();
+    return std::ranges::count(commands, command) > 0;
+  }
+
+  std::vector<CardId> deck(size_t count = 3) const {
+    std::vector<CardId> cards;
+    for (const auto* card : ItemManager::getInstancePtr()->inventory().characters()) {
+      if (cards.size() < count) cards.push_back(card->m_nSvIndex);
+    }
+    return cards;
+  }
+};
 
 }  // namespace
 
 TEST(World, TheMapOpensFromTheLobbyAndLeadsBackToTheSchool) {
-  Player player{Account::afterTutorial()};
-  GameWorldTileMap& map = openMap(player);
+  Explorer player;
+  player.takeCommands();
+  GameWorldTileMap& map = player.openMap();
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::World);
-  EXPECT_EQ(map.centerTile(), ownAvata().tile);
-  EXPECT_NE(NWorldObjMgr::getInstancePtr()->FindWorldObject(ownAvata().tile), nullptr);
+  EXPECT_TRUE(player.asked("world_load_object"));
+  EXPECT_EQ(map.centerTile(), kHome);
+  EXPECT_NE(world().FindWorldObject(kHome), nullptr) << "the own school";
+  EXPECT_NE(world().find<WorldMonster>(Explorer::kMonster), nullptr);
   player.screenshot("world_map");
+
   player.tap("button_lobby");
   player.run(kViewChange);
   player.settle();
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
+  EXPECT_EQ(world().FindWorldObject(kHome), nullptr) << "the map is emptied when it goes";
+
+  player.openMap();
+  player.back();
+  player.run(kViewChange);
+  player.settle();
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << "the back key leads there too";
+}
+
+TEST(World, PanningFlingingAndZoomingLoadWhatComesIntoView) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  player.takeCommands();
+
+  for (int drag = 0; drag < 4; ++drag) player.drag({950, 380}, {250, 380}, 0.6s);
+  const Vec2 afterDrags = map.centerTile();
+  EXPECT_GT(afterDrags.x, kHome.x + 10) << "dragging to the left looks to the right";
+  player.run(5.5s);
+  player.settle();
+  EXPECT_TRUE(player.asked("world_load_object")) << "the middle moved, and the period passed";
+  EXPECT_GT(Explorer::objectsAround(afterDrags), 0) << "the district that came into view is stocked";
+
+  const Vec2 beforeFling = map.map()->position();
+  player.drag({700, 300}, {500, 300}, 0.05s);
+  const Vec2 atLift = map.map()->position();
+  player.run(0.5s);
+  EXPECT_LT(map.map()->position().x, atLift.x) << "a fling drifts on after the finger lifts";
+  EXPECT_LT(atLift.x, beforeFling.x);
+  player.settle();
+  EXPECT_TRUE(player.asked("world_load_object")) << "a fling asks once it ends";
+
+  player.wheelAt(kMiddle, 6);
+  EXPECT_EQ(map.scaleX(), GameWorldTileMap::kMaxScale);
+  EXPECT_EQ(GameWorldTileMap::m_fScale, GameWorldTileMap::kMaxScale);
+  player.screenshot("world_zoomed_in");
+  player.wheelAt(kMiddle, -10);
+  EXPECT_EQ(map.scaleX(), GameWorldTileMap::kMinScale);
+  player.screenshot("world_zoomed_out");
+}
+
+TEST(World, TheCompassLeadsHome) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  EXPECT_FALSE(player.sees("button_my_pos")) << "at home";
+  for (int drag = 0; drag < 3; ++drag) player.drag({400, 600}, {900, 150}, 0.5s);
+  player.run(0.5s);
+  ASSERT_TRUE(player.sees("button_my_pos"));
+  player.screenshot("world_compass");
+  player.tap("button_my_pos");
+  player.run(0.5s);
+  player.settle();
+  EXPECT_EQ(map.centerTile(), kHome);
+  EXPECT_FALSE(player.sees("button_my_pos"));
+}
+
+TEST(World, ATappedTileIsTheOneUnderTheFinger) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  const auto* monster = world().find<WorldMonster>(Explorer::kMonster);
+  ASSERT_NE(monster, nullptr);
+  player.tapAt(monster->toWorld({}) + Vec2{0, 10});
+  ASSERT_TRUE(map.selectedTile());
+  EXPECT_EQ(*map.selectedTile(), Explorer::kMonster);
+}
+
+TEST(World, AHuntMarchesFightsAndComesBack) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  ASSERT_TRUE(NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send(Explorer::kMonster, player.deck()));
+  player.settle();
+  player.run(0.5s);
+  const auto& marches = GlobalGameEventMgr::getInstancePtr()->marches;
+  ASSERT_EQ(marches.size(), 1u);
+  const MarchId id = marches.first()->arrow->id;
+  const WorldArrow* march = world().FindArrow(id);
+  ASSERT_NE(march, nullptr);
+  ASSERT_NE(march->road(), nullptr);
+  ASSERT_NE(march->figure(), nullptr);
+  EXPECT_GT(march->road()->segmentCount(), 0);
+  const Vec2 start = march->figure()->position();
+  player.run(3s);
+  player.screenshot("world_march");
+  EXPECT_GT(march->figure()->position().distance(start), 10) << "the figure walks";
+
+  player.waitUntil(
+      [&] { return world().FindArrow(id) && world().FindArrow(id)->data().kind != eWorld_Move::MonsterMove; }, 90s,
+      "the fight");
+  player.waitUntil([&] { return world().FindArrow(id) == nullptr; }, 120s, "the way home");
+  EXPECT_FALSE(world().IsFindMyArrowlist(id));
+  static_cast<void>(map);
+}
+
+namespace {
+
+/// A school near the explorer's, played straight against the server.
+struct Rival {
+  Rival(Player& player, const std::string& name, server::Tile home)
+      : school{player.addPlayer(Account::afterTutorial().named(name).atLevel(10).with(
+            [home](server::User& user) { server::placeSchool(user, home); }))} {}
+
+  void march(CommandId command, Vec2 target, int type = 0) const {
+    std::vector<CardId> cards;
+    school.edit([&](server::User& user) {
+      for (const auto* card : user.cards.strongest(3)) cards.push_back(card->id);
+    });
+    server::Args keys{{"destx", target.x}, {"desty", target.y}, {"deck", cards}, {"chrs", cards}};
+    if (type != 0) keys = server::Args{{"destx", target.x}, {"desty", target.y}, {"chrs", cards}, {"type", type}};
+    ASSERT_EQ(school.send(command, keys).code(), ResultCode::Ok);
+  }
+
+  OtherPlayer school;
+};
+
+/// The roads on the map whose owner is not the player.
+int strangersRoads(const GameWorldTileMap& map) {
+  int count = 0;
+  for (const Node* child : map.overlayLayer()->children()) {
+    const auto* road = dynamic_cast<const ArrowFast*>(child);
+    count += road && road->type() != RoadType::Own;
+  }
+  return count;
+}
+
+}  // namespace
+
+TEST(World, AnotherSchoolsMarchAppearsByPush) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  const Rival rival{player, "Eastside", {204, 396}};
+  player.settle();
+  EXPECT_EQ(strangersRoads(map), 0);
+  rival.march(CommandId::WorldMonsterAttackMove, Explorer::kMonster);
+  player.run(1s);
+  EXPECT_EQ(strangersRoads(map), 1) << "the push alone brought it";
+  player.screenshot("world_rival_march");
+}
+
+TEST(World, AnIncomingAttackWarnsLandsAndCanBeReplayed) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  std::vector<int> warnings;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::ArrivalWarning,
+                                  eventHandler([&](int level) { warnings.push_back(level); }));
+  const Rival rival{player, "Eastside", {204, 396}};
+  rival.march(CommandId::WorldStartMove, kHome, toInt(eWorld_Move::Attack));
+  player.run(1s);
+  EXPECT_THAT(warnings, testing::Contains(2)) << "a hostile army is on its way";
+  EXPECT_EQ(strangersRoads(map), 1);
+
+  const auto replay = [&]() -> GameReplayPopup* {
+    for (Node* child : map.overlayLayer()->children()) {
+      if (auto* popup = dynamic_cast<GameReplayPopup*>(child)) return popup;
+    }
+    return nullptr;
+  };
+  player.waitUntil([&] { return replay() != nullptr; }, 120s, "the battle over the school");
+  player.run(4.5s);
+  player.screenshot("world_attack_landed");
+  player.tap("button_replay");
+  player.waitForScene(SceneType::BattlePlay);
+}
+
+TEST(World, TwoOtherSchoolsAtWarAreShownSideBySide) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  const Rival attacker{player, "Eastside", {204, 396}};
+  const Rival defender{player, "Westgate", {198, 404}};
+  LayerEventMgr::RunLayerEvent(EventId::WorldReloadObjects);
+  player.settle();
+  attacker.march(CommandId::WorldStartMove, {198, 404}, toInt(eWorld_Move::Attack));
+  const auto panel = [&]() -> GameWorldBattleUI* {
+    for (Node* child : map.overlayLayer()->children()) {
+      if (auto* shown = dynamic_cast<GameWorldBattleUI*>(child)) return shown;
+    }
+    return nullptr;
+  };
+  player.waitUntil([&] { return panel() != nullptr; }, 120s, "the battle between the two");
+  player.run(3s);
+  player.screenshot("world_battle_situation");
+  EXPECT_TRUE(player.sees("text_atk_name"));
+  EXPECT_EQ(player.text("text_atk_name"), "Eastside");
+  EXPECT_EQ(player.text("text_def_name"), "Westgate");
+  player.tap("button_exit");
+  player.run(0.1s);
+  EXPECT_EQ(panel(), nullptr);
+}
+
+TEST(World, APushThatComesWhilePanningStays) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  const Rival rival{player, "Eastside", {204, 396}};
+  player.settle();
+  Input& input = Director::instance().input();
+  input.touch(TouchPhase::Began, {900, 380});
+  for (float x = 880; x > 500; x -= 20) {
+    input.touch(TouchPhase::Moved, {x, 380});
+    player.step();
+    if (x == 700) rival.march(CommandId::WorldMonsterAttackMove, Explorer::kMonster);
+  }
+  player.run(1s);
+  input.touch(TouchPhase::Ended, {500, 380});
+  player.run(5.5s);
+  player.settle();
+  EXPECT_EQ(strangersRoads(map), 1);
+}
+
+TEST(World, AViewRequestThatMustWaitTakesNothingAwayAndIsMadeLater) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  constexpr Vec2 kFirst{230, 400}, kSecond{260, 420};
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, kSecond);
+  player.settle();
+  const int seen = Explorer::objectsAround(kSecond);
+  ASSERT_GT(seen, 0);
+
+  player.takeCommands();
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, kFirst);
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, kSecond);
+  player.settle();
+  EXPECT_EQ(std::ranges::count(player.takeCommands(), "world_load_object"), 1) << "the second waits";
+  EXPECT_EQ(map.centerTile(), kSecond);
+  EXPECT_EQ(Explorer::objectsAround(kSecond), seen) << "the first reply only judges the first box";
+  player.run(5.5s);
+  player.settle();
+  EXPECT_EQ(std::ranges::count(player.takeCommands(), "world_load_object"), 1) << "and is asked for later";
+  EXPECT_EQ(Explorer::objectsAround(kSecond), seen);
+}
+
+TEST(World, AFortStandsOutOnTheMap) {
+  Explorer player;
+  player.openMap();
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{128, 256});
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("Northgate Tech"));
+  player.screenshot("world_fort");
+}
+
+TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  std::vector<size_t> held;
+  for (int step = 0; step <= 24; ++step) {
+    LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{10.f + 20.f * step, 20.f + 40.f * step});
+    player.settle();
+    player.step();
+    held.push_back(map.objectLayer()->children().size() + map.overlayLayer()->children().size());
+  }
+  // The cache of tiles out of view fills in the first half of the way, and then holds steady.
+  EXPECT_LT(*std::ranges::max_element(held), 400u);
+  EXPECT_LE(held.back(), held[14] + 20);
 }

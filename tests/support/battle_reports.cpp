@@ -35,21 +35,30 @@ std::string side(std::string_view name, int firstId, bool massBattle) {
                      line(firstId + 10, 10), line(firstId + 20, 10), kSoldiers, kInjuredSoldiers);
 }
 
-void file(ReportKind kind, int result, const std::string& detail) {
+PostId file(ReportKind kind, int result, const std::string& detail) {
   GamePostManager& mail = *GamePostManager::getInstancePtr();
   const PostId id = ++mail.m_nCurrentPost;
   mail.LoadPost(json(fmt::format(R"([{}, {}, {}, [0, {}, 0, "Bob"], "", 1])", id, ePostTabType::Battle,
                                  static_cast<int>(kind), result)));
   mail.m_bReplay = true;
   mail.LoadDetailPost(id, json(detail));
+  return id;
 }
 
 }  // namespace
 
+PostId fileBattleReport(const ReportRecipe& recipe) {
+  const PostId id =
+      file(recipe.massBattle ? ReportKind::GatheringBattle : ReportKind::SingleBattle, recipe.playerAttacks ? 0 : 1,
+           fmt::format("[{}, [{}], [{}, {}]]", recipe.massBattle ? 2 : 1, recipe.outcome,
+                       side("Ann", 100, recipe.massBattle), side("Bob", 203, recipe.massBattle)));
+  GamePostManager::getInstancePtr()->m_bReplay = false;
+  return id;
+}
+
 void replayBattle(const ReportRecipe& recipe) {
-  file(recipe.massBattle ? ReportKind::GatheringBattle : ReportKind::SingleBattle, recipe.playerAttacks ? 0 : 1,
-       fmt::format("[{}, [{}], [{}, {}]]", recipe.massBattle ? 2 : 1, recipe.outcome,
-                   side("Ann", 100, recipe.massBattle), side("Bob", 203, recipe.massBattle)));
+  fileBattleReport(recipe);
+  GamePostManager::getInstancePtr()->m_bReplay = true;
   BattleModeManager::getInstancePtr()->isFiveOnFive = !recipe.massBattle;
   LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "registry/ids.h"
+
 /// A battle between Ann, who attacks, and Bob. Of each line of cards the two weakest are injured, and so are half of
 /// each side's 100 soldiers.
 struct ReportRecipe {
@@ -10,6 +12,8 @@ struct ReportRecipe {
   bool playerAttacks = true;
 };
 
+/// Files a report in the mail, with its detail, and makes it the current one. Gives its id.
+PostId fileBattleReport(const ReportRecipe& recipe);
 /// Each files a report in the mail, makes it the current one and asks for its replay.
 void replayBattle(const ReportRecipe& recipe);
 /// Three raiders against the boss 200002, which keeps that many ten-thousandths of its health.

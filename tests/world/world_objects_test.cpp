@@ -67,20 +67,24 @@ TEST_F(WorldObjects, TheViewBoxIsClampedOnTwoSides) {
 TEST_F(WorldObjects, OnlyTheViewReplyTakesUnlistedObjectsAway) {
   const Vec2 listed{9, 20}, gone{8, 20}, pushed{11, 20}, outside{13, 20};
   for (const Vec2 tile : {listed, gone, outside}) monster(tile);
+  world.CreateMyAvata();
   layOut();
 
   requestView();
   monster(pushed);
   layOut();
   EXPECT_TRUE(world.FindWorldObject(gone)) << "a push came before the reply";
+  EXPECT_TRUE(world.find<WorldChar>(kHome)) << "and the own school stays too";
 
   monster(listed);
+  school(kPlayer, kHome);
   world.markViewLoaded();
   layOut();
   EXPECT_FALSE(world.FindWorldObject(gone));
   for (const Vec2 tile : {listed, pushed, outside}) EXPECT_TRUE(world.FindWorldObject(tile));
-  EXPECT_EQ(layers.objects->children().size(), 3u);
-  EXPECT_EQ(layers.overlay->children().size(), 3u) << "its label went with it";
+  EXPECT_TRUE(world.find<WorldChar>(kHome)) << "the reply lists the own school";
+  EXPECT_EQ(layers.objects->children().size(), 4u);
+  EXPECT_EQ(layers.overlay->children().size(), 4u) << "its label went with it";
 }
 
 TEST_F(WorldObjects, TheLeastRecentTilesAreForgottenButNeverAFort) {

@@ -14,6 +14,7 @@
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
+#include "world/map/tutorial/game_tuto_tile_map.h"
 
 using namespace engine;
 
@@ -80,7 +81,14 @@ void GameLobbyHudBottomRight::World_Func_Real() {
 
 void GameLobbyHudBottomRight::startLesson() {
   if (!isRegistered(LobbyView::TutoWorld)) return;
-  // TODO(world): GameTutoTileMap::m_cnTutoState = the lesson of worldAction_ (0 monsters, 1 attack, 2 resources)
+  using Lesson = GameTutoTileMap::Lesson;
+  switch (worldAction_) {
+    case WorldAction::MonsterLesson: GameTutoTileMap::m_cnTutoState = Lesson::Monsters; break;
+    case WorldAction::AttackLesson: GameTutoTileMap::m_cnTutoState = Lesson::Attack; break;
+    case WorldAction::ResourceLesson: GameTutoTileMap::m_cnTutoState = Lesson::Resources; break;
+    case WorldAction::None:
+    case WorldAction::Real: return;
+  }
   lobby().ChangeLobbyLayerUI(LobbyView::TutoWorld, true);
 }
 

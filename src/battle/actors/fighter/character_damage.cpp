@@ -149,7 +149,8 @@ void Character::die(DamageType blow) {
 
 void Character::DeadUpdate() {
   if (!mode_) return;
-  if (isPlayerSide()) {
+  // By the side that it belongs to: an enemy that falls while charmed is still a fallen enemy.
+  if (GetRealType() == FighterSide::Player) {
     mode_->DeadPalyer(instanceId());
   } else {
     mode_->DeadEnemy(instanceId());

@@ -68,8 +68,9 @@ bool LobbyLayer::init() {
 void LobbyLayer::Start() {
   BaseLayer::Start();
   NSpineCache::getInstancePtr()->getData(kBackdropSkeleton);
+  const bool newPlayer = guide() && guide()->isNewPlayer();
   CreateUI();
-  showFirstView();
+  showFirstView(newPlayer);
 }
 
 void LobbyLayer::update(float dt) {
@@ -96,10 +97,10 @@ void LobbyLayer::checkGuide() {
 
 // Main views
 
-void LobbyLayer::showFirstView() {
+void LobbyLayer::showFirstView(bool newPlayer) {
   if (m_LayerState == LobbyView::TutoWorld) {
     ChangeLobbyLayerUI(LobbyView::TutoWorld, false);
-  } else if (guide() && guide()->isNewPlayer() && lobbyScreens().views.contains(LobbyView::TutoWorld)) {
+  } else if (newPlayer && lobbyScreens().views.contains(LobbyView::TutoWorld)) {
     CreateLobbyLayerUI(LobbyView::TutoWorld, false);
     setLobbyHudMode(eHudMode::TutoWorld);
     LayerEventMgr::RunLayerEvent(EventId::TutorialMapStart);

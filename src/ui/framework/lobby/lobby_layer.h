@@ -164,7 +164,8 @@ class LobbyLayer : public BaseLayer {
   void CreateSoldierToolTip();
   void placeTopBar(engine::Node* parent, int zOrder, float scale);
   void addUpright(engine::Node* node, int tag);
-  void showFirstView();
+  /// `newPlayer` is asked before the HUD exists, since the HUD's first check may complete the first guide.
+  void showFirstView(bool newPlayer);
   void ChangeLayerUIEffect(bool zoom);
   void ChangeLayerLobbyUI();
   void zoomIn();

@@ -86,9 +86,16 @@ void WorldChar::SetMyEffect() {
 }
 
 void WorldChar::SetState() {
-  const StateLook look = lookOf(data_.state);
-  play(fmt::format("{}{}", animationPrefix_, look.animation));
-  setEffect(outcomeEffect_, look.effect);
+  SetAnimation(data_.state);
+  SetWinLoseEffect(data_.state);
+}
+
+void WorldChar::SetAnimation(AvataState state) {
+  play(fmt::format("{}{}", animationPrefix_, lookOf(state).animation));
+}
+
+void WorldChar::SetWinLoseEffect(AvataState state) {
+  setEffect(outcomeEffect_, lookOf(state).effect);
 }
 
 void WorldChar::SetBuff() {

@@ -27,6 +27,9 @@ class WorldChar : public WorldObject {
 
   /// Each shows that part of the record.
   void SetState();
+  /// The two halves of `SetState`, for a state that the record does not hold, as the world tutorial shows.
+  void SetAnimation(AvataState state);
+  void SetWinLoseEffect(AvataState state);
   void SetBuff();
   void NameBarUpdate();
 

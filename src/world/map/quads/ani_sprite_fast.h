@@ -15,7 +15,10 @@ class AniSpriteFast : public CFastTexture {
   [[nodiscard]] engine::Quad quad() const;
 
   void update(float dt) override;
-  void draw(engine::DrawList& list, const engine::Transform& toWorld) override { drawQuad(list, quad(), toWorld); }
+  void draw(engine::DrawList& list, const engine::Transform& toWorld) override {
+    const engine::Quad shown = quad();
+    updateRander(list, {&shown, 1}, toWorld);
+  }
 
   float lifetime = 10000;  ///< Seconds until it removes itself.
 

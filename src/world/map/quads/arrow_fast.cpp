@@ -30,29 +30,52 @@ void ArrowFast::CreateArrow(Vec2 start, Vec2 end, float speed) {
   start_ = start;
   direction_ = (end - start).normalized();
   length_ = start.distance(end);
+  quads_.clear();
+  spans_.clear();
   if (type_ == RoadType::FarStranger && length_ >= kShortFormSegments * segmentLength()) {
-    length_ = segmentLength();
-    start_ = end - direction_ * length_;
+    ArrowOtherMiniMake();
+  } else {
+    ArrowMake();
   }
   scrollSpeed_ = std::min(speed / pictureSize().height, kMaxScrollSpeed);
   scheduleUpdate();
 }
 
-int ArrowFast::segmentCount() const {
-  return length_ > 0 ? static_cast<int>(std::ceil(length_ / segmentLength())) : 0;
+void ArrowFast::ArrowMake() {
+  for (float from = 0; from < length_; from += segmentLength())
+    addSegment(from, std::min(from + segmentLength(), length_));
 }
 
-engine::Quad ArrowFast::segment(int index) const {
-  const float from = static_cast<float>(index) * segmentLength();
-  const float to = std::min(from + segmentLength(), length_);
+void ArrowFast::ArrowOtherMiniMake() {
+  start_ += direction_ * (length_ - segmentLength());
+  length_ = segmentLength();
+  addSegment(0, length_);
+}
+
+void ArrowFast::addSegment(float from, float to) {
   const Vec2 back = start_ + direction_ * from;
   const Vec2 front = start_ + direction_ * to;
   const Vec2 left = Vec2{-direction_.y, direction_.x} * (pictureSize().width / 2);
+  const auto corner = [](Vec2 point) { return engine::Vertex{engine::Vec3{point}, engine::kWhite, {}}; };
+  quads_.push_back({corner(front - left), corner(back - left), corner(front + left), corner(back + left)});
+  spans_.push_back((to - from) / pictureSize().height);
+}
+
+void ArrowFast::updateQuadpos(int first, int last) {
   const float backV = scroll_ + kPeriod;
-  const float frontV = backV - (to - from) / pictureSize().height;
-  const auto corner = [](Vec2 point, Vec2 uv) { return engine::Vertex{engine::Vec3{point}, engine::kWhite, uv}; };
-  return {corner(front - left, {0, frontV}), corner(back - left, {0, backV}), corner(front + left, {1, frontV}),
-          corner(back + left, {1, backV})};
+  for (int index = first; index <= last; ++index) {
+    const float frontV = backV - spans_[index];
+    engine::Quad& quad = quads_[index];
+    quad[0].uv = {0, frontV};
+    quad[1].uv = {0, backV};
+    quad[2].uv = {1, frontV};
+    quad[3].uv = {1, backV};
+  }
+}
+
+engine::Quad ArrowFast::segment(int index) {
+  updateQuadpos(index, index);
+  return quads_.at(index);
 }
 
 void ArrowFast::update(float dt) {
@@ -61,7 +84,7 @@ void ArrowFast::update(float dt) {
 }
 
 void ArrowFast::draw(engine::DrawList& list, const engine::Transform& toWorld) {
-  if (length_ <= 0) return;
+  if (quads_.empty()) return;
   // Only the segments that lie level with the view, measured along the road, can show.
   const engine::Rect view = toWorld.unapplyBounds(list.visibleBounds());
   const float middle = (view.center() - start_).dot(direction_);
@@ -69,6 +92,9 @@ void ArrowFast::draw(engine::DrawList& list, const engine::Transform& toWorld) {
   const auto segmentAt = [this](float distance) {
     return static_cast<int>(std::clamp(distance, 0.f, length_) / segmentLength());
   };
+  const int first = segmentAt(middle - reach);
   const int last = std::min(segmentAt(middle + reach), segmentCount() - 1);
-  for (int index = segmentAt(middle - reach); index <= last; ++index) drawQuad(list, segment(index), toWorld);
+  if (first > last) return;
+  updateQuadpos(first, last);
+  updateRander(list, std::span{quads_}.subspan(first, last - first + 1), toWorld);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/map/quads/fast_texture.h"
 
 /// Whose road it is, which gives it its colour: blue, green or red.
@@ -17,15 +19,23 @@ class ArrowFast : public CFastTexture {
 
   [[nodiscard]] RoadType type() const { return type_; }
   /// The last segment may be shorter than the others.
-  [[nodiscard]] int segmentCount() const;
-  /// Its corners: front right, back right, front left, back left.
-  [[nodiscard]] engine::Quad segment(int index) const;
+  [[nodiscard]] int segmentCount() const { return static_cast<int>(quads_.size()); }
+  /// Its corners: front right, back right, front left, back left, with the pattern where it is now.
+  [[nodiscard]] engine::Quad segment(int index);
 
   void update(float dt) override;
+  /// The segments in view, as one command.
   void draw(engine::DrawList& list, const engine::Transform& toWorld) override;
 
  private:
   [[nodiscard]] float segmentLength() const { return pictureSize().height / 2; }
+  /// The quads of the road from `start_`, once: a whole segment after another, and the rest.
+  void ArrowMake();
+  /// The short form: the one segment that ends the road.
+  void ArrowOtherMiniMake();
+  void addSegment(float from, float to);
+  /// Moves the pattern of the segments from `first` to `last` to where the scroll has taken it.
+  void updateQuadpos(int first, int last);
 
   RoadType type_ = RoadType::Own;
   engine::Vec2 start_;
@@ -33,4 +43,6 @@ class ArrowFast : public CFastTexture {
   float length_ = 0;
   float scrollSpeed_ = 0;  ///< Picture heights a second.
   float scroll_ = 0;
+  std::vector<engine::Quad> quads_;
+  std::vector<float> spans_;  ///< Of each segment, as a share of the picture's height.
 };

@@ -11,6 +11,7 @@ void CFastTexture::visit(engine::DrawList& list, const engine::Transform& parent
   if (!clipped) Node::visit(list, parentToWorld);
 }
 
-void CFastTexture::drawQuad(engine::DrawList& list, const engine::Quad& quad, const engine::Transform& toWorld) const {
-  if (texture_) list.addQuads({.texture = texture_.get()}, {&quad, 1}, toWorld, displayedColor());
+void CFastTexture::updateRander(engine::DrawList& list, std::span<const engine::Quad> quads,
+                                const engine::Transform& toWorld) const {
+  if (texture_ && !quads.empty()) list.addQuads({.texture = texture_.get()}, quads, toWorld, displayedColor());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/render/material.h"
@@ -17,7 +18,9 @@ class CFastTexture : public engine::Node {
 
  protected:
   [[nodiscard]] engine::Size pictureSize() const { return texture_ ? texture_->size() : engine::Size{}; }
-  void drawQuad(engine::DrawList& list, const engine::Quad& quad, const engine::Transform& toWorld) const;
+  /// Hands the quads to the renderer as one command.
+  void updateRander(engine::DrawList& list, std::span<const engine::Quad> quads,
+                    const engine::Transform& toWorld) const;
 
  private:
   engine::TexturePtr texture_;

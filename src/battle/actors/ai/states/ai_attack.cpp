@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/game_static.h"
@@ -56,6 +57,8 @@ bool AiAttack::Init() {
 }
 
 void AiAttack::AttackIndex(int slot, int attackId) {
+  if (!chaining_) chainIds_.clear();
+  chainIds_.push_back(attackId);
   slot_ = slot;
   attackId_ = attackId;
   ai().DefaultAiFire(slot);
@@ -245,7 +248,11 @@ void AiAttack::NextManual() {
 
 bool AiAttack::chain() {
   if (!skill_ || skill_->nextSkillId == 0) return false;
+  // Follow-ups that lead back to one of the skills would go on for ever: the attack ends at the repeat instead.
+  if (std::ranges::find(chainIds_, skill_->nextSkillId) != chainIds_.end()) return false;
+  chaining_ = true;
   ai().CmdAttack(slot_, skill_->nextSkillId);
+  chaining_ = false;
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/actors/ai/states/ai_base.h"
 
 struct DataSkill;
@@ -34,7 +36,7 @@ class AiAttack : public AiBase {
   void runSkillEffect(const std::string& name, std::span<const std::string> values);
   void awaken();
 
-  /// Goes on with the skill's follow-up, if it has one.
+  /// Goes on with the skill's follow-up, if it has one that this run of follow-ups has not played yet.
   bool chain();
   [[nodiscard]] bool isSkillPending() const;
   void HeroNextAi();
@@ -46,6 +48,8 @@ class AiAttack : public AiBase {
   float awakeningTime_ = 0;
   bool mayMove_ = false;
   bool fires_ = false;
-  int itemActionId_ = 0;    ///< For the first target struck.
-  int uniqueActionId_ = 0;  ///< For every target, when this attack has won the roll.
+  int itemActionId_ = 0;       ///< For the first target struck.
+  int uniqueActionId_ = 0;     ///< For every target, when this attack has won the roll.
+  std::vector<int> chainIds_;  ///< The skills played since the attack was ordered, follow-ups included.
+  bool chaining_ = false;      ///< While it orders a follow-up.
 };

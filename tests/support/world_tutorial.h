@@ -1,0 +1,7 @@
+#pragma once
+
+class Player;
+
+/// Plays a new player's world tutorial from its intro to the school by the quickest taps: the skip buttons, then the
+/// finger. Each step is asserted.
+void playWorldTutorial(Player& player);
