@@ -12,6 +12,7 @@
 #include "engine/widgets/list_view.h"
 #include "player/item_manager.h"
 #include "support/screen_driver.h"
+#include "support/spy_layer.h"
 #include "ui/framework/actions/effect_actions.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/guide/game_black_button_ui.h"
@@ -334,6 +335,20 @@ TEST_F(List, WithoutASizeCallbackEachRefillOfTheFirstCellShiftsTheSizesOnByOne) 
   }
   // Unknown before the first showing, then 100, 200 and 300; then each refill of cell 0 puts another 100 in front.
   EXPECT_THAT(heights, ElementsAre(0, 600, 400, 300));
+}
+
+TEST_F(List, TheGuideReachesARowHalfOutOfViewAndGivesUpOnARowThatIsNotThere) {
+  SpyGuide guide;
+  LayerEventMgr::DirectEvent(EventId::GuideBlackLayer, true);
+  list->SetOffset({0, -1680});  // Row 3 shows only its top 20 points.
+  ASSERT_TRUE(list->GuideIndexSelect(3, "row"));
+  driver.tapAt(list->contentAt(3)->find<Button>("row")->worldBounds().center());
+  EXPECT_THAT(tapped, ElementsAre(3));
+  EXPECT_EQ(guide.stepsEnded, 1);
+
+  EXPECT_FALSE(list->GuideIndexSelect(15, "row"));
+  driver.step();
+  EXPECT_THAT(driver.layer().tier(LayerTier::Guide)->children(), testing::IsEmpty());
 }
 
 TEST_F(List, ALayoutServesAsACellWhateverItsOrigin) {
