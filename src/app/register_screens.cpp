@@ -9,6 +9,7 @@
 #include "world/map/screens.h"
 #include "world/map/tutorial/screens.h"
 #include "world/popups/marches/screens.h"
+#include "world/popups/tiles/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -20,4 +21,5 @@ void registerScreens() {
   registerWorldMapScreens(screens);
   registerWorldTutorialScreens(screens);
   registerWorldMarchScreens(screens);
+  registerWorldTileScreens(screens);
 }
