@@ -210,4 +210,16 @@ TEST_F(WorldRequests, AttendanceAndBoxesPayOnce) {
   EXPECT_TRUE(guild.listReward.size() == 1 && guild.IsGuildReward());
 }
 
+TEST_F(WorldRequests, ABoxThatIsThrownAwayUnopenedStaysAway) {
+  const GuildId id = found(1);
+  player.server().edit([id](server::Game& game) { server::giveGuildBoxes(game, id, 200001); });
+  player.settle();
+  ASSERT_EQ(guild.listReward.size(), 1u);
+  const uint32_t box = guild.listReward.front().nRewardUid;
+  guild.clearGuildRewardList(box);
+  sent(community.Guild_Reward_Delete_Send(static_cast<int>(box), Boxes::One));
+  player.relogin();
+  EXPECT_TRUE(guild.listReward.empty());
+}
+
 }  // namespace
