@@ -114,6 +114,8 @@ TEST_F(WorldRequests, AMasterRunsTheGuildAndAMemberCannot) {
   EXPECT_EQ(guild.GetGuildMaster()->nUid, bob.id());
   sent(community.Guild_Leave_Send());
   EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(0u, 0u));
+  player.relogin();
+  EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(0u, 0u));
 }
 
 TEST_F(WorldRequests, DonationsRaiseTheGuildAndItsSkillUntilItBreaksUp) {
@@ -153,6 +155,11 @@ TEST_F(WorldRequests, AbilitiesInAGuildHave64Bits) {
   EXPECT_EQ(guild.nAbility, kHuge);
   EXPECT_EQ(guild.listMember.front().nAbility, uint64_t{kHuge});
   EXPECT_EQ(guild.listRequest.front().nAbility, uint64_t{kHuge});
+}
+
+TEST_F(WorldRequests, ANullInAGuildRowStandsForEveryOptionalPlaceAfterIt) {
+  guild.SetMyGuildInfo(json(R"([1, "Crows", 1, 0, 0, 0, 0, 0, 0, 0, null, "Hi", 7, 8, 9, 10])"));
+  EXPECT_EQ(std::tie(guild.strNotice, guild.nAbility, guild.nAttendCount), std::tuple("", 0, 8));
 }
 
 TEST_F(WorldRequests, RivalGuildsTakeAPlayerInChatAndHelp) {
