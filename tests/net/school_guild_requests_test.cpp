@@ -182,6 +182,7 @@ TEST_F(WorldRequests, RivalGuildsTakeAPlayerInChatAndHelp) {
   sent(community.Accel_On_Support_Send(NNetworkCommunity::kAllRequests));
   EXPECT_EQ(community.GetMyGuildMemberInfo()->nContribute, 1);
   player.relogin();
+  EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(kOpenGuild, kOpenGuild));
   EXPECT_TRUE(community.m_listSupport.empty());
   EXPECT_EQ(GamePostManager::getInstancePtr()->lastChatLine(ChatChannel::Guild), said);
 
