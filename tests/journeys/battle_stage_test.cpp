@@ -132,6 +132,32 @@ TEST(BattleFlow, AStageWithoutAScriptGoesBackToTheLobby) {
   EXPECT_EQ(engine::diagnostics::take().size(), 1U);
 }
 
+TEST(BattleFlow, AScriptWithoutWavesIsWonOnceItsRestIsOver) {
+  ScriptedStage stage;
+  stage.load("");
+  waitForState(stage, State::Progress);
+  waitForState(stage, State::Reward, 5s);
+  EXPECT_EQ(stage.reports(), 1);
+}
+
+TEST(BattleFlow, AFifthCardIsParkedAlive) {
+  ScriptedStage stage{{1280, 720}, {10101, 10201, 10301, 10401, 10501}};
+  stage.play(waveOf(kDummy));
+  ASSERT_EQ(fighters().players().size(), 5U);
+  const Character& fifth = *fighters().players().back();
+  EXPECT_EQ(fifth.position(), GameMode::kParkingPlace);
+  EXPECT_TRUE(fifth.ani().IsGhost());
+  EXPECT_FALSE(stage.mode().IsReadyPlayer());
+}
+
+TEST(BattleFlow, ACardThatMakesNoFighterIsNotWaitedFor) {
+  ScriptedStage stage{{1280, 720}, {50101}};
+  stage.load(waveOf(kDummy));
+  waitForState(stage, State::Over, 5s);
+  EXPECT_TRUE(fighters().players().empty());
+  EXPECT_EQ(stage.reports(), 0);
+}
+
 TEST(BattleFlow, ALoopStartsAgainWithStrongerEnemies) {
   ScriptedStage stage;
   stage.play(waveOf(kDummy), R"(, "Loop": 1, "LoopHpScale": 50, "LoopAtkScale": 20)");
