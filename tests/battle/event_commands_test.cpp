@@ -325,6 +325,7 @@ TEST_F(EventCommands, SpawnsPutFightersOnTheField) {
   run(gang, &hero);
   ASSERT_EQ(manager.enemies().size(), 3u);
   EXPECT_EQ(manager.enemies()[2]->position() - manager.enemies()[1]->position(), (Vec2{312, 48}));
+  EXPECT_EQ(manager.enemies()[2]->spawnPoint, Vec2{}) << "the members of a group record no spawn point";
 }
 
 TEST_F(EventCommands, AnAreaHitsTheOpponentsWhoseBodiesReachIntoIt) {
