@@ -11,6 +11,7 @@
 #include "engine/core/diagnostics.h"
 #include "fighters_fixture.h"
 #include "support/json.h"
+#include "ui/framework/events/layer_event_mgr.h"
 
 using engine::Vec2;
 using namespace std::chrono_literals;
@@ -172,6 +173,18 @@ TEST_F(EventCommands, ScriptsRunWhatTheyCanInOrder) {
     EXPECT_FALSE(GameActionManager::RunGameAction(field, text)) << text;
   }
   EXPECT_THAT(field->calls, ElementsAre("fade", "gym", "wave", "roof"));
+}
+
+TEST_F(EventCommands, ALimitTimerWithoutAPlayManagerShowsNoClock) {
+  int heard = 0;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::LimitTimerStarted, [&heard](simple::mem_istream&) { ++heard; });
+  run(R"(["LimitTimer", true, 5])");
+  driver.run(0.5s);
+  EXPECT_EQ(heard, 0);
+  LayerEventMgr::RunLayerEvent(EventId::LimitTimerStarted);
+  driver.run(0.5s);
+  EXPECT_EQ(heard, 1) << "the clock is heard when there is one";
+  LayerEventMgr::RemoveLayerEvent(nullptr);
 }
 
 TEST_F(EventCommands, DamageIsAShareOfTheHit) {
