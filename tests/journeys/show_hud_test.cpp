@@ -2,6 +2,7 @@
 
 #include "arena/model/arena_manager.h"
 #include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/field_layers.h"
 #include "engine/widgets/loading_bar.h"
 #include "net/requests/arena/network_arena.h"
@@ -62,6 +63,28 @@ TEST(BattleScreens, TheArenaBarFollowsTheFightAndLeavingGivesItUp) {
   player.run(1.2s);
   EXPECT_NEAR(player.get<engine::LoadingBar>("LoadingBar_enermy").percent(), 50, 0.5) << "the wave began with no HP";
   EXPECT_EQ(leave(player), 1);
+}
+
+TEST(BattleScreens, TheArenaBarStaysStillUntilTheFightBegins) {
+  Player player{Account::afterTutorial()};
+  ArenaManager& arena = *ArenaManager::getInstancePtr();
+  arena.ArenaMatchingDataInit();
+  arena.LoadFriendlyCard(json("[900, 10101, 1, 5, 0, 0]"));
+  arena.LoadEnemyCard(json("[950, 10501, 1, 5, 0, 0]"));
+  LayerEventMgr::RunLayerEvent(EventId::GoToArenaBattle, ArenaGrade::Beginner);
+  player.waitForScene(SceneType::ArenaPlay);
+  int sparks = 0;
+  for (const char* bar : {"LoadingBar_my", "LoadingBar_enermy"}) {
+    for (engine::Node* child : player.get(bar).children()) {
+      auto* effect = dynamic_cast<ReSkeletonAnimation*>(child);
+      if (effect && effect->effectName() == "ui_fx_hpgauge_damage") {
+        effect->setStartListener([&sparks](const engine::TrackEntry&) { ++sparks; });
+      }
+    }
+  }
+  waitForState(player, State::Progress);
+  EXPECT_EQ(sparks, 0) << "the fighters who wait count for no HP, which is no blow";
+  EXPECT_EQ(player.text("enermy_hp_text_per"), "100%");
 }
 
 TEST(BattleScreens, LeavingADecidedArenaMatchKeepsItsResult) {
