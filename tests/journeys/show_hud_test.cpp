@@ -120,8 +120,10 @@ TEST(BattleScreens, TheSchoolBarDrainsAndItsClockCanBeHeld) {
   player.waitForScene(SceneType::Lobby, 1s);
 }
 
-TEST(BattleScreens, TheRaidHudShowsTheBossAndTheRaiders) {
-  Player player{Account::afterTutorial(), kWideScreen};
+class RaidHud : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(RaidHud, ItShowsTheBossAndTheRaiders) {
+  Player player{Account::afterTutorial(), GetParam()};
   replayRaid(2500);
   player.waitForScene(SceneType::RaidPlay);
   waitForState(player, State::Over, 30s);
@@ -129,8 +131,10 @@ TEST(BattleScreens, TheRaidHudShowsTheBossAndTheRaiders) {
   EXPECT_EQ(player.text("text_boss_name"), "Vex");
   EXPECT_EQ(player.text("num_boss_hp"), "25%");
   EXPECT_EQ(player.text("node_char_3 > num_level"), "Lv.12");
-  player.screenshot("raid_hud_wide");
+  player.screenshot(fmt::format("raid_hud_{}", GetParam().width));
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleScreens, RaidHud, testing::Values(engine::Size{1280, 720}, kWideScreen));
 
 TEST(BattleScreens, ThePreviewPlaysWhatIsTappedAndIsLeftByThePausePopup) {
   Player player{Account::afterTutorial(), kWideScreen};
