@@ -83,8 +83,11 @@ def build(art):
         "card_power": icon(28, g.crossed_swords()),
         "card_researching": icon(44, disc(BLUE, g.flask(YELLOW))),
         "card_impossible": icon(44, disc(RED, rect(-40, -11, 80, 22, WHITE, 6))),
+        "card_range_short": icon(40, disc(ORANGE, g.fist())),
+        "card_range_long": icon(40, disc(TEAL, g.target())),
+        "card_show_picture": icon(56, disc(BLUE, g.card(YELLOW))),
     }
     frames |= {f"main_map_progress_{name}": icon(64, glyph) for name, glyph in STATES.items()}
     frames |= {f"ui_icon_enchant_lv{level}": label(f"+{level}", 34 + 12 * len(str(level)), PURPLE, 21)
-               for level in range(1, TOP_ENCHANT_LEVEL + 1)}
+               for level in range(0, TOP_ENCHANT_LEVEL + 1)}
     art.sheet("Img/ui/cards.plist", {f"{name}.png": drawing for name, drawing in frames.items()})

@@ -29,6 +29,17 @@ def portrait(name, look):
     return rig.skeleton
 
 
+def illustration(name, look):
+    """The figure of a card's illustration: proud, and breathing slowly."""
+    moves = Moves(look, resolution=SCALE)
+    rig = moves.rig
+    rig.skeleton.bones["root"].update(scaleX=SCALE, scaleY=SCALE)
+    animation = rig.animate(name, cycle(SECONDS * 1.5, breathing(moves.ease.but(lean=-3, far=(75, 55), face="happy"), 0.5)))
+    moves.blink(animation, 2.6)
+    return rig.skeleton
+
+
 def build(art):
     for key, look in SPEAKERS.items():
         art.skeleton(f"character/card/talk_{key}", portrait(f"talk_{key}", look))
+        art.skeleton(f"character/card/illust_{key}", illustration(f"illust_{key}", look))

@@ -43,7 +43,7 @@ FIRST_DECOR = len(GROUND) + 1
 
 BLOCK = 12  # Streets every this many diamonds,
 AVENUE = 48  # and two lanes wide every this many.
-SHORE = 4  # Tiles of sea along each edge, and rows twice as many.
+SHORE = 4  # Tiles of sea along each edge.
 
 
 def diamond(colour, grow=1.5, **style):
@@ -242,7 +242,8 @@ def plan(forts=(), seed=15):
     for row in range(ROWS):
         for column in range(COLUMNS):
             place = row * COLUMNS + column
-            edge = min(column, COLUMNS - 1 - column, (row - 0) // 2, (ROWS - 1 - row) // 2)
+            # The server builds nothing on the four outermost tiles, which are the sea.
+            edge = min(column, COLUMNS - 1 - column, row, ROWS - 1 - row)
             if edge < SHORE:
                 ground[place] = ids["sea"]
                 if rng.random() < 0.01:

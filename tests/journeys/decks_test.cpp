@@ -1,4 +1,6 @@
 #include "server/cards/decks.h"
+#include "cards/book/game_illustrate_list.h"
+#include "cards/book/game_illustrate_popup.h"
 #include "cards/decks/game_deck_popup.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
@@ -259,6 +261,102 @@ TEST_F(Decks, TheGuardsStayWhileTheDefenceDeckCanLeadThem) {
   };
   EXPECT_EQ(guardsWithout(pip), 400);
   EXPECT_EQ(guardsWithout(twin), 0);
+}
+
+/// The first of those names that is shown in the book's list, from the top left.
+engine::Node* firstShown(Player& player, std::string_view name) {
+  const engine::Rect list = player.get("list_view").worldBounds();
+  const auto shown = [&](engine::Node* node) {
+    for (const engine::Node* up = node; up; up = up->parent()) {
+      if (!up->isVisible()) return false;
+    }
+    return list.contains(node->toWorld(node->contentSize().center()));
+  };
+  std::vector<engine::Node*> found;
+  std::ranges::copy_if(player.findAll(name), std::back_inserter(found), shown);
+  if (found.empty()) return nullptr;
+  return *std::ranges::min_element(found, {}, [&](engine::Node* node) {
+    const engine::Vec2 place = node->toWorld({});
+    return std::pair{-place.y, place.x};
+  });
+}
+
+TEST_F(Decks, TheCollectionBookPaysACompleteRowAndComesBackAfterAPreview) {
+  player.edit([](server::User& user) {
+    for (const DataId type : {10401, 10501, 10601}) user.cards.add(type, 1);
+  });
+  player.relogin();
+  player.tap("button_guide");
+  player.settle();
+  player.run(0.5s);
+  auto& book = dynamic_cast<GameIllustratePopup&>(*player.layer().FindPopupUI(PopupId::Illustrate));
+  EXPECT_EQ(player.text("num_take_max"), "3");
+  EXPECT_EQ(player.text("num_take_now"), "1");
+  EXPECT_EQ(player.text("text_char_name"), "Jun") << "the first card of the first row";
+  player.screenshot("book_characters");
+
+  player.tap(firstShown(player, "button_reward"));
+  expectNotice(MessageId::RewardSentToMail);
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.sees("icon_reward_complete") && !firstShown(player, "button_reward"));
+  EXPECT_EQ(player.text("num_take_now"), "1") << "complete, whether claimed or not";
+
+  player.tap("button_tap_item");
+  player.run(0.5s);
+  EXPECT_EQ(player.text("text_item_name"), "Classroom Pencil");
+  EXPECT_EQ(player.text("num_take_max"), "6");
+  player.screenshot("book_equipment");
+  player.tap("button_tap_grade");
+  player.run(0.5s);
+  EXPECT_EQ(player.text("text_item_name"), "Classroom Pencil") << "the page stays";
+  player.screenshot("book_equipment_grades");
+
+  player.tap("button_tap_char");
+  player.tap("button_tap_grade");
+  player.run(0.5s);
+  player.dragBy("list_view", {0, 120});
+  player.run(1s);
+  player.tap(firstShown(player, "char_back_frame"));
+  player.run(0.5s);
+  const std::string chosen = player.text("text_char_name");
+  player.tap("button_level_right");
+  player.screenshot("book_grades");
+  const engine::Vec2 offset = book.list().scrollOffset();
+
+  player.tap("button_preview");
+  player.waitForScene(SceneType::TestPlay);
+  player.run(3s);
+  player.tap("button_pause");
+  player.tap("Button_out");
+  player.waitForScene(SceneType::Lobby);
+  player.settle();
+  player.run(1s);
+  auto& again = dynamic_cast<GameIllustratePopup&>(*player.layer().FindPopupUI(PopupId::Illustrate));
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_EQ(again.list().shownKind(), 1);
+  EXPECT_EQ(again.list().shownCategory(), 0);
+  EXPECT_EQ(again.list().scrollOffset(), offset);
+  EXPECT_EQ(player.text("text_char_name"), chosen);
+  player.screenshot("book_after_preview");
+}
+
+TEST_F(Decks, AGradeUpPresentationRunsToItsOk) {
+  CardId piece = 0;
+  player.edit([&](server::User& user) { piece = user.cards.add(50602, 3).id; });
+  player.relogin();
+  for (const auto& [isCharacter, card] : {std::pair{true, mina}, std::pair{false, piece}}) {
+    LayerEventMgr::RunLayerEvent(EventId::CardGradedUp, isCharacter, card);
+    player.run(0.4s);
+    EXPECT_FALSE(player.sees("butom_ok")) << "not before the new star";
+    player.screenshot(isCharacter ? "grade_up_character_opening" : "grade_up_item_opening");
+    player.waitFor("butom_ok");
+    player.run(1.5s);
+    player.screenshot(isCharacter ? "grade_up_character" : "grade_up_item");
+    player.tap("butom_ok");
+    player.step(2);
+    EXPECT_FALSE(player.sees("butom_ok"));
+  }
 }
 
 }  // namespace

@@ -6,14 +6,17 @@
 #include "app/game_share.h"
 #include "app/scene_control.h"
 #include "battle/actors/services/re_skeleton_animation.h"
+#include "data/data_files.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
+#include "data/reply.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "mail/model/game_post_manager.h"
+#include "net/connection/app_version.h"
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
@@ -168,6 +171,31 @@ TEST(Framework, TheBoxGrowsAroundItsTextButStaysOnTheScreen) {
     EXPECT_FALSE(scene.get<Text>("message").overflows());
   }
   scene.screenshot("framework/long_message");
+}
+
+TEST(Framework, AStoreBoxOpensOnlyAWebOrStoreLinkAndABoxOfAnUnknownTypeOffersNothing) {
+  Scenery scene;
+  const std::string rows = readDataFile("jsondata/MessagePopup.csv").value() +
+                           "90001,4,Update,A new version is out.,,1\n90002,7,Odd,Nothing to press.,,1\n";
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::MessagePopup, [&](std::string_view) { return rows; });
+  SpyActivity host;
+
+  ASSERT_TRUE(scene.spy.SetMsgPopup(MessageId{90001}));
+  for (const char* link : {"file:///etc/passwd", "https://store.example/corvane"}) {
+    const Json::Value file = *parseJson(fmt::format(R"({{"addr": "", "store": [2, "{}", ""]}})", link));
+    CAppVersion::getInstancePtr()->parsing(file);
+    scene.tap("Button_ok_center");
+  }
+  EXPECT_THAT(host.calls, ElementsAre("openWebURL"));
+  EXPECT_TRUE(scene.spy.IsOpenMsgPopup(MessageId{90001})->isVisible());
+  scene.spy.CloseMsgPopup();
+
+  GameMsgPopup* odd = scene.spy.SetMsgPopup(MessageId{90002});
+  ASSERT_TRUE(odd);
+  odd->SetMsgText("Still nothing");
+  odd->SetAddText_2("and no window to widen");
+  EXPECT_FALSE(scene.sees("Button_ok_center") || scene.sees("Button_ok") || scene.sees("Sprite_2"));
+  EXPECT_TRUE(scene.spy.CloseMsgPopup());
 }
 
 TEST(Framework, GemsAreSpentOnceAndOnlyForTheQuestionOnScreen) {

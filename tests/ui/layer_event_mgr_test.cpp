@@ -86,6 +86,19 @@ TEST_F(EventBus, WhatAHandlerRaisesComesInTheSamePassAndUnitEventsOnce) {
   EXPECT_THAT(deliver(), ElementsAre(1, 3));
 }
 
+TEST_F(EventBus, AHandlerThatShowsAScreenCanHaveWhatWaitsForItDeliveredAtOnce) {
+  listen(screen, kFirst);
+  LayerEventMgr::AddLayerEventFun(nullptr, kSecond, eventHandler([this] {
+                                    screen->setVisible(true);
+                                    LayerEventMgr::PushWaitEvent();
+                                  }));
+  screen->setVisible(false);
+  LayerEventMgr::RunLayerEvent(Delivery::Wait, kFirst, 1);
+  LayerEventMgr::RunLayerEvent(kSecond);
+  EXPECT_THAT(deliver(), ElementsAre(1));
+  EXPECT_THAT(deliver(), ElementsAre());
+}
+
 TEST_F(EventBus, AHandlerOutlivesTheOwnerThatItReplacedButNotItsOwn) {
   engine::Node* newer = driver.add<engine::Node>();
   listen(screen, kFirst);

@@ -6,8 +6,10 @@
 #include "engine/tilemap/tile_layer.h"
 #include "engine/tilemap/tile_map.h"
 #include "mail/model/game_post_manager.h"
+#include "net/requests/account/network_msg.h"
 #include "player/game_db_mgr.h"
 #include "support/battle_reports.h"
+#include "support/json.h"
 #include "support/screen_driver.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -217,4 +219,38 @@ TEST_F(WorldMapScreen, NightTakesTheGroundAwayAndDayBringsItBack) {
   EXPECT_TRUE(GameWorldTileMap::m_bDayNight);
   EXPECT_TRUE(ground.drawsTiles());
   EXPECT_EQ(ground.opacity(), 255);
+}
+
+TEST_F(WorldMapScreen, AReplayDoesNotRideOnAnotherDetailOnItsWay) {
+  auto& mail = *GamePostManager::getInstancePtr();
+  mail.m_nCurrentPost = 12;
+  ASSERT_TRUE(NNetworkMsg::Msg_Detail_Send(12)) << "the mail box opens a report";
+  LayerEventMgr::RunLayerEvent(EventId::WorldBattleEffect, 0, kHome, 77);
+  driver.step();
+  for (engine::Node* child : map->overlayLayer()->children()) {
+    if (auto* popup = dynamic_cast<GameReplayPopup*>(child)) popup->onReplay();
+  }
+  EXPECT_FALSE(mail.m_bReplay) << "the report's reply must not start a replay";
+  EXPECT_EQ(mail.m_nCurrentPost, 12);
+  EXPECT_EQ(countOnOverlay<GameReplayPopup>(), 1);
+}
+
+TEST_F(WorldMapScreen, HousesMakeWayForWhatStandsOnTheMap) {
+  engine::TileLayer& houses = *map->map()->layer(GameWorldTileMap::kBuildingsLayer);
+  Vec2 site{};
+  for (int column = 150; column < 250 && site == Vec2{}; ++column) {
+    if (houses.tileAt(column, 400) != 0 && houses.tileAt(column, 401) == 0) site = {float(column), 400};
+  }
+  ASSERT_NE(site, Vec2{});
+  const auto house = houses.tileAt(static_cast<int>(site.x), static_cast<int>(site.y));
+  auto& world = *NWorldObjMgr::getInstancePtr();
+  world.LoadWorldMonster(json(fmt::format("[{}, {}, 300001, 3]", site.x, site.y)));
+  LayerEventMgr::RunLayerEvent(EventId::WorldObjectsChanged);
+  driver.step();
+  EXPECT_EQ(houses.tileAt(static_cast<int>(site.x), static_cast<int>(site.y)), 0u);
+
+  world.PendingWorldObject(site);
+  LayerEventMgr::RunLayerEvent(EventId::WorldObjectsChanged);
+  driver.step(2);
+  EXPECT_EQ(houses.tileAt(static_cast<int>(site.x), static_cast<int>(site.y)), house) << "it comes back";
 }

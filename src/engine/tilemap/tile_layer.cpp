@@ -25,6 +25,11 @@ TileId TileLayer::tileAt(int column, int row) const {
   return tiles_[static_cast<size_t>(row) * grid_.columns + column];
 }
 
+void TileLayer::setTileAt(int column, int row, TileId tile) {
+  if (column < 0 || column >= grid_.columns || row < 0 || row >= grid_.rows) return;
+  tiles_[static_cast<size_t>(row) * grid_.columns + column] = tile;
+}
+
 void TileLayer::draw(DrawList& list, const Transform& toWorld) {
   if (!drawsTiles_) return;
   const Rect view = toWorld.unapplyBounds(list.visibleBounds());

@@ -25,6 +25,8 @@ class TileLayer : public Node {
   [[nodiscard]] const StaggeredGrid& grid() const { return grid_; }
   /// 0 outside the map.
   [[nodiscard]] TileId tileAt(int column, int row) const;
+  /// Puts another picture on a tile, or with 0 none; a tile outside the map is left alone.
+  void setTileAt(int column, int row, TileId tile);
   /// The centre of the tile (column, row) in the layer's space, which is also the map's.
   [[nodiscard]] Vec2 tileCenter(Vec2 tile) const { return grid_.tileCenter(tile); }
 

@@ -2,6 +2,7 @@
 
 #include "app/node_search.h"
 #include "battle/flow/events/game_action_manager.h"
+#include "cards/book/game_illustrate_popup.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "lobby/hud/game_lobby_hud_top.h"
@@ -96,8 +97,7 @@ void GameLobbyHudTop::eventArenaPopupOpen() {
 }
 
 void GameLobbyHudTop::eventReIllustePopupOpen() {
-  lobby().GetPopupUI(PopupId::Illustrate);
-  // TODO(cards): GameIllustratePopup: call reOpenMode() on the popup just shown
+  if (auto* book = dynamic_cast<GameIllustratePopup*>(lobby().GetPopupUI(PopupId::Illustrate))) book->reOpenMode();
 }
 
 // The guide's steps

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "cards/book/game_illustrate_card.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/supplies.h"
@@ -55,12 +56,16 @@ void GameOtherPlayerDetail::SetDetailType(Tab tab) {
   }
 }
 
-void GameOtherPlayerDetail::showCard([[maybe_unused]] engine::Node* slot, size_t index) {
+void GameOtherPlayerDetail::showCard(engine::Node* slot, size_t index) {
   if (index >= possessions().cards.size()) return;
   const sOtherPlayerCard& card = possessions().cards[index];
-  if (!gameTables().probe<DataItem>(card.dataId)) return;
-  // TODO(cards): addUI<GameWorldSkillCharCard>(slot), swallowing touches, with setCharUI(that row) and
-  // setStar(card.grade)
+  const auto* row = gameTables().probe<DataItem>(card.dataId);
+  if (!row) return;
+  auto* frame = addUI<GameWorldSkillCharCard>(slot);
+  if (!frame) return;
+  frame->setSwallowTouches(true);
+  frame->setCharUI(*row);
+  frame->setStar(card.grade);
 }
 
 void GameOtherPlayerDetail::showJewel(engine::Node* slot, size_t index) {

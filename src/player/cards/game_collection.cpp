@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kAnyGrade = -1;
+/// The category of collections whose places count a card at any grade.
+constexpr int kOwnAtAll = 1;
 
 bool isRecordedGrade(int grade) {
   return grade >= 1 && grade <= sCollectionCardInfo::kGradeCount;
@@ -70,7 +72,10 @@ void GameCollection::AddLink(DataId cardId, const DataCollection& goal) {
 }
 
 bool GameCollection::LoadCollection(Reply row) {
-  cards_[row[0].as<DataId>()].Passing(row);
+  const auto cardId = row[0].as<DataId>();
+  cards_[cardId].Passing(row);
+  // A collection completed in an earlier session can still be claimed.
+  CollectLinkUpdate(cardId);
   return true;
 }
 
@@ -94,16 +99,19 @@ void GameCollection::CollectLinkUpdate(DataId cardId) {
   for (const DataCollection* goal : *goals) {
     CollectionReward& reward = rewards_.at(static_cast<int>(goal->id));
     if (reward.rewardTaken) continue;
-    if (!std::ranges::all_of(needsOf(*goal), [this](const sCollectionNeed& need) { return isMet(need); })) continue;
+    const bool anyGrade = goal->collectionType == kOwnAtAll;
+    if (!std::ranges::all_of(needsOf(*goal), [&](const sCollectionNeed& need) { return isMet(need, anyGrade); })) {
+      continue;
+    }
     reward.completed = true;
     LayerEventMgr::RunLayerEvent(EventId::CheckBadges);
   }
 }
 
-bool GameCollection::isMet(const sCollectionNeed& need) const {
+bool GameCollection::isMet(const sCollectionNeed& need, bool anyGrade) const {
   const sCollectionCardInfo* card = FindCollectionCard(need.cardId);
   if (!card) return false;
-  return (need.grade == kAnyGrade ? card->gradeCount : card->gradeFlag(need.grade)) != 0;
+  return (anyGrade || need.grade == kAnyGrade ? card->gradeCount : card->gradeFlag(need.grade)) != 0;
 }
 
 const sCollectionCardInfo* GameCollection::FindCollectionCard(DataId cardId) const {

@@ -59,7 +59,8 @@ class GameCollection {
   void AddCollectionLink(const DataCollection& goal);
   void AddLink(DataId cardId, const DataCollection& goal);
   void CollectLinkUpdate(DataId cardId);
-  [[nodiscard]] bool isMet(const sCollectionNeed& need) const;
+  /// `anyGrade` for a collection that asks for each card at any grade.
+  [[nodiscard]] bool isMet(const sCollectionNeed& need, bool anyGrade) const;
 
   std::map<DataId, sCollectionCardInfo> cards_;
   std::map<int, CollectionReward> rewards_;

@@ -63,7 +63,6 @@ void LayerEventMgr::clearCheckActionNodes() {
 
 void LayerEventMgr::LayerEventUpdate() {
   auto& bus = *getInstancePtr();
-  std::vector<Event> held;
   bus.queueCleared_ = false;
   // By index, since handlers append to the queue.
   for (size_t index = 0; index < bus.queue_.size(); ++index) {
@@ -73,12 +72,12 @@ void LayerEventMgr::LayerEventUpdate() {
       if (bus.queueCleared_) return;
       bus.queue_[index].taken = true;
     } else if (event.delivery == Delivery::Wait || event.delivery == Delivery::WaitForce) {
-      held.push_back({event.delivery, event.id, std::move(event.payload)});
+      bus.waiting_.push_back({event.delivery, event.id, std::move(event.payload)});
       event.taken = true;
     }
   }
   bus.queue_.clear();
-  std::ranges::move(held, std::back_inserter(bus.queue_));
+  PushWaitEvent();
 }
 
 void LayerEventMgr::SceneStart() {
@@ -87,9 +86,16 @@ void LayerEventMgr::SceneStart() {
   bus.nextScene_.clear();
 }
 
+void LayerEventMgr::PushWaitEvent() {
+  auto& bus = *getInstancePtr();
+  std::ranges::move(bus.waiting_, std::back_inserter(bus.queue_));
+  bus.waiting_.clear();
+}
+
 void LayerEventMgr::ClearEvent() {
   auto& bus = *getInstancePtr();
   bus.queue_.clear();
+  bus.waiting_.clear();
   bus.queueCleared_ = true;
 }
 

@@ -87,6 +87,9 @@ class LayerEventMgr {
   static void LayerEventUpdate();
   /// Queues the events that were kept for this scene.
   static void SceneStart();
+  /// Gives what the running pass has held back another look in the same pass, for a handler that has just shown the
+  /// screen that those events wait for.
+  static void PushWaitEvent();
   static void ClearEvent();
   static void ClearEventContiner();
   /// Drops the queue and the handlers, but not what is kept for the next scene.
@@ -119,6 +122,8 @@ class LayerEventMgr {
 
   std::unordered_map<EventId, Registration> handlers_;
   std::vector<Event> queue_;
+  /// What the running pass holds back for the next frame.
+  std::vector<Event> waiting_;
   std::vector<Event> nextScene_;
   std::deque<engine::Weak<engine::Node>> watched_;
   bool queueCleared_ = false;

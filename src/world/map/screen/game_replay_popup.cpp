@@ -37,9 +37,9 @@ void GameReplayPopup::onReplay() {
     LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
     return;
   }
-  if (mail.m_bReplay) return;
+  // A detail that is on its way for another reason would otherwise start this replay with the wrong report.
+  if (mail.m_bReplay || !NNetworkMsg::Msg_Detail_Send(reportId_)) return;
   mail.m_bReplay = true;
   mail.m_nCurrentPost = reportId_;
-  NNetworkMsg::Msg_Detail_Send(reportId_);
   setVisible(false);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "app/game_static.h"
 #include "battle/actors/services/effect_mgr.h"
@@ -117,6 +118,7 @@ void GameWorldTileMap::Start() {
     mapLayer_->setDrawsTiles(true);
   }
   if (auto* hidden = map_->layer(kHiddenLayer)) hidden->setVisible(false);
+  buildings_ = map_->layer(kBuildingsLayer);
 
   objectLayer_ = map_->add<engine::Node>();
   objectLayer_->setZOrder(kObjectLayerZ);
@@ -315,7 +317,37 @@ void GameWorldTileMap::ScaleMove(float distanceChange) {
 void GameWorldTileMap::WorldLayerUpdate(std::optional<int> aroundSchool) {
   if (aroundSchool == 1) world().MyAroundDetach();
   if (map_) world().LayerUpdate(*map_, layers_);
+  ClearBuildingsUnderObjects();
   UpdateAttachNextEvent();
+}
+
+void GameWorldTileMap::ClearBuildingsUnderObjects() {
+  if (!buildings_) return;
+  std::set<Vec2, TileOrder> covered;
+  for (const engine::Node* child : objectLayer_->children()) {
+    const auto* object = dynamic_cast<const WorldObject*>(child);
+    if (!object) continue;
+    const Vec2 tile = object->GetWorldPosition();
+    const float nextLeft = static_cast<int>(tile.y) % 2 == 0 ? tile.x - 1 : tile.x;
+    for (const Vec2 shaded : {tile, Vec2{nextLeft, tile.y + 1}, Vec2{nextLeft + 1, tile.y + 1}, tile + Vec2{0, 2}}) {
+      covered.insert(shaded);
+    }
+  }
+  for (auto entry = clearedBuildings_.begin(); entry != clearedBuildings_.end();) {
+    const auto [tile, building] = *entry;
+    if (covered.contains(tile)) {
+      ++entry;
+      continue;
+    }
+    buildings_->setTileAt(static_cast<int>(tile.x), static_cast<int>(tile.y), building);
+    entry = clearedBuildings_.erase(entry);
+  }
+  for (const Vec2 tile : covered) {
+    const auto building = buildings_->tileAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    if (building == 0) continue;
+    clearedBuildings_[tile] = building;
+    buildings_->setTileAt(static_cast<int>(tile.x), static_cast<int>(tile.y), 0);
+  }
 }
 
 void GameWorldTileMap::UpdateAttachNextEvent() {

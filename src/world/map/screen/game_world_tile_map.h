@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,6 +40,8 @@ class GameWorldTileMap : public CGameUI {
   static constexpr std::string_view kMapFile = "Ready/citymap/CityMap_1.tmx";
   static constexpr std::string_view kGroundLayer = "gl_0";
   static constexpr std::string_view kHiddenLayer = "gl_1";
+  /// The houses and trees of the city, which make way for what stands on the map.
+  static constexpr std::string_view kBuildingsLayer = "buildings";
   static constexpr float kMinScale = 0.85f;
   static constexpr float kMaxScale = 1.55f;
   /// A finger that stays this close to where it went down is a tap, and does not drag.
@@ -166,6 +170,8 @@ class GameWorldTileMap : public CGameUI {
   void WorldSelectPopupEvent(int button);
   void WorldLayerUpdate(std::optional<int> aroundSchool);
   void UpdateAttachNextEvent();
+  /// Takes the houses off the tiles that objects stand on, and off those in front of them, and puts back the rest.
+  void ClearBuildingsUnderObjects();
   void WorldArrowTouch(uint32_t marchId);
 
   void ScrollMoveAction();
@@ -188,6 +194,9 @@ class GameWorldTileMap : public CGameUI {
   engine::Node* overlayLayer_ = nullptr;
   WorldLayers layers_;
   engine::TileLayer* mapLayer_ = nullptr;
+  engine::TileLayer* buildings_ = nullptr;
+  /// The houses taken away, by tile.
+  std::map<engine::Vec2, uint32_t, TileOrder> clearedBuildings_;
   WorldTileGeometry geometry_;
   engine::Weak<GameWorldInvisiblePopup> nightTint_;
   engine::Weak<CGameUI> ring_;

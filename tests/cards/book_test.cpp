@@ -1,0 +1,284 @@
+// The collection book's frames and pages, the card illustration and the grade-up results, each on its own.
+
+#include "battle/actors/services/re_skeleton_animation.h"
+#include "card_table.h"
+#include "cards/book/game_illustrate_card.h"
+#include "cards/book/game_illustrate_char_info.h"
+#include "cards/book/game_illustrate_item_info.h"
+#include "cards/book/game_illustrate_popup.h"
+#include "cards/book/game_spine_illustrate_popup.h"
+#include "cards/grade_up/lobby_advance_item_popup.h"
+#include "cards/grade_up/lobby_advance_popup.h"
+#include "cards/screens.h"
+#include "data/records/affect.h"
+#include "data/records/card_bonuses.h"
+#include "data/string_table.h"
+#include "engine/widgets/text.h"
+#include "player/item_manager.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+namespace {
+
+using enum EventId;
+using namespace std::chrono_literals;
+
+/// What the book's frames raise, with its payload as they write it.
+struct BookTap {
+  bool operator==(const BookTap&) const = default;
+  friend void PrintTo(const BookTap& tap, std::ostream* out) {
+    *out << toInt(tap.id) << " " << tap.first << " " << tap.second << " " << tap.flag;
+  }
+
+  EventId id;
+  int first = 0;
+  int second = 0;
+  bool flag = false;
+};
+
+class Book : public CardTable {
+ protected:
+  Book() {
+    ear_ = &ui.open<CGameUI>();
+    for (const EventId id : {ShowCollectionChar, ShowCollectionItem}) {
+      ear_->onEvent(id, [this, id](int card, int grade, bool scroll) { taps_.push_back({id, card, grade, scroll}); });
+    }
+    ear_->onEvent(WorldSkillSlotTapped, [this](CardId card, int slot) {
+      taps_.push_back({WorldSkillSlotTapped, static_cast<int>(card), slot});
+    });
+    ear_->onEvent(WorldSkillCardTapped, [this](CardId card) {
+      taps_.push_back({WorldSkillCardTapped, static_cast<int>(card)});
+    });
+  }
+
+  std::vector<BookTap> tap(float drag = 0) {
+    touch(drag);
+    ui.step();
+    return std::exchange(taps_, {});
+  }
+
+  /// The x of each star shown.
+  static std::vector<int> stars(GameIllustrateGradeCard& frame) {
+    std::vector<int> places;
+    for (int star = 1; star <= GameIllustrateGradeCard::kStarCount; ++star) {
+      const engine::Node* picture = frame.findByName(fmt::format("grade_star_{}", star));
+      if (picture->isVisible()) places.push_back(static_cast<int>(picture->position().x));
+    }
+    return places;
+  }
+
+  CGameUI* ear_ = nullptr;
+  std::vector<BookTap> taps_;
+};
+
+TEST_F(Book, TheNameFramesAskForTheTopGradeAndTheGradedOnesForTheirOwn) {
+  auto& named = lay<GameIllustrateCard>();
+  named.setData(2, kRarePiece);
+  EXPECT_EQ(ui.text("txt_name"), row(kRarePiece)->name);
+  EXPECT_EQ(ui.text("txt_modifier"), row(kRarePiece)->modifier);
+  EXPECT_TRUE(ui.sees("node_item_img") && !ui.sees("node_char_img"));
+  ui.screenshot("cards_book_name_frame");
+  EXPECT_EQ(tap(), (std::vector<BookTap>{{ShowCollectionItem, kRarePiece, 6, false}}));
+  named.setData(1, kKaede);
+  EXPECT_EQ(tap(), (std::vector<BookTap>{{ShowCollectionChar, kKaede, 6, false}}));
+  EXPECT_TRUE(tap(80).empty()) << "a drag is no tap";
+  named.setData(3, kKaede);
+  EXPECT_TRUE(tap().empty()) << "another kind asks for nothing";
+
+  clearTable();
+  auto& graded = lay<GameIllustrateGradeCard>();
+  graded.setData(1, kJun, 3);
+  EXPECT_EQ(stars(graded), (std::vector{-22, 0, 22}));
+  graded.setSelectCard(kJun, 4);
+  EXPECT_FALSE(ui.sees("character_choice_frame")) << "another grade of the same card";
+  graded.setSelectCard(kJun, 3);
+  EXPECT_TRUE(ui.sees("character_choice_frame"));
+  ui.run(1.5s);
+  ui.screenshot("cards_book_grade_frame");
+  EXPECT_EQ(tap(), (std::vector<BookTap>{{ShowCollectionChar, kJun, 3, false}}));
+
+  const std::pair<int, std::vector<int>> grades[] = {{0, {}},
+                                                     {1, {0}},
+                                                     {5, {-44, -22, 22, 44, 0}},
+                                                     {6, {-55, -33, -11, 11, 33, 55}},
+                                                     {9, {-55, -33, -11, 11, 33, 55}}};
+  for (const auto& [grade, places] : grades) {
+    graded.setStar(grade);
+    EXPECT_EQ(stars(graded), places) << "grade " << grade;
+  }
+}
+
+TEST_F(Book, WorldSkillFramesTellTheirCardAndSlot) {
+  GameItem& kaede = card(kKaede, 4);
+  auto& slot = lay<GameWorldSkillCharCard>();
+  slot.setSlotNumber(-1);
+  EXPECT_TRUE(tap().empty()) << "no card yet";
+  slot.SetCharItem(&kaede);
+  EXPECT_EQ(stars(slot).size(), 4U);
+  EXPECT_EQ(tap(), (std::vector<BookTap>{{WorldSkillSlotTapped, static_cast<int>(kaede.m_nSvIndex), -1}}));
+  slot.SetCharItem(nullptr);
+  EXPECT_FALSE(slot.isVisible());
+
+  clearTable();
+  lay<GameWorldSkillCharListCard>().SetCharItem(&kaede);
+  lay<GameWorldSkillCharCard>({-120, 0}).SetCharItem(&card(kSol, 6));
+  lay<GameWorldSkillCharCard>({120, 0}).SetCharItem(&card(kMina, 1));
+  ui.run(1.5s);
+  ui.screenshot("cards_world_skill_frame");
+  EXPECT_EQ(tap(), (std::vector<BookTap>{{WorldSkillCardTapped, static_cast<int>(kaede.m_nSvIndex)}}));
+}
+
+TEST_F(Book, TheCharacterPageShowsItsStatsAsTheTablesMeanThem) {
+  DataAffect affect;
+  affect.set(AFFECT_TYPE::HpPlus, 1234.96F);
+  affect.set(AFFECT_TYPE::AtkMinPlus, 120.9F);
+  affect.set(AFFECT_TYPE::AtkMaxPlus, 150.2F);
+  affect.set(AFFECT_TYPE::CriPlus, 12.345F);
+  affect.set(AFFECT_TYPE::CriReducePlus, 20);
+  affect.set(AFFECT_TYPE::HpStealPerPlus, 5);
+  const auto texts = GameIllustrateCharInfo::statTexts(affect);
+  EXPECT_EQ(texts[0], "1235");
+  EXPECT_EQ(texts[1], "120~150");
+  EXPECT_EQ(texts[3], "12.3%");
+  EXPECT_EQ(texts[5], "20.0%");
+  EXPECT_EQ(texts[7], "5.0%") << "life steal is held as a percentage";
+
+  auto& page = lay<GameIllustrateCharInfo>();
+  const std::pair<std::string_view, std::pair<std::string, std::string>> descriptions[] = {
+      {"", {"", ""}}, {"One", {"One", ""}}, {"One<br>Two", {"One", "Two"}}, {"One<br>Two<br>Three", {"One", "Two"}}};
+  for (const auto& [description, lines] : descriptions) {
+    showTwoLines(page, description, "text_active_info_1", "text_active_info_2");
+    const auto* first = page.find<engine::Text>("text_active_info_1");
+    const auto* second = page.find<engine::Text>("text_active_info_2");
+    EXPECT_EQ(first->text(), lines.first) << description;
+    EXPECT_EQ(second->text(), lines.second) << description;
+    EXPECT_EQ(first->isVisible(), !lines.first.empty()) << description;
+    EXPECT_EQ(second->isVisible(), !lines.second.empty()) << description;
+  }
+}
+
+TEST_F(Book, TheCharacterPagePreviewsLevelsAndEnchantsWithinTheGrade) {
+  auto& page = lay<GameIllustrateCharInfo>();
+  page.setInitUI(kKaede, 3);
+  EXPECT_EQ(ui.text("num_char_level"), "Lv.1/15");
+  EXPECT_EQ(ui.text("num_setting_inchant"), "+0");
+  const std::string plain = ui.text("num_status_1");
+  for (int taps = 0; taps < 20; ++taps) {
+    ui.tap("button_level_right");
+    ui.tap("button_inchant_right");
+  }
+  EXPECT_EQ(ui.text("num_char_level"), "Lv.15/15");
+  EXPECT_EQ(ui.text("num_setting_inchant"), "+5");
+  EXPECT_NE(ui.text("num_status_1"), plain);
+  ui.screenshot("cards_book_character_page");
+
+  page.setInitUI(kJun, 1);
+  EXPECT_EQ(ui.text("num_char_level"), "Lv.1/5") << "a new fill starts again";
+  EXPECT_EQ(ui.text("text_char_name"), "Jun");
+
+  // A rival has neither an active skill in its slot nor a passive: Jun's stay behind no longer.
+  page.setInitUI(kPunk, 1);
+  for (const char* name : {"text_active_name", "text_active_cool", "text_passive_name"}) {
+    EXPECT_EQ(page.find<engine::Text>(name)->text(), "") << name;
+  }
+  EXPECT_FALSE(ui.sees("text_active_info_1") || ui.sees("text_passive_info_1"));
+  EXPECT_TRUE(page.findByName("node_skill_slot_1")->children().empty());
+}
+
+TEST_F(Book, TheItemPageShowsRangesAndEmptiesWhatAnotherRowLacks) {
+  auto& page = lay<GameIllustrateItemInfo>();
+  page.setInitUI(kPlainPiece, 4);
+  EXPECT_EQ(ui.text("num_item_level"), "Lv.1/20");
+  EXPECT_EQ(ui.text("text_item_set_name"), "Classroom Set");
+  const DataSetItem& set = *GameIllustrateItemInfo::getItemSetData(kPlainPiece);
+  EXPECT_EQ(ui.text("text_2set_effect_info"), "Health +8.0%");
+  EXPECT_EQ(GameIllustrateItemInfo::setBonusText(set, 0, 9), "Health +0.0%") << "past the values";
+  EXPECT_FALSE(ui.text("num_stat_2").empty());
+  ui.screenshot("cards_book_item_page");
+
+  DataAffect values;
+  values.set(AFFECT_TYPE::DefPlus, 100);
+  EXPECT_EQ(GameIllustrateItemInfo::statRange(values, {AFFECT_TYPE::DefPlus, 2, 5}, 4), "108~120");
+
+  // A character's row has no set and no extra stats.
+  page.setInitUI(kJun, 1);
+  EXPECT_EQ(ui.text("text_item_set_name"), "");
+  for (const char* text : {"text_2set_effect_info", "text_3set_effect_info", "text_4set_effect_info"}) {
+    EXPECT_EQ(ui.text(text), localText("STRING_ITEM_SET_NONE")) << text;
+  }
+  for (int row = 2; row <= 5; ++row) EXPECT_EQ(ui.text(fmt::format("num_stat_{}", row)), "") << row;
+}
+
+TEST_F(Book, TheGradeUpRowsScaleTheSharesAndHideWhatIsTooSmall) {
+  Abilities before;
+  Abilities after;
+  before.set(AbilityType::CriReduce, 0.2F);
+  after.set(AbilityType::CriReduce, 0.25F);
+  before.set(AbilityType::MaxHpStealPer, 0.05F);
+  after.set(AbilityType::MaxHpStealPer, 0.07F);
+  after.set(AbilityType::Hp, 500);
+  EXPECT_EQ(LobbyAdvancePopup::rowTexts(6, before, after), (std::array<std::string, 2>{"20.0%", "25.0%"}));
+  EXPECT_EQ(LobbyAdvancePopup::rowTexts(8, before, after), (std::array<std::string, 2>{"5.0%", "7.0%"}));
+  EXPECT_EQ(LobbyAdvancePopup::rowTexts(1, before, after), (std::array<std::string, 2>{})) << "no value before";
+
+  const Abilities grown = LobbyAdvancePopup::gradeStats(kJun, 2, 1, 0);
+  EXPECT_GT(grown.get(AbilityType::Hp), LobbyAdvancePopup::gradeStats(kJun, 1, 5, 0).get(AbilityType::Hp));
+  EXPECT_EQ(LobbyAdvancePopup::gradeStats(kJun, 99, 1, 0), Abilities{}) << "no such grade row";
+  EXPECT_EQ(LobbyAdvanceItemPopup::statText(AFFECT_TYPE::CriPlus, 2.456F), "2.5%");
+  EXPECT_EQ(LobbyAdvanceItemPopup::statText(AFFECT_TYPE::HpPlus, 120.97F), "121");
+}
+
+TEST_F(Book, TheIllustrationLoadsOnceAndAnyTouchClosesIt) {
+  registerCardScreens(lobbyScreens());
+  auto& popup = ui.open<GameSpineIllustratePopup>(PopupId::Illust);
+  popup.SetSpine("illust_kaede");
+  ASSERT_NE(popup.spine(), nullptr);
+  const auto* first = popup.spine();
+  popup.SetSpine("illust_kaede");
+  EXPECT_EQ(popup.spine(), first) << "the same name loads nothing";
+  popup.SpineAccelRotate(true);
+  ui.run(0.5s);
+  ui.screenshot("cards_illustration");
+  ui.tapAt({100, 100});
+  ui.step(2);
+  EXPECT_FALSE(popup.isVisible());
+  EXPECT_TRUE(popup.spinePath().empty());
+  popup.setVisible(true);
+  EXPECT_EQ(popup.spine(), nullptr) << "nothing until it is given again";
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether the tab carries the mark of a reward that waits.
+bool hasBadge(LobbyDriver& ui, std::string_view tab) {
+  return std::ranges::any_of(ui.get(std::string{tab}).children(), [](const engine::Ref<engine::Node>& child) {
+    return dynamic_cast<ReSkeletonAnimation*>(child.get()) != nullptr;
+  });
+}
+
+TEST(BookBadges, OnlyTheTabsOutOfViewShowWhereARewardWaits) {
+  LobbyDriver ui;
+  for (const DataId type : {10101, 10201, 10301, 10401}) ItemManager::getInstancePtr()->AddCollection(type, 2);
+  ui.open<GameIllustratePopup>(PopupId::Illustrate);
+  ui.step(2);
+  EXPECT_TRUE(hasBadge(ui, "button_tap_grade")) << "a grade collection of fighters is complete";
+  for (const char* tab : {"button_tap_collect", "button_tap_char", "button_tap_item"}) {
+    EXPECT_FALSE(hasBadge(ui, tab)) << tab;
+  }
+  ui.tap("button_tap_grade");
+  EXPECT_FALSE(hasBadge(ui, "button_tap_grade")) << "the tab in view carries none";
+  EXPECT_TRUE(ui.sees("button_reward"));
+  ui.tap("button_tap_item");
+  EXPECT_TRUE(hasBadge(ui, "button_tap_char"));
+}
+
+TEST(BookOnAWideScreen, TheBookFillsTheScreenBelowTheTopBar) {
+  LobbyDriver ui{{2340, 1080}};
+  ui.open<GameIllustratePopup>(PopupId::Illustrate);
+  ui.run(std::chrono::duration<double>{0.5});
+  EXPECT_TRUE(ui.sees("button_tap_char") && ui.sees("button_preview"));
+  ui.screenshot("cards_book_wide");
+}
+
+}  // namespace
