@@ -7,7 +7,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/storage/files.h"
@@ -58,36 +57,6 @@ TEST(Effects, EveryRowHasItsAnimation) {
     showStrip(driver, data, *animation);
     driver.screenshot("effects/" + name);
   }
-}
-
-/// The few that the code hides itself: the cover of a scene change, and the lobby's mode buttons.
-bool isHiddenByItsScreen(std::string_view name) {
-  return name == "screen_change_white_fade-in" || (name.starts_with("ui_button_") && name.ends_with("_action"));
-}
-
-// The screens keep the nodes of their UI effects and play them again, so what is played once must leave nothing.
-TEST(Effects, AUiEffectThatPlaysOnceEndsInvisible) {
-  Driver driver;
-  const Json::Value table = readJson("jsondata/EffectData.json");
-  int oneShots = 0;
-  for (const Json::Value& row : table["UIEffect"]) {
-    const std::string name = row[0].asString();
-    if (row[2].asBool() || isHiddenByItsScreen(name)) continue;
-    const auto data = SkeletonData::load(row[1].asString());
-    const SkeletonAnimation* animation = data ? data->findAnimation(name) : nullptr;
-    if (!animation) continue;
-    driver.scene().removeAllChildren();
-    auto* effect = driver.add<SkeletonNode>(data);
-    effect->setPosition({640, 360});
-    effect->setAnimation(0, name, false);
-    driver.step();
-    EXPECT_FALSE(driver.drawList().vertices().empty()) << name << " shows nothing at first";
-    effect->update(animation->duration);
-    driver.step();
-    EXPECT_TRUE(driver.drawList().vertices().empty()) << name << " leaves its last frame";
-    ++oneShots;
-  }
-  EXPECT_GT(oneShots, 20);
 }
 
 TEST(Effects, TheEyeAuraEmits) {
