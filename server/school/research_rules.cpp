@@ -94,6 +94,10 @@ int researchLevel(User& user, int research) {
   return done ? done->level : 0;
 }
 
+void setResearchLevel(User& user, int research, int level) {
+  user.store.get<Research>(user.id, research).level = level;
+}
+
 void addResearchRules(RuleBook& rules) {
   rules.command(CommandId::NpcResearchList, listResearch, Access::UserIdOnly);
   rules.command(CommandId::NpcResearchStart, startResearch);

@@ -22,6 +22,7 @@ void addSchoolRules(RuleBook& rules);
 [[nodiscard]] int staffLevel(User& user, SchoolNpc npc);
 void setStaffLevel(User& user, SchoolNpc npc, int level);
 [[nodiscard]] int researchLevel(User& user, int research);
+void setResearchLevel(User& user, int research, int level);
 /// How much of each resource the warehouse keeps from plunderers.
 [[nodiscard]] Cost safeAmounts(User& user);
 

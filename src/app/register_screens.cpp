@@ -8,7 +8,9 @@
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
 #include "world/map/tutorial/screens.h"
+#include "world/popups/commands/screens.h"
 #include "world/popups/marches/screens.h"
+#include "world/popups/tiles/screens.h"
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
@@ -19,5 +21,7 @@ void registerScreens() {
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
   registerWorldTutorialScreens(screens);
+  registerWorldCommandScreens(screens);
   registerWorldMarchScreens(screens);
+  registerWorldTileScreens(screens);
 }

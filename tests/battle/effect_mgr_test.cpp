@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/actors/services/spine_cache.h"
+#include "data/json_file.h"
 #include "engine/core/diagnostics.h"
 #include "engine/core/random.h"
+#include "engine/render/draw_list.h"
 #include "engine/storage/files.h"
 #include "support/screen_driver.h"
 
@@ -160,6 +164,45 @@ TEST_F(EffectService, TheCacheDropsByTypeAndNodesOutliveThat) {
   cache.CacheLoadInit();
   driver.step(2);
   EXPECT_NE(cache.getData("character/jun.png"), data);
+}
+
+/// A UI effect stays on its last frame, so one that plays once has to end with nothing to see.
+TEST(EffectContent, AUiEffectThatPlaysOnceEndsInvisible) {
+  // These leave something on purpose: a cover of a change of scene or of view, which goes with what it covered, and
+  // the star that a grade-up adds to a card.
+  const std::set<std::string> kMeantToStay{"screen_change_white_fade-in", "ui_fx_worldloading", "promotion_star",
+                                           "promotion_star_high"};
+  ScreenDriver driver;
+  NEffectMgr& effects = *NEffectMgr::getInstancePtr();
+  effects.LoadData();
+  Json::Value table;
+  ASSERT_TRUE(NJsonParse(table, "jsondata/EffectData.json"));
+  std::set<std::string> loopingSkeletons;
+  for (const Json::Value& row : table["UIEffect"]) {
+    if (row[2].asBool()) loopingSkeletons.insert(row[1].asString());
+  }
+
+  int checked = 0;
+  for (const Json::Value& row : table["UIEffect"]) {
+    const std::string name = row[0].asString();
+    // A press ends on the look at rest of its button, which is the loop of the same skeleton.
+    if (row[2].asBool() || kMeantToStay.contains(name) || loopingSkeletons.contains(row[1].asString())) continue;
+    ReSkeletonAnimation* effect = effects.CreateUIEffectAuto(name, driver.add<Node>());
+    ASSERT_TRUE(effect) << name;
+    bool completed = false;
+    effect->setCompleteListener([&](const TrackEntry&) { completed = true; });
+    for (int frame = 0; frame < 60 * 30 && !completed; ++frame) driver.step();
+    ASSERT_TRUE(completed) << name;
+
+    DrawList list;
+    list.begin({1280, 720});
+    effect->draw(list, {});
+    const auto shown = std::ranges::count_if(list.vertices(), [](const auto& vertex) { return vertex.color.a > 0; });
+    EXPECT_EQ(shown, 0) << name << " still shows on its last frame; if that is meant, add it to the list above";
+    effect->parent()->removeFromParent();
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
 }
 
 }  // namespace

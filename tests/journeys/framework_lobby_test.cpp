@@ -6,6 +6,7 @@
 #include "support/player.h"
 #include "support/stand_in_screens.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/layer/layer_hooks.h"
 
 using namespace std::chrono_literals;
 using enum PopupId;
@@ -96,6 +97,29 @@ TEST(Framework, TheBackKeyLeadsFromAMapToTheSchoolOnceNoBoxIsOpen) {
   EXPECT_EQ(ui.hud().mode, eHudMode::School);
   ui.tapClose(ui.open(Post));
   EXPECT_THAT(ui.history(), IsEmpty());
+}
+
+TEST(Framework, WithNoPopupOpenTheBackKeyEndsAStoryBeforeItLeavesTheMap) {
+  struct Story : CGameUI, LayerScenario {
+    void SetScenarioFile(bool /*endsScenario*/, std::string_view /*file*/) override {}
+  };
+  LobbyDriver ui{{1280, 720}, [] {
+                   registerStandIns();
+                   layerHooks().scenario = LobbyScreens::factory<Story>();
+                 }};
+  ui.lobby().ChangeLobbyLayerUI(LobbyView::World, false);
+  ui.run(2s);
+  LayerEventMgr::DirectEvent(EventId::StartScenario, std::string{"story"}, false);
+
+  ui.back();
+  ui.run(2s);
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::World);
+  EXPECT_FALSE(ui.lobby().ScenarioBackClink()) << "the story has ended";
+
+  ui.back();
+  ui.run(2s);
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
+  layerHooks() = {};
 }
 
 TEST(Framework, APopupIgnoresItsButtonsUntilItHasPoppedIn) {

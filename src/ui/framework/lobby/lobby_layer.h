@@ -129,6 +129,8 @@ class LobbyLayer : public BaseLayer {
   /// With `record`, moves the popup that was shown last to the top.
   void InsertUIHistory(bool record) override;
   void ErasePopupUIHistory() override;
+  /// Forgets a popup, wherever it stands in the history; nothing is shown or hidden.
+  void EraseUIHistory(PopupId id);
 
   void AppBack() override;
   /// One step back, as a close button takes it. The top popup may refuse; with none open, it leads to the school.

@@ -28,6 +28,10 @@ void LobbyLayer::ErasePopupUIHistory() {
   std::erase_if(history_, [](PopupId id) { return id >= kFirst && id <= kLast; });
 }
 
+void LobbyLayer::EraseUIHistory(PopupId id) {
+  std::erase(history_, id);
+}
+
 void LobbyLayer::AppBack() {
   const LayerGuide* guide = layerHooks().guide;
   if (guide && guide->isGuideRunning()) return;
