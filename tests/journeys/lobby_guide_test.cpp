@@ -64,6 +64,11 @@ TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
   player.screenshot("guide_coach");
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.waitFor("node_guide_quest > button_reward");
+  player.run(1s);
+  player.tap("node_guide_quest > button_reward");
+  player.settle();
+  player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 3); });
+  EXPECT_EQ(guideManager().currentGuide(), 4);
 
   player.edit([](server::User& user) { user.profile.lastGuide = 999; });
   player.relogin();

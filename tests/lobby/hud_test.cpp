@@ -18,6 +18,7 @@
 #include "support/spy_layer.h"
 #include "support/stand_in_screens.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/screen/game_world_map.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -285,6 +286,21 @@ TEST_F(Hud, TheEventsUnfoldAndFoldAtAnyOtherTouch) {
   EXPECT_THAT(history(), ElementsAre(PopupId::AttendEvent));
   ui.step();
   EXPECT_FALSE(ui.sees("button_icon"));
+}
+
+TEST_F(Hud, TheCityMapMarksTheSchoolOnTheOwnServerAndBeforeAnyIsChosen) {
+  userInfo().serverId = 3;
+  const struct {
+    int viewed;
+    long icons;
+  } cases[] = {{GameWorldMap::kNoServer, 1}, {3, 1}, {4, 0}};
+  for (const auto& [viewed, icons] : cases) {
+    GameWorldMap::m_cnSelectServer = viewed;
+    const auto& marks = ui.open(PopupId::HudMap).findByName("node_img")->children();
+    EXPECT_EQ(std::ranges::count(marks, -1, &Node::zOrder), icons) << "viewing server " << viewed;
+    ui.lobby().ALLHideUI();
+    ui.step();
+  }
 }
 
 TEST_F(Hud, TheMinimapAndTheCompassFollowTheCamera) {
