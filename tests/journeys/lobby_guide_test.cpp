@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "data/records/quests.h"
 #include "lobby/guide/guide_conditions.h"
@@ -31,7 +33,7 @@ void followFinger(Player& player) {
 }
 
 TEST(Lobby, AGuideWithoutAScriptRunsItsAction) {
-  Player player{atGuide(4, 1)};
+  Player player{atGuide(5, 1)};
   player.tap("button_link");
   player.waitFor("button_start");
   EXPECT_EQ(player.text("title"), "Stage 1-2");
@@ -55,6 +57,28 @@ TEST(Lobby, ANewPlayerClaimsTheFirstGuideAndFollowsTheFingerIntoABattle) {
     ASSERT_NO_FATAL_FAILURE(followFinger(player));
   }
   player.waitForScene(SceneType::NormalPlay);
+}
+
+TEST(Lobby, TheFingerLeadsThroughTheTeamScreenToAGuardForTheSchoolAndBackToTheReward) {
+  Player player{atGuide(4, 1)};
+  for (const char* target : {"banner", "stages", "rival", "team", "defence", "auto", "save"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  }
+  player.settle();
+  const CardList& guards = ItemManager::getInstancePtr()->inventory().deck(eDeckSettingType::WorldDefence);
+  EXPECT_TRUE(std::ranges::any_of(guards, [](const GameItem* card) { return card != nullptr; }));
+  ASSERT_TRUE(guideManager().isGuideDone());
+  player.screenshot("guide_guard_done");
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.run(1s);
+  EXPECT_FALSE(player.sees("button_decklist")) << "the finger led out of the stage";
+  player.tap("button_lobby");
+  player.waitFor("node_guide_quest > button_reward");
+  player.run(1s);
+  player.tap("node_guide_quest > button_reward");
+  player.settle();
+  player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 4); });
 }
 
 TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
