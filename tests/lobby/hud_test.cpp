@@ -72,11 +72,21 @@ TEST_F(Hud, AButtonWithoutAScreenDoesNothingAndLocksNothing) {
   userInfo().level = 10;
   for (const char* button : {"button_stage", "button_world", "button_arena", "button_guild", "button_management",
                              "button_quest", "button_buff_list", "button_move_status", "button_gift_box", "button_gem",
-                             "button_gold", "bg_chat", "button_player_info", "button_stage"}) {
+                             "button_gold", "bg_chat", "button_player_info", "button_mailbox", "button_inventory",
+                             "button_summon", "button_shop", "button_first_purchase", "button_stage"}) {
     ui.tap(button);
     ui.run(0.6s);
     EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << button;
     EXPECT_THAT(history(), IsEmpty()) << button;
+  }
+  ui.tap("button_event");
+  const std::vector<Node*> shortcuts = ui.findAll("button_icon");
+  EXPECT_EQ(shortcuts.size(), 8u);
+  for (Node* shortcut : shortcuts) {
+    ui.tap(shortcut);
+    ui.run(0.6s);
+    EXPECT_THAT(history(), IsEmpty());
+    ui.tap("button_event");
   }
 }
 
