@@ -51,7 +51,9 @@ Json::Value raidBoss(User& user, const Args& args) {
   require(user.profile.guild != 0, ResultCode::FirstJoinTheGuild);
   require(boss.level <= user.bonus(WorldAffectType::RaidAtkEnableLevel), ResultCode::ExceedsTheRaidAttackLevel);
   const int blows = args.count("attackcount", kMaxBlows);
-  const int price = game.constant("WorldBossAttackEnergy")[boss.level].as<int>();
+  // A boss stronger than the price list pays the list's last price, as the client shows it.
+  const Reply prices = game.constant("WorldBossAttackEnergy");
+  const int price = prices[std::clamp(boss.level, 0, std::max(prices.size() - 1, 0))].as<int>();
   user.wallet.pay(eCashType::WorldEnergy, blows * reducedBy(user, WorldAffectType::RaidEnergyDecreasePlus, price));
   March& march = sendHunters(user, Errand::Raid, args, boss);
   march.quota = blows;

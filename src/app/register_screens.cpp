@@ -8,6 +8,7 @@
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
 #include "world/map/tutorial/screens.h"
+#include "world/popups/commands/screens.h"
 #include "world/popups/marches/screens.h"
 #include "world/popups/tiles/screens.h"
 
@@ -20,6 +21,7 @@ void registerScreens() {
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
   registerWorldTutorialScreens(screens);
+  registerWorldCommandScreens(screens);
   registerWorldMarchScreens(screens);
   registerWorldTileScreens(screens);
 }

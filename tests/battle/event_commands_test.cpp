@@ -11,6 +11,7 @@
 #include "engine/core/diagnostics.h"
 #include "fighters_fixture.h"
 #include "support/json.h"
+#include "ui/framework/events/layer_event_mgr.h"
 
 using engine::Vec2;
 using namespace std::chrono_literals;
@@ -77,6 +78,41 @@ TEST(EventParsing, OptionalArgumentsEndAtTheFirstEmptyOne) {
             std::tuple(Vec2{300.5f, 0}, TargetSide::Enemies, 50, 20));
 }
 
+TEST(EventParsing, MovesHitsAndSceneCommandsReadTheirArgumentsByPosition) {
+  const auto hero = parse<EventSpawnHero>(R"(["spawn_hero", 1.9, 2, 3, 4, "key"])");
+  EXPECT_EQ(std::tie(hero.position, hero.characterId, hero.grade, hero.aiKey), std::tuple(Vec2{1, 2}, 3, 4, "key"));
+  EXPECT_EQ(parse<EventChangeMap>(fmt::format(R"(["ChangeMap", "{}"])", std::string(140, 'm'))).mapName.size(), 127u);
+  EXPECT_EQ(parse<EventArenaAion>(R"(["arena_hero_ai_on", 1])").arenaSlot, 1);
+  EXPECT_EQ(parse<EventText>(R"(["text", "Hold the gate!"])").text, "Hold the gate!");
+
+  EXPECT_EQ(parse<EventNuckBack>(R"(["nuck_back", 30.7])").distance, 30);
+  const auto step = parse<EventMove>(R"(["move", 5, -6])");
+  EXPECT_EQ(std::tie(step.offset, step.duration), std::tuple(Vec2{5, -6}, 0.f));
+  EXPECT_EQ(parse<EventMove>(R"(["move", 5, -6, 0.5])").duration, 0.5f);
+  const auto jump = parse<EventJump>(R"(["moveJump", 100, 0.5, 40])");
+  EXPECT_EQ(std::tie(jump.distance, jump.duration, jump.height), std::tuple(100.f, 0.5f, 40.f));
+  const auto dash = parse<EventMoveTarget>(R"(["moveTarget", 0.25, 50])");
+  EXPECT_EQ(std::tie(dash.duration, dash.distance), std::tuple(0.25f, 50.f));
+  const auto approach = parse<EventMoveAttacker>(R"(["movePosAttacker", 0.25, 50])");
+  EXPECT_EQ(std::tie(approach.duration, approach.amount, approach.manner), std::tuple(0.25f, 50.f, 0));
+  EXPECT_EQ(parse<EventMoveAttacker>(R"(["movePosAttacker", 0.25, 50, 2])").manner, 2);
+  EXPECT_EQ(parse<EventMoveIn>(R"(["moveIn", 0.5])").duration, 0.5f);
+  EXPECT_EQ(parse<EventMoveOut>(R"(["moveOut", 0.75])").duration, 0.75f);
+  const auto march = parse<EventMoveAllPlayer>(R"(["moveAll", true, 400.9, 250])");
+  EXPECT_EQ(std::tie(march.spread, march.destination), std::tuple(true, Vec2{400, 250}));
+  const auto fall = parse<EventKnockDown>(R"(["knock_down", 1.5])");
+  EXPECT_EQ(std::tie(fall.downTime, fall.flightTime, fall.distance, fall.height), std::tuple(1.5f, 0.f, 0.f, 0.f));
+  const auto flight = parse<EventKnockDown>(R"(["knock_down", 1.5, 0.4, 60, 20])");
+  EXPECT_EQ(std::tie(flight.flightTime, flight.distance, flight.height), std::tuple(0.4f, 60.f, 20.f));
+
+  EXPECT_EQ(parse<EventDamageThru>(R"(["damagethru", 50.5])").percent, 50.5f);
+  const auto area = parse<EventDamageRect>(R"(["damageRect", 100, 150, 40, 9])");
+  EXPECT_EQ(std::tie(area.percent, area.halfWidth, area.halfHeight, area.hitActionId),
+            std::tuple(100.f, 150.f, 40.f, 9));
+  const auto order = parse<EventTypeAttack>(R"(["typeAttack", 3001, 2])");
+  EXPECT_EQ(std::tie(order.characterId, order.slot), std::tuple(3001, 2));
+}
+
 TEST(StoredActions, TheLastOfAnIdStandsWithoutItsUnknownCommands) {
   GameActionManager actions;
   EXPECT_TRUE(actions.CreateGameAction(json(R"([7, ["damage", 100], ["Dead"]])")));
@@ -139,6 +175,18 @@ TEST_F(EventCommands, ScriptsRunWhatTheyCanInOrder) {
   EXPECT_THAT(field->calls, ElementsAre("fade", "gym", "wave", "roof"));
 }
 
+TEST_F(EventCommands, ALimitTimerWithoutAPlayManagerShowsNoClock) {
+  int heard = 0;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::LimitTimerStarted, [&heard](simple::mem_istream&) { ++heard; });
+  run(R"(["LimitTimer", true, 5])");
+  driver.run(0.5s);
+  EXPECT_EQ(heard, 0);
+  LayerEventMgr::RunLayerEvent(EventId::LimitTimerStarted);
+  driver.run(0.5s);
+  EXPECT_EQ(heard, 1) << "the clock is heard when there is one";
+  LayerEventMgr::RemoveLayerEvent(nullptr);
+}
+
 TEST_F(EventCommands, DamageIsAShareOfTheHit) {
   struct Case {
     const char* command;
@@ -192,20 +240,24 @@ TEST_F(EventCommands, MovesEndWhereTheyShould) {
     const char* command;
     std::vector<InstanceId> targets;
     Vec2 end;
+    Vec2 start{};
   };
   const Case kCases[] = {{R"(["move", 50, 10, 0.1])", {}, {50, 10}},
                          {R"(["nuck_back", 30])", {}, {-30, 0}},
                          {R"(["movePosAttacker", 0.1, 0])", {}, point},
                          {R"(["movePosAttacker", 0.1, 25, 1])", {}, {50, 0}},
-                         {R"(["movePosAttacker", 0.1, 25, 3])", {}, {}},
+                         {R"(["movePosAttacker", 0.1, 25, 3])", {}, {-700, 0}, {-700, 0}},
                          {R"(["movePosTurn", 0.1, 2])", {}, {400, 0}},
+                         {R"(["moveTarget", 0.1, 0])", {}, {300, 40}},
+                         {R"(["moveTarget", 0.1, 50])", {}, Vec2{300, 40}.normalized() * 50},
                          {R"(["Teleport", 100, 5])", {}, {100, 5}},
                          {R"(["Teleport", 100, 5])", {0}, {}},
                          {R"(["Teleport", 80, 0])", {rival.instanceId()}, {220, 40}},
                          {R"(["Teleport", 80, 0, true])", {rival.instanceId()}, {300, 40}},
                          {R"(["knock_down", 1, 0.1, -60, 20])", {}, {-60, 0}}};
-  for (const auto& [command, targets, end] : kCases) {
-    hero.setPosition({});
+  hero.ai().sightRange = 1000;
+  for (const auto& [command, targets, end, start] : kCases) {
+    hero.setPosition(start);
     hero.hitPoint = point;
     hero.foundTargets = targets;
     run(command, &hero, false, point);
@@ -214,6 +266,37 @@ TEST_F(EventCommands, MovesEndWhereTheyShould) {
     EXPECT_THAT(hero.foundTargets, IsEmpty());
   }
   EXPECT_EQ(rival.position(), Vec2{});
+}
+
+TEST_F(EventCommands, AFighterMovedOutIsLeftAloneUntilItComesBack) {
+  run(R"(["moveOut", 0.1])", &hero);
+  driver.run(0.2s);
+  const Vec2 away = hero.position();
+  EXPECT_EQ(std::abs(away.x), 1280);
+  run(R"(["move", 50, 0, 0.1])", &hero);
+  run(R"(["nuck_back", 30])", &hero, false, {100, 0});
+  driver.run(0.2s);
+  EXPECT_EQ(hero.position(), away);
+  run(R"(["moveIn", 0.1])", &hero);
+  driver.run(0.2s);
+  EXPECT_EQ(hero.position(), Vec2{});
+  EXPECT_FALSE(hero.ani().isMovedOut());
+}
+
+TEST_F(EventCommands, OrdersGoToTheAi) {
+  Character& rival = enemy(kPunk, {300, 0});
+  Character& brawler = enemy(kRock, {-300, 0});
+  run(fmt::format(R"(["typeAttack", {}, {}])", kRock, kFirstSkillSlot));
+  EXPECT_EQ(std::tuple(hero.ai().pendingState(), brawler.ai().pendingState()),
+            std::tuple(AiState::Attack, AiState::Attack));
+  EXPECT_NE(rival.ai().pendingState(), AiState::Attack);
+
+  run(R"(["moveJump", 100, 0.5, 40])", &hero);
+  EXPECT_EQ(hero.ai().pendingState(), AiState::Jump);
+  run(R"(["gethering"])", &hero, false, {200, 0});
+  EXPECT_EQ(hero.ai().pendingState(), AiState::MovePos);
+  run(R"(["knock_down", 1])", &hero);
+  EXPECT_EQ(hero.ai().currentState(), AiState::Down);
 }
 
 TEST_F(EventCommands, AFighterIsChangedTauntsAndDies) {
@@ -255,6 +338,7 @@ TEST_F(EventCommands, SpawnsPutFightersOnTheField) {
   run(gang, &hero);
   ASSERT_EQ(manager.enemies().size(), 3u);
   EXPECT_EQ(manager.enemies()[2]->position() - manager.enemies()[1]->position(), (Vec2{312, 48}));
+  EXPECT_EQ(manager.enemies()[2]->spawnPoint, Vec2{}) << "the members of a group record no spawn point";
 }
 
 TEST_F(EventCommands, AnAreaHitsTheOpponentsWhoseBodiesReachIntoIt) {
@@ -267,6 +351,27 @@ TEST_F(EventCommands, AnAreaHitsTheOpponentsWhoseBodiesReachIntoIt) {
   EXPECT_EQ(std::tuple(beside.hp(), behind.hp(), hero.hp()), std::tuple(1000, 1000, 1000));
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs.front().owner, &edge);
+}
+
+TEST_F(EventCommands, AnAreaCarriedByAHitFighterStrikesItWhenItsBodyReachesIn) {
+  // The body reaches 40 to either side, so 190 units from the point is just inside a half width of 150.
+  for (const auto& [x, inside] : {std::pair{190.f, true}, std::pair{191.f, false}}) {
+    runs.clear();
+    Character& victim = enemy(kRock, {x, 30});
+    auto area = parse<EventDamageRect>(R"(["damageRect", 50, 150, 40, 1])");
+    area.fromSource = false;
+    area.damage = 200;
+    area.critical = true;
+    area.attackData = hero.attackData;
+    area.SetCharacter(&victim);
+    area.Run(field);
+    EXPECT_EQ(victim.hits.buckets[toIndex(DamageType::Critical)] > 0, inside) << x;
+    step();
+    ASSERT_EQ(runs.size(), inside ? 1u : 0u) << x;
+    if (inside) {
+      EXPECT_EQ(std::tie(runs[0].owner, runs[0].damage), std::tuple(&victim, 100));
+    }
+  }
 }
 
 TEST_F(EventCommands, AUiEffectLandsInTheSamePlaceEveryTime) {

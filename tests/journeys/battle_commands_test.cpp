@@ -39,6 +39,11 @@ TEST(BattleFlow, ASceneChangePlacesTheLivingAndClearsTheField) {
   ScriptedStage stage;
   stage.play(waveOf(kDummy) + R"(, [{"next_time": 100}])");
   const CharacterList players = fighters().players();
+  stage.runEvent(R"(["LimitTimer", false, 30])");
+  stage.mode().touchControl().ClickPlayerMove(players[0]->instanceId());
+  stage.runEvent(R"(["FadeOut"])");
+  EXPECT_FALSE(stage.manager().limitTimer().running);
+  EXPECT_EQ(stage.mode().touchControl().dragKind(), DragKind::None) << "the order is given up";
   knockOut({players[1]});
   stage.step(2);
 

@@ -101,8 +101,24 @@ TEST(BattleFlow, AFreezeHaltsTheFightButNeverRevivesADecidedOne) {
   EXPECT_EQ(stage.reports(), 1);
 }
 
+TEST(BattleFlow, AWarningShowsForSixSecondsFromItsLatestStart) {
+  ScriptedStage stage;
+  stage.play(waveOf(kDummy));
+  const engine::Node& tier = *stage.mode().GetLayer()->tier(LayerTier::MsgPopup);
+  const size_t quiet = tier.children().size();
+  stage.mode().OnWarningEffect();
+  stage.run(2s);
+  stage.mode().OnWarningEffect();
+  EXPECT_EQ(tier.children().size(), quiet + 1);
+  stage.run(5s);
+  EXPECT_EQ(tier.children().size(), quiet + 1) << "the first one's end leaves the second";
+  stage.run(1500ms);
+  EXPECT_EQ(tier.children().size(), quiet);
+}
+
 TEST(BattleFlow, AScriptIsReadWithItsDefaults) {
   ScriptedStage stage;
+  const int notices = stage.manager().waveNoticeCount();
   stage.load(R"([{"next_time": 2, "event": [["UiNextWave"], ["nonsense"], 7]}, {"next_time": 3, "wave_type": "SpOn"},
                  {"next_time": 1, "wave_type": "SpOff"}, {"wave_type": "spon"}], [])",
              R"(, "Scroll": 7, "GameScale": 2)");
@@ -115,6 +131,13 @@ TEST(BattleFlow, AScriptIsReadWithItsDefaults) {
   EXPECT_EQ(GamePlayManager::g_nGameScrollMode, ScrollMode::Time);
   EXPECT_EQ(GameStatic::m_Move_Max_X, 270);
   EXPECT_EQ(GameStatic::m_Move_Max_Y, 250);
+  EXPECT_EQ(manager.waveNoticeCount(), notices + 1);
+
+  // A lap reads the waves again, and nothing else; each reading counts its notices again.
+  stage.manager().LoadJson(json(R"({"time_event": [[{"event": [["UiNextWave"]]}]], "Scroll": 1})"), true);
+  EXPECT_EQ(manager.waves().size(), 3U);
+  EXPECT_EQ(manager.waveNoticeCount(), notices + 2);
+  EXPECT_EQ(GamePlayManager::g_nGameScrollMode, ScrollMode::Time);
 
   stage.manager().LoadJson(json(R"({"Spawn_Pos": [[100, 20]]})"), false);
   EXPECT_EQ(manager.spawnPositions()[0], (Vec2{100, 20}));
@@ -130,6 +153,32 @@ TEST(BattleFlow, AStageWithoutAScriptGoesBackToTheLobby) {
   stage.waitForScene(SceneType::Lobby);
   EXPECT_EQ(stage.reports(), 0);
   EXPECT_EQ(engine::diagnostics::take().size(), 1U);
+}
+
+TEST(BattleFlow, AScriptWithoutWavesIsWonOnceItsRestIsOver) {
+  ScriptedStage stage;
+  stage.load("");
+  waitForState(stage, State::Progress);
+  waitForState(stage, State::Reward, 5s);
+  EXPECT_EQ(stage.reports(), 1);
+}
+
+TEST(BattleFlow, AFifthCardIsParkedAlive) {
+  ScriptedStage stage{{1280, 720}, {10101, 10201, 10301, 10401, 10501}};
+  stage.play(waveOf(kDummy));
+  ASSERT_EQ(fighters().players().size(), 5U);
+  const Character& fifth = *fighters().players().back();
+  EXPECT_EQ(fifth.position(), GameMode::kParkingPlace);
+  EXPECT_TRUE(fifth.ani().IsGhost());
+  EXPECT_FALSE(stage.mode().IsReadyPlayer());
+}
+
+TEST(BattleFlow, ACardThatMakesNoFighterIsNotWaitedFor) {
+  ScriptedStage stage{{1280, 720}, {50101}};
+  stage.load(waveOf(kDummy));
+  waitForState(stage, State::Over, 5s);
+  EXPECT_TRUE(fighters().players().empty());
+  EXPECT_EQ(stage.reports(), 0);
 }
 
 TEST(BattleFlow, ALoopStartsAgainWithStrongerEnemies) {

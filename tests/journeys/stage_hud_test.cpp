@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/screens/layers/game_layer.h"
 #include "engine/scene/director.h"
@@ -167,11 +169,13 @@ TEST(Stage, TheHudFollowsHpStarsWavesAndClocks) {
   ScriptedStage stage;
   stage.play(waveOf(kDummy));
   EXPECT_EQ(stage.text("title_stage_info"), "Front Gate[1-1]");
-  for (const auto& [percent, warns] : {std::pair{29.9f, true}, {30.1f, false}}) {
+  // The button warns from 30 % down, the gauge only below it.
+  const std::tuple<float, bool, bool> looks[] = {{29.9f, true, true}, {30.1f, false, false}, {30.0f, true, false}};
+  for (const auto& [percent, buttonWarns, gaugeWarns] : looks) {
     setHpPercent(leader(), percent);
     stage.step(2);
-    EXPECT_EQ(stage.sees("node_char_1 > hp_progress_30"), warns);
-    EXPECT_EQ(stage.sees("hp_progess_bar_warning"), warns);
+    EXPECT_EQ(stage.sees("node_char_1 > hp_progress_30"), buttonWarns) << percent;
+    EXPECT_EQ(stage.sees("hp_progess_bar_warning"), gaugeWarns) << percent;
   }
 
   EXPECT_TRUE(stage.sees("icon_wave_1_on"));
@@ -179,7 +183,14 @@ TEST(Stage, TheHudFollowsHpStarsWavesAndClocks) {
   EXPECT_FALSE(stage.sees("icon_wave_1_on"));
   EXPECT_TRUE(stage.sees("icon_wave_2_on"));
 
-  GamePlayManager::g_cfProcessTime = GamePlayManager::g_cfLimitStarTime - 0.5f;
+  const float starLimit = GamePlayManager::g_cfLimitStarTime;
+  GamePlayManager::g_cfLimitStarTime = starLimit - 1.5f;
+  GamePlayManager::g_cfProcessTime = starLimit - 1.1f;
+  stage.run(0.2s);
+  EXPECT_TRUE(stage.sees("mission_star3")) << "a limit between two seconds is never shown as passed";
+
+  GamePlayManager::g_cfLimitStarTime = starLimit;
+  GamePlayManager::g_cfProcessTime = starLimit - 0.5f;
   stage.step(2);
   EXPECT_TRUE(stage.sees("mission_star3"));
   stage.run(0.6s);
@@ -191,6 +202,12 @@ TEST(Stage, TheHudFollowsHpStarsWavesAndClocks) {
   EXPECT_FALSE(stage.sees("num_play_time"));
   EXPECT_EQ(stage.text("limit_time_second"), "9");
   EXPECT_EQ(stage.get("limit_time_second").color(), engine::kRed);
+
+  stage.manager().SetLimitTimer(false, 8.996f);
+  stage.manager().PauseLimitTime();
+  stage.step();
+  EXPECT_EQ(stage.text("limit_time_second"), "8");
+  EXPECT_EQ(stage.text("limit_time_second/100"), "00") << "the hundredths round up, and the seconds do not";
 }
 
 TEST(Stage, TheCameraFramesTheFightAndComesBackFromACloseUp) {
@@ -240,6 +257,10 @@ TEST_P(StageLook, ABrawlShowsItsNumbersAndItsState) {
   EXPECT_TRUE(stage.sees("node_char_4 > icon_dead"));
   EXPECT_FALSE(stage.sees("mission_star2"));
   stage.screenshot(fmt::format("stage_brawl_{}", GetParam()));
+
+  stage.mode().ActionCutIn(leader().characterId());
+  stage.run(0.35s);
+  stage.screenshot(fmt::format("stage_cut_in_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage, StageLook, testing::Values(1280, 2340));

@@ -92,6 +92,33 @@ TEST(Stage, AFinishedCampaignEndsOnItsLastStageAndAnUnknownChapterIsBare) {
   player.step(2);
   EXPECT_EQ(player.text("name_chapter"), "");
   EXPECT_FALSE(player.sees("num_stage"));
+  EXPECT_TRUE(player.get("chapter_scenery").children().empty());
+  EXPECT_FALSE(player.layer().guideEffect());
+
+  const engine::Vec2 walker = player.get("stage_walker").position();
+  LayerEventMgr::RunLayerEvent(EventId::StageSelected, 12, 2);
+  player.step(2);
+  EXPECT_LT(player.get("stage_walker").position().distance(walker), 5) << "there is nobody to walk to";
+}
+
+TEST(Stage, AStageThatTheTablesLackShowsAnEmptyEntryThatStartsNothing) {
+  Campaigner player;
+  player.openStage(2);
+  ASSERT_NE(player.text("button_start > num"), "");
+  const StageId played = GameStatic::m_nStageModeStage;
+
+  LayerEventMgr::RunLayerEvent(EventId::OpenStageEntry, GameStatic::ConvertStage(12, 3));
+  player.step(2);
+  EXPECT_EQ(player.text("title"), "Stage 13-3");
+  EXPECT_EQ(player.text("button_start > num"), "");
+  EXPECT_EQ(player.text("text_star_1"), "");
+  EXPECT_TRUE(player.get("node_reward_1").children().empty());
+  EXPECT_EQ(player.text("num_type_1"), "0");
+
+  player.tap("button_start");
+  player.settle();
+  EXPECT_EQ(GameStatic::m_nStageModeStage, played);
+  EXPECT_EQ(player.sent(CommandId::StageStart), 0);
 }
 
 TEST(Stage, TheEntryShowsTheStageAndItsStartCostsEnergy) {

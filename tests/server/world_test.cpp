@@ -226,6 +226,35 @@ TEST_F(WorldMarches, ABossIsWornDownOverSeveralRaids) {
   expectAllHome(ann);
 }
 
+TEST(WorldRaids, ABossPastThePriceListPaysItsLastPrice) {
+  RuleBook rules = allRules();
+  rules.on<BonusQuery>([](Game&, BonusQuery& query) {
+    if (query.type == WorldAffectType::RaidAtkEnableLevel) query.total += 20;
+  });
+  TestRealm realm{std::move(rules)};
+  const Client ann = realm.join("Ann");
+  std::vector<CardId> deck;
+  realm.edit(ann, [&](User& user) {
+    placeSchool(user, kAnnsTile);
+    user.store.get<Guild>(90).name = "Guild 90";
+    user.profile.guild = 90;
+    deck.push_back(user.cards.strongest(1).front()->id);
+  });
+  constexpr int kBeyondTheList = 9;
+  realm.edit([&](Game& game) { spawn(game, kSiteTile, SiteKind::Boss, 200001, kBeyondTheList); });
+  const int64_t energy = realm.cash(ann, eCashType::WorldEnergy);
+  int lastPrice = 0;
+  realm.edit([&](Game& game) {
+    const Reply prices = game.constant("WorldBossAttackEnergy");
+    lastPrice = prices[prices.size() - 1].as<int>();
+  });
+  ASSERT_GT(lastPrice, 0);
+  const Answer sent = realm.send(ann, CommandId::WorldRaidAttackMove,
+                                 {{"destx", kSiteTile.x}, {"desty", kSiteTile.y}, {"deck", deck}, {"attackcount", 2}});
+  EXPECT_EQ(sent.code(), ResultCode::Ok);
+  EXPECT_EQ(realm.cash(ann, eCashType::WorldEnergy), energy - 2 * lastPrice);
+}
+
 TEST_F(WorldMarches, GatherersBringWhatTheyHadTimeFor) {
   put(SiteKind::Field, kGold);
   const auto before = gold(ann);

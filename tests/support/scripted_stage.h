@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/stage/game_default_mode.h"
@@ -20,12 +21,15 @@ inline std::string waveOf(std::string_view events) {
   return fmt::format(R"([{{"event": [{}]}}])", events);
 }
 
+inline const std::vector<DataId> kStarterDeck{10101, 10201, 10301, 10401};
+
 /// A stage that the server has started, played by a script of the test's.
 struct ScriptedStage : Player {
-  explicit ScriptedStage(engine::Size frameSize = {1280, 720}) : Player{Account::afterTutorial(), frameSize} {
+  explicit ScriptedStage(engine::Size frameSize = {1280, 720}, const std::vector<DataId>& cards = kStarterDeck)
+      : Player{Account::afterTutorial(), frameSize} {
     ItemManager& items = *ItemManager::getInstancePtr();
     CardList deck;
-    for (const DataId starter : {10101, 10201, 10301, 10401}) deck.push_back(items.CreateItem(starter, 1, 1, false));
+    for (const DataId card : cards) deck.push_back(items.CreateItem(card, 1, 1, false));
     items.inventory().setDeck(eDeckSettingType{0}, deck);
     NNetworkStage::getInstancePtr()->Stage_Start_Send(kStage);
     waitForScene(SceneType::NormalPlay);

@@ -12,6 +12,7 @@
 #include "engine/widgets/list_view.h"
 #include "player/item_manager.h"
 #include "support/screen_driver.h"
+#include "support/spy_layer.h"
 #include "ui/framework/actions/effect_actions.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/guide/game_black_button_ui.h"
@@ -81,7 +82,9 @@ TEST_F(ScreenBase, SettersFormatAndReportWhatIsMissing) {
   EXPECT_EQ(screen.setText("button", "of another kind"), nullptr);
   EXPECT_EQ(diagnostics::take().size(), 1u);
 
-  for (int rarity = 0; rarity < 4; ++rarity) EXPECT_TRUE(CGameUI::SetRareLevel(button, rarity, rarity % 2));
+  for (const bool gachaForm : {false, true}) {
+    for (int rarity = 0; rarity < 4; ++rarity) EXPECT_TRUE(CGameUI::SetRareLevel(button, rarity, gachaForm));
+  }
   EXPECT_FALSE(CGameUI::SetRareLevel(button, 4));
   EXPECT_EQ(button->children().size(), 1u);
 }
@@ -102,6 +105,29 @@ TEST_F(ScreenBase, ATimelineRestsOnAFrameOrPlaysToItsEnd) {
   driver.run(1s);
   EXPECT_EQ(animated.get("dot")->position().x, 200);
   EXPECT_EQ(animated.ends, 1);
+}
+
+TEST_F(ScreenBase, ALayoutThatCannotBeLoadedIsAnEmptyNodeThatPlaysNothing) {
+  struct Animated : CGameUI {
+    void TimelineAniEnd() override { ++ends; }
+    int ends = 0;
+  };
+  writeLayout("broken.xml", "<layout><node name=");
+  auto& animated = driver.open<Animated>();
+  for (const char* file : {"ui/no_such_layout.csb", "broken.csb"}) {
+    Node* root = animated.addCSS(file);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name(), file);
+    EXPECT_TRUE(root->children().empty());
+    root->runAction(act::delay(5));
+    animated.setTimelineAni(root, true);
+    animated.setTimelineAni(root, 0, 10, false);
+    CGameUI::setTimelinePause(root, 3);
+    driver.run(0.5s);
+    EXPECT_EQ(root->runningActionCount(), 1) << file;
+  }
+  EXPECT_EQ(animated.ends, 0);
+  EXPECT_EQ(diagnostics::take().size(), 2u);
 }
 
 TEST_F(ScreenBase, AHookedButtonIgnoresDragsAndOpeningPopups) {
@@ -297,6 +323,34 @@ TEST_F(List, KeepsItsPlaceUnlessItGrowsOrIsReloadedFromTheTop) {
   EXPECT_EQ(list->insertCellAtIndex(0), 51);
 }
 
+TEST_F(List, WithoutASizeCallbackEachRefillOfTheFirstCellShiftsTheSizesOnByOne) {
+  list->removeFromParent();
+  list = GameTableViewUI::createIn(screen, "listview");
+  list->createCell = [](int index) -> Ref<Node> { return make<Widget>(Size{300, 100 * (index + 1.f)}); };
+  list->updateCell = [](int, Node* content) { return content; };
+  std::vector<float> heights;
+  for (int reload = 0; reload < 4; ++reload) {
+    list->showRows(3);
+    heights.push_back(list->getTableContentSize().height);
+  }
+  // Unknown before the first showing, then 100, 200 and 300; then each refill of cell 0 puts another 100 in front.
+  EXPECT_THAT(heights, ElementsAre(0, 600, 400, 300));
+}
+
+TEST_F(List, TheGuideReachesARowHalfOutOfViewAndGivesUpOnARowThatIsNotThere) {
+  SpyGuide guide;
+  LayerEventMgr::DirectEvent(EventId::GuideBlackLayer, true);
+  list->SetOffset({0, -1680});  // Row 3 shows only its top 20 points.
+  ASSERT_TRUE(list->GuideIndexSelect(3, "row"));
+  driver.tapAt(list->contentAt(3)->find<Button>("row")->worldBounds().center());
+  EXPECT_THAT(tapped, ElementsAre(3));
+  EXPECT_EQ(guide.stepsEnded, 1);
+
+  EXPECT_FALSE(list->GuideIndexSelect(15, "row"));
+  driver.step();
+  EXPECT_THAT(driver.layer().tier(LayerTier::Guide)->children(), testing::IsEmpty());
+}
+
 TEST_F(List, ALayoutServesAsACellWhateverItsOrigin) {
   writeLayout("cell.xml", R"(<layout size="300 60"><text name="title"/></layout>)");
   list->removeFromParent();
@@ -329,6 +383,10 @@ TEST_F(ScreenBase, APooledListShiftsItsWindowBothWays) {
   list->ListViewMoveUpdate();
   EXPECT_EQ(firstShown(), list->items[1]);
   EXPECT_EQ(list->listView->offset().y, 0);
+
+  ListView* view = list->listView;
+  list->removeFromParent();
+  EXPECT_EQ(view->itemCount(), 0u);
 }
 
 }  // namespace

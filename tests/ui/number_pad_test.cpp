@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/scene_control.h"
 #include "engine/widgets/button.h"
+#include "support/lobby_driver.h"
 #include "support/screen_driver.h"
+#include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/popups/base_popup.h"
 
 namespace {
@@ -103,8 +106,13 @@ TEST_F(NumberPad, CoversTheScreenUntilItIsClosedWithoutAnAnswer) {
 
 TEST(NumberPadLook, FitsEveryShapeOfScreen) {
   for (const engine::Size size : {engine::Size{1280, 720}, {2340, 1080}, {1024, 768}}) {
-    ScreenDriver driver{size};
-    driver.open<OrderForm>();
+    // In the lobby, under its top bar and between the bars of a screen of another shape.
+    SceneControl::m_CurrSceneType = SceneType::Lobby;
+    LobbyDriver driver{size, [] {
+                         registerScreens();
+                         lobbyScreens().addPopup<OrderForm>(PopupId::Market);
+                       }};
+    driver.open<OrderForm>(PopupId::Market);
     driver.screenshot(fmt::format("popup_frame_{}x{}", size.width, size.height));
     for (const char* button : {"field", "button_2", "button_5", "button_0"}) driver.tap(button);
     driver.run(0.5s);

@@ -150,7 +150,8 @@ void GameMode::SpawnNpcGroup(const EventSpawnNpcGroup& event) {
   for (const SpawnPoint& point : points) {
     member.position = Vec2{point.x, point.y} + event.offset;
     member.target = Vec2{point.x, point.y} + event.targetOffset;
-    SpawnNpc(member, event.level);
+    // The members of a group have no place of their own to go back to.
+    if (Character* npc = SpawnNpc(member, event.level)) npc->spawnPoint = {};
   }
 }
 

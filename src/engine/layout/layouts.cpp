@@ -98,6 +98,10 @@ bool Layouts::exists(std::string_view name) const {
   return Files::instance().exists(fileOf(name));
 }
 
+bool Layouts::loads(std::string_view name) {
+  return !state_->compiled(name).isBroken;
+}
+
 std::vector<std::string> Layouts::faults(std::string_view name) {
   return state_->compiled(name).faults;
 }

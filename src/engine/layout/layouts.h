@@ -36,6 +36,8 @@ class Layouts {
   [[nodiscard]] Ref<Timeline> timeline(std::string_view name);
   /// For a name that may well not be a layout.
   [[nodiscard]] bool exists(std::string_view name) const;
+  /// Whether the file is there and reads as a layout, so that `load` gives more than an empty node. Reports nothing.
+  [[nodiscard]] bool loads(std::string_view name);
 
   /// All that is wrong with a layout, each as "file:line: what".
   [[nodiscard]] std::vector<std::string> faults(std::string_view name);

@@ -27,7 +27,7 @@ Vec2 pointOnTheWay(Vec2 from, Vec2 to, float amount, int mode) {
   if (amount == 0) return to;
   if (mode == kPercentOfTheWay) return from + (to - from) * (amount / 100);
   if (mode == kStopShort) return {to.x < from.x ? to.x + amount : to.x - amount, to.y};
-  return mode == kThatFar ? from + (to - from).normalized() * amount : from;
+  return from + (to - from).normalized() * amount;
 }
 
 /// Only the players are kept on the field by their own moves.
@@ -58,6 +58,9 @@ void AniController::ActionMoveTarget(float duration, float distance) {
 }
 
 void AniController::ActionMovePos(Vec2 point, float duration, float amount, int mode) {
+  // A manner that is none of the three goes nowhere, and must not pull the fighter into the field either.
+  const bool knownMode = mode == kThatFar || mode == kPercentOfTheWay || mode == kStopShort;
+  if (amount != 0 && !knownMode) return;
   slideTo(duration, GameStatic::MoveRePoint(pointOnTheWay(owner().position(), point, amount, mode)));
 }
 

@@ -80,6 +80,7 @@ uint32_t playerCharacterId() {
 
 bool GameChapterStageSelectUIExtra::init() {
   scenery_ = add<Node>();
+  scenery_->setName("chapter_scenery");
   ground_ = add<Node>();
   for (Node* layer : {scenery_, ground_}) layer->setScale(CGameShare::getInstancePtr()->GetLayerBackScale());
   scheduleUpdate();

@@ -7,6 +7,7 @@
 #include "app/node_search.h"
 #include "engine/actions/actions.h"
 #include "engine/core/diagnostics.h"
+#include "engine/core/log.h"
 #include "engine/input/listeners.h"
 #include "engine/layout/layouts.h"
 #include "engine/layout/timeline.h"
@@ -36,9 +37,12 @@ Widget* addBlocker(Node& parent, Size size, Vec2 position, int zOrder) {
   return blocker;
 }
 
-/// A layout's root is named after its file. Without `lastFrame` the timeline plays to its end.
+/// A layout's root is named after its file. Without `lastFrame` the timeline plays to its end. Null, and the node is
+/// left as it is, when there is no such layout to play.
 Timeline* playTimeline(Node& root, int firstFrame, std::optional<int> lastFrame, bool loop) {
-  const Ref<Timeline> timeline = Layouts::instance().timeline(root.name());
+  Layouts& layouts = Layouts::instance();
+  const Ref<Timeline> timeline = layouts.timeline(root.name());  // This reports a layout that cannot be loaded.
+  if (!layouts.loads(root.name())) return nullptr;
   timeline->play(0, lastFrame.value_or(timeline->lastFrame()), loop);
   timeline->seek(firstFrame);
   root.stopAllActions();
@@ -100,6 +104,7 @@ void CGameUI::HideScaleEnd() {
 
 Ref<Node> CGameUI::getCSS(std::string_view file, SCREEN_RANGE anchor) {
   Ref<Node> root = Layouts::instance().load(file);
+  if (!Layouts::instance().loads(file)) log::error("the layout {} cannot be loaded, and its screen stays empty", file);
   root->setName(file);
   root->setPosition(getPositionTarvo(anchor));
   return root;
@@ -149,11 +154,13 @@ void CGameUI::ChildShow(Node* node, bool visible) {
 }
 
 void CGameUI::setTimelineAni(Node* root, bool loop) {
-  if (root) playTimeline(*root, 0, std::nullopt, loop)->setLastFrameCallback(timelineEndOf(this));
+  Timeline* timeline = root ? playTimeline(*root, 0, std::nullopt, loop) : nullptr;
+  if (timeline) timeline->setLastFrameCallback(timelineEndOf(this));
 }
 
 void CGameUI::setTimelineAni(Node* root, int firstFrame, int lastFrame, bool loop) {
-  if (root) playTimeline(*root, firstFrame, lastFrame, loop)->setLastFrameCallback(timelineEndOf(this));
+  Timeline* timeline = root ? playTimeline(*root, firstFrame, lastFrame, loop) : nullptr;
+  if (timeline) timeline->setLastFrameCallback(timelineEndOf(this));
 }
 
 void CGameUI::setTimelinePause(Node* root, int frame) {

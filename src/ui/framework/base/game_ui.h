@@ -112,7 +112,8 @@ class CGameUI : public engine::Node {
 
   // Layouts and nodes
 
-  /// A copy of a layout at a screen anchor, named after its file. Never null.
+  /// A copy of a layout at a screen anchor, named after its file. Never null: a layout that cannot be loaded is logged
+  /// as an error and gives an empty node.
   [[nodiscard]] static engine::Ref<engine::Node> getCSS(std::string_view file,
                                                         SCREEN_RANGE anchor = SCREEN_RANGE::Center);
   /// The same, as a child of the screen.
@@ -133,7 +134,8 @@ class CGameUI : public engine::Node {
   void removeNode(std::string_view name);
   static void ChildShow(engine::Node* node, bool visible);
 
-  /// These stop the actions of a layout's root and play its timeline. A loop starts again from frame 0.
+  /// These stop the actions of a layout's root and play its timeline. A loop starts again from frame 0. The root of a
+  /// layout that cannot be loaded plays nothing, and its actions go on.
   void setTimelineAni(engine::Node* root, bool loop);
   void setTimelineAni(engine::Node* root, int firstFrame, int lastFrame, bool loop);
   static void setTimelinePause(engine::Node* root, int frame);

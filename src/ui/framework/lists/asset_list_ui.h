@@ -8,8 +8,8 @@
 /// Shows a long row of items in a plain list view, through a small pool of cells that moves along them.
 class AssetListUI : public CGameUI {
  public:
-  /// The owner fills all of these.
-  engine::ListView* listView = nullptr;
+  /// The owner fills all of these. The list view is the owner's, and may go first.
+  engine::Weak<engine::ListView> listView;
   std::deque<engine::Ref<CGameUI>> pool;
   std::vector<engine::Ref<engine::Object>> items;
   engine::Size itemSize;
@@ -36,6 +36,10 @@ class AssetListUI : public CGameUI {
   void ListViewMoveUpdate();
 
   void clear() override;
+
+ protected:
+  /// Takes the cells out of the list view, which may outlive the list.
+  void teardown() override { clear(); }
 
  private:
   [[nodiscard]] int itemCount() const { return static_cast<int>(items.size()); }

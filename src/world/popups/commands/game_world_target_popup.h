@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "registry/ids.h"
+#include "ui/framework/base/game_ui.h"
+#include "world/map/screen/world_tile_ring.h"
+#include "world/popups/commands/tile_ring.h"
+
+namespace engine {
+class ProgressSprite;
+}
+class GameWorldTargetPopupButton;
+class GameWorldTileMap;
+class WorldObject;
+
+/// The ring of command buttons on a tapped tile of the world map, with a panel that says what stands there. It is not
+/// a popup of the lobby: the map screen makes one through `LobbyScreens::tileRing`, keeps it hidden on its overlay,
+/// and shows it on a tapped tile (world_tile_ring.h). Every button closes the ring, whatever its command did.
+class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
+ public:
+  GameWorldTargetPopup();
+  ~GameWorldTargetPopup() override;
+
+  bool init() override;
+  void UiEvent() override;
+  void Start() override;
+
+  /// Without a map the ring does not open on an empty tile.
+  void SetTileMap(GameWorldTileMap* map) override;
+
+  /// Opens the ring on a tile of the player's world, or of another server's.
+  void SetWorldTilePos(engine::Vec2 tile) override;
+  void SetOtherWorldTilePos(engine::Vec2 tile);
+  /// Points the guide's finger at the button of a command's number; other numbers are ignored.
+  void SetGuideSelectButton(int command) override;
+  /// Hiding lets the guide look at its step again.
+  void setVisible(bool visible) override;
+  /// Takes the buttons away.
+  void Clear();
+
+  /// The tapped tile, or the fort's own.
+  [[nodiscard]] engine::Vec2 tile() const { return tile_; }
+  [[nodiscard]] RingType ringType() const { return type_; }
+  [[nodiscard]] const std::string& titleText() const { return title_; }
+  [[nodiscard]] UserId targetUser() const { return targetUser_; }
+  [[nodiscard]] GameWorldTargetPopupButton* button(RingCommand command) const;
+
+ private:
+  enum class Panel { Empty = 0, Player, Boss, Resource, Monster, Fort, Alley };
+  static constexpr int kPanels = 7;
+  static constexpr int kLayouts = 6;
+
+  void MakeCommandButton();
+  void open(engine::Vec2 tile, bool ownWorld);
+  /// False when the ring has closed instead.
+  bool MakePopup(WorldObject* object);
+  void MakeOtherPopup(WorldObject* object);
+  void MakeButton();
+  engine::Node* showPanel(Panel panel);
+  void showSchool(const WorldObject& object, engine::Node& panel);
+  void showObject(const WorldObject& object, bool ownWorld);
+  void onReconCoolDown();
+
+  void run(RingCommand command);
+  void Command_Button_Book_Mark();
+  void Command_Button_Chat_Pos();
+  void Command_Button_Move();
+  void Command_Button_Goto_Lobby();
+  void Command_Button_Profile();
+  void Command_Button_Post();
+  void Command_Button_Rss_Surport();
+  void Command_Button_Attack();
+  void Command_Button_Gether_Attack();
+  void Command_Button_Recon();
+  void Command_Button_Collect();
+  void Command_Button_Return();
+  void Command_Button_FortInfo();
+  bool WorldMoveItemCheck();
+  void BossAttack();
+  void onWorldMove();
+  void onGotoBag();
+  void openFortReady(bool muster);
+
+  [[nodiscard]] WorldObject* objectHere() const;
+
+  engine::Vec2 tile_;
+  UserId targetUser_ = 0;
+  std::string title_;
+  /// Who a letter goes to: the school's name, or whoever gathers on the field.
+  std::string recipient_;
+  RingType type_ = RingType::Empty;
+  bool ownWorld_ = true;
+  engine::Weak<GameWorldTileMap> map_;
+  std::array<engine::Node*, kLayouts> layouts_{};
+  std::array<engine::Node*, kPanels> panels_{};
+  std::array<engine::Ref<GameWorldTargetPopupButton>, kRingCommandCount> buttons_{};
+  engine::ProgressSprite* coolDown_ = nullptr;
+};

@@ -1,0 +1,454 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "cards/widgets/square/game_deck_setting_cell.h"
+#include "data/records/school.h"
+#include "engine/widgets/text.h"
+#include "net/requests/guild/network_community.h"
+#include "net/requests/job_types.h"
+#include "net/requests/school/network_npc.h"
+#include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/jobs/world_jobs.h"
+#include "registry/result_code.h"
+#include "server/school/troop.h"
+#include "server/world/city.h"
+#include "server/world/tile.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/world_obj_mgr.h"
+#include "world/map/objects/world_main_fort.h"
+#include "world/map/objects/world_object.h"
+#include "world/map/screen/game_world_map.h"
+#include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_boss_popup.h"
+#include "world/popups/commands/game_world_gethering_popup.h"
+#include "world/popups/commands/game_world_monster_popup.h"
+#include "world/popups/commands/game_world_ready_fort_popup.h"
+#include "world/popups/commands/game_world_ready_popup.h"
+#include "world/popups/commands/game_world_soldier_ready.h"
+#include "world/popups/commands/game_world_target_popup.h"
+#include "world/popups/commands/game_world_target_popup_button.h"
+#include "world/popups/commands/march_numbers.h"
+#include "world/popups/tiles/game_world_book_mark.h"
+
+using namespace engine;
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr auto kViewChange = 2.5s;
+constexpr GuildId kOpenGuild = 2;
+constexpr DataId kBoxer = 1001;
+
+/// The city map, on a school of its own away from the rivals, with a boss, a monster, a field and a back street next
+/// door, and soldiers at home.
+class Commander : public Player {
+ public:
+  static constexpr server::Tile kHome{220, 500};
+  static constexpr server::Tile kMonster{221, 500};
+  static constexpr server::Tile kBoss{219, 500};
+  static constexpr server::Tile kField{220, 502};
+  static constexpr server::Tile kBackStreet{221, 498};
+
+  explicit Commander(const Account& account = Account::afterTutorial())
+      : Player{account.atLevel(20).withCash(eCashType::WorldEnergy, 200).with(settleIn)} {}
+
+  static void settleIn(server::User& user) {
+    placeSchool(user, kHome);
+    spawn(user.game, kMonster, server::SiteKind::Monster, 300001, 1);
+    spawn(user.game, kBoss, server::SiteKind::Boss, 200001, 1);
+    spawn(user.game, kField, server::SiteKind::Field, 2, 1);
+    spawn(user.game, kBackStreet, server::SiteKind::BackStreet, 400001, 1);
+    user.store.get<server::Troop>(user.id, kBoxer).held = 500;
+  }
+
+  static Vec2 tile(server::Tile at) { return {static_cast<float>(at.x), static_cast<float>(at.y)}; }
+
+  void joinGuild() {
+    NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
+    settle();
+    relogin();
+  }
+
+  GameWorldTileMap& openMap() {
+    tap("button_world");
+    run(kViewChange);
+    settle();
+    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
+    auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
+    if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
+    map_ = view->tileMap();
+    return *map_;
+  }
+
+  [[nodiscard]] GameWorldTargetPopup& ring() const {
+    auto* ring = map_ ? dynamic_cast<GameWorldTargetPopup*>(map_->tileRingScreen()) : nullptr;
+    if (!ring) throw DriverError("the map has no ring");
+    return *ring;
+  }
+
+  /// Taps the middle of the tile, after closing the ring when it is open by a tap on the map beside it.
+  GameWorldTargetPopup& tapTile(Vec2 at) {
+    if (ring().isVisible()) {
+      tapAt(ring().parent()->toWorld(ring().position()) - Vec2{260, 0});
+      settle();
+    }
+    tapAt(pointOf(at));
+    settle();
+    return ring();
+  }
+
+  void command(RingCommand command) {
+    tap(ring().button(command)->base());
+    settle();
+  }
+
+  template <class Popup>
+  [[nodiscard]] Popup* popup(PopupId id) const {
+    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
+    auto* popup = lobby ? lobby->findPopup<Popup>(id) : nullptr;
+    return popup && popup->isVisible() ? popup : nullptr;
+  }
+
+  [[nodiscard]] std::string textIn(std::string_view name, std::string_view parent) const {
+    Node* holder = find(parent);
+    auto* text = holder ? holder->find<Text>(name) : nullptr;
+    return text ? text->text() : std::string{};
+  }
+
+  [[nodiscard]] static std::string expectedTime(server::Tile target) {
+    return travelTimeText(server::travelSeconds(kHome, target));
+  }
+
+  [[nodiscard]] static int marches() { return static_cast<int>(GlobalGameEventMgr::getInstancePtr()->marches.size()); }
+
+ private:
+  [[nodiscard]] Vec2 pointOf(Vec2 at) const {
+    Node* overlay = ring().parent();
+    return overlay->toWorld(map_->GetTileToPosTransPos(at));
+  }
+
+  GameWorldTileMap* map_ = nullptr;
+};
+
+std::vector<RingCommand> shownCommands(const GameWorldTargetPopup& ring) {
+  std::vector<RingCommand> shown;
+  for (const RingCommand command : ringButtons(ring.ringType())) {
+    if (ring.button(command)->isVisibleInTree()) shown.push_back(command);
+  }
+  return shown;
+}
+
+int64_t worldEnergy() {
+  return ItemManager::getInstancePtr()->GetCash(eCashType::WorldEnergy);
+}
+
+}  // namespace
+
+TEST(WorldCommands, EachKindOfTileShowsItsRing) {
+  Commander player;
+  constexpr server::Tile kRival{219, 502};
+  const OtherPlayer rival = player.addPlayer(
+      Account::afterTutorial().named("Bea").with([](server::User& user) { placeSchool(user, kRival); }));
+  const GameWorldTileMap& map = player.openMap();
+  ASSERT_NE(rival.id(), player.id());
+  // The free tile nearest to the school, on which a school may move.
+  server::Tile empty{};
+  for (int reach = 1; reach <= 4 && empty.x == 0; ++reach) {
+    for (const auto& [dx, dy] : {std::pair{0, reach}, {0, -reach}, {reach, 0}, {-reach, 0}, {reach, reach}}) {
+      const server::Tile candidate{Commander::kHome.x + dx, Commander::kHome.y + dy};
+      const Vec2 at = Commander::tile(candidate);
+      if (empty.x == 0 && !NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map.LayerTileType(at) == 0) {
+        empty = candidate;
+      }
+    }
+  }
+  ASSERT_NE(empty.x, 0);
+  using enum RingType;
+  using enum RingCommand;
+  struct Case {
+    server::Tile tile;
+    RingType type;
+    std::vector<RingCommand> commands;
+    const char* shot;
+  };
+  const std::vector<Case> cases{
+      {Commander::kHome, OwnSchool, {BookMark, ChatPos, GotoLobby, Profile}, "ring_own_school"},
+      {empty, Empty, {BookMark, Move, ChatPos}, "ring_empty"},
+      {kRival, SchoolWithoutGuild, {BookMark, ChatPos, Attack, Post, Recon}, "ring_rival_school"},
+      {Commander::kMonster, RingType::Monster, {BookMark, ChatPos, Attack}, "ring_monster"},
+      {Commander::kBoss, BossWithoutGuild, {BookMark, ChatPos}, "ring_boss"},
+      {Commander::kField, FreeField, {BookMark, ChatPos, Collect}, "ring_field"},
+      {Commander::kBackStreet, AlleyWithoutGuild, {BookMark, ChatPos, Recon}, "ring_back_street"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.shot);
+    GameWorldTargetPopup& ring = player.tapTile(Commander::tile(each.tile));
+    ASSERT_TRUE(ring.isVisible());
+    EXPECT_EQ(ring.ringType(), each.type);
+    EXPECT_EQ(shownCommands(ring), each.commands);
+    player.run(1s);
+    player.screenshot(each.shot);
+  }
+  EXPECT_TRUE(player.seesText("Lv.1"));
+}
+
+TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kMonster));
+  player.command(RingCommand::Attack);
+  auto* popup = player.popup<GameWorldMonsterPopup>(PopupId::WorldMonster);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(player.ring().isVisible());
+  EXPECT_EQ(player.text("time"), Commander::expectedTime(Commander::kMonster));
+  EXPECT_THAT(popup->cards(), testing::Each(0u));
+
+  player.tap("button_auto_setting");
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  player.run(1s);
+  player.screenshot("world_monster_popup");
+  const int64_t energy = worldEnergy();
+  const int cost = std::stoi(player.textIn("num", "button_attack"));
+  EXPECT_EQ(cost, popup->attackCost());
+  player.takeCommands();
+  player.tap("button_attack");
+  player.settle();
+
+  EXPECT_THAT(player.takeCommands(), Contains("world_monster_attack_move"));
+  EXPECT_EQ(worldEnergy(), energy - cost);
+  ASSERT_EQ(Commander::marches(), 1);
+  const auto& march = *GlobalGameEventMgr::getInstancePtr()->marches[0]->arrow;
+  EXPECT_EQ(travelTimeText(march.totalSeconds), Commander::expectedTime(Commander::kMonster));
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, SoldiersGoWithTheCardsToGatherAField) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kField));
+  player.command(RingCommand::Collect);
+  auto* popup = player.popup<GameWorldReadyPopup>(PopupId::WorldReady);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  EXPECT_EQ(player.text("time_num"), Commander::expectedTime(Commander::kField));
+  GameWorldSoldierReady& soldiers = *popup->soldiers();
+  ASSERT_FALSE(soldiers.entries().empty());
+  const int limit = soldiers.limit();
+  EXPECT_EQ(limit, popup->grades() * 100);
+
+  player.tap("button_plus");
+  player.tap("button_plus");
+  EXPECT_EQ(soldiers.chosenTotal(), 2);
+  player.tap("button_minus");
+  EXPECT_EQ(soldiers.chosenTotal(), 1);
+  player.run(1s);
+  player.screenshot("world_ready_field");
+  player.takeCommands();
+  player.tap("button_start");
+  player.settle();
+
+  EXPECT_THAT(player.takeCommands(), Contains("world_collect_start_move"));
+  ASSERT_EQ(Commander::marches(), 1);
+  const auto& march = *GlobalGameEventMgr::getInstancePtr()->marches[0]->arrow;
+  sWorldMoveSoldier chosen;
+  soldiers.GetSoldierInfo(chosen);
+  EXPECT_EQ(chosen.vecSoldierCount, std::vector<int>{1});
+  EXPECT_EQ(march.soldierIds, chosen.vecSoldierId);
+  EXPECT_EQ(march.soldierCounts, chosen.vecSoldierCount);
+  EXPECT_EQ(travelTimeText(march.totalSeconds), Commander::expectedTime(Commander::kField));
+}
+
+TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
+  Commander player{Account::afterTutorial()
+                       .withCash(eCashType::Gem, 5000)
+                       .withCash(eCashType::Gold, 100'000)
+                       .withCash(eCashType::RedStone, 10'000)};
+  // Bosses of level 1 need the first level of the raid research.
+  NNetworkNpc::Npc_research_start_Send(GameWorldBossPopup::kRaidResearch, JobStart::AtOnce);
+  player.settle();
+  player.joinGuild();
+  player.openMap();
+  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(Commander::kBoss));
+  ASSERT_EQ(ring.ringType(), RingType::Boss);
+  player.command(RingCommand::Attack);
+  auto* popup = player.popup<GameWorldBossPopup>(PopupId::WorldBoss);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->findByName("node_guild_off")->isVisible());
+  const int cost = popup->attackCost();
+  ASSERT_GT(cost, 0);
+  EXPECT_EQ(popup->maxAttackCount(), static_cast<int>(worldEnergy() / cost));
+
+  player.tap("Button_auto_select");
+  while (popup->attackCount() > 3) player.tap("button_down");
+  ASSERT_EQ(popup->attackCount(), 3);
+  EXPECT_EQ(player.textIn("num2", "Button_gathering"), "x3");
+  EXPECT_EQ(player.textIn("num", "Button_gathering"), std::to_string(3 * cost));
+  player.run(1s);
+  player.screenshot("world_boss_popup");
+  const int64_t energy = worldEnergy();
+  player.takeCommands();
+  player.tap("Button_gathering");
+  player.settle();
+
+  EXPECT_THAT(player.takeCommands(), Contains("world_raid_attack_move"));
+  EXPECT_EQ(worldEnergy(), energy - 3 * cost);
+  EXPECT_EQ(Commander::marches(), 1);
+}
+
+TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
+  Commander player;
+  player.joinGuild();
+  player.openMap();
+  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(Commander::kBackStreet));
+  ASSERT_EQ(ring.ringType(), RingType::Alley);
+  player.command(RingCommand::GetherAttack);
+  auto* popup = player.popup<GameWorldGetheringPopup>(PopupId::WorldGathering);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->findByName("node_status_back_street")->isVisible());
+  EXPECT_EQ(popup->waitOption(), 1);
+  player.tap("checkbox_3");
+  EXPECT_EQ(popup->waitOption(), 3);
+  player.tap("checkbox_3");
+  EXPECT_EQ(popup->waitOption(), 3);
+
+  player.tap("button_gethering");
+  player.settle();
+  EXPECT_TRUE(player.seesMessage(MessageId::DeckEmpty));
+  EXPECT_TRUE(popup->isVisible());
+  player.tap("button_auto");
+  player.run(1s);
+  player.screenshot("world_gathering_popup");
+  player.takeCommands();
+  player.tap("button_gethering");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_backstreet_muster_request"));
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, AFortOpensItsAttackPreparation) {
+  Commander player;
+  player.joinGuild();
+  GameWorldTileMap& map = player.openMap();
+  // The first fort, which no guild holds yet.
+  const Vec2 fortTile{128, 256};
+  map.GotoTileMove(fortTile);
+  player.run(1s);
+  player.settle();
+  ASSERT_NE(NWorldObjMgr::getInstancePtr()->find<WorldMainFort>(fortTile), nullptr);
+  GameWorldTargetPopup& ring = player.tapTile(fortTile);
+  ASSERT_EQ(ring.ringType(), RingType::EnemyFort);
+  player.screenshot("ring_fort");
+  player.command(RingCommand::GetherAttack);
+  auto* popup = player.popup<GameWorldReadyFortPopup>(PopupId::WorldFortReady);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isMuster());
+  EXPECT_TRUE(popup->findByName("node_gethering")->isVisible());
+  EXPECT_FALSE(popup->findByName("node_attack")->isVisible());
+  player.tap("button_auto");
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  player.tap("checkbox_3");
+  EXPECT_EQ(popup->waitSeconds(), 1800);
+  player.run(1s);
+  player.screenshot("world_fort_popup");
+}
+
+TEST(WorldCommands, RefusalsLoseNothing) {
+  Commander player{Account::afterTutorial()};
+  player.edit([](server::User& user) { user.wallet.set(eCashType::WorldEnergy, 0); });
+  player.relogin();
+  player.openMap();
+
+  // Without world energy the monster is refused, and nothing goes.
+  player.tapTile(Commander::tile(Commander::kMonster));
+  player.command(RingCommand::Attack);
+  player.tap("button_auto_setting");
+  player.takeCommands();
+  player.tap("button_attack");
+  player.settle();
+  EXPECT_TRUE(player.seesText("energy") || player.seesMessage(MessageId::System));
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_monster_attack_move")));
+  EXPECT_EQ(Commander::marches(), 0);
+  player.run(1s);
+  player.screenshot("world_monster_no_energy");
+}
+
+TEST(WorldCommands, ATargetThatHasGoneClosesThePopup) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kField));
+  player.command(RingCommand::Collect);
+  auto* popup = player.popup<GameWorldReadyPopup>(PopupId::WorldReady);
+  ASSERT_NE(popup, nullptr);
+  NWorldObjMgr::getInstancePtr()->RemoveWorldObject(Commander::tile(Commander::kField));
+  player.takeCommands();
+  player.tap("button_start");
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_collect_start_move")));
+  EXPECT_EQ(Commander::marches(), 0);
+}
+
+TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kMonster));
+  player.command(RingCommand::Attack);
+  auto* popup = player.popup<GameWorldMonsterPopup>(PopupId::WorldMonster);
+  ASSERT_NE(popup, nullptr);
+  player.tap("button_setting");
+  player.settle();
+  ASSERT_FALSE(popup->isVisible());
+  player.tap("button_auto_select");
+  player.tap("button_ok");
+  player.settle();
+
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_THAT(popup->cards(), Contains(Not(0u)));
+  EXPECT_NE(player.text("num_battle_point"), "0");
+}
+
+TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
+  Commander player;
+  constexpr server::Tile kRival{219, 502};
+  const OtherPlayer rival = player.addPlayer(
+      Account::afterTutorial().named("Bea").atLevel(20).with([](server::User& user) { placeSchool(user, kRival); }));
+  player.joinGuild();
+  player.openMap();
+  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(kRival));
+  ASSERT_EQ(ring.ringType(), RingType::EnemySchool);
+  EXPECT_EQ(ring.targetUser(), rival.id());
+  player.command(RingCommand::GetherAttack);
+  auto* popup = player.popup<GameWorldGetheringPopup>(PopupId::WorldGathering);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(player.text("text_enermy_name"), "Bea");
+  EXPECT_EQ(player.text("time_num"), Commander::expectedTime(kRival));
+  ASSERT_TRUE(popup->soldiers()->isVisible());
+
+  player.tap("button_auto");
+  player.tap("button_plus");
+  player.tap("checkbox_4");
+  ASSERT_EQ(popup->soldiers()->chosenTotal(), 1);
+  player.run(1s);
+  player.screenshot("world_gathering_school");
+  player.takeCommands();
+  player.tap("button_gethering");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_muster_attack"));
+  EXPECT_EQ(popup->march().vecSoldierCount, std::vector<int>{1});
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, TheBookmarkCommandProposesTheTilesName) {
+  Commander player;
+  player.openMap();
+  const std::string title = player.tapTile(Commander::tile(Commander::kMonster)).titleText();
+  EXPECT_THAT(title, testing::EndsWith(" Lv.1"));
+  player.command(RingCommand::BookMark);
+  ASSERT_NE(player.popup<GameWorldBookMarkSave>(PopupId::WorldBookMarkSave), nullptr);
+  EXPECT_TRUE(player.seesText(title));
+}
