@@ -13,6 +13,7 @@
 #include "server/stages/stages.h"
 #include "support/player.h"
 #include "support/world_tutorial.h"
+#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -33,7 +34,7 @@ void followFinger(Player& player) {
 }
 
 TEST(Lobby, AGuideWithoutAScriptRunsItsAction) {
-  Player player{atGuide(5, 1)};
+  Player player{atGuide(6, 1)};
   player.tap("button_link");
   player.waitFor("button_start");
   EXPECT_EQ(player.text("title"), "Stage 1-2");
@@ -79,6 +80,24 @@ TEST(Lobby, TheFingerLeadsThroughTheTeamScreenToAGuardForTheSchoolAndBackToTheRe
   player.tap("node_guide_quest > button_reward");
   player.settle();
   player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 4); });
+}
+
+TEST(Lobby, TheFingerLeadsAFirstMarchOnTheTutorialsMapAndHomeToTheReward) {
+  Player player{atGuide(5, 1)};
+  for (const char* target : {"banner", "city", "punk", "attack", "auto", "march"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  }
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::TutoWorld);
+  player.waitUntil([] { return guideManager().isGuideDone(); }, 60s, "the march");
+  player.screenshot("guide_march_done");
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.waitFor("node_guide_quest > button_reward");
+  // Buttons answer once the lobby's layers have come to rest after the change of view.
+  player.waitUntil([] { return !LayerEventMgr::IsCheckRunningAction(); });
+  player.tap("node_guide_quest > button_reward");
+  player.settle();
+  player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 5); });
 }
 
 TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
