@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "lobby/popups/game_rank_popup.h"
+#include "net/requests/account/network_common.h"
+#include "player/game_db_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "support/player.h"
 
@@ -34,9 +36,10 @@ TEST(Lobby, TheRankingsLeadToAPlayerAndAGuild) {
   ranking.SetRankType(GameRankPopup::Tab::Players);
   player.settle();
   player.screenshot("ranking_players");
-  engine::Node* best = player.findAll("button_deck_info").front();
-  const std::string name = best->parent()->findByName("text_player_name")->displayedText();
-  player.tap(best);
+  const auto players = player.findAll("button_deck_info");
+  const std::string name = players[0]->parent()->findByName("text_player_name")->displayedText();
+  player.tap(players[0]);
+  player.tap(players[1]);  // Refused while the first is on its way, so it must leave no trace.
   player.settle();
   player.run(0.5s);
   EXPECT_EQ(player.text("text_player_name"), name);
@@ -48,8 +51,12 @@ TEST(Lobby, TheRankingsLeadToAPlayerAndAGuild) {
   player.tap("button_tap_guild");
   player.settle();
   player.screenshot("ranking_guilds");
-  player.tap(player.findAll("button_guild_info").front());
+  const auto guilds = player.findAll("button_guild_info");
+  player.tap(guilds[0]);
+  player.tap(guilds[1]);
   player.settle();
+  EXPECT_EQ(NNetworkCommon::getInstancePtr()->otherGuildDetail.emblem,
+            NGameDbMgr::getInstancePtr()->guildRank.rows.at(0).emblem);
   player.run(0.5s);
   EXPECT_TRUE(player.text("num_guild_player").starts_with("(5/"));
   player.screenshot("other_guild");
