@@ -2,6 +2,7 @@
 
 #include "arena/model/arena_manager.h"
 #include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/field_layers.h"
 #include "engine/widgets/loading_bar.h"
 #include "net/requests/arena/network_arena.h"
@@ -64,6 +65,28 @@ TEST(BattleScreens, TheArenaBarFollowsTheFightAndLeavingGivesItUp) {
   EXPECT_EQ(leave(player), 1);
 }
 
+TEST(BattleScreens, TheArenaBarStaysStillUntilTheFightBegins) {
+  Player player{Account::afterTutorial()};
+  ArenaManager& arena = *ArenaManager::getInstancePtr();
+  arena.ArenaMatchingDataInit();
+  arena.LoadFriendlyCard(json("[900, 10101, 1, 5, 0, 0]"));
+  arena.LoadEnemyCard(json("[950, 10501, 1, 5, 0, 0]"));
+  LayerEventMgr::RunLayerEvent(EventId::GoToArenaBattle, ArenaGrade::Beginner);
+  player.waitForScene(SceneType::ArenaPlay);
+  int sparks = 0;
+  for (const char* bar : {"LoadingBar_my", "LoadingBar_enermy"}) {
+    for (engine::Node* child : player.get(bar).children()) {
+      auto* effect = dynamic_cast<ReSkeletonAnimation*>(child);
+      if (effect && effect->effectName() == "ui_fx_hpgauge_damage") {
+        effect->setStartListener([&sparks](const engine::TrackEntry&) { ++sparks; });
+      }
+    }
+  }
+  waitForState(player, State::Progress);
+  EXPECT_EQ(sparks, 0) << "the fighters who wait count for no HP, which is no blow";
+  EXPECT_EQ(player.text("enermy_hp_text_per"), "100%");
+}
+
 TEST(BattleScreens, LeavingADecidedArenaMatchKeepsItsResult) {
   Player player{Account::afterTutorial()};
   startDuel(player);
@@ -97,8 +120,10 @@ TEST(BattleScreens, TheSchoolBarDrainsAndItsClockCanBeHeld) {
   player.waitForScene(SceneType::Lobby, 1s);
 }
 
-TEST(BattleScreens, TheRaidHudShowsTheBossAndTheRaiders) {
-  Player player{Account::afterTutorial(), kWideScreen};
+class RaidHud : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(RaidHud, ItShowsTheBossAndTheRaiders) {
+  Player player{Account::afterTutorial(), GetParam()};
   replayRaid(2500);
   player.waitForScene(SceneType::RaidPlay);
   waitForState(player, State::Over, 30s);
@@ -106,8 +131,10 @@ TEST(BattleScreens, TheRaidHudShowsTheBossAndTheRaiders) {
   EXPECT_EQ(player.text("text_boss_name"), "Vex");
   EXPECT_EQ(player.text("num_boss_hp"), "25%");
   EXPECT_EQ(player.text("node_char_3 > num_level"), "Lv.12");
-  player.screenshot("raid_hud_wide");
+  player.screenshot(fmt::format("raid_hud_{}", GetParam().width));
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleScreens, RaidHud, testing::Values(engine::Size{1280, 720}, kWideScreen));
 
 TEST(BattleScreens, ThePreviewPlaysWhatIsTappedAndIsLeftByThePausePopup) {
   Player player{Account::afterTutorial(), kWideScreen};

@@ -165,6 +165,15 @@ TEST(Stage, ALossCanBeLeftForTheMap) {
   stage.waitFor("name_chapter");
 }
 
+TEST(Stage, TheBackKeyLeavesALostBattle) {
+  ScriptedStage stage;
+  stage.play(waveOf(kDummy), kYard);
+  knockOut(fighters().players());
+  stage.waitFor("GameOver_button_out");
+  stage.back();
+  stage.waitForScene(SceneType::Lobby, 1s);
+}
+
 TEST(Stage, TheHudFollowsHpStarsWavesAndClocks) {
   ScriptedStage stage;
   stage.play(waveOf(kDummy));

@@ -25,14 +25,16 @@ void next(Player& player) {
   player.run(0.4s);
 }
 
-TEST(Stage, AStorySceneHoldsTheBattleUntilItIsRead) {
-  Campaigner player;
+class StoryLook : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(StoryLook, AStorySceneHoldsTheBattleUntilItIsRead) {
+  Campaigner player{Account::afterTutorial(), GetParam()};
   fightAfter(player, R"(["GameScenario", "Sample"])");
   player.waitForText("This gate has a toll");
   player.run(2s);
   EXPECT_EQ(GameStatic::m_nPlayState, State::Scenario);
   EXPECT_GT(player.get("node_illust_right").scaleY(), player.get("node_illust_left").scaleY());
-  player.screenshot("scenario");
+  player.screenshot(fmt::format("scenario_{}", GetParam().width));
 
   const engine::Weak<engine::Node> jun = player.get("node_illust_left").children().front().get();
   next(player);
@@ -45,6 +47,8 @@ TEST(Stage, AStorySceneHoldsTheBattleUntilItIsRead) {
   EXPECT_FALSE(player.sees("bg_dialog"));
   waitForTheFight(player);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stage, StoryLook, testing::Values(engine::Size{1280, 720}, engine::Size{2340, 1080}));
 
 TEST(Stage, ASkippedSceneRunsItsEndActionAndAnUnreadableOneDoesNotRepeatIt) {
   Campaigner player;
@@ -109,17 +113,19 @@ TEST(Stage, ATutorialWithoutTalksOrWithoutAFileNeverBlocksTheBattle) {
   EXPECT_EQ(GameStatic::m_nPlayState, State::Progress);
 }
 
-TEST(Stage, ATutorialPointsAtTheButtonOfItsTag) {
+TEST(Stage, ATutorialPointsAtTheButtonOfItsTagAndOutlivesItsFinger) {
   Campaigner player{Account::afterTutorial(), {2340, 1080}};
   player.dataDir().write("jsondata/StageTuto/Pointing.json",
                          R"({"CheckEvent": 2, "Effect": ["ui_icon_tutofinger", 9012, 0, 0, "uiTag"]})");
   fightAfter(player, R"(["GameTuto", "Pointing"])");
   player.waitUntil([] { return GameStatic::m_nPlayState == State::Tuto; });
   player.run(0.5s);
-  const engine::Node& finger = *player.layer().tier(LayerTier::Ui)->children().back();
+  engine::Node& finger = *player.layer().tier(LayerTier::Ui)->children().back();
   EXPECT_LT(finger.toWorld({}).distance(player.get("node_char_2 > skill_empty_1").worldBounds().center()), 1);
   player.screenshot("stage_tutorial_finger");
 
+  finger.removeFromParent();
+  player.step();
   player.tap("node_char_2 > skill_empty_1");
   waitForTheFight(player);
 }

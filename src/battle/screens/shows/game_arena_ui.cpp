@@ -21,6 +21,8 @@ std::string withGuild(const std::string& guild, const std::string& name) {
 }  // namespace
 
 bool GameArenaUI::init() {
+  // Nothing moves before the fight: until then the fighters count for no HP.
+  unscheduleUpdate();
   setScale(CGameShare::getInstancePtr()->GetLayerUIScale());
   addCSS("ui/Arena/Arena_battle_top.csb", SCREEN_RANGE::InsetCenterTop);
   addPauseButton("button_pause");

@@ -12,6 +12,7 @@ class GameArenaUI : public ShowHud {
   void Start() override;
   void update(float dt) override;
 
+  /// The bar follows the HP and the clock from then on.
   void onGamePlay() { scheduleUpdate(); }
   /// Takes each side's present HP for its whole.
   void SetHp();
