@@ -58,9 +58,11 @@ Json::Value openBoxes(User& user, const Args& args) {
   return row(opened);
 }
 
+/// A box that is named goes, opened or not; "all" clears the opened ones, as the client's list does.
 Json::Value deleteBoxes(User& user, const Args& args) {
+  const bool all = args.integer("type", 0, 1) == 1;
   for (const RewardBox* box : namedBoxes(user, args)) {
-    if (box->opened) user.store.erase(*box);
+    if (!all || box->opened) user.store.erase(*box);
   }
   return row();
 }

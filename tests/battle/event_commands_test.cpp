@@ -1,5 +1,11 @@
+#include <iterator>
+#include <set>
+#include <stdexcept>
+
 #include "app/game_share.h"
 #include "bare_mode.h"
+#include "battle/actors/services/effect_mgr.h"
+#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/events/control_events.h"
 #include "battle/flow/events/damage_events.h"
 #include "battle/flow/events/effect_events.h"
@@ -9,6 +15,7 @@
 #include "battle/flow/events/spawn_events.h"
 #include "data/spawn_groups.h"
 #include "engine/core/diagnostics.h"
+#include "engine/render/particle_system.h"
 #include "fighters_fixture.h"
 #include "support/json.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -385,6 +392,53 @@ TEST_F(EventCommands, AUiEffectLandsInTheSamePlaceEveryTime) {
   ASSERT_EQ(effects.size(), 2u);
   EXPECT_EQ(effects[1]->position(), (Vec2{100, 300}));
   EXPECT_EQ(std::tuple(effects[1]->scaleX(), effects[1]->scaleY()), std::tuple(1, 2));
+}
+
+TEST_F(EventCommands, AFieldEffectFillsTheScreenOnlyFromAScript) {
+  CGameShare::getInstancePtr()->m_fLayerBackScale = 1.5f;
+  NEffectMgr::getInstancePtr()->setLayer(&driver.layer());
+  const auto shown = [this] {
+    std::set<const engine::Node*> effects;
+    for (std::size_t tier = 0; tier < kLayerTierCount; ++tier) {
+      for (const auto& child : driver.layer().tier(LayerTier(tier))->children()) {
+        if (dynamic_cast<const ReSkeletonAnimation*>(child.get())) effects.insert(child.get());
+      }
+    }
+    return effects;
+  };
+  auto seen = shown();
+  const auto lastPlayed = [&] {
+    std::vector<const engine::Node*> fresh;
+    std::ranges::set_difference(shown(), seen, std::back_inserter(fresh));
+    seen = shown();
+    if (fresh.size() != 1) throw std::logic_error{"not one effect"};
+    return std::tuple(fresh[0]->position(), fresh[0]->scaleX(), fresh[0]->scaleY());
+  };
+
+  GameActionManager::GuideRunGameAction(field, json(R"(["layerEffect", "hit_skill", 0, 0, 2])"));
+  EXPECT_EQ(lastPlayed(), std::tuple(Vec2{}, 3.f, 1.5f));
+  run(R"(["layerEffect", "hit_skill", 0, 0, 0, 3])", &hero, false, {120, 40});
+  EXPECT_EQ(lastPlayed(), std::tuple(Vec2{120, 40}, 1.f, 3.f));
+}
+
+TEST_F(EventCommands, ParticlesRideOnTheirOwnersChest) {
+  run(R"(["RunParticle", "etc/eye_aura_l.plist", 0.5])");
+  run(R"(["RunParticle", "etc/eye_aura_l.plist", 0.5])", &hero);
+  std::vector<const engine::ParticleSystem*> particles;
+  for (const auto& child : hero.children()) {
+    if (const auto* each = dynamic_cast<const engine::ParticleSystem*>(child.get())) particles.push_back(each);
+  }
+  ASSERT_EQ(particles.size(), 1u);
+  EXPECT_EQ(particles[0]->position(), (Vec2{0, hero.GetHeight() * 0.6f}));
+  EXPECT_EQ(particles[0]->duration(), 0.5f);
+}
+
+TEST_F(EventCommands, OnlyThePlayersEndOfAReplayShowsABanner) {
+  run(R"(["BattleClear", false, true])");
+  run(R"(["BattleClear", true, false])");
+  const auto& banners = driver.layer().tier(LayerTier::Ui)->children();
+  ASSERT_EQ(banners.size(), 1u);
+  EXPECT_EQ(dynamic_cast<const ReSkeletonAnimation&>(*banners[0]).effectName(), "end_lose01");
 }
 
 TEST_F(EventCommands, OnlyThePlayersShakeTheField) {

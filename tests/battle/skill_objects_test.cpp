@@ -117,11 +117,14 @@ TEST_F(SkillObjects, ADirectThrowHurtsTheFirstOfTheNearestAndStealsLife) {
 TEST_F(SkillObjects, APassingThrowTouchesEveryoneOnceAndItsOneShotOnlyTheFirst) {
   Character& near = dummy(200);
   Character& far = dummy(400);
+  thrower.SetAbility(AbilityType::ThisHp, 500);
+  thrower.SetAbility(AbilityType::MaxHpStealPer, 0.5f);
   event.oneShotActionId = kEndAction;
   launch(Pass);
   EXPECT_THAT(playOut(), ElementsAre(&near, &far));
   EXPECT_THAT(hitBy(kEndAction), ElementsAre(&near));
   EXPECT_EQ(near.hp(), 1000);
+  EXPECT_GT(thrower.hp(), 500) << "a touch without damage steals life all the same";
   driver.run(1s);
   EXPECT_THAT(driver.layer().tier(LayerTier::EffectFront)->children(), IsEmpty()) << "its looping look must go with it";
 }

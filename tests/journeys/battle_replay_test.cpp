@@ -112,6 +112,19 @@ TEST(BattleFlow, AMusterIsReplayedInThreeBouts) {
   player.waitForScene(SceneType::Lobby);
 }
 
+TEST(BattleFlow, ASchoolBattleIsReplayedInItsYardToItsEnd) {
+  Player player{Account::afterTutorial()};
+  replayBattle({.school = true, .outcome = 3});
+  player.waitForScene(SceneType::BattlePlay);
+  EXPECT_EQ(GameStatic::m_strBattleModeStage, "stagedata/AddMode/30VS30_Occupy.json");
+  waitForState(player, State::Progress);
+  EXPECT_EQ(CharacterManager::GetBattleCharacters(fighters().players()), 10 + 12);
+  waitForState(player, State::Over, 50s);
+  EXPECT_EQ(replay().bout(), 2);
+  EXPECT_TRUE(showsBanner(player, FieldMode::kLoseBanner));
+  player.waitForScene(SceneType::Lobby);
+}
+
 TEST(BattleFlow, ARaidEndsAsItsReportSays) {
   Player player{Account::afterTutorial()};
   replayRaid(2500);

@@ -36,6 +36,10 @@ TEST(BattleFlow, ABeatenDeckLosesAndSendsNothing) {
   waitForState(stage, State::OverPopup);
   EXPECT_EQ(stage.reports(), 0);
 
+  for (const char* unlisted : {"eGame_Play_Wait", "eGame_Play_Clear", "GotoLobby"}) {
+    stage.runEvent(fmt::format(R"(["GameStateChange", "{}"])", unlisted));
+  }
+  EXPECT_EQ(playState(), State::OverPopup);
   stage.runEvent(R"(["GameStateChange", "eGame_Play_GotoLobby"])");
   stage.waitForScene(SceneType::Lobby);
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::StageSelect);

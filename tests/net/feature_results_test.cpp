@@ -53,6 +53,7 @@ TEST_F(FeatureResults, AReplayStartsByTheKindOfItsReportAndIsNeverLeftWaiting) {
   const std::vector<std::pair<std::string, std::vector<EventId>>> cases{
       {"[0, 0, [6]]", {EventId::GoToBattleReplay}},
       {"[0, 0, [2]]", {EventId::GoToBattleReplay}},
+      {"[0, 0, [11]]", {EventId::GoToBattleReplay}},
       {"[0, 0, [4]]", {EventId::GoToRaidReplay}},
       {"[0, 0, [3]]", {}},
       {"[2, 167]", {}},

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/diagnostics.h"
+#include "mail/model/game_post_manager.h"
 #include "net/connection/socket_io_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "player/cards/game_inventory.h"
@@ -10,6 +12,7 @@
 #include "registry/push_type.h"
 #include "support/json.h"
 #include "tests/net/world_requests.h"
+#include "world/map/model/arrive_list_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_boss.h"
 #include "world/map/objects/world_char.h"
@@ -17,6 +20,7 @@
 namespace {
 
 using enum eCashType;
+using testing::ElementsAre;
 
 void push(std::string_view payload) {
   NSocketIoMgr::getInstancePtr()->Run_Msg_Result(fmt::format("[0, {}]", payload));
@@ -46,6 +50,38 @@ TEST_F(WorldRequests, EveryPushSurvivesATruncatedOrWronglyTypedPayload) {
   // Nonsense names rows that do not exist.
   std::ignore = engine::diagnostics::take();
   EXPECT_EQ(player.sceneType(), SceneType::Lobby);
+}
+
+TEST_F(WorldRequests, TheRaidOnAFieldEndsItsArrivalAndTheDefenceOfOneDoesNot) {
+  auto& arrivals = *NArriveListMgr::getInstancePtr();
+  arrivals.clear();
+  arrivals.UpdaterriveDataList(json(R"([[5, 4, ["Vex", 10101, 3, 4, 0, 0]], [6, 4, ["Vex", 10101, 3, 4, 0, 0]]])"));
+  push(R"([22, [0, "0", "0", "3", "4"], [0, 0, 0, [5, 0, 1, ""]], []])");
+  push(R"([21, [0, "0", "0", "3", "4"], [0, 0, 0, [6, 0, 1, ""]], []])");
+  EXPECT_THAT(arrivals.GetArriveList(), ElementsAre(5));
+  std::ignore = engine::diagnostics::take();  // The reports name no posts that can be opened.
+}
+
+TEST_F(WorldRequests, AGuildNoticeWithoutTheGuildOrTheMemberIsOnlyStored) {
+  const auto& posts = *GamePostManager::getInstancePtr();
+  const auto notice = [&](int type, std::string_view arguments) {
+    const int before = posts.getChattingSize(ChatChannel::Guild);
+    NSocketIoMgr::getInstancePtr()->Run_Chat_Result(
+        fmt::format(R"([0, [77, 2, 1, "Vex", 10101, 0, 900, 12, "Vex did it", "", ""], [{}, {}]])", type, arguments));
+    EXPECT_EQ(posts.getChattingSize(ChatChannel::Guild), before + 1) << type;
+  };
+  for (const int type : {101, 103, 104, 105}) notice(type, "[300]");
+  EXPECT_TRUE(guild.listMember.empty());
+  EXPECT_EQ(guild.nExp, 0);
+
+  found(1);
+  const UserId master = guild.GetGuildMaster()->nUid;
+  notice(103, "[]");
+  notice(104, "[]");
+  ASSERT_EQ(guild.listMember.size(), 1u);
+  EXPECT_EQ(std::tie(guild.listMember.front().nUid, guild.listMember.front().nGrade),
+            std::tuple(master, GuildGrade::Member))
+      << "the master has handed over, to someone not yet listed";
 }
 
 TEST_F(WorldRequests, AHomecomingThatIsHeardTwiceBringsItsSoldiersBackOnce) {

@@ -62,6 +62,8 @@ TEST_F(WorldRequests, APartTimeJobLevelsUpPaysAndIsGivenUp) {
   player.skip(1h);
   sent(NNetworkNpc::Npc_arbeit_reward_Send(0, kPaperRound));
   EXPECT_GT(player.cash(Gold), gold);
+  const ArbeitEvent& slot = *jobs.arbeits.find(&ArbeitEvent::slot, 0);
+  EXPECT_EQ(slot.rewardAmount, player.cash(Gold) - gold) << "the pay is kept for the slot's screen";
 
   const auto left = purse();
   player.relogin();
@@ -114,6 +116,8 @@ TEST_F(WorldRequests, AMasterRunsTheGuildAndAMemberCannot) {
   EXPECT_EQ(guild.GetGuildMaster()->nUid, bob.id());
   sent(community.Guild_Leave_Send());
   EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(0u, 0u));
+  player.relogin();
+  EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(0u, 0u));
 }
 
 TEST_F(WorldRequests, DonationsRaiseTheGuildAndItsSkillUntilItBreaksUp) {
@@ -155,6 +159,11 @@ TEST_F(WorldRequests, AbilitiesInAGuildHave64Bits) {
   EXPECT_EQ(guild.listRequest.front().nAbility, uint64_t{kHuge});
 }
 
+TEST_F(WorldRequests, ANullInAGuildRowStandsForEveryOptionalPlaceAfterIt) {
+  guild.SetMyGuildInfo(json(R"([1, "Crows", 1, 0, 0, 0, 0, 0, 0, 0, null, "Hi", 7, 8, 9, 10])"));
+  EXPECT_EQ(std::tie(guild.strNotice, guild.nAbility, guild.nAttendCount), std::tuple("", 0, 8));
+}
+
 TEST_F(WorldRequests, RivalGuildsTakeAPlayerInChatAndHelp) {
   sent(community.Guild_Search_Send("detention"));
   ASSERT_EQ(community.m_listSearch.size(), 1u);
@@ -175,6 +184,7 @@ TEST_F(WorldRequests, RivalGuildsTakeAPlayerInChatAndHelp) {
   sent(community.Accel_On_Support_Send(NNetworkCommunity::kAllRequests));
   EXPECT_EQ(community.GetMyGuildMemberInfo()->nContribute, 1);
   player.relogin();
+  EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(kOpenGuild, kOpenGuild));
   EXPECT_TRUE(community.m_listSupport.empty());
   EXPECT_EQ(GamePostManager::getInstancePtr()->lastChatLine(ChatChannel::Guild), said);
 
@@ -208,6 +218,18 @@ TEST_F(WorldRequests, AttendanceAndBoxesPayOnce) {
   EXPECT_EQ(purse(), left);
   EXPECT_FALSE(community.IsGuildAttendReward());
   EXPECT_TRUE(guild.listReward.size() == 1 && guild.IsGuildReward());
+}
+
+TEST_F(WorldRequests, ABoxThatIsThrownAwayUnopenedStaysAway) {
+  const GuildId id = found(1);
+  player.server().edit([id](server::Game& game) { server::giveGuildBoxes(game, id, 200001); });
+  player.settle();
+  ASSERT_EQ(guild.listReward.size(), 1u);
+  const uint32_t box = guild.listReward.front().nRewardUid;
+  guild.clearGuildRewardList(box);
+  sent(community.Guild_Reward_Delete_Send(static_cast<int>(box), Boxes::One));
+  player.relogin();
+  EXPECT_TRUE(guild.listReward.empty());
 }
 
 }  // namespace

@@ -48,10 +48,16 @@ PostId file(ReportKind kind, int result, const std::string& detail) {
 }  // namespace
 
 PostId fileBattleReport(const ReportRecipe& recipe) {
-  const PostId id =
-      file(recipe.massBattle ? ReportKind::GatheringBattle : ReportKind::SingleBattle, recipe.playerAttacks ? 0 : 1,
-           fmt::format("[{}, [{}], [{}, {}]]", recipe.massBattle ? 2 : 1, recipe.outcome,
-                       side("Ann", 100, recipe.massBattle), side("Bob", 203, recipe.massBattle)));
+  const bool massBattle = recipe.massBattle || recipe.school;
+  const ReportKind kind = recipe.school ? ReportKind::SchoolBattle
+                          : massBattle  ? ReportKind::GatheringBattle
+                                        : ReportKind::SingleBattle;
+  const PostDetailType detail = recipe.school ? PostDetailType::SchoolAttack
+                                : massBattle  ? PostDetailType::Gathering
+                                              : PostDetailType::Battle;
+  const PostId id = file(kind, recipe.playerAttacks ? 0 : 1,
+                         fmt::format("[{}, [{}], [{}, {}]]", static_cast<int>(detail), recipe.outcome,
+                                     side("Ann", 100, massBattle), side("Bob", 203, massBattle)));
   GamePostManager::getInstancePtr()->m_bReplay = false;
   return id;
 }
@@ -59,7 +65,7 @@ PostId fileBattleReport(const ReportRecipe& recipe) {
 void replayBattle(const ReportRecipe& recipe) {
   fileBattleReport(recipe);
   GamePostManager::getInstancePtr()->m_bReplay = true;
-  BattleModeManager::getInstancePtr()->isFiveOnFive = !recipe.massBattle;
+  BattleModeManager::getInstancePtr()->isFiveOnFive = !recipe.massBattle && !recipe.school;
   LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
 }
 

@@ -8,6 +8,7 @@
 /// each side's 100 soldiers.
 struct ReportRecipe {
   bool massBattle = false;  ///< Three lines of ten a side, in place of one of five.
+  bool school = false;      ///< A mass battle for a school, in place of a muster.
   int outcome = 0;
   bool playerAttacks = true;
 };

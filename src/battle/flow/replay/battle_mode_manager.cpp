@@ -94,6 +94,15 @@ BattleModeManager* BattleModeManager::getInstancePtr() {
   return manager;
 }
 
+BattleModeManager::ReplayScript BattleModeManager::replayScript() const {
+  const auto report = currentReport();
+  if (report && report->type == PostDetailType::SchoolAttack) {
+    return {"stagedata/AddMode/30VS30_Occupy.json", "DefaultFormation"};
+  }
+  if (isFiveOnFive) return {"stagedata/AddMode/5VS5.json", "5VS5Formation"};
+  return {"stagedata/AddMode/30VS30.json", "DefaultFormation"};
+}
+
 void BattleModeManager::Clear() {
   ClearBattlePlayer();
   for (Side* side : {&attacker_, &defender_}) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/actors/fighter/fighter_types.h"
@@ -45,7 +46,16 @@ class BattleModeManager {
     float time = 0;  ///< Seconds into the bout.
   };
 
+  /// The stage script and the formation that show a report.
+  struct ReplayScript {
+    std::string_view stage;
+    std::string_view formation;
+  };
+
   static BattleModeManager* getInstancePtr();
+
+  /// Those of the mail's current report: a school battle has its own yard, and otherwise `isFiveOnFive` decides.
+  [[nodiscard]] ReplayScript replayScript() const;
 
   /// Starts afresh with the formation of `GameStatic::m_strBattleModeFormation`, the current report and the seed.
   void LoadFormation();

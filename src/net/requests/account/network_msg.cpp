@@ -31,7 +31,9 @@ void startReplay(PostDetailType type) {
     case PostDetailType::Battle:
     case PostDetailType::CollectBattle:
     case PostDetailType::Gathering:
-      BattleModeManager::getInstancePtr()->isFiveOnFive = type != PostDetailType::Gathering;
+    case PostDetailType::SchoolAttack:
+      BattleModeManager::getInstancePtr()->isFiveOnFive =
+          type == PostDetailType::Battle || type == PostDetailType::CollectBattle;
       LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
       break;
     case PostDetailType::Raid: LayerEventMgr::RunLayerEvent(EventId::GoToRaidReplay); break;

@@ -109,11 +109,8 @@ void BaseLayer::onRewardStage() {
 }
 
 void BaseLayer::onGoBattleScene() {
-  if (BattleModeManager::getInstancePtr()->isFiveOnFive) {
-    prepareBattle(BattleModeType::Normal, "stagedata/AddMode/5VS5.json", "5VS5Formation");
-  } else {
-    prepareBattle(BattleModeType::Normal, "stagedata/AddMode/30VS30.json", "DefaultFormation");
-  }
+  const auto [stage, formation] = BattleModeManager::getInstancePtr()->replayScript();
+  prepareBattle(BattleModeType::Normal, stage, formation);
   Random::instance().seed(BattleModeManager::kReplaySeed);
   ChangeScene(SceneType::BattlePlay);
 }
