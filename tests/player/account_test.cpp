@@ -20,6 +20,7 @@
 #include "possessions_fixture.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/arrow_data.h"
+#include "world/map/model/world_records.h"
 
 namespace {
 
@@ -251,6 +252,29 @@ TEST_F(Account, TheWarehouseBadgePutsFinishedBeforeAvailableBeforeRunning) {
   EXPECT_EQ(school.check(SchoolNpc::Warehouse), FacilityBadge::Available);
   wait(1);
   EXPECT_EQ(school.check(SchoolNpc::Warehouse), FacilityBadge::Finished);
+}
+
+TEST_F(Account, LoadingTheSameListsTwiceChangesNothing) {
+  const auto load = [this] {
+    quests.LoadData();
+    quests.LoadQuestListData(json("[7,[3,[]],[],600]"));
+    shop.ShopListData(json(R"([[[1001,1,30,0,600]],[],[[2001,"d"]],[[4002,1,3,"d",[[5,"t"]]]]])"));
+    school.LoadWarehouse(json("[0,1,1,900,600]"));
+    school.LoadResearch(json("[1,2]"));
+    jobs.CreateConsumeBuffEvent(json("[[0,0,900,600]]"));
+  };
+  load();
+  const std::size_t daily = quests.quests(Category::Daily).size();
+  load();
+  EXPECT_EQ(quests.quests(Category::Daily).size(), daily);
+  EXPECT_EQ(quests.pointData().points, 3);
+  EXPECT_THAT(shop.GetFondGoods(4002)->takenSteps, ElementsAre(5));
+  EXPECT_EQ(shop.bundles().size(), 1U);
+  EXPECT_EQ(school.warehouse().size(), 1U);
+  EXPECT_EQ(jobs.warehouse.size(), 1U);
+  EXPECT_EQ(school.research().size(), 1U);
+  EXPECT_EQ(jobs.buffs.size(), 1U);
+  EXPECT_EQ(ownAvata().shield, CAvataData::kShielded) << "a buff that is listed again has not ended";
 }
 
 TEST_F(Account, RowsOutOfRangeChangeNothing) {
