@@ -1,10 +1,17 @@
 #include "arena/model/arena_manager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "data/normal_data_mgr.h"
+#include "engine/core/clock.h"
+#include "net/connection/network_mgr.h"
 #include "support/engine/driver.h"
 #include "support/json.h"
+#include "support/net/network_driver.h"
+#include "support/net/scripted_server.h"
 
 namespace {
 
@@ -40,6 +47,33 @@ TEST_F(ArenaModel, WhatAFighterWearsAddsUpUntilTheNextMatch) {
   EXPECT_EQ(*arena.FindItemAffect(3), DataAffect{}) << "an item without a row gives nothing";
   arena.ArenaMatchingDataInit();
   EXPECT_FALSE(arena.FindItemAffect(1));
+}
+
+TEST(ArenaRankings, AListIsFreshForTenMinutesAndDueAgainAfterAFailure) {
+  using std::chrono_literals::operator""s;
+  NetworkDriver game;
+  ScriptedServer server{game};
+  game.loadGame();
+  NNetworkMgr::getInstancePtr()->setAccountBase("http://server/");
+  auto& clock = engine::Clock::instance();
+  clock.freezeAt(1'000'000);
+  auto& arena = *ArenaManager::getInstancePtr();
+  arena.Init();
+
+  ASSERT_TRUE(arena.callRankList(2));
+  EXPECT_THAT(server.answer(R"([0, 0, [4, 3000], [[9, 1, 10101, "Ann", "", 3000]]])").body,
+              testing::HasSubstr(R"("type":2)"));
+  game.settle();
+  clock.advance(600s);
+  EXPECT_FALSE(arena.callRankList(2));
+  clock.advance(1s);
+  ASSERT_TRUE(arena.callRankList(2));
+  server.answer("[2, 9]");
+  game.settle();
+  EXPECT_EQ(arena.rankList(1).rows.size(), 1u) << "a failure keeps what was shown";
+  EXPECT_EQ(arena.matchGrade(), ArenaGrade::Expert);
+  EXPECT_TRUE(arena.callRankList(2));
+  clock.reset();
 }
 
 }  // namespace

@@ -95,11 +95,14 @@ TEST_F(MailStore, TheCacheKeepsElevenReportsOfOneAccount) {
   mail.m_bReplay = true;
   mail.LoadDetailPost(-10, json("[1]"));
   mail.m_bReplay = false;
-  for (PostId id = 1; id <= 11; ++id) mail.LoadDetailPost(id, json("[6]"));
+  for (PostId id = 1; id <= 10; ++id) mail.LoadDetailPost(id, json("[6]"));
+  const auto shown = mail.cachedDetail(1);
+  mail.LoadDetailPost(11, json("[6]"));
   mail.LoadDetailPost(11, json("[3]"));
 
   EXPECT_EQ(raised(EventId::ReportDetailLoaded), 11);
   EXPECT_FALSE(mail.cachedDetail(1));
+  EXPECT_EQ(shown->type, PostDetailType::CollectBattle) << "a popup still shows the evicted detail";
   EXPECT_TRUE(mail.cachedDetail(-10) && mail.cachedDetail(2));
   EXPECT_EQ(mail.cachedDetail(11)->type, PostDetailType::CollectBattle);
   mail.Init();
