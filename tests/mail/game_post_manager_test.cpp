@@ -88,6 +88,11 @@ TEST_F(MailStore, AGiftReadsTheSameListedPushedOrAnswered) {
   mail.AddPostGiftMsg(json("[4, 2, 7, [0, 30]]"), GiftKind::Guide)->id = 4;
   EXPECT_EQ(post<PostGiftLevel>(4).value, 30);
   EXPECT_FALSE(mail.AddPostGiftResult(json("[5, []]"), GiftKind{9}));
+
+  mail.LoadPost(json("[6, 2, 0, [0, 9, 9]]"));
+  const auto& attendance = post<PostGiftToday>(6);
+  EXPECT_EQ(std::tie(attendance.attendance, attendance.value), std::tuple(PostGiftToday::Attendance::Monthly, 0))
+      << "a listed attendance gift carries neither";
 }
 
 TEST_F(MailStore, TheCacheKeepsElevenReportsOfOneAccount) {
