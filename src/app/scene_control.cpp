@@ -68,6 +68,11 @@ void tearDown(Scene& scene) {
   NSoundMgr::getInstancePtr()->removeAllCache();
 }
 
+const SceneKind* kindOf(SceneType type) {
+  const SceneKind* kind = std::ranges::find(kScenes, type, &SceneKind::type);
+  return kind == std::end(kScenes) ? nullptr : kind;
+}
+
 void scheduleNotifications() {
   if (SceneControl::m_CurrSceneType >= SceneType::NormalPlay) NPushMgr::getInstancePtr()->ReadyPush();
 }
@@ -77,18 +82,20 @@ void scheduleNotifications() {
 // Switching
 
 void SceneControl::NextChangeScene(SceneType type) {
+  if (!kindOf(type)) return;
   m_CurrSceneType = type;
   m_NextSceneType = type;
 }
 
 void SceneControl::ChangeScene(SceneType type) {
+  if (!kindOf(type)) return;
   m_NextSceneType = SceneType::None;
   NextScene(type);
 }
 
 void SceneControl::NextScene(SceneType type) {
-  const SceneKind* kind = std::ranges::find(kScenes, type, &SceneKind::type);
-  if (kind == std::end(kScenes)) return;
+  const SceneKind* kind = kindOf(type);
+  if (!kind) return;
 
   Director& director = Director::instance();
   Scene* old = director.runningScene();

@@ -22,11 +22,14 @@ class SceneControl {
   /// When the app went to the background, in Unix seconds; 0 while it has not.
   static inline int32_t g_PausedTime = 0;
 
+  // A number that names no scene is ignored by all three: nothing changes, and a switch asked for earlier still
+  // happens.
+
   /// Asks for a switch at the end of this frame: the form for screens, replies and steps.
   static void NextChangeScene(SceneType type);
   /// Switches at once. Only for the end of a frame, or before the first scene.
   static void ChangeScene(SceneType type);
-  /// Tears the running scene down and builds another. A number that names no scene is ignored.
+  /// Tears the running scene down and builds another.
   static void NextScene(SceneType type);
 
   /// The root layer of the running scene; null when there is none, and in the logo scene.

@@ -12,7 +12,7 @@
 
 using engine::Director;
 
-TEST(SceneControl, ASwitchWaitsForTheFramesEndAndTheLastRequestWins) {
+TEST(SceneControl, ASwitchWaitsForTheFramesEndAndTheLastKnownSceneWins) {
   Player player{Account::afterTutorial()};
   const engine::Weak<SceneBase> lobby = SceneControl::currentScene();
   SceneControl::ChangeScene(toEnum<SceneType>(15));
@@ -21,6 +21,8 @@ TEST(SceneControl, ASwitchWaitsForTheFramesEndAndTheLastRequestWins) {
   GameStatic::m_nBattleModeType = toEnum<BattleModeType>(4);  // No mode: the bare scene.
   SceneControl::NextChangeScene(SceneType::Login);
   SceneControl::NextChangeScene(SceneType::BattlePlay);
+  for (const int unknown : {0, 15}) SceneControl::NextChangeScene(toEnum<SceneType>(unknown));
+  EXPECT_EQ(SceneControl::m_CurrSceneType, SceneType::BattlePlay);
   EXPECT_TRUE(lobby);
   player.step();
   EXPECT_FALSE(lobby);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "data/records/quests.h"
 #include "lobby/guide/guide_conditions.h"
@@ -11,6 +13,7 @@
 #include "server/stages/stages.h"
 #include "support/player.h"
 #include "support/world_tutorial.h"
+#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -31,7 +34,7 @@ void followFinger(Player& player) {
 }
 
 TEST(Lobby, AGuideWithoutAScriptRunsItsAction) {
-  Player player{atGuide(4, 1)};
+  Player player{atGuide(6, 1)};
   player.tap("button_link");
   player.waitFor("button_start");
   EXPECT_EQ(player.text("title"), "Stage 1-2");
@@ -57,6 +60,46 @@ TEST(Lobby, ANewPlayerClaimsTheFirstGuideAndFollowsTheFingerIntoABattle) {
   player.waitForScene(SceneType::NormalPlay);
 }
 
+TEST(Lobby, TheFingerLeadsThroughTheTeamScreenToAGuardForTheSchoolAndBackToTheReward) {
+  Player player{atGuide(4, 1)};
+  for (const char* target : {"banner", "stages", "rival", "team", "defence", "auto", "save"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  }
+  player.settle();
+  const CardList& guards = ItemManager::getInstancePtr()->inventory().deck(eDeckSettingType::WorldDefence);
+  EXPECT_TRUE(std::ranges::any_of(guards, [](const GameItem* card) { return card != nullptr; }));
+  ASSERT_TRUE(guideManager().isGuideDone());
+  player.screenshot("guide_guard_done");
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.run(1s);
+  EXPECT_FALSE(player.sees("button_decklist")) << "the finger led out of the stage";
+  player.tap("button_lobby");
+  player.waitFor("node_guide_quest > button_reward");
+  player.run(1s);
+  player.tap("node_guide_quest > button_reward");
+  player.settle();
+  player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 4); });
+}
+
+TEST(Lobby, TheFingerLeadsAFirstMarchOnTheTutorialsMapAndHomeToTheReward) {
+  Player player{atGuide(5, 1)};
+  for (const char* target : {"banner", "city", "punk", "attack", "auto", "march"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  }
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::TutoWorld);
+  player.waitUntil([] { return guideManager().isGuideDone(); }, 60s, "the march");
+  player.screenshot("guide_march_done");
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.waitFor("node_guide_quest > button_reward");
+  // Buttons answer once the lobby's layers have come to rest after the change of view.
+  player.waitUntil([] { return !LayerEventMgr::IsCheckRunningAction(); });
+  player.tap("node_guide_quest > button_reward");
+  player.settle();
+  player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 5); });
+}
+
 TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
   Player player{atGuide(3, 1)};
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
@@ -64,6 +107,11 @@ TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
   player.screenshot("guide_coach");
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.waitFor("node_guide_quest > button_reward");
+  player.run(1s);
+  player.tap("node_guide_quest > button_reward");
+  player.settle();
+  player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 3); });
+  EXPECT_EQ(guideManager().currentGuide(), 4);
 
   player.edit([](server::User& user) { user.profile.lastGuide = 999; });
   player.relogin();

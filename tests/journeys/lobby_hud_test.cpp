@@ -10,12 +10,14 @@
 #include "net/requests/guild/network_community.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
+#include "registry/hud_mode.h"
 #include "server/mail/mail.h"
 #include "server/rules.h"
 #include "support/player.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "world/map/tutorial/game_tuto_tile_map.h"
 
 using namespace engine;
 using enum eCashType;
@@ -254,14 +256,25 @@ TEST_P(LobbyHudAt, NoPieceLiesOverAnother) {
       hud.setNodeVisible(rare, true);
     expectButtonsApart(player, frame);
   };
+  const auto goTo = [&](LobbyView view) {
+    player.layer().ChangeLobbyLayerUI(view, true);
+    player.run(kViewChange);
+    player.settle();
+  };
   look("school");
   EXPECT_LE(player.drawList().drawCallCount(), 60u);
   player.tap("button_event");
   player.screenshot(fmt::format("hud_events_{}", frame.width));
+  hud.setHudMode(eHudMode::Arena);
+  look("arena");
 
-  player.layer().ChangeLobbyLayerUI(LobbyView::World, true);
-  player.run(kViewChange);
-  player.settle();
+  goTo(LobbyView::StageSelect);
+  look("stages");
+  GameTutoTileMap::m_cnTutoState = GameTutoTileMap::Lesson::Monsters;
+  goTo(LobbyView::TutoWorld);
+  look("tutorial");
+
+  goTo(LobbyView::World);
   hud.WorldCompassUpdate(true, 1234.6f, 60);
   look("city");
   player.tap("button_worldmap");

@@ -5,6 +5,7 @@
 
 #include "player/quests/achieve_quest_mgr.h"
 #include "server/rules.h"
+#include "support/campaigner.h"
 #include "support/player.h"
 
 namespace {
@@ -78,6 +79,30 @@ TEST(Lobby, AnAchievementShowsItsStepAndTheOneBefore) {
   player.screenshot("achievements");
   EXPECT_TRUE(player.sees("text_reward_complete"));
   EXPECT_EQ(column(player, "title_quest").back(), "Taking Back the Town");
+}
+
+TEST(Lobby, AQuestFinishedInAStageBadgesTheButtonAndPays) {
+  Campaigner player{
+      Account::afterTutorial().with([](server::User& user) { user.addQuestProgress(QuestType::StageClear, 1); })};
+  EXPECT_TRUE(player.get("node_quest_alram").children().empty());
+  player.openStage(2);
+  player.fight(Campaigner::kPunk);
+  player.waitFor("Button_ok", 90s);
+  player.run(4s);
+  player.tap("Button_ok");
+  player.waitFor("name_chapter");
+  player.tap("button_lobby");
+  player.waitFor("school");
+  player.run(3s);
+  EXPECT_FALSE(player.get("node_quest_alram").children().empty());
+
+  openQuests(player);
+  player.tap("button_achive");
+  EXPECT_EQ(column(player, "title_quest").front(), "Taking Back the Town");
+  const auto gems = player.cash(eCashType::Gem);
+  player.tap("button_reward");
+  player.settle();
+  EXPECT_GT(player.cash(eCashType::Gem), gems);
 }
 
 }  // namespace

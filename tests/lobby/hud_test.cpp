@@ -18,6 +18,7 @@
 #include "support/spy_layer.h"
 #include "support/stand_in_screens.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "world/map/screen/game_world_map.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -71,11 +72,21 @@ TEST_F(Hud, AButtonWithoutAScreenDoesNothingAndLocksNothing) {
   userInfo().level = 10;
   for (const char* button : {"button_stage", "button_world", "button_arena", "button_guild", "button_management",
                              "button_quest", "button_buff_list", "button_move_status", "button_gift_box", "button_gem",
-                             "button_gold", "bg_chat", "button_player_info", "button_stage"}) {
+                             "button_gold", "bg_chat", "button_player_info", "button_mailbox", "button_inventory",
+                             "button_summon", "button_shop", "button_first_purchase", "button_stage"}) {
     ui.tap(button);
     ui.run(0.6s);
     EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << button;
     EXPECT_THAT(history(), IsEmpty()) << button;
+  }
+  ui.tap("button_event");
+  const std::vector<Node*> shortcuts = ui.findAll("button_icon");
+  EXPECT_EQ(shortcuts.size(), 8u);
+  for (Node* shortcut : shortcuts) {
+    ui.tap(shortcut);
+    ui.run(0.6s);
+    EXPECT_THAT(history(), IsEmpty());
+    ui.tap("button_event");
   }
 }
 
@@ -285,6 +296,21 @@ TEST_F(Hud, TheEventsUnfoldAndFoldAtAnyOtherTouch) {
   EXPECT_THAT(history(), ElementsAre(PopupId::AttendEvent));
   ui.step();
   EXPECT_FALSE(ui.sees("button_icon"));
+}
+
+TEST_F(Hud, TheCityMapMarksTheSchoolOnTheOwnServerAndBeforeAnyIsChosen) {
+  userInfo().serverId = 3;
+  const struct {
+    int viewed;
+    long icons;
+  } cases[] = {{GameWorldMap::kNoServer, 1}, {3, 1}, {4, 0}};
+  for (const auto& [viewed, icons] : cases) {
+    GameWorldMap::m_cnSelectServer = viewed;
+    const auto& marks = ui.open(PopupId::HudMap).findByName("node_img")->children();
+    EXPECT_EQ(std::ranges::count(marks, -1, &Node::zOrder), icons) << "viewing server " << viewed;
+    ui.lobby().ALLHideUI();
+    ui.step();
+  }
 }
 
 TEST_F(Hud, TheMinimapAndTheCompassFollowTheCamera) {

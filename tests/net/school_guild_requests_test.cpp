@@ -62,6 +62,8 @@ TEST_F(WorldRequests, APartTimeJobLevelsUpPaysAndIsGivenUp) {
   player.skip(1h);
   sent(NNetworkNpc::Npc_arbeit_reward_Send(0, kPaperRound));
   EXPECT_GT(player.cash(Gold), gold);
+  const ArbeitEvent& slot = *jobs.arbeits.find(&ArbeitEvent::slot, 0);
+  EXPECT_EQ(slot.rewardAmount, player.cash(Gold) - gold) << "the pay is kept for the slot's screen";
 
   const auto left = purse();
   player.relogin();

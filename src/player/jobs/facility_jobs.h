@@ -80,6 +80,9 @@ class ArbeitEvent : public FacilityEvent {
   int slot = 0;
   int jobId = 0;
   int level = 0;
+  /// The kind and amount of the last pay that the slot gave.
+  int rewardKind = 0;
+  int rewardAmount = 0;
 
  private:
   void announce() const override;

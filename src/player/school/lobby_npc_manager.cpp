@@ -115,6 +115,11 @@ bool LobbyNpcManager::RemoveArbeit(Reply slot) {
   return jobs().RemoveArbeitEvent(slot);
 }
 
+void LobbyNpcManager::setArbeitRewardInfo(int slot, Reply reward) {
+  if (ArbeitEvent* job = jobs().arbeits.find(&ArbeitEvent::slot, slot))
+    reward.readInto(job->rewardKind, job->rewardAmount);
+}
+
 const DataArbeit* LobbyNpcManager::getDataArbeit(int jobId) {
   return gameTables().probe<DataArbeit>(jobId);
 }

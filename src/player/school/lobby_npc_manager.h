@@ -73,6 +73,8 @@ class LobbyNpcManager {
   bool LoadArbeit(Reply row);
   bool updateArbeit(Reply row);
   bool RemoveArbeit(Reply slot);
+  /// Keeps [kind, amount] of the slot's last pay, if the slot has a job.
+  static void setArbeitRewardInfo(int slot, Reply reward);
   /// A job's first row, or that of a level; null when there is none.
   [[nodiscard]] static const DataArbeit* getDataArbeit(int jobId);
   [[nodiscard]] static const DataArbeit* getDataArbeit(int jobId, int level);

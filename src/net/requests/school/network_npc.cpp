@@ -190,6 +190,7 @@ bool NNetworkNpc::Npc_arbeit_reward_Send(int slot, int job) {
 void NNetworkNpc::Npc_arbeit_reward_Resurt(Reply reply) {
   storeCash(reply[2], {Gold, RedStone, BlueStone, YellowStone});
   school().updateArbeit(reply[3]);
+  LobbyNpcManager::setArbeitRewardInfo(reply[3][0].as<int>(), reply[4]);
   announceSlot();
   guideManager().runGuide(GuideType::ArbeitReward);
 }
