@@ -169,6 +169,14 @@ TEST_F(Cards, MarksLiveOnTheCardAndThePriceFollowsItsGrade) {
   }
   EXPECT_TRUE(piece.m_bSaleSelect && piece.m_bMaterialSelect);
 
+  // Without a price list nothing sells for anything.
+  auto& constants = const_cast<DataDefault&>(gameConstants());
+  const auto kept = std::exchange(constants.itemSaleGold, {});
+  piece.m_nGrade = 2;
+  widget.SetSaleSelect(true);
+  EXPECT_EQ(ui.text("number_money"), "0");
+  constants.itemSaleGold = kept;
+
   widget.SetSaleSelect(false);
   EXPECT_TRUE(ui.sees("Check"));
   widget.SetMaterialCheck(false);
@@ -336,6 +344,17 @@ TEST_F(Cards, TheExperienceGaugeWrapsOnceForEachLevel) {
   EXPECT_EQ(ui.text("number"), "MAX");
   EXPECT_EQ(gauge.percent(), 100);
   EXPECT_EQ(gauge.runningActionCount(), 0);
+
+  // A grade that needs no experience has nothing left to fill.
+  auto& grade = const_cast<DataCharGrade&>(*gameTables().probe<DataCharGrade>(gradeRowId(kJun, 3)));
+  const int kept = std::exchange(grade.needExp, 0);
+  hero.m_nLevel = 2;
+  widget.setCard(&hero);
+  widget.setExpProgress(need);
+  EXPECT_EQ(ui.text("number"), "2");
+  EXPECT_EQ(gauge.percent(), 100);
+  EXPECT_EQ(gauge.runningActionCount(), 0);
+  grade.needExp = kept;
 }
 
 }  // namespace
