@@ -270,6 +270,13 @@ TEST_F(Cards, ASimpleCardRaisesItsRowByItsMode) {
   EXPECT_EQ(touch(), (Events{{SynergyTapped, {kJun, 4}}}));
   simple.setMode(GameSimpleCharCard::Mode::TeamSkill, 1001);
   EXPECT_EQ(touch(), (Events{{TeamSkillTapped, {kJun, 1001}}}));
+
+  // A list leaves room for the chosen frame around each card.
+  simple.setScale(0.5f);
+  simple.SetListView();
+  const engine::Size chosen = simple.findByName("card_chioce")->contentSize();
+  EXPECT_EQ(simple.contentSize(), (engine::Size{chosen.width / 2, chosen.height / 2}));
+  EXPECT_GT(chosen.width, simple.findByName("card_base_frame")->contentSize().width);
 }
 
 TEST_F(Cards, ASlotAnswersWhenItIsEmptyOrItsCardIsChosen) {
