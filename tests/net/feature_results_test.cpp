@@ -78,6 +78,9 @@ TEST_F(FeatureResults, AnElevenSummonChecksPriceAndRoomAndAFailureBlocksNoOther)
 
   answer(Common::Char_Eleven_Gacha_Send(), "[2, 9]");
   ASSERT_TRUE(Common::Char_Eleven_Gacha_Send());
+  summonPending = false;  // as the popup does when it opens before the command has left the queue
+  EXPECT_FALSE(Common::Char_Eleven_Gacha_Send());
+  EXPECT_FALSE(summonPending) << "a refused send leaves nothing blocked";
   server.cutConnection();
   game.settle();
   EXPECT_FALSE(summonPending);
