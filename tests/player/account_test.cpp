@@ -328,6 +328,21 @@ TEST_F(Account, StagesOpenInTurnAndKeepTheirBestGrade) {
   EXPECT_EQ(db.chapter.nextStage(0), 10011);
 }
 
+TEST_F(Account, ConstantsAndSpeechLoadedAgainAreTheSame) {
+  db.LoadStageClearInfo(json("[10001,3]"));
+  const DataDefault once = db.constants();
+  db.LoadData();
+  EXPECT_EQ(db.constants().itemSaleGold, once.itemSaleGold);
+  EXPECT_EQ(db.constants().alarmPos.size(), once.alarmPos.size());
+  EXPECT_FALSE(db.chapter.clearOf(10001).cleared);
+
+  const DataNpcDialog& speech = db.npcDialogs();
+  EXPECT_EQ(speech.find(10000), nullptr) << "an entry starts after its kind";
+  ASSERT_TRUE(speech.find(19999));
+  EXPECT_EQ(speech.find(19999)->kind, 10000u);
+  EXPECT_EQ(speech.find(20000), nullptr);
+}
+
 TEST_F(Account, TheNextMonsterToBeatIsFoundFirst) {
   userInfo().highestMonsterLevel = 5;
   db.LoadSearchData(WorldSearchKind::Monster, 0, json("[[0,0,1,3],[0,0,2,6],[0,0,3,5],[0,0,4,6],[0,0,5,7]]"));
