@@ -29,13 +29,18 @@ Bill billFor(User& user, const std::vector<Card*>& patients) {
   const float costFactor = factorOf(WorldAffectType::CureCostMinus);
 
   Bill bill;
+  Cost fullCost;
   for (const Card* patient : patients) {
     const DataCommonGrade& prices = gradePrices(user.game, *patient);
     bill.seconds += share(timeFactor, prices.cureTime);
     bill.cost.gold += share(costFactor, prices.cureGold);
     bill.cost.yellow += share(costFactor, prices.cureStone);
-    bill.gems += user.wallet.gemsAtOnce(prices.cureTime, {.gold = prices.cureGold, .yellow = prices.cureStone});
+    bill.gems += user.wallet.gemsForTime(prices.cureTime);
+    fullCost.gold += prices.cureGold;
+    fullCost.yellow += prices.cureStone;
   }
+  // What is held makes up for the whole queue only once.
+  bill.gems += user.wallet.gemsAtOnce(0, fullCost);
   return bill;
 }
 

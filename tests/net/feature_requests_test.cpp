@@ -456,8 +456,11 @@ TEST(AccountRequests, RankingsPlaceThePlayerAmongTheRivalsAndOpenTheirDetails) {
   EXPECT_EQ(guilds.myRank, 0);
   EXPECT_TRUE(std::ranges::is_sorted(guilds.rows, std::greater{}, &sGuildRank::ability));
   const sGuildRank& best = guilds.rows.at(0);
-  player.accept(Common::Other_Guild_Info_Send(best.guildId, best.emblem));
+  const bool asked = Common::Other_Guild_Info_Send(best.guildId, best.emblem);
+  EXPECT_FALSE(Common::Other_Guild_Info_Send(guilds.rows.at(1).guildId, {9, 9, 9}));
+  player.accept(asked);
   const sOtherGuildDetail& shown = Common::getInstancePtr()->otherGuildDetail;
+  EXPECT_EQ(shown.emblem, best.emblem);
   EXPECT_EQ(std::tie(shown.name, shown.masterName, shown.ability), std::tie(best.name, best.masterName, best.ability));
   EXPECT_THAT(shown.masterName, testing::Not(IsEmpty()));
   EXPECT_GT(shown.memberCount, 0);

@@ -56,6 +56,7 @@ TEST_F(FeatureResults, AReplayStartsByTheKindOfItsReportAndIsNeverLeftWaiting) {
       {"[0, 0, [11]]", {EventId::GoToBattleReplay}},
       {"[0, 0, [4]]", {EventId::GoToRaidReplay}},
       {"[0, 0, [3]]", {}},
+      {"[0, 0, [0, 0, []]]", {}},
       {"[2, 167]", {}},
   };
   for (PostId post = 1; const auto& [reply, events] : cases) {
@@ -78,6 +79,9 @@ TEST_F(FeatureResults, AnElevenSummonChecksPriceAndRoomAndAFailureBlocksNoOther)
 
   answer(Common::Char_Eleven_Gacha_Send(), "[2, 9]");
   ASSERT_TRUE(Common::Char_Eleven_Gacha_Send());
+  summonPending = false;  // as the popup does when it opens before the command has left the queue
+  EXPECT_FALSE(Common::Char_Eleven_Gacha_Send());
+  EXPECT_FALSE(summonPending) << "a refused send leaves nothing blocked";
   server.cutConnection();
   game.settle();
   EXPECT_FALSE(summonPending);

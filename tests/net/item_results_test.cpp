@@ -5,6 +5,7 @@
 #include "net/requests/world_move_soldier.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
+#include "registry/accel_situation.h"
 #include "support/net/network_driver.h"
 #include "support/net/scripted_server.h"
 #include "world/map/model/arrow_data.h"
@@ -70,6 +71,34 @@ TEST_F(ItemResults, AScoutOutsideTheListStoresOnlyTheTotals) {
     EXPECT_EQ(items.GetCash(eCashType::Gem), number);
   }
   EXPECT_THAT(shown, ElementsAre(1));
+}
+
+TEST_F(ItemResults, ASpeedUpFindsItsSlotByTextOrNumberAndNoOtherSituationTouchesAJob) {
+  constexpr DataId kFiveMinutes = 301;
+  userInfo().level = 1;
+  auto& jobs = *GlobalGameEventMgr::getInstancePtr();
+  const auto row = *parseJson("[3, 11, 600, 600]");
+  jobs.CreateCharTrainingEvent(Reply{row});
+  game.watch({EventId::JobSpedUp, EventId::CheckBadges});
+  struct Case {
+    std::string situationAndData;
+    std::string value;
+    int secondsLeft;
+    std::vector<EventId> events;
+  };
+  const std::vector<Case> cases{
+      {"0, 3", "[600, 400]", 400, {EventId::JobSpedUp, EventId::CheckBadges}},
+      {R"(0, "3")", "[600, 300]", 300, {EventId::JobSpedUp, EventId::CheckBadges}},
+      {R"(12, "3")", "[600, 200]", 300, {EventId::JobSpedUp, EventId::CheckBadges}},
+      {"0, 3", "[]", 300, {EventId::CheckBadges}},
+  };
+  for (const auto& [situationAndData, value, secondsLeft, events] : cases) {
+    answer(Items::Comsume_Item_Use_Send(kFiveMinutes, 1, AccelSituation::Training, "3", true),
+           fmt::format(R"([0, 0, [{}, {}, [0, 0, 0, 0, 0, "Ann", 0, 0, 0, 0, 0, 0, []], 0, {}]])", kFiveMinutes,
+                       situationAndData, value));
+    EXPECT_NEAR(jobs.GetUsedSlotEvent(3, JobKind::Training)->secondsLeft(), secondsLeft, 2) << situationAndData;
+    EXPECT_EQ(game.takeEvents(), events) << situationAndData << " " << value;
+  }
 }
 
 }  // namespace

@@ -83,17 +83,20 @@ TEST(AccountRequests, EquipmentFromAHardStageHasItsStatsAtOnce) {
 }
 
 TEST(AccountRequests, TheServerRefusesClosedStagesAndChapterBoxesTwice) {
-  Player player{Account::afterTutorial().with([](server::User& user) {
-    for (StageId stage = 10001; stage <= 10004; ++stage) server::recordClear(user, stage, 3);
+  Player player{Account::afterTutorial().withCash(Energy, 1000).with([](server::User& user) {
+    for (StageId stage = 10001; stage <= 10010; ++stage) server::recordClear(user, stage, 3);
   })};
+  ignore({EventId::StartStage});
   const auto gold = player.cash(Gold);
   GameStatic::m_nStageMode = 0;
   NNetworkStage::Chapter_Reward_Send(0, 10);
   GameStatic::m_nStageMode = 1;
+  EXPECT_TRUE(NNetworkStage::getInstancePtr()->Stage_Start_Send(20001)) << "a hard stage while the box is pending";
   player.settle();
   GameStatic::m_nStageMode = 0;
   EXPECT_GT(player.cash(Gold), gold);
   EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 0, 10)) << "under the mode of its own request";
+  EXPECT_FALSE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(1, 0, 10));
   player.relogin();
   EXPECT_TRUE(NGameDbMgr::getInstancePtr()->isChapterRewardTaken(0, 0, 10));
 
@@ -141,6 +144,8 @@ TEST(AccountRequests, AnArenaMatchScoresOnceAndEarnsTheWeeksReward) {
   player.skip(8 * 24h);
   player.relogin();
   EXPECT_EQ(std::tie(arena.m_nMyPoints, arena.m_ArenaDeck), std::tie(result.points, deck));
+  NNetworkArena::Arena_info_Send();
+  player.settle();
   EXPECT_EQ(arena.zodiacs().size(), 3u) << "each reply replaces the signs";
   ASSERT_TRUE(arena.isCheckArenaReward(ArenaPeriod::Week));
   const auto gems = player.cash(Gem);

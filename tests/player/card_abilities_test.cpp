@@ -18,6 +18,8 @@ TEST_F(CardAbilities, LevelsLeadTowardsTheNextGrade) {
        {Case{1, 0, 100}, {1, 1, 100}, {1, 10, 190}, {2, 6, 250}, {3, 10, 300}, {4, 5, 0}}) {
     EXPECT_FLOAT_EQ(character(++id, kHero, grade, level).m_Affect.get(HpPlus), hp) << grade << "/" << level;
   }
+  // Grade 0 has neither a row nor levels, though grade 1 follows it.
+  EXPECT_EQ(character(++id, kHero, 0, 5).m_Affect, DataAffect{});
   EXPECT_EQ(character(20, kHero, 6, 4).GetUILevel(), 4);
   EXPECT_EQ(character(21, kHero, 8, 4).GetUILevel(), 22);
 }

@@ -1,5 +1,7 @@
 #include "engine/storage/key_value_store.h"
 #include "player/cards/game_deck_manager.h"
+#include "player/items/jewel_manager.h"
+#include "player/rewards/reward_mgr.h"
 #include "possessions_fixture.h"
 
 namespace {
@@ -83,7 +85,19 @@ TEST_F(Cards, DamagedRowsChangeNoOtherCard) {
           &ItemManager::UpdateItemCard_FullInfo, &ItemManager::CharStateChange, &ItemManager::ItemLocked}) {
       EXPECT_FALSE(std::invoke(read, items, row)) << text;
     }
+    items.SetCharEquipItem(1, row);
+    for (const auto read : {&ItemManager::SetCardDeck, &ItemManager::SetCarDeckSave, &ItemManager::LoadCollection,
+                            &ItemManager::LoadCollectionComplite, &ItemManager::AddReinforceItemMaterial,
+                            &ItemManager::AddReinforceReturn}) {
+      std::invoke(read, items, row);
+    }
+    items.jewels().LoadJewel(row);
+    items.jewels().AddJewel(row);
+    NRewardMgr::getInstancePtr()->RewardPassing(row);
   }
+  EXPECT_FALSE(items.isCollection());
+  EXPECT_EQ(items.jewels().FindJewelItem(1001)->count, 0);
+  EXPECT_EQ(std::tuple(hero.m_nGrade, hero.m_nLevel, hero.m_fBattlePoint), std::tuple(1, 1, 135.0F));
   items.LoadItemCard(json("[8,11,1,1,0,1,4]"));
   items.LoadItemCard(json("[9,11,1,1,0,1,-1]"));
   items.SetCharEquipItem(1, json("[0,0,0,0,8]"));

@@ -47,7 +47,9 @@ std::map<std::string, std::string, std::less<>> smallTables() {
       "2001,Shard,,1,,0,,0,,0,-1,0,-1,0,-1,0,-1,0,0,0,0,0,0,0,0\n"
       "9009,Stray,,1,,0,,0,,0,-1,0,-1,0,-1,0,-1,0,0,0,0,0,0,0,0\n";
   rows["FoodMaterialTable.csv"] = "3,Rice,rice,Grain,Shop\n";
-  rows["GuideCollectionTable.csv"] = "1,1,0,Pair,1,-1,2,2,-1,0,-1,0,-1,0,-1,0,1,10,0\n";
+  rows["GuideCollectionTable.csv"] =
+      "1,1,0,Pair,1,-1,2,2,-1,0,-1,0,-1,0,-1,0,1,10,0\n"
+      "2,2,1,Kit,11,3,-1,0,-1,0,-1,0,-1,0,-1,0,1,10,0\n";
   return rows;
 }
 

@@ -170,4 +170,15 @@ TEST_F(Possessions, ACollectionGoalWaitsForItsGradesAndThenForItsClaim) {
   EXPECT_EQ(deliveredEvents(EventId::CheckBadges), 0);
 }
 
+TEST_F(Possessions, ACardCollectionTakesAnyGradeAndIsFoundAgainAtTheNextLogin) {
+  items.AddCollection(kCap, 2);
+  EXPECT_TRUE(items.isCheckCollectionComplite(2)) << "a card collection asks for no grade";
+
+  items.Init();
+  items.LoadCollection(json("[11,0,1,0,0,0,0]"));
+  EXPECT_TRUE(items.isCollection()) << "completed before the login and not yet claimed";
+  items.LoadCollectionComplite(json("[2]"));
+  EXPECT_FALSE(items.isCollection());
+}
+
 }  // namespace

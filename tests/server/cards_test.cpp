@@ -1,4 +1,6 @@
+#include "data/records/grades.h"
 #include "server/cards/card_growth.h"
+#include "server/cards/card_rules.h"
 #include "server/cards/decks.h"
 #include "server/items/items.h"
 #include "server/school/school.h"
@@ -75,6 +77,29 @@ TEST_F(Possessions, AnEnchantmentThatCannotBePaidInFullChangesNothing) {
   realm.edit(ann, [](User& user) { user.wallet.add(RedStone, 1); });
   EXPECT_EQ(realm.send(ann, CommandId::ChrCardReinforce, enchantment)[2][4].size(), 2);
   EXPECT_EQ(realm.cash(ann, RedStone), 0);
+}
+
+TEST_F(Possessions, ACureAtOnceCountsWhatIsHeldOnceForTheWholeQueue) {
+  std::vector<CardId> patients;
+  for (int copy = 0; copy < 4; ++copy) patients.push_back(give(ann, kTheo));
+  realm.edit(ann, [](User& user) { setStaffLevel(user, SchoolNpc::Infirmary, 2); });
+  // Holding nothing, a share, or plenty of the gold and stones that one patient costs.
+  const auto cureAtOnce = [&](const Json::Value& cards, int64_t shares) {
+    realm.edit(ann, [&](User& user) {
+      for (const Reply card : Reply{cards}) injure(user.cards.character(card.as<CardId>()));
+      const DataCommonGrade& prices = gradePrices(user.game, user.cards.character(patients[0]));
+      user.wallet.set(Gold, shares * prices.cureGold);
+      user.wallet.set(YellowStone, shares * prices.cureStone);
+      user.wallet.set(Gem, 1'000'000);
+    });
+    EXPECT_EQ(realm.send(ann, CommandId::ChrCardRecoverStart, {{"cardidxs", cards}, {"type", 2}}).code(),
+              ResultCode::Ok);
+    return 1'000'000 - realm.cash(ann, Gem);
+  };
+  const int64_t timeOnly = cureAtOnce(row(patients[0]), 100);
+  const int64_t everything = cureAtOnce(row(patients[1]), 0);
+  EXPECT_GT(everything, timeOnly);
+  EXPECT_EQ(cureAtOnce(row(patients[2], patients[3]), 1), timeOnly + everything);
 }
 
 TEST_F(Possessions, AFailedMaterialAddsATenthOfItsChanceUntilOneSucceeds) {

@@ -43,13 +43,12 @@ inline void abandonEnchantment() {
 }
 
 /// Keeps what became of each material for the enchant screen, and starts its presentation.
-inline void presentEnchantment(Reply used, Reply returned, bool (ItemManager::*addMaterial)(Reply), QuestType quest) {
+inline void presentEnchantment(Reply used, Reply returned, bool (ItemManager::*addMaterial)(Reply)) {
   possessions().m_ReinforceList.clear();
   for (const Reply material : used) (possessions().*addMaterial)(material);
   possessions().AddReinforceReturn(returned);
   raiseEvents({EventId::EnchantCompleted});
   raiseEventsOnce({EventId::CurrenciesChanged});
-  quests().AddQuestType(quest, used.size());
 }
 
 }  // namespace item_results

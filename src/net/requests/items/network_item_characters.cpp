@@ -145,8 +145,9 @@ void NNetworkItem::CharCard_Reinforce_Resurt(ResultCode code, Reply reply) {
   storeStone(stone, total);
   showAbility(ability);
   possessions().LoadReinforceCharCard(card);
-  presentEnchantment(used, returned, &ItemManager::AddReinforceCharMaterial, QuestType::CharacterReinforce);
+  presentEnchantment(used, returned, &ItemManager::AddReinforceCharMaterial);
   guideManager().runGuide({GuideType::CharacterReinforce, GuideType::CharacterMaxReinforce});
+  quests().AddQuestType(QuestType::CharacterReinforce, used.size());
 }
 
 // Training

@@ -119,6 +119,7 @@ void NNetworkItem::ItemCard_Reinforce_Resurt(ResultCode code, Reply reply) {
   possessions().SetCash(Gold, gold);
   storeAbility(ability);
   possessions().LoadReinforceItemCard(item);
-  presentEnchantment(used, returned, &ItemManager::AddReinforceItemMaterial, QuestType::ItemReinforce);
+  presentEnchantment(used, returned, &ItemManager::AddReinforceItemMaterial);
   guideManager().runGuide({GuideType::ItemReinforce, GuideType::ItemMaxReinforce});
+  quests().AddQuestType(QuestType::ItemReinforce, used.size());
 }
