@@ -88,6 +88,11 @@ TEST_F(MailStore, AGiftReadsTheSameListedPushedOrAnswered) {
   mail.AddPostGiftMsg(json("[4, 2, 7, [0, 30]]"), GiftKind::Guide)->id = 4;
   EXPECT_EQ(post<PostGiftLevel>(4).value, 30);
   EXPECT_FALSE(mail.AddPostGiftResult(json("[5, []]"), GiftKind{9}));
+
+  mail.LoadPost(json("[6, 2, 0, [0, 9, 9]]"));
+  const auto& attendance = post<PostGiftToday>(6);
+  EXPECT_EQ(std::tie(attendance.attendance, attendance.value), std::tuple(PostGiftToday::Attendance::Monthly, 0))
+      << "a listed attendance gift carries neither";
 }
 
 TEST_F(MailStore, TheCacheKeepsElevenReportsOfOneAccount) {
@@ -95,11 +100,14 @@ TEST_F(MailStore, TheCacheKeepsElevenReportsOfOneAccount) {
   mail.m_bReplay = true;
   mail.LoadDetailPost(-10, json("[1]"));
   mail.m_bReplay = false;
-  for (PostId id = 1; id <= 11; ++id) mail.LoadDetailPost(id, json("[6]"));
+  for (PostId id = 1; id <= 10; ++id) mail.LoadDetailPost(id, json("[6]"));
+  const auto shown = mail.cachedDetail(1);
+  mail.LoadDetailPost(11, json("[6]"));
   mail.LoadDetailPost(11, json("[3]"));
 
   EXPECT_EQ(raised(EventId::ReportDetailLoaded), 11);
   EXPECT_FALSE(mail.cachedDetail(1));
+  EXPECT_EQ(shown->type, PostDetailType::CollectBattle) << "a popup still shows the evicted detail";
   EXPECT_TRUE(mail.cachedDetail(-10) && mail.cachedDetail(2));
   EXPECT_EQ(mail.cachedDetail(11)->type, PostDetailType::CollectBattle);
   mail.Init();

@@ -56,6 +56,7 @@ TEST_F(FeatureResults, AReplayStartsByTheKindOfItsReportAndIsNeverLeftWaiting) {
       {"[0, 0, [11]]", {EventId::GoToBattleReplay}},
       {"[0, 0, [4]]", {EventId::GoToRaidReplay}},
       {"[0, 0, [3]]", {}},
+      {"[0, 0, [0, 0, []]]", {}},
       {"[2, 167]", {}},
   };
   for (PostId post = 1; const auto& [reply, events] : cases) {

@@ -108,9 +108,12 @@ bool NNetworkMsg::Msg_Detail_Send(PostId post) {
 void NNetworkMsg::Msg_Detail_Resurt(PostId post, Reply reply) {
   const Reply detail = reply[2];
   const auto type = detail[0].as<PostDetailType>();
-  if (type == PostDetailType::Gift) return mail().LoadDetailGiftPost(post, detail[2]);
-
-  mail().LoadDetailPost(post, detail);
+  if (type == PostDetailType::Gift) {
+    mail().LoadDetailGiftPost(post, detail[2]);
+  } else {
+    mail().LoadDetailPost(post, detail);
+  }
+  // A gift has no replay, but the flag must not stay set for the next report.
   if (std::exchange(mail().m_bReplay, false)) startReplay(type);
 }
 
