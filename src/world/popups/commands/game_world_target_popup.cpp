@@ -275,6 +275,7 @@ void GameWorldTargetPopup::keepPanelInView() {
   const float scale = toWorld({1, 0}).x - toWorld({0, 0}).x;
   if (scale <= 0) return;
   for (engine::Node* panel : panels_) {
+    if (!panel) continue;  // not built yet
     panel->setPosition({0, kPanelY});
     if (!panel->isVisible() || panel->children().empty()) continue;
     const engine::Rect box = panel->children().front()->worldBounds();
