@@ -84,6 +84,26 @@ TEST_F(MarchPopups, RowsFollowTheirMarchesEverySecond) {
   driver.screenshot("march_list");
 }
 
+TEST_F(MarchPopups, MarchesOfTheCityShowWhereTheyCameFromAndAnUnknownKindShowsNothing) {
+  ItemManager::getInstancePtr()->LoadCharCard(json("[1, 10101, 3, 1, 0, 1, 0, 1]"));
+  auto& list = driver.open<GameMoveListUI>(PopupId::MoveList);
+  const eWorld_Move kinds[] = {MonsterMove, BackstreetAttackMove, SchoolSupport, SchoolAttackMove, SchoolOccupySupport};
+  MarchId id = 10;
+  for (const eWorld_Move kind : kinds) file(march(id++, kind));
+  CArrowData unknown = march(id, toEnum<eWorld_Move>(kWorldMoveCount + 3));
+  unknown.deck = {1, 1, 1, 1, 1, 1};
+  file(unknown);
+  driver.run(1.1s);
+
+  for (MarchId row = 10; row < id; ++row) {
+    EXPECT_EQ(textOf(*list.findRow(row), "text_pos"), "(X:10/Y:20)") << toIndex(list.findRow(row)->kind());
+  }
+  GameMoveListCell& odd = *list.findRow(id);
+  EXPECT_EQ(textOf(odd, "text_start"), "");
+  EXPECT_TRUE(odd.get("node_icon")->children().empty());
+  EXPECT_EQ(odd.characters().size(), GameMoveListCell::kMaxCharacters) << "a march holds five";
+}
+
 TEST_F(MarchPopups, TheCollectCounterStartsFromWhatIsLeft) {
   struct Case {
     int64_t secondsLeft;
