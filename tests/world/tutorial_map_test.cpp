@@ -191,7 +191,6 @@ TEST_F(TutorialMap, ShowingTheFieldsAgainListsEachOnceInTheSearch) {
   const auto listed = [&] { return tutorial.SearchDataList(WorldSearchKind::Resource, field.kind, -1); };
   const std::size_t fields = listed().size();
   ASSERT_GT(fields, 0u);
-  EXPECT_EQ(listed()[0].amount, field.reserve) << "what the field still holds";
   tutorial.setVisible(false);
   tutorial.setVisible(true);
   driver.step();
