@@ -106,6 +106,16 @@ TEST_F(WorldMapScreen, AFingerThatStaysCloseTapsAndOneThatLeavesDrags) {
   EXPECT_NE(map->map()->position(), start);
 }
 
+TEST_F(WorldMapScreen, AFlingOfOneStepGoesTheWayOfThatStep) {
+  driver.drag({640, 360}, {940, 360});
+  driver.run(std::chrono::duration<double>(0.5));
+  driver.drag({640, 360}, {640, 390}, std::chrono::duration<double>(0));
+  const Vec2 released = map->map()->position();
+  driver.run(std::chrono::duration<double>(0.5));
+  EXPECT_EQ(map->map()->position().x, released.x) << "the earlier drag has no say in it";
+  EXPECT_NE(map->map()->position().y, released.y);
+}
+
 TEST_F(WorldMapScreen, ThePinchZoomsWithinItsLimitsAndTheBoxStays) {
   const MapBounds box = map->bounds();
   driver.wheelAt({640, 360}, 12);
