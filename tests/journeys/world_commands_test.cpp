@@ -16,6 +16,7 @@
 #include "server/world/city.h"
 #include "server/world/tile.h"
 #include "shop/cells/game_reward_item.h"
+#include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
@@ -41,7 +42,6 @@ using testing::Not;
 
 namespace {
 
-constexpr auto kViewChange = 2.5s;
 constexpr GuildId kOpenGuild = 2;
 constexpr DataId kBoxer = 1001;
 
@@ -76,13 +76,7 @@ class Commander : public Player {
   }
 
   GameWorldTileMap& openMap() {
-    tap("button_world");
-    run(kViewChange);
-    settle();
-    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
-    auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
-    if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
-    map_ = view->tileMap();
+    map_ = &openCityMap(*this);
     return *map_;
   }
 
