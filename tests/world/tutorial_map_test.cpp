@@ -187,8 +187,9 @@ TEST_F(TutorialMap, MonstersDieFieldsAreEmptiedAndAnEmptyTileSendsTheArmyBack) {
 
 TEST_F(TutorialMap, ShowingTheFieldsAgainListsEachOnceInTheSearch) {
   GameTutoTileMap& tutorial = open(Lesson::Resources);
-  const CRssData& field = world.find<WorldResource>(kField)->data();
-  const auto listed = [&] { return tutorial.SearchDataList(WorldSearchKind::Resource, field.kind, -1); };
+  // A copy: showing the map again makes its fields anew.
+  const auto kind = world.find<WorldResource>(kField)->data().kind;
+  const auto listed = [&] { return tutorial.SearchDataList(WorldSearchKind::Resource, kind, -1); };
   const std::size_t fields = listed().size();
   ASSERT_GT(fields, 0u);
   tutorial.setVisible(false);
