@@ -260,6 +260,23 @@ TEST_F(TilePopups, TheFilterKeepsWithinItsLevelsAndNarrowsTheList) {
   EXPECT_EQ(search.shown().size(), 3u);
 }
 
+TEST_F(TilePopups, TheSearchKeepsWhatItShowsUntilItHearsOfNewFinds) {
+  NGameDbMgr& db = *NGameDbMgr::getInstancePtr();
+  db.LoadSearchData(WorldSearchKind::Monster, -1, json("[[11, 21, 300001, 3], [12, 21, 300002, 1]]"));
+  auto& search = driver.open<GameWorldSearchUI>(PopupId::WorldSearch);
+  driver.step();
+  ASSERT_EQ(search.shown().size(), 2u);
+
+  db.LoadSearchData(WorldSearchKind::Monster, -1, json("[[40, 41, 300003, 5]]"));
+  ASSERT_EQ(search.shown().size(), 2u);
+  EXPECT_EQ(search.shown()[0].tile, (Vec2{12, 21})) << "the reply replaced the stored finds, not the list's";
+  EXPECT_EQ(search.shown()[1].level, 3);
+  LayerEventMgr::RunLayerEvent(EventId::SearchResultsChanged);
+  driver.step(2);
+  ASSERT_EQ(search.shown().size(), 1u);
+  EXPECT_EQ(search.shown()[0].level, 5);
+}
+
 TEST_F(TilePopups, DuringTheTutorialTheSearchListsTheTutorialsFindsAndAsksNobody) {
   GameTutoTileMap::m_cnTutoState = GameTutoTileMap::Lesson::Monsters;
   driver.lobby().CreateLobbyLayerUI(LobbyView::TutoWorld, false);
@@ -323,6 +340,29 @@ TEST_F(TilePopups, TheFortPopupKeepsItsFigureUntilAnotherFortIsShown) {
   driver.lobby().GetWorldPopupUI(PopupId::WorldFortInfo, centre(501), false);
   EXPECT_NE(popup->figure(), figure);
   EXPECT_EQ(popup->shownRow()->id, 501u);
+
+  // The soldier bonuses are fractions in the tables.
+  auto& row = const_cast<DataOccupation&>(*popup->shownRow());
+  const DataOccupation kept = row;
+  row.bonusKind = WorldAffectType::SoldierDefNumPlus;
+  row.bonusValue = 0.15f;
+  driver.lobby().GetWorldPopupUI(PopupId::WorldFortInfo, centre(501), false);
+  EXPECT_EQ(driver.text("text_occupation_effect_1"), "Soldiers on guard +15.0%");
+  row = kept;
+}
+
+TEST(WorldFortSupport, MoreCardsFillTheSlotsThatThePlayersOwnCardsLeave) {
+  using enum eDeckSettingType;
+  const struct {
+    int own;
+    eDeckSettingType mode;
+    int limit;
+  } cases[] = {{0, OccupationSupport5, 5}, {4, OccupationSupport1, 1}, {5, OccupationGathering, 0}};
+  for (const auto& [own, mode, limit] : cases) {
+    const auto deck = GameWorldFortSupportPopup::supportDeck(own);
+    EXPECT_EQ(deck.mode, mode) << own;
+    EXPECT_EQ(deck.limit, limit) << own;
+  }
 }
 
 TEST_F(TilePopups, TheHoldersAreThoseInTheFortAndEachSendsHomeOnlyWhomItMay) {
@@ -368,6 +408,10 @@ TEST_F(TilePopups, TheHoldersAreThoseInTheFortAndEachSendsHomeOnlyWhomItMay) {
   driver.screenshot("world_fort_support_member");
   driver.tap(cellOf("Northgate Tech"));
   EXPECT_EQ(popup.selectedId(), 101);
+  LayerEventMgr::RunLayerEvent(EventId::OccupationChanged);
+  driver.step(2);
+  EXPECT_EQ(popup.selectedId(), 101) << "a refresh keeps the choice";
+  EXPECT_EQ(popup.supporters().size(), 1u);
 
   world.selectedMarchId = 12;
   driver.tap("button_link");

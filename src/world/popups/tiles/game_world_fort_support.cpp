@@ -26,7 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kOccupationCellSize{510, 118};
-constexpr Size kPlayerCellSize{472, 90};
+constexpr Size kPlayerCellSize{472, 124};
 constexpr float kFullGauge = 100;
 
 WorldOccupyEvent* occupationJob(int id) {
@@ -264,7 +264,13 @@ void GameWorldFortSupportPopup::onReturn() {
   NNetworkWorld::World_School_Return_Send(selectedId_, selectedLeader_);
 }
 
+GameWorldFortSupportPopup::SupportDeck GameWorldFortSupportPopup::supportDeck(int ownCards) {
+  return {toEnum<eDeckSettingType>(toInt(eDeckSettingType::OccupationSupport5) - ownCards), kOwnCards - ownCards};
+}
+
 void GameWorldFortSupportPopup::onGethering() {
-  if (!selectedRow_) return;
-  // TODO(school): open the support popup for the fort, deck mode 16 and room for 5, each less the own cards
+  if (!selectedRow_ || !ownerLayer()) return;
+  [[maybe_unused]] const SupportDeck deck = supportDeck(ownCards_);
+  ownerLayer()->GetPopupUI(PopupId::SupportGather);
+  // TODO(school): GameGatherSupport::InitFortSupportData(deck.mode, deck.limit, *selectedRow_) on the popup just shown
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "registry/deck_type.h"
 #include "registry/ids.h"
 #include "ui/framework/popups/world_map_game_popup.h"
 
@@ -68,6 +69,15 @@ class GameWorldFortSupportPopup : public WorldMapGamePopup {
     int id = 0;
     UserId leader = 0;
   };
+
+  /// The deck that sends more cards to a fort: its mode counts the free slots, and the cards it may take.
+  struct SupportDeck {
+    eDeckSettingType mode;
+    int limit;
+  };
+  /// Both count down from five free slots by the player's own cards in the fort, so that five of them give the
+  /// fort gathering mode and no room.
+  [[nodiscard]] static SupportDeck supportDeck(int ownCards);
 
   bool init() override;
   void UiEvent() override;
