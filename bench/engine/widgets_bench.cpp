@@ -25,6 +25,12 @@ constexpr std::string_view kHundredNodes = R"(<layout>
   </column>
 </layout>)";
 
+int nodeCount(const Node& node) {
+  int count = 1;
+  for (const Ref<Node>& child : node.children()) count += nodeCount(*child);
+  return count;
+}
+
 void InstantiateCachedLayout(benchmark::State& state) {
   const Driver driver;
   driver.dataDir().write("ui/hundred.xml", kHundredNodes);
@@ -34,6 +40,7 @@ void InstantiateCachedLayout(benchmark::State& state) {
     benchmark::DoNotOptimize(Layouts::instance().load("ui/hundred.csb").get());
     Object::freeUnreferenced();
   }
+  state.counters["nodes"] = nodeCount(*Layouts::instance().load("ui/hundred.csb"));
   state.SetLabel("budget: 0.3 ms");
 }
 BENCHMARK(InstantiateCachedLayout)->Unit(benchmark::kMillisecond);

@@ -10,17 +10,31 @@
 #include "cards/grade_up/lobby_advance_item_popup.h"
 #include "cards/grade_up/lobby_advance_popup.h"
 #include "cards/screens.h"
+#include "data/data_files.h"
+#include "data/normal_data_mgr.h"
 #include "data/records/affect.h"
 #include "data/records/card_bonuses.h"
+#include "data/records/cards.h"
 #include "data/string_table.h"
+#include "data/table_set.h"
 #include "engine/widgets/text.h"
 #include "player/item_manager.h"
+#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {
 
 using enum EventId;
 using namespace std::chrono_literals;
+
+/// Loads the table from its file without a row: only the three heading lines stay.
+void emptyTable(MapTable table, std::string_view file) {
+  const std::string text = readDataFile(file).value();
+  std::size_t end = 0;
+  for (int line = 0; line < 3; ++line) end = text.find('\n', end) + 1;
+  const std::string headings = text.substr(0, end);
+  NNormalDataMgr::getInstancePtr()->reload(table, [&](std::string_view) { return headings; });
+}
 
 /// What the book's frames raise, with its payload as they write it.
 struct BookTap {
@@ -174,6 +188,7 @@ TEST_F(Book, TheCharacterPagePreviewsLevelsAndEnchantsWithinTheGrade) {
   page.setInitUI(kJun, 1);
   EXPECT_EQ(ui.text("num_char_level"), "Lv.1/5") << "a new fill starts again";
   EXPECT_EQ(ui.text("text_char_name"), "Jun");
+  EXPECT_FALSE(page.findByName("node_char_zodiac")->children().empty());
 
   // A rival has neither an active skill in its slot nor a passive: Jun's stay behind no longer.
   page.setInitUI(kPunk, 1);
@@ -182,6 +197,10 @@ TEST_F(Book, TheCharacterPagePreviewsLevelsAndEnchantsWithinTheGrade) {
   }
   EXPECT_FALSE(ui.sees("text_active_info_1") || ui.sees("text_passive_info_1"));
   EXPECT_TRUE(page.findByName("node_skill_slot_1")->children().empty());
+
+  emptyTable(MapTable::Zodiac, "jsondata/ZodiacBuffTable.csv");
+  page.setInitUI(kJun, 1);
+  EXPECT_TRUE(page.findByName("node_char_zodiac")->children().empty()) << "no row for the star sign";
 }
 
 TEST_F(Book, TheItemPageShowsRangesAndEmptiesWhatAnotherRowLacks) {
@@ -205,7 +224,20 @@ TEST_F(Book, TheItemPageShowsRangesAndEmptiesWhatAnotherRowLacks) {
   for (const char* text : {"text_2set_effect_info", "text_3set_effect_info", "text_4set_effect_info"}) {
     EXPECT_EQ(ui.text(text), localText("STRING_ITEM_SET_NONE")) << text;
   }
-  for (int row = 2; row <= 5; ++row) EXPECT_EQ(ui.text(fmt::format("num_stat_{}", row)), "") << row;
+  for (int row = 1; row <= 5; ++row) EXPECT_EQ(ui.text(fmt::format("num_stat_{}", row)), "") << row;
+  EXPECT_EQ(ui.text("text_name_stat_1"), "") << "no main stat";
+
+  // A description without its mark, and an item action, are shown with no value.
+  DataSetItem odd;
+  odd.bonuses.resize(2);
+  odd.bonuses[0].bonusText = "Calm under pressure";
+  odd.bonuses[0].affectKind = AFFECT_TYPE::HpRate;
+  odd.bonuses[0].bonusValues = {5};
+  odd.bonuses[1].bonusText = "Stuns <n> the foe";
+  odd.bonuses[1].isAction = true;
+  odd.bonuses[1].bonusValues = {5};
+  EXPECT_EQ(GameIllustrateItemInfo::setBonusText(odd, 0, 1), "Calm under pressure");
+  EXPECT_EQ(GameIllustrateItemInfo::setBonusText(odd, 1, 1), "Stuns  the foe");
 }
 
 TEST_F(Book, TheGradeUpRowsScaleTheSharesAndHideWhatIsTooSmall) {
@@ -223,6 +255,20 @@ TEST_F(Book, TheGradeUpRowsScaleTheSharesAndHideWhatIsTooSmall) {
   const Abilities grown = LobbyAdvancePopup::gradeStats(kJun, 2, 1, 0);
   EXPECT_GT(grown.get(AbilityType::Hp), LobbyAdvancePopup::gradeStats(kJun, 1, 5, 0).get(AbilityType::Hp));
   EXPECT_EQ(LobbyAdvancePopup::gradeStats(kJun, 99, 1, 0), Abilities{}) << "no such grade row";
+
+  // A guard of 5 % is a share of 0.05, too small to show; one of 25 % shows.
+  std::string grades = readDataFile("jsondata/CharacterGrade.csv").value();
+  for (const auto& [grade, guard] : {std::pair{1, "5"}, std::pair{2, "25"}}) {
+    const std::size_t start = grades.find(fmt::format("\n{},", kJun * 1000 + grade)) + 1;
+    std::string line = grades.substr(start, grades.find('\n', start) - start);
+    std::size_t cell = 0;
+    for (std::size_t comma = 0; comma <= toIndex(AFFECT_TYPE::CriReducePlus); ++comma) cell = line.find(',', cell) + 1;
+    line.replace(cell, line.find(',', cell) - cell, guard);
+    grades += line + "\n";
+  }
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::CharacterGrade, [&](std::string_view) { return grades; });
+  EXPECT_EQ(LobbyAdvancePopup::gradeStats(kJun, 1, 1, 0).get(AbilityType::CriReduce), 0);
+  EXPECT_FLOAT_EQ(LobbyAdvancePopup::gradeStats(kJun, 2, 1, 0).get(AbilityType::CriReduce), 0.25F);
   EXPECT_EQ(LobbyAdvanceItemPopup::statText(AFFECT_TYPE::CriPlus, 2.456F), "2.5%");
   EXPECT_EQ(LobbyAdvanceItemPopup::statText(AFFECT_TYPE::HpPlus, 120.97F), "121");
 }
@@ -273,12 +319,48 @@ TEST(BookBadges, OnlyTheTabsOutOfViewShowWhereARewardWaits) {
   EXPECT_TRUE(hasBadge(ui, "button_tap_char"));
 }
 
+TEST(BookWithoutCollections, AnEmptyViewOpensNoPage) {
+  using enum EventId;
+  LobbyDriver ui;
+  emptyTable(MapTable::Collection, "jsondata/GuideCollectionTable.csv");
+  ASSERT_TRUE(gameTables().all<DataCollection>().empty());
+
+  ui.open<GameIllustratePopup>(PopupId::Illustrate);
+  // Listens in the book's place: what it would be asked to show.
+  std::vector<EventId> heard;
+  auto& ear = ui.open<CGameUI>();
+  for (const EventId id : {ShowCollectionChar, ShowCollectionItem}) {
+    ear.onEvent(id, [&heard, id](int, int, bool) { heard.push_back(id); });
+  }
+  ui.step(2);
+  ui.tap("button_tap_item");
+  ui.step(2);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(ui.text("num_take_max"), "0");
+}
+
 TEST(BookOnAWideScreen, TheBookFillsTheScreenBelowTheTopBar) {
   LobbyDriver ui{{2340, 1080}};
   ui.open<GameIllustratePopup>(PopupId::Illustrate);
   ui.run(std::chrono::duration<double>{0.5});
   EXPECT_TRUE(ui.sees("button_tap_char") && ui.sees("button_preview"));
   ui.screenshot("cards_book_wide");
+}
+
+TEST(GradeUpOnAWideScreen, BothResultsStayWholeInTheMiddle) {
+  LobbyDriver ui{{2340, 1080}};
+  for (const auto& [type, shot] :
+       {std::pair{DataId{10201}, "cards_grade_up_wide"}, std::pair{DataId{50602}, "cards_grade_up_item_wide"}}) {
+    const GameItem& card = *ItemManager::getInstancePtr()->CreateItemReward(900 + type, type, 3, 1, false);
+    LayerEventMgr::RunLayerEvent(EventId::CardGradedUp, type < 50000, card.m_nSvIndex);
+    ui.run(std::chrono::duration<double>{4});
+    ASSERT_TRUE(ui.sees("butom_ok"));
+    const engine::Rect ok = ui.get("butom_ok").worldBounds();
+    EXPECT_GE(ok.y, 0) << "OK stands wholly on the screen";
+    ui.screenshot(shot);
+    ui.tap("butom_ok");
+    ui.step(2);
+  }
 }
 
 }  // namespace

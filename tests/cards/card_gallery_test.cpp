@@ -1,9 +1,12 @@
 // Every card widget, at every size that the screens use. Look at shots/cards_*.png after a change of their art.
 
+#include "battle/actors/fighter/character.h"
+#include "battle/actors/manager/character_manager.h"
 #include "card_table.h"
 #include "cards/widgets/battle/game_card_battle.h"
 #include "cards/widgets/battle/game_card_mode_btn.h"
 #include "cards/widgets/battle/game_exp_char_card.h"
+#include "cards/widgets/battle/game_in_game_card_btn_ui.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/full/game_simple_char_card.h"
 #include "cards/widgets/full/game_slot_empty_btn.h"
@@ -19,6 +22,7 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "data/records/skills.h"
+#include "engine/render/progress_sprite.h"
 #include "player/item_manager.h"
 
 namespace {
@@ -151,6 +155,17 @@ TEST_F(CardGallery, Squares) {
   next<GameCardBattle>(156).SetGameItem(cards[2]);
   next<GameSlotEmptyBtn>(156).SetCharItem(nullptr);
   next<GameSlotEmptyBtn>(156).SetCharItem(cards[1]);
+  // The battle bar shows its fighters at 0.7, under a cool-down that fills from the bottom.
+  for (const float coolDown : {0.f, 40.f}) {
+    auto& fighterCard = next<GameInGameCardBtnUI>(112, 0.7f);
+    Character* fighter = CharacterManager::getInstancePtr()->CreateTempCharacter(cards[coolDown > 0 ? 6 : 3]);
+    fighter->setVisible(false);
+    fighterCard.addChild(fighter);
+    fighterCard.SetChar(fighter);
+    if (coolDown == 0) continue;
+    fighterCard.SetCoolTimer();
+    fighterCard.coolTimer()->setPercentage(coolDown);
+  }
 
   shoot("cards_squares");
   EXPECT_EQ(ui.findAll("reward_ possible").size(), 1u);

@@ -169,6 +169,14 @@ TEST_F(Cards, MarksLiveOnTheCardAndThePriceFollowsItsGrade) {
   }
   EXPECT_TRUE(piece.m_bSaleSelect && piece.m_bMaterialSelect);
 
+  // Without a price list nothing sells for anything.
+  auto& constants = const_cast<DataDefault&>(gameConstants());
+  const auto kept = std::exchange(constants.itemSaleGold, {});
+  piece.m_nGrade = 2;
+  widget.SetSaleSelect(true);
+  EXPECT_EQ(ui.text("number_money"), "0");
+  constants.itemSaleGold = kept;
+
   widget.SetSaleSelect(false);
   EXPECT_TRUE(ui.sees("Check"));
   widget.SetMaterialCheck(false);
@@ -262,6 +270,13 @@ TEST_F(Cards, ASimpleCardRaisesItsRowByItsMode) {
   EXPECT_EQ(touch(), (Events{{SynergyTapped, {kJun, 4}}}));
   simple.setMode(GameSimpleCharCard::Mode::TeamSkill, 1001);
   EXPECT_EQ(touch(), (Events{{TeamSkillTapped, {kJun, 1001}}}));
+
+  // A list leaves room for the chosen frame around each card.
+  simple.setScale(0.5f);
+  simple.SetListView();
+  const engine::Size chosen = simple.findByName("card_chioce")->contentSize();
+  EXPECT_EQ(simple.contentSize(), (engine::Size{chosen.width / 2, chosen.height / 2}));
+  EXPECT_GT(chosen.width, simple.findByName("card_base_frame")->contentSize().width);
 }
 
 TEST_F(Cards, ASlotAnswersWhenItIsEmptyOrItsCardIsChosen) {
@@ -336,6 +351,17 @@ TEST_F(Cards, TheExperienceGaugeWrapsOnceForEachLevel) {
   EXPECT_EQ(ui.text("number"), "MAX");
   EXPECT_EQ(gauge.percent(), 100);
   EXPECT_EQ(gauge.runningActionCount(), 0);
+
+  // A grade that needs no experience has nothing left to fill.
+  auto& grade = const_cast<DataCharGrade&>(*gameTables().probe<DataCharGrade>(gradeRowId(kJun, 3)));
+  const int kept = std::exchange(grade.needExp, 0);
+  hero.m_nLevel = 2;
+  widget.setCard(&hero);
+  widget.setExpProgress(need);
+  EXPECT_EQ(ui.text("number"), "2");
+  EXPECT_EQ(gauge.percent(), 100);
+  EXPECT_EQ(gauge.runningActionCount(), 0);
+  grade.needExp = kept;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/player.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
+#include "world/map/model/world_affect_manager.h"
 
 namespace {
 
@@ -260,7 +261,20 @@ TEST_F(Decks, TheGuardsStayWhileTheDefenceDeckCanLeadThem) {
     return NNetworkWorld::getInstancePtr()->GetSoldierInfo(kRookie)->nSend;
   };
   EXPECT_EQ(guardsWithout(pip), 400);
-  EXPECT_EQ(guardsWithout(twin), 0);
+  auto& bonuses = const_cast<WorldAffect&>(WorldAffectManager::getInstancePtr()->total());
+  bonuses.set(WorldAffectType::SoldierDefNumPlus, 0.34f);
+  EXPECT_EQ(guardsWithout(twin), 400) << "three grades with a third more lead 402";
+  EXPECT_EQ(guardsWithout(mina), 0);
+}
+
+TEST_F(Decks, HoldingACurrencyShowsHowMuchIsHeld) {
+  open();
+  ASSERT_EQ(player.cash(eCashType::Gold), 20'000);
+  player.hold("bg_gold > button_tooltip", 0.4s, [&] {
+    EXPECT_TRUE(player.seesText("20,000"));
+    player.screenshot("deck_tool_tip");
+  });
+  EXPECT_FALSE(player.seesText("20,000"));
 }
 
 /// The first of those names that is shown in the book's list, from the top left.

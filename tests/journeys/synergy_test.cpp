@@ -21,6 +21,11 @@ TEST(Synergy, GroupsShowTheirLevelsAndTheTwoScreensSwap) {
   EXPECT_TRUE(player.seesText("Lv.3(3/6)"));
   EXPECT_EQ(player.text("Text_content"), "Members gain 4% attack.");
   EXPECT_TRUE(player.sees("star_bg > star_5") && !player.sees("star_bg > star_6") && !player.sees("Text_1"));
+  player.hold("skill_icon1 > Character_button_Skill", 0.6s, [&] {
+    EXPECT_TRUE(player.seesText("First-Day Fist"));
+    player.screenshot("synergy_tool_tip");
+  });
+  EXPECT_FALSE(player.seesText("First-Day Fist"));
 
   for (int taps = 0; taps < 5; ++taps) player.tap("Button_hign");
   EXPECT_TRUE(player.text("Text_Lv").starts_with("Lv.6/"));

@@ -15,6 +15,8 @@
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "server/world/tile.h"
+#include "shop/cells/game_reward_item.h"
+#include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
@@ -40,7 +42,6 @@ using testing::Not;
 
 namespace {
 
-constexpr auto kViewChange = 2.5s;
 constexpr GuildId kOpenGuild = 2;
 constexpr DataId kBoxer = 1001;
 
@@ -75,13 +76,7 @@ class Commander : public Player {
   }
 
   GameWorldTileMap& openMap() {
-    tap("button_world");
-    run(kViewChange);
-    settle();
-    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
-    auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
-    if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
-    map_ = view->tileMap();
+    map_ = &openCityMap(*this);
     return *map_;
   }
 
@@ -143,6 +138,38 @@ std::vector<RingCommand> shownCommands(const GameWorldTargetPopup& ring) {
   return shown;
 }
 
+/// The smallest size on the screen of the amounts that the rewards show; none gives 0.
+float smallestRewardAmount(const Player& player) {
+  float smallest = 0;
+  for (Node* node : player.findAll("num")) {
+    auto* text = dynamic_cast<Text*>(node);
+    if (!text || !text->isVisibleInTree() || text->text().empty()) continue;
+    bool inReward = false;
+    for (Node* up = text->parent(); up && !inReward; up = up->parent()) inReward = dynamic_cast<GameRewardItem*>(up);
+    if (!inReward) continue;
+    const float size = text->shownFontSize() * (text->toWorld({0, 1}).y - text->toWorld({0, 0}).y);
+    smallest = smallest == 0 ? size : std::min(smallest, size);
+  }
+  return smallest;
+}
+
+/// Where the ring's title panel lies on the screen.
+Rect titlePanelBox(const Player& player) {
+  for (Node* node : player.findAll("num_pos")) {
+    if (node->isVisibleInTree() && node->parent()) return node->parent()->worldBounds();
+  }
+  return {};
+}
+
+/// The lowest edge on the screen of what a node and its shown children draw.
+float lowestEdge(const Node& node) {
+  float lowest = node.contentSize().empty() ? 720 : node.worldBounds().y;
+  for (const auto& child : node.children()) {
+    if (child->isVisible()) lowest = std::min(lowest, lowestEdge(*child));
+  }
+  return lowest;
+}
+
 int64_t worldEnergy() {
   return ItemManager::getInstancePtr()->GetCash(eCashType::WorldEnergy);
 }
@@ -191,6 +218,14 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     ASSERT_TRUE(ring.isVisible());
     EXPECT_EQ(ring.ringType(), each.type);
     EXPECT_EQ(shownCommands(ring), each.commands);
+    // Neither the top bar nor the sides of the screen cut the title off.
+    const Rect panel = titlePanelBox(player);
+    const float barBottom = lowestEdge(*dynamic_cast<LobbyLayer&>(player.layer()).topBar());
+    ASSERT_FALSE(panel.empty());
+    ASSERT_LT(barBottom, 700);
+    EXPECT_LE(panel.maxY(), barBottom);
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.maxX(), 1280);
     player.run(1s);
     player.screenshot(each.shot);
   }
@@ -212,6 +247,7 @@ TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
   EXPECT_THAT(popup->cards(), Contains(Not(0u)));
   player.run(1s);
   player.screenshot("world_monster_popup");
+  EXPECT_GE(smallestRewardAmount(player), 16);
   const int64_t energy = worldEnergy();
   const int cost = std::stoi(player.textIn("num", "button_attack"));
   EXPECT_EQ(cost, popup->attackCost());
@@ -290,6 +326,7 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
   EXPECT_EQ(player.textIn("num", "Button_gathering"), std::to_string(3 * cost));
   player.run(1s);
   player.screenshot("world_boss_popup");
+  EXPECT_GE(smallestRewardAmount(player), 16);
   const int64_t energy = worldEnergy();
   player.takeCommands();
   player.tap("Button_gathering");

@@ -14,6 +14,7 @@
 #include "player/jobs/world_jobs.h"
 #include "registry/command_id.h"
 #include "server/world/city.h"
+#include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
@@ -33,7 +34,6 @@ using namespace engine;
 
 namespace {
 
-constexpr auto kViewChange = 2.5s;
 constexpr Vec2 kHome{200, 400};
 constexpr Vec2 kMiddle{640, 360};
 
@@ -52,15 +52,7 @@ struct Explorer : Player {
           server::spawn(user.game, {201, 404}, server::SiteKind::Monster, kMonsterRow, 1);
         })} {}
 
-  GameWorldTileMap& openMap() {
-    tap("button_world");
-    run(kViewChange);
-    settle();
-    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
-    auto* view = lobby ? dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) : nullptr;
-    if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
-    return *view->tileMap();
-  }
+  GameWorldTileMap& openMap() { return openCityMap(*this); }
 
   /// Whatever stands in the box of tiles that a view request asks for around the tile.
   static int objectsAround(Vec2 centre) {

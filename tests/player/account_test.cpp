@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/storage/key_value_store.h"
 #include "net/connection/net_user_info.h"
+#include "net/connection/network_mgr.h"
 #include "player/game_db_mgr.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -19,6 +20,7 @@
 #include "possessions_fixture.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/arrow_data.h"
+#include "world/map/model/world_records.h"
 
 namespace {
 
@@ -116,6 +118,15 @@ TEST_F(Account, EnergyFillsToItsMaximumAndStartsAgainOnceSpent) {
   EXPECT_EQ(items.GetCash(eCashType::Energy), 30);
   EXPECT_TRUE(job.full);
 
+  // Spent while nothing re-times the job: it is still due, and adds a point at once.
+  items.SetCash(eCashType::Energy, 28);
+  wait(0);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), 29);
+  EXPECT_FALSE(job.full);
+  wait(120);
+  wait(120);
+  ASSERT_TRUE(job.full);
+
   items.SetCash(eCashType::Energy, 10);
   jobs.UpdateEnegyAddEvent(json("120"));
   EXPECT_FALSE(job.full);
@@ -189,6 +200,10 @@ TEST_F(Account, AMarchKeepsItsJobUntilItsKindChangesAndIsFollowedUpWhenOverdue) 
   EXPECT_EQ(jobs.findMarch(3)->secondsLeft(), -5);
   wait(1);
   EXPECT_EQ(jobs.findMarch(3)->secondsLeft(), 0);
+
+  jobs.UpdateWorldMoveEvent(3, 300, 200, false);
+  EXPECT_EQ(jobs.findMarch(3)->arrow->remainingSeconds, 200);
+  EXPECT_EQ(jobs.findMarch(3)->secondsLeft(), 0) << "a speed-up moves the march, not its job";
 }
 
 TEST_F(Account, AnAttackMusterWaitsForItsSupporters) {
@@ -209,6 +224,26 @@ TEST_F(Account, AnAttackMusterWaitsForItsSupporters) {
   EXPECT_TRUE(jobs.attackMusters.empty());
 }
 
+TEST_F(Account, TheMarketTheGiftBoxTheGuildAndADefenceActWhenTheirTimeIsUp) {
+  const auto& network = *NNetworkMgr::getInstancePtr();
+  jobs.CreateMarketEvent(json("[0,60,[]]"));
+  jobs.CreateGiftBoxEvent(json("[1,0,60,[]]"));
+  jobs.CreateGuildSkillInfo(json("[1,1,[0,0,0,0,0],1,900,60]"));
+  jobs.CreateWorldMusterDefEvent(json(R"([[5,0,0, "Ann",7,"",0,0,0,0, "Bob",8,"",0,0,0,0, 60,60, []]])"));
+  wait(59);
+  EXPECT_TRUE(network.IsAlready(CommandId::MarketList) && network.IsAlready(CommandId::GiftBoxOpen));
+  EXPECT_EQ(deliveredEvents(EventId::GuildSkillsChanged), 0);
+
+  wait(1);
+  EXPECT_FALSE(network.IsAlready(CommandId::MarketList)) << "the market asks for its next goods";
+  EXPECT_FALSE(network.IsAlready(CommandId::GiftBoxOpen));
+  EXPECT_EQ(deliveredEvents(EventId::GuildSkillsChanged), 1);
+  wait(1);
+  EXPECT_EQ(deliveredEvents(EventId::GuildSkillsChanged), 0);
+  EXPECT_TRUE(jobs.market.empty() && jobs.defenceMusters.empty());
+  EXPECT_TRUE(jobs.giftBox.first()->openSent) << "the box stays until a reply re-times it";
+}
+
 TEST_F(Account, TheWarehouseBadgePutsFinishedBeforeAvailableBeforeRunning) {
   school.LoadNpc(json("[2,2,0,0,0]"));
   school.LoadWarehouse(json("[0,1,1,900,601]"));
@@ -217,6 +252,29 @@ TEST_F(Account, TheWarehouseBadgePutsFinishedBeforeAvailableBeforeRunning) {
   EXPECT_EQ(school.check(SchoolNpc::Warehouse), FacilityBadge::Available);
   wait(1);
   EXPECT_EQ(school.check(SchoolNpc::Warehouse), FacilityBadge::Finished);
+}
+
+TEST_F(Account, LoadingTheSameListsTwiceChangesNothing) {
+  const auto load = [this] {
+    quests.LoadData();
+    quests.LoadQuestListData(json("[7,[3,[]],[],600]"));
+    shop.ShopListData(json(R"([[[1001,1,30,0,600]],[],[[2001,"d"]],[[4002,1,3,"d",[[5,"t"]]]]])"));
+    school.LoadWarehouse(json("[0,1,1,900,600]"));
+    school.LoadResearch(json("[1,2]"));
+    jobs.CreateConsumeBuffEvent(json("[[0,0,900,600]]"));
+  };
+  load();
+  const std::size_t daily = quests.quests(Category::Daily).size();
+  load();
+  EXPECT_EQ(quests.quests(Category::Daily).size(), daily);
+  EXPECT_EQ(quests.pointData().points, 3);
+  EXPECT_THAT(shop.GetFondGoods(4002)->takenSteps, ElementsAre(5));
+  EXPECT_EQ(shop.bundles().size(), 1U);
+  EXPECT_EQ(school.warehouse().size(), 1U);
+  EXPECT_EQ(jobs.warehouse.size(), 1U);
+  EXPECT_EQ(school.research().size(), 1U);
+  EXPECT_EQ(jobs.buffs.size(), 1U);
+  EXPECT_EQ(ownAvata().shield, CAvataData::kShielded) << "a buff that is listed again has not ended";
 }
 
 TEST_F(Account, RowsOutOfRangeChangeNothing) {
@@ -244,6 +302,7 @@ TEST_F(Account, NotificationsKeepToTheOptionsAndToTheDaytime) {
   jobs.CreateMarketEvent(json("[0,28800,[]]"));
 
   push.LoadServerPush(json("[]"));
+  EXPECT_EQ(push.GetPushOption()[0], 0) << "a switch that was not sent is off";
   push.ReadyPush();
   EXPECT_THAT(std::exchange(device.scheduled, {}), ElementsAre(Pair(Energy, 270), Pair(ShieldBreak, 100)));
 
@@ -255,6 +314,13 @@ TEST_F(Account, NotificationsKeepToTheOptionsAndToTheDaytime) {
 
   push.PushOptionUpdate(std::vector<int>(NPushMgr::kOptionCount, 1));
   EXPECT_THAT(push.serverSwitches(), ElementsAre(1, 1));
+
+  // Option 1 mirrors switches 1 and 6, but turning it off changes only the first.
+  push.LoadServerPush(json("[1,1,1,1,1,1,1,1,1,1,1]"));
+  std::vector<int> options = push.GetPushOption();
+  options[1] = 0;
+  push.PushOptionUpdate(options);
+  EXPECT_THAT(push.serverSwitches(), ElementsAre(1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1));
 }
 
 TEST_F(Account, OptionsTakeDefaultsForBadFieldsAndCountAsSavedOnceSaved) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/data_files.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/world.h"
 #include "engine/widgets/text.h"
 #include "net/connection/network_mgr.h"
 #include "player/item_manager.h"
@@ -82,6 +85,26 @@ TEST_F(MarchPopups, RowsFollowTheirMarchesEverySecond) {
   EXPECT_EQ(textOf(back, "text_pos"), "(X:10/Y:20)");
   EXPECT_FALSE(shows(back, "node_start"));
   driver.screenshot("march_list");
+}
+
+TEST_F(MarchPopups, MarchesOfTheCityShowWhereTheyCameFromAndAnUnknownKindShowsNothing) {
+  ItemManager::getInstancePtr()->LoadCharCard(json("[1, 10101, 3, 1, 0, 1, 0, 1]"));
+  auto& list = driver.open<GameMoveListUI>(PopupId::MoveList);
+  const eWorld_Move kinds[] = {MonsterMove, BackstreetAttackMove, SchoolSupport, SchoolAttackMove, SchoolOccupySupport};
+  MarchId id = 10;
+  for (const eWorld_Move kind : kinds) file(march(id++, kind));
+  CArrowData unknown = march(id, toEnum<eWorld_Move>(kWorldMoveCount + 3));
+  unknown.deck = {1, 1, 1, 1, 1, 1};
+  file(unknown);
+  driver.run(1.1s);
+
+  for (MarchId row = 10; row < id; ++row) {
+    EXPECT_EQ(textOf(*list.findRow(row), "text_pos"), "(X:10/Y:20)") << toIndex(list.findRow(row)->kind());
+  }
+  GameMoveListCell& odd = *list.findRow(id);
+  EXPECT_EQ(textOf(odd, "text_start"), "");
+  EXPECT_TRUE(odd.get("node_icon")->children().empty());
+  EXPECT_EQ(odd.characters().size(), GameMoveListCell::kMaxCharacters) << "a march holds five";
 }
 
 TEST_F(MarchPopups, TheCollectCounterStartsFromWhatIsLeft) {
@@ -198,6 +221,25 @@ TEST_F(MarchOnTheMap, AnEmoticonIsSentForTheMarch) {
   driver.tap("button_emotion_8");
   EXPECT_FALSE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::WorldMoveEmoticon));
   EXPECT_TRUE(mine.isVisible()) << "the panel stays open";
+}
+
+TEST_F(MarchOnTheMap, AnEmptySlotSendsNothingAndARowOutsideThePickerIsSkipped) {
+  const std::string original = readDataFile("jsondata/WorldEmoticonTable.csv").value();
+  std::string rows = original.substr(0, original.find("\n1,"));
+  rows +=
+      "\n1,0,1,emoticons,,emoticon_smile\n2,0,9,emoticons,,emoticon_laugh\n3,0,0,emoticons,,emoticon_angry\n"
+      "4,1,2,emoticons,,emoticon_cry\n5,0,3,emoticons,,emoticon_love\n6,0,3,emoticons,,emoticon_shock\n";
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::Emoticon, [&](std::string_view) { return rows; });
+  auto& mine = dynamic_cast<GameWorldMoveMinePopup&>(show(PopupId::WorldMoveMine, Attack));
+  EXPECT_EQ(mine.emoticons()[0]->id, 1);
+  EXPECT_FALSE(mine.emoticons()[1]) << "another group's row";
+  EXPECT_EQ(mine.emoticons()[2]->id, 6) << "the later row of a slot";
+  EXPECT_EQ(std::ranges::count(mine.emoticons(), nullptr), 6);
+
+  driver.tap("button_emoticon");
+  driver.tap("button_emotion_2");
+  EXPECT_TRUE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::WorldMoveEmoticon)) << "nothing was sent";
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::Emoticon, [&](std::string_view) { return original; });
 }
 
 TEST_F(MarchOnTheMap, ItClosesWhenTheMarchArrives) {

@@ -3,6 +3,7 @@
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
 #include "mail/model/game_post_manager.h"
+#include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"
 #include "support/screen_driver.h"
 #include "world/map/model/world_obj_mgr.h"
@@ -34,6 +35,8 @@ class TutorialMap : public testing::Test {
     NGameDbMgr::getInstancePtr()->LoadData();
     world.Init();
     ownAvata() = {.userId = kPlayer, .characterId = 10101, .name = "Corvane High"};
+    // The player's own battles show no panel of other schools' fights.
+    userInfo().userId = kPlayer;
   }
   ~TutorialMap() override { world.ClearAllObject(); }
 
@@ -175,6 +178,23 @@ TEST_F(TutorialMap, MonstersDieFieldsAreEmptiedAndAnEmptyTileSendsTheArmyBack) {
   arrive(tutorial);
   const CArrowData& back = tutorial.marches()[0]->data();
   EXPECT_EQ(std::tie(back.kind, back.endTile), std::tuple(CollectReturn, kSchool));
+
+  tutorial.CreateWorldArrow(CollectMove, kReportTile);
+  arrive(tutorial, 1);
+  EXPECT_EQ(tutorial.marches()[1]->data().kind, CollectMove) << "a school is no field";
+  EXPECT_TRUE(takesTouches(tutorial)) << "nothing else would unlock the map";
+}
+
+TEST_F(TutorialMap, ShowingTheFieldsAgainListsEachOnceInTheSearch) {
+  GameTutoTileMap& tutorial = open(Lesson::Resources);
+  const CRssData& field = world.find<WorldResource>(kField)->data();
+  const auto listed = [&] { return tutorial.SearchDataList(WorldSearchKind::Resource, field.kind, -1); };
+  const std::size_t fields = listed().size();
+  ASSERT_GT(fields, 0u);
+  tutorial.setVisible(false);
+  tutorial.setVisible(true);
+  driver.step();
+  EXPECT_EQ(listed().size(), fields);
 }
 
 TEST_F(TutorialMap, ShowingTheMapAgainBuildsItAfreshWithoutItsMarches) {

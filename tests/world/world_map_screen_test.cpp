@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/tilemap/tile_layer.h"
 #include "engine/tilemap/tile_map.h"
 #include "mail/model/game_post_manager.h"
+#include "net/connection/network_mgr.h"
 #include "net/requests/account/network_msg.h"
 #include "player/game_db_mgr.h"
 #include "support/battle_reports.h"
 #include "support/json.h"
+#include "support/net/scripted_server.h"
 #include "support/screen_driver.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -39,7 +43,9 @@ class WorldMapScreen : public testing::Test {
  protected:
   static constexpr Vec2 kHome{200, 400};
 
-  WorldMapScreen() {
+  /// With a server that the test answers, which takes the first view request too.
+  explicit WorldMapScreen(bool answered = false) {
+    if (answered) server.emplace(driver);
     NGameDbMgr::getInstancePtr()->LoadData();
     ownAvata() = {.userId = 7, .characterId = 10101, .tile = kHome, .name = "Corvane High"};
     GameWorldTileMap::m_fScale = GameWorldTileMap::kMinScale;
@@ -61,9 +67,15 @@ class WorldMapScreen : public testing::Test {
   }
 
   ScreenDriver driver;
+  std::optional<ScriptedServer> server;
   GameWorldMap* view = nullptr;
   GameWorldTileMap* map = nullptr;
   StandInRing* ring = nullptr;
+};
+
+class WorldMapViews : public WorldMapScreen {
+ protected:
+  WorldMapViews() : WorldMapScreen(true) {}
 };
 
 }  // namespace
@@ -94,6 +106,16 @@ TEST_F(WorldMapScreen, AFingerThatStaysCloseTapsAndOneThatLeavesDrags) {
   EXPECT_NE(map->map()->position(), start);
 }
 
+TEST_F(WorldMapScreen, AFlingOfOneStepGoesTheWayOfThatStep) {
+  driver.drag({640, 360}, {940, 360});
+  driver.run(std::chrono::duration<double>(0.5));
+  driver.drag({640, 360}, {640, 390}, std::chrono::duration<double>(0));
+  const Vec2 released = map->map()->position();
+  driver.run(std::chrono::duration<double>(0.5));
+  EXPECT_EQ(map->map()->position().x, released.x) << "the earlier drag has no say in it";
+  EXPECT_NE(map->map()->position().y, released.y);
+}
+
 TEST_F(WorldMapScreen, ThePinchZoomsWithinItsLimitsAndTheBoxStays) {
   const MapBounds box = map->bounds();
   driver.wheelAt({640, 360}, 12);
@@ -115,6 +137,34 @@ TEST_F(WorldMapScreen, GoingToATileKeepsToTheMap) {
   LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{511, 1023});
   driver.step();
   EXPECT_NE(map->centerTile(), (Vec2{300, 600})) << "the last tile is one of the map's";
+}
+
+TEST_F(WorldMapViews, OneThatMustWaitLeavesTheBoxOnItsWayAndIsAskedForLater) {
+  ASSERT_FALSE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::WorldLoadObject)) << "the first view is on its way";
+  const auto answerView = [&] {
+    NNetworkMgr::getInstancePtr()->Update(0);
+    const auto command = server->answer("[0, 0, [], [], [], [], [], [], []]");
+    NNetworkMgr::getInstancePtr()->Update(0);
+    driver.step();
+    NNetworkMgr::getInstancePtr()->Update(0);
+    return command;
+  };
+  auto& world = *NWorldObjMgr::getInstancePtr();
+  const Vec2 far{300, 600};
+  world.LoadWorldMonster(json(fmt::format("[{}, {}, 300001, 3]", far.x, far.y)));
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, far);
+  driver.step();
+  EXPECT_EQ(map->centerTile(), far);
+
+  answerView();
+  EXPECT_TRUE(world.FindWorldObject(far)) << "the reply was for the box around the school";
+
+  driver.run(std::chrono::duration<double>(5.5));
+  const auto later = answerView();
+  EXPECT_EQ(later.name, "world_load_object");
+  const TileBox box = NWorldObjMgr::MakeStPosAndEndPos(far);
+  EXPECT_THAT(later.body, testing::HasSubstr(fmt::format("\"startx\":{}", box.start.x))) << later.body;
+  EXPECT_FALSE(world.FindWorldObject(far)) << "its own reply did not list it";
 }
 
 TEST_F(WorldMapScreen, TheGuidesRingWaitsForTheNextLayout) {

@@ -275,8 +275,13 @@ void Driver::tap(const Target& target) {
 }
 
 void Driver::hold(const Target& target, Seconds duration) {
+  hold(target, duration, [] {});
+}
+
+void Driver::hold(const Target& target, Seconds duration, const std::function<void()>& whileHeld) {
   const Vec2 point = touchDown(target);
   run(duration);
+  whileHeld();
   lift(point);
 }
 

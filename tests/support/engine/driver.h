@@ -112,6 +112,8 @@ class Driver {
   /// These touch the middle of the node, and throw when it is hidden or off the screen or the touch does not reach it.
   void tap(const Target& target);
   void hold(const Target& target, Seconds duration);
+  /// Looks around through `whileHeld` before the finger lifts.
+  void hold(const Target& target, Seconds duration, const std::function<void()>& whileHeld);
   void dragBy(const Target& target, engine::Vec2 offset, Seconds duration = Seconds{0.25});
 
   /// These touch whatever is there.

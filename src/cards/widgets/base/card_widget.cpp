@@ -138,8 +138,8 @@ void CardWidget::SetZodiac(bool favoured) {
   showPart(parts_.zodiacMark, favoured);
 }
 
-Size CardWidget::fitContentSize() {
-  const Size frame = parts_.frame.button->contentSize();
+Size CardWidget::fitContentSize(const Node* part) {
+  const Size frame = (part ? *part : *parts_.frame.button).contentSize();
   setContentSize({frame.width * scaleX(), frame.height * scaleY()});
   return contentSize();
 }

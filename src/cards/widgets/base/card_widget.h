@@ -73,8 +73,8 @@ class CardWidget : public GameBtn {
   /// A character's square picture, on its rarity's colour.
   void showFace(DataId character);
   void showRarityColour(int rarity);
-  /// Gives the widget the frame's size at its present scale, and returns that.
-  engine::Size fitContentSize();
+  /// Gives the widget the size of that part, or else of the frame, at its present scale, and returns that.
+  engine::Size fitContentSize(const engine::Node* part = nullptr);
 
   /// Hears every phase of a touch on the frame, and calls `onButtonEnd` for a tap.
   virtual void onSelect(engine::Widget* sender, engine::TouchPhase phase);

@@ -28,7 +28,8 @@ void GameSimpleCharCard::loadSimpleCard(std::string_view file) {
 }
 
 void GameSimpleCharCard::SetListView() {
-  setPosition(fitContentSize().center());
+  // The chosen frame stands out of the card, and its neighbours keep clear of it.
+  setPosition(fitContentSize(parts().choiceFrame).center());
   setSwallowTouches(false);
 }
 

@@ -1,5 +1,6 @@
 // The UI events that the lobby layer handles itself, and its level-up check.
 
+#include "app/game_share.h"
 #include "app/platform/analytics.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
@@ -90,6 +91,8 @@ void LobbyLayer::onItemGradeUpPopup(bool isCharacter, CardId id) {
     result->Start();
     result->SetItem(card);
     result->setZOrder(kGradeUpZOrder);
+    // Like the popups of the factory, it keeps its size against the height of a wide screen.
+    result->setScale(CGameShare::getInstancePtr()->GetLayerUIScale());
     AddUIPopup(result);
   }
   const QuestType quest = isCharacter ? QuestType::CharacterTraining : QuestType::ItemPractice;

@@ -376,7 +376,9 @@ void GameWorldTileMap::WorldArrowTouch(uint32_t marchId) {
 
 // Touches
 
-void GameWorldTileMap::onMultTouchBegan(std::span<const engine::Touch> /*touches*/) {
+void GameWorldTileMap::onMultTouchBegan(std::span<const engine::Touch> touches) {
+  // A fling measures the last step of this touch, never one left from an earlier drag.
+  if (!touches.empty()) previousSample_ = currentSample_ = touches.front().location;
   world().selectedMarchId = 0;
   pinched_ = false;
   m_bTouchBegin = true;

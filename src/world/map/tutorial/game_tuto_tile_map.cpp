@@ -325,6 +325,8 @@ void GameTutoTileMap::setMakeNpc() {
 }
 
 void GameTutoTileMap::setMakeRss() {
+  // The lesson is built again each time the map shows, and its fields must not be listed twice.
+  std::erase_if(searches_, [](const auto& entry) { return entry.first.first == WorldSearchKind::Resource; });
   for (const Reply row : Reply{fields_}) {
     CRssData record;
     record.SetRssInfo(row);

@@ -195,8 +195,9 @@ bool GameTutoTileMap::ArrowChange(WorldArrow& march) {
         march.SetCliping(true);
         guideManager().runGuide(GuideType::WorldResources);
         releaseLock();
-      } else if (!object) {
-        turnBack(march, CollectReturn, false);
+      } else {
+        // Another kind of object keeps the march where it is, but the map must not stay locked.
+        if (!object) turnBack(march, CollectReturn, false);
         releaseLock();
       }
       return true;

@@ -8,6 +8,7 @@
 #include "data/string_table.h"
 #include "engine/render/progress_sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/loading_bar.h"
 #include "lobby/guide/guide_manager.h"
 #include "net/requests/world/network_world.h"
@@ -38,6 +39,8 @@
 namespace {
 
 constexpr float kPanelY = 25;
+/// The room that a title panel keeps from the sides of the screen.
+constexpr float kScreenMargin = 8;
 constexpr float kReconCoolDownSeconds = 10;
 constexpr uint8_t kCoolDownOpacity = 180;
 /// The research that opens reconnaissance.
@@ -55,6 +58,15 @@ constexpr std::string_view kEnemyColour = "ff4343";
 
 bool inTutorial() {
   return BaseLayer::m_LayerState == LobbyView::TutoWorld;
+}
+
+/// The lowest edge on the screen of what the node and its shown children draw, or `below` when that is lower.
+float lowestEdge(const engine::Node& node, float below) {
+  if (!node.contentSize().empty()) below = std::min(below, node.worldBounds().y);
+  for (const auto& child : node.children()) {
+    if (child->isVisible()) below = lowestEdge(*child, below);
+  }
+  return below;
 }
 
 std::string levelText(int level) {
@@ -247,6 +259,34 @@ void GameWorldTargetPopup::MakeButton() {
     button->detach();
     for (const engine::Ref<engine::Node>& child : std::vector{node->children()}) child->detach();
     node->addChild(keep);
+  }
+}
+
+void GameWorldTargetPopup::setPosition(engine::Vec2 position) {
+  CGameUI::setPosition(position);
+  keepPanelInView();
+}
+
+void GameWorldTargetPopup::keepPanelInView() {
+  const engine::Size screen = engine::Director::instance().frameSize();
+  float top = screen.height;
+  auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
+  if (CGameUI* bar = lobby ? lobby->topBar() : nullptr; bar && bar->isVisibleInTree()) top = lowestEdge(*bar, top);
+  const float scale = toWorld({1, 0}).x - toWorld({0, 0}).x;
+  if (scale <= 0) return;
+  for (engine::Node* panel : panels_) {
+    if (!panel) continue;  // not built yet
+    panel->setPosition({0, kPanelY});
+    if (!panel->isVisible() || panel->children().empty()) continue;
+    const engine::Rect box = panel->children().front()->worldBounds();
+    engine::Vec2 shift{};
+    if (box.maxY() > top) shift.y = 2 * (toWorld({0, 0}).y - box.center().y);  // the same height below the ring
+    if (box.x < kScreenMargin) {
+      shift.x = kScreenMargin - box.x;
+    } else if (box.maxX() > screen.width - kScreenMargin) {
+      shift.x = screen.width - kScreenMargin - box.maxX();
+    }
+    panel->setPosition(engine::Vec2{0, kPanelY} + shift * (1 / scale));
   }
 }
 

@@ -37,6 +37,9 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void SetGuideSelectButton(int command) override;
   /// Hiding lets the guide look at its step again.
   void setVisible(bool visible) override;
+  /// The title panel stays on the screen: below the ring when the top bar would cover it above, and moved in from
+  /// the left and right edges.
+  void setPosition(engine::Vec2 position) override;
   /// Takes the buttons away.
   void Clear();
 
@@ -53,6 +56,7 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   static constexpr int kLayouts = 6;
 
   void MakeCommandButton();
+  void keepPanelInView();
   void open(engine::Vec2 tile, bool ownWorld);
   /// False when the ring has closed instead.
   bool MakePopup(WorldObject* object);

@@ -17,8 +17,9 @@
 
 namespace {
 
-constexpr float kRewardScale = 0.5f;
-constexpr engine::Size kRewardCell{77, 77};
+/// Rewards show at their own size, which keeps their amounts legible, a little apart.
+constexpr float kRewardScale = 1;
+constexpr engine::Size kRewardCell{96, 88};
 constexpr std::string_view kFigures = "avata/worldmap_obj";
 
 }  // namespace
