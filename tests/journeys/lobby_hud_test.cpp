@@ -164,11 +164,7 @@ TEST(Lobby, TheHudAnswersAsSoonAsTheSchoolIsBackFromAMap) {
 TEST(Lobby, TheHudAnswersAsSoonAsTheLobbyIsBackFromAStage) {
   Campaigner player;
   player.openStage(2);
-  player.fight(Campaigner::kPunk);
-  player.waitFor("Button_ok", 90s);
-  player.run(1s);
-  player.tap("Button_ok");
-  player.waitFor("name_chapter");
+  player.winAndLeave();
   openQuestsAtOnce(player);
   player.tap("button_lobby");
   player.waitUntil([] { return BaseLayer::m_LayerState == LobbyView::School; });
