@@ -93,8 +93,8 @@ TEST(Lobby, TheFingerLeadsAFirstMarchOnTheTutorialsMapAndHomeToTheReward) {
   player.screenshot("guide_march_done");
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.waitFor("node_guide_quest > button_reward");
-  // Buttons answer once the lobby's layers have come to rest after the change of view.
-  player.waitUntil([] { return !LayerEventMgr::IsCheckRunningAction(); });
+  // The reward answers as soon as the school takes touches, while its layers still zoom in.
+  player.waitUntilUnlocked();
   player.tap("node_guide_quest > button_reward");
   player.settle();
   player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 5); });

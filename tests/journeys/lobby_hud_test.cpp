@@ -13,6 +13,7 @@
 #include "registry/hud_mode.h"
 #include "server/mail/mail.h"
 #include "server/rules.h"
+#include "support/campaigner.h"
 #include "support/player.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -130,6 +131,44 @@ TEST(Lobby, TheModeButtonsSwitchBetweenSchoolStagesAndCity) {
   go("button_world");
   EXPECT_EQ(go("button_back"), LobbyView::School);
   EXPECT_TRUE(player.sees("text_player_name") && player.sees("bg_energy") && player.sees("button_market"));
+}
+
+/// Taps the quest list's button as soon as the screen takes touches, and sees the list open.
+void openQuestsAtOnce(Player& player) {
+  player.waitUntilUnlocked();
+  player.tap("button_quest");
+  player.waitFor("button_achive", 0.5s);
+  player.back();
+  player.waitUntilGone("button_achive");
+}
+
+TEST(Lobby, TheHudAnswersAsSoonAsTheSchoolIsBackFromAMap) {
+  Player player{Account::afterTutorial()};
+  const auto goBackFrom = [&](LobbyView map) {
+    player.waitUntil([&] { return BaseLayer::m_LayerState == map; });
+    player.waitUntil([] { return !LayerEventMgr::IsHoldingEvents(); }, Player::kPatience, "the map to come to rest");
+    player.tap("button_lobby");
+    player.waitUntil([] { return BaseLayer::m_LayerState == LobbyView::School; });
+    openQuestsAtOnce(player);
+  };
+
+  player.tap("button_world");
+  goBackFrom(LobbyView::World);
+
+  LayerEventMgr::RunLayerEvent(EventId::TutorialWorldReady, 1);
+  player.step(2);
+  player.tap("button_world");
+  goBackFrom(LobbyView::TutoWorld);
+}
+
+TEST(Lobby, TheHudAnswersAsSoonAsTheLobbyIsBackFromAStage) {
+  Campaigner player;
+  player.openStage(2);
+  player.winAndLeave();
+  openQuestsAtOnce(player);
+  player.tap("button_lobby");
+  player.waitUntil([] { return BaseLayer::m_LayerState == LobbyView::School; });
+  openQuestsAtOnce(player);
 }
 
 TEST(Lobby, BadgesShowWhatWaits) {

@@ -86,11 +86,7 @@ TEST(Lobby, AQuestFinishedInAStageBadgesTheButtonAndPays) {
       Account::afterTutorial().with([](server::User& user) { user.addQuestProgress(QuestType::StageClear, 1); })};
   EXPECT_TRUE(player.get("node_quest_alram").children().empty());
   player.openStage(2);
-  player.fight(Campaigner::kPunk);
-  player.waitFor("Button_ok", 90s);
-  player.run(4s);
-  player.tap("Button_ok");
-  player.waitFor("name_chapter");
+  player.winAndLeave();
   player.tap("button_lobby");
   player.waitFor("school");
   player.run(3s);

@@ -57,6 +57,15 @@ struct Campaigner : Player {
     manager.LoadJson(json(script), false);
   }
 
+  /// Wins the open stage against `kPunk`, and leaves its result for the chapter map.
+  void winAndLeave() {
+    fight(kPunk);
+    waitFor("Button_ok", 90s);
+    run(4s);
+    tap("Button_ok");
+    waitFor("name_chapter");
+  }
+
   /// How often the server has run that command since the last look.
   [[nodiscard]] int sent(const CommandId& command) {
     return static_cast<int>(std::ranges::count(takeCommands(), command.name));

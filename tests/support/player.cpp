@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "app/application.h"
@@ -151,7 +152,15 @@ void Player::waitUntilTouchable() {
   step();
   frame(kReplyLock);
   step();
-  waitUntil([] { return !LayerEventMgr::IsCheckRunningAction(); }, kPatience, "a popup to open");
+  waitUntil([] { return !LayerEventMgr::IsHoldingEvents(); }, kPatience, "the screen to come to rest");
+}
+
+void Player::waitUntilUnlocked() {
+  const auto unlocked = [this] {
+    return std::ranges::none_of(layer().tier(LayerTier::Lock)->children(),
+                                [](const Ref<Node>& blocker) { return blocker->isVisible(); });
+  };
+  waitUntil(unlocked, kPatience, "the lock to lift");
 }
 
 void Player::skip(Seconds duration) {

@@ -69,6 +69,8 @@ class Player : public Driver {
   void settle();
   /// Moves the clock, and lets the game and the server notice.
   void skip(Seconds duration);
+  /// Until no lock covers the screen, whatever may still move on it: the moment a player can touch it again.
+  void waitUntilUnlocked();
   /// Until that scene runs. The update and loading scenes take no game time.
   void waitForScene(SceneType type, Seconds limit = kPatience);
 

@@ -71,6 +71,14 @@ TEST_F(EventBus, EachDeliveryWaitsForWhatItShould) {
   EXPECT_THAT(deliver(), ElementsAre(toInt(Delivery::WaitForce)));
   driver.run(0.5s);
   EXPECT_THAT(deliver(), ElementsAre(toInt(Delivery::Wait)));
+
+  screen->runAction(engine::act::delay(0.2f));
+  LayerEventMgr::AddHoldEventNode(screen);
+  raiseAll();
+  EXPECT_THAT(deliver(), ElementsAre(toInt(Delivery::Plain), toInt(Delivery::Force), toInt(Delivery::WaitForce)));
+  EXPECT_FALSE(LayerEventMgr::IsCheckRunningAction()) << "buttons answer while it moves";
+  driver.run(0.5s);
+  EXPECT_THAT(deliver(), ElementsAre(toInt(Delivery::Wait)));
 }
 
 TEST_F(EventBus, WhatAHandlerRaisesComesInTheSamePassAndUnitEventsOnce) {

@@ -51,14 +51,28 @@ void LayerEventMgr::AddCheckActionNode(engine::Node* node) {
   getInstancePtr()->watched_.emplace_back(node);
 }
 
+void LayerEventMgr::AddHoldEventNode(engine::Node* node) {
+  getInstancePtr()->holdingEvents_.emplace_back(node);
+}
+
 bool LayerEventMgr::IsCheckRunningAction() {
-  auto& watched = getInstancePtr()->watched_;
-  while (!watched.empty() && !(watched.front() && watched.front()->runningActionCount() > 0)) watched.pop_front();
-  return !watched.empty();
+  return stillMoves(getInstancePtr()->watched_);
+}
+
+bool LayerEventMgr::IsHoldingEvents() {
+  // Both lists are looked at, so that each forgets the nodes that have come to rest.
+  const bool opening = IsCheckRunningAction();
+  return stillMoves(getInstancePtr()->holdingEvents_) || opening;
 }
 
 void LayerEventMgr::clearCheckActionNodes() {
   getInstancePtr()->watched_.clear();
+  getInstancePtr()->holdingEvents_.clear();
+}
+
+bool LayerEventMgr::stillMoves(std::deque<engine::Weak<engine::Node>>& watched) {
+  while (!watched.empty() && !(watched.front() && watched.front()->runningActionCount() > 0)) watched.pop_front();
+  return !watched.empty();
 }
 
 void LayerEventMgr::LayerEventUpdate() {
@@ -142,5 +156,5 @@ bool LayerEventMgr::canDeliver(const Event& event) const {
   const Registration* registration = find(event.id);
   if (!registration) return false;
   if (!registration->owner || event.delivery == Delivery::Force) return true;
-  return registration->owner->isVisible() && !(event.delivery == Delivery::Wait && IsCheckRunningAction());
+  return registration->owner->isVisible() && !(event.delivery == Delivery::Wait && IsHoldingEvents());
 }

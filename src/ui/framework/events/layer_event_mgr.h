@@ -78,7 +78,13 @@ class LayerEventMgr {
 
   /// Watches a popup while it opens: until its actions end, events that wait are held and buttons are ignored.
   static void AddCheckActionNode(engine::Node* node);
+  /// Watches a node whose actions hold events that wait, but no touch: a tier of the lobby as it zooms in after a
+  /// change of view, which goes on after that change has let go of the screen.
+  static void AddHoldEventNode(engine::Node* node);
+  /// Whether a watched popup is still opening.
   [[nodiscard]] static bool IsCheckRunningAction();
+  /// Whether events that wait are held: a popup is opening, or another watched node still moves.
+  [[nodiscard]] static bool IsHoldingEvents();
   static void clearCheckActionNodes();
 
   // For the scene's layer
@@ -116,6 +122,8 @@ class LayerEventMgr {
   static bool raiseOnce(EventId id, simple::mem_ostream payload);
   static void raiseInNextScene(Delivery delivery, EventId id, simple::mem_ostream payload);
   static void call(EventId id, simple::mem_ostream payload);
+  /// Forgets the nodes at the front that have come to rest, and says whether one still moves.
+  static bool stillMoves(std::deque<engine::Weak<engine::Node>>& watched);
 
   [[nodiscard]] const Registration* find(EventId id) const;
   [[nodiscard]] bool canDeliver(const Event& event) const;
@@ -126,5 +134,6 @@ class LayerEventMgr {
   std::vector<Event> waiting_;
   std::vector<Event> nextScene_;
   std::deque<engine::Weak<engine::Node>> watched_;
+  std::deque<engine::Weak<engine::Node>> holdingEvents_;
   bool queueCleared_ = false;
 };

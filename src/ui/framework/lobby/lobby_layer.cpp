@@ -165,7 +165,7 @@ void LobbyLayer::ChangeLayerLobbyUI() {
 void LobbyLayer::zoomIn() {
   for (const LayerTier which : kZoomedTiers) {
     tier(which)->runAction(ScaleToSin::create(kZoomSeconds, kZoomFromDegrees, kZoomToDegrees, 1.f));
-    LayerEventMgr::AddCheckActionNode(tier(which));
+    LayerEventMgr::AddHoldEventNode(tier(which));
   }
 }
 

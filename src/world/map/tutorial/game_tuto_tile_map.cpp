@@ -423,7 +423,7 @@ void GameTutoTileMap::update(float dt) {
   if (m_cnTutoState == Lesson::Intro) return;
   ArrowUpdate();
   ObjectUpdate();
-  if (LayerEventMgr::IsCheckRunningAction() || (m_cnTutoState == Lesson::Gathering && !gatherDone_)) return;
+  if (LayerEventMgr::IsHoldingEvents() || (m_cnTutoState == Lesson::Gathering && !gatherDone_)) return;
   if (BaseLayer* layer = ownerLayer()) layer->ShowLockPopupTuto(false);
 }
 
