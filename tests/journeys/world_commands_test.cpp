@@ -102,6 +102,22 @@ class Commander : public Player {
     settle();
   }
 
+  /// Taps the tile, and fails unless its ring is of that kind.
+  GameWorldTargetPopup& tapRing(Vec2 at, RingType type) {
+    GameWorldTargetPopup& shown = tapTile(at);
+    if (shown.ringType() != type) throw DriverError("the tile shows another ring");
+    return shown;
+  }
+
+  /// Gives the command on the open ring, and fails unless it opens that popup.
+  template <class Popup>
+  Popup& commandPopup(RingCommand given, PopupId id) {
+    command(given);
+    Popup* shown = popup<Popup>(id);
+    if (!shown) throw DriverError("the command opened no popup");
+    return *shown;
+  }
+
   template <class Popup>
   [[nodiscard]] Popup* popup(PopupId id) const {
     auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
@@ -236,9 +252,7 @@ TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
   Commander player;
   player.openMap();
   player.tapTile(Commander::tile(Commander::kMonster));
-  player.command(RingCommand::Attack);
-  auto* popup = player.popup<GameWorldMonsterPopup>(PopupId::WorldMonster);
-  ASSERT_NE(popup, nullptr);
+  auto* popup = &player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
   EXPECT_FALSE(player.ring().isVisible());
   EXPECT_EQ(player.text("time"), Commander::expectedTime(Commander::kMonster));
   EXPECT_THAT(popup->cards(), testing::Each(0u));
@@ -267,9 +281,7 @@ TEST(WorldCommands, SoldiersGoWithTheCardsToGatherAField) {
   Commander player;
   player.openMap();
   player.tapTile(Commander::tile(Commander::kField));
-  player.command(RingCommand::Collect);
-  auto* popup = player.popup<GameWorldReadyPopup>(PopupId::WorldReady);
-  ASSERT_NE(popup, nullptr);
+  auto* popup = &player.commandPopup<GameWorldReadyPopup>(RingCommand::Collect, PopupId::WorldReady);
   EXPECT_THAT(popup->cards(), Contains(Not(0u)));
   EXPECT_EQ(player.text("time_num"), Commander::expectedTime(Commander::kField));
   GameWorldSoldierReady& soldiers = *popup->soldiers();
@@ -309,11 +321,8 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
   player.settle();
   player.joinGuild();
   player.openMap();
-  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(Commander::kBoss));
-  ASSERT_EQ(ring.ringType(), RingType::Boss);
-  player.command(RingCommand::Attack);
-  auto* popup = player.popup<GameWorldBossPopup>(PopupId::WorldBoss);
-  ASSERT_NE(popup, nullptr);
+  player.tapRing(Commander::tile(Commander::kBoss), RingType::Boss);
+  auto* popup = &player.commandPopup<GameWorldBossPopup>(RingCommand::Attack, PopupId::WorldBoss);
   EXPECT_FALSE(popup->findByName("node_guild_off")->isVisible());
   const int cost = popup->attackCost();
   ASSERT_GT(cost, 0);
@@ -341,11 +350,8 @@ TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
   Commander player;
   player.joinGuild();
   player.openMap();
-  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(Commander::kBackStreet));
-  ASSERT_EQ(ring.ringType(), RingType::Alley);
-  player.command(RingCommand::GetherAttack);
-  auto* popup = player.popup<GameWorldGetheringPopup>(PopupId::WorldGathering);
-  ASSERT_NE(popup, nullptr);
+  player.tapRing(Commander::tile(Commander::kBackStreet), RingType::Alley);
+  auto* popup = &player.commandPopup<GameWorldGetheringPopup>(RingCommand::GetherAttack, PopupId::WorldGathering);
   EXPECT_TRUE(popup->findByName("node_status_back_street")->isVisible());
   EXPECT_EQ(popup->waitOption(), 1);
   player.tap("checkbox_3");
@@ -377,12 +383,9 @@ TEST(WorldCommands, AFortOpensItsAttackPreparation) {
   player.run(1s);
   player.settle();
   ASSERT_NE(NWorldObjMgr::getInstancePtr()->find<WorldMainFort>(fortTile), nullptr);
-  GameWorldTargetPopup& ring = player.tapTile(fortTile);
-  ASSERT_EQ(ring.ringType(), RingType::EnemyFort);
+  player.tapRing(fortTile, RingType::EnemyFort);
   player.screenshot("ring_fort");
-  player.command(RingCommand::GetherAttack);
-  auto* popup = player.popup<GameWorldReadyFortPopup>(PopupId::WorldFortReady);
-  ASSERT_NE(popup, nullptr);
+  auto* popup = &player.commandPopup<GameWorldReadyFortPopup>(RingCommand::GetherAttack, PopupId::WorldFortReady);
   EXPECT_TRUE(popup->isMuster());
   EXPECT_TRUE(popup->findByName("node_gethering")->isVisible());
   EXPECT_FALSE(popup->findByName("node_attack")->isVisible());
@@ -418,9 +421,7 @@ TEST(WorldCommands, ATargetThatHasGoneClosesThePopup) {
   Commander player;
   player.openMap();
   player.tapTile(Commander::tile(Commander::kField));
-  player.command(RingCommand::Collect);
-  auto* popup = player.popup<GameWorldReadyPopup>(PopupId::WorldReady);
-  ASSERT_NE(popup, nullptr);
+  auto* popup = &player.commandPopup<GameWorldReadyPopup>(RingCommand::Collect, PopupId::WorldReady);
   NWorldObjMgr::getInstancePtr()->RemoveWorldObject(Commander::tile(Commander::kField));
   player.takeCommands();
   player.tap("button_start");
@@ -434,9 +435,7 @@ TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
   Commander player;
   player.openMap();
   player.tapTile(Commander::tile(Commander::kMonster));
-  player.command(RingCommand::Attack);
-  auto* popup = player.popup<GameWorldMonsterPopup>(PopupId::WorldMonster);
-  ASSERT_NE(popup, nullptr);
+  auto* popup = &player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
   player.tap("button_setting");
   player.settle();
   ASSERT_FALSE(popup->isVisible());
@@ -456,12 +455,9 @@ TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
       Account::afterTutorial().named("Bea").atLevel(20).with([](server::User& user) { placeSchool(user, kRival); }));
   player.joinGuild();
   player.openMap();
-  GameWorldTargetPopup& ring = player.tapTile(Commander::tile(kRival));
-  ASSERT_EQ(ring.ringType(), RingType::EnemySchool);
+  const GameWorldTargetPopup& ring = player.tapRing(Commander::tile(kRival), RingType::EnemySchool);
   EXPECT_EQ(ring.targetUser(), rival.id());
-  player.command(RingCommand::GetherAttack);
-  auto* popup = player.popup<GameWorldGetheringPopup>(PopupId::WorldGathering);
-  ASSERT_NE(popup, nullptr);
+  auto* popup = &player.commandPopup<GameWorldGetheringPopup>(RingCommand::GetherAttack, PopupId::WorldGathering);
   EXPECT_EQ(player.text("text_enermy_name"), "Bea");
   EXPECT_EQ(player.text("time_num"), Commander::expectedTime(kRival));
   ASSERT_TRUE(popup->soldiers()->isVisible());
