@@ -571,6 +571,12 @@ TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
   EXPECT_THAT(player.takeCommands(), Contains("world_muster_attack"));
   EXPECT_EQ(popup->march().vecSoldierCount, std::vector<int>{1});
   EXPECT_FALSE(popup->isVisible());
+
+  // The rally waits the chosen hour, and then marches for the time shown.
+  EXPECT_EQ(onlyMarch().totalSeconds, 3600);
+  player.skip(3600s);
+  player.settle();
+  EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), Commander::expectedTime(kRival));
 }
 
 TEST(WorldCommands, TheBookmarkCommandProposesTheTilesName) {
