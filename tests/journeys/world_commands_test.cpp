@@ -466,10 +466,11 @@ TEST(WorldCommands, AFortOpensItsAttackPreparation) {
 TEST(WorldCommands, RefusalsLoseNothing) {
   Commander player{Account::afterTutorial().withCash(eCashType::Gold, 100).with([](server::User& user) {
     server::setResearchLevel(user, kScouting, 1);
+    server::setResearchLevel(user, GameWorldBossPopup::kRaidResearch, 1);
   })};
   player.addRival();
   player.edit([](server::User& user) { user.wallet.set(eCashType::WorldEnergy, 0); });
-  player.relogin();
+  player.joinGuild();
   player.openMap();
 
   // Without world energy the monster is refused, and nothing goes.
@@ -490,8 +491,24 @@ TEST(WorldCommands, RefusalsLoseNothing) {
   player.waitUntilUnlocked();
   player.tap("button_exit");
 
+  // The boss too, whether one attack is asked for or several.
+  player.tapRing(Commander::tile(Commander::kBoss), RingType::Boss);
+  auto* boss = &player.commandPopup<GameWorldBossPopup>(RingCommand::Attack, PopupId::WorldBoss);
+  player.tap("Button_auto_select");
+  for (const char* attack : {"Button_attack", "Button_gathering"}) {
+    player.tap(attack);
+    player.settle();
+    EXPECT_TRUE(seesError(player, ResultCode::NotEnoughEnergy)) << attack;
+    player.confirm();
+    player.waitUntilUnlocked();
+  }
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_raid_attack_move")));
+  EXPECT_EQ(Commander::marches(), 0);
+  EXPECT_TRUE(boss->isVisible());
+  player.tap("Button_off");
+
   // Scouts that cost more gold than the school holds stay at home.
-  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
+  player.tapRing(Commander::tile(kRival), RingType::EnemySchool);
   auto* recon = &player.commandPopup<GameWorldReconPopup>(RingCommand::Recon, PopupId::WorldRecon);
   ASSERT_GT(amountIn(player.text("num_gold")), 100);
   player.tap("button_recon");
