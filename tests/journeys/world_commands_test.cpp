@@ -693,11 +693,9 @@ TEST(WorldCommands, TheSchoolMovesWithATransferFormAndNotWhileATeamMarches) {
   player.edit([](server::User& user) { user.bag.add(server::Pocket::Consumable, kTransferForm, 1); });
   player.relogin();
   player.openMap();
-  std::vector<CardId> team;
-  for (const GameItem* card : ItemManager::getInstancePtr()->inventory().characters()) {
-    if (team.empty()) team.push_back(card->m_nSvIndex);
-  }
-  NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send(Commander::tile(Commander::kMonster), team);
+  const GameItem& hunter = **ItemManager::getInstancePtr()->inventory().characters().begin();
+  NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send(Commander::tile(Commander::kMonster),
+                                                                  {hunter.m_nSvIndex});
   player.settle();
   ASSERT_EQ(Commander::marches(), 1);
   // The map follows the team as it sets out, and shows its popup.
