@@ -35,6 +35,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/storage/files.h"
+#include "registry/message_id.h"
 #include "registry/popup_id.h"
 #include "registry/result_code.h"
 
@@ -474,6 +475,33 @@ TEST_F(StarterContent, EveryCodeBonusAndScreenHasItsText) {
   }
   for (const DataPlayerChemistry& chemistry : tables.all<DataPlayerChemistry>()) {
     for (const auto& bonus : chemistry.bonuses) std::ignore = localText(bonus.affectLabel);
+  }
+}
+
+TEST_F(StarterContent, TheRowsThatTheCodeAsksForByNumberExist) {
+  using enum MessageId;
+  // A box without a row shows nothing, so a start-up or a stage entry would wait for an answer for ever.
+  for (const MessageId id : {Maintenance,           Question,
+                             UpdateOffered,         UpdateRequired,
+                             VersionCheckFailed,    AskExit,
+                             AskRetryDownload,      NotEnoughEnergy,
+                             NotEnoughGemsToExpand, ServerError1001,
+                             ServerError1003,       CharInventoryFull,
+                             ItemInventoryFull,     LetterSent,
+                             NoReadyCardInDeck,     DeckCardInjured,
+                             DeckCardAway,          DeckCardInTraining,
+                             DeckCardBeingCured,    AskTidyCharInventory,
+                             AskTidyItemInventory}) {
+    needRow<DataMsgPopup>(id);
+  }
+  // The guide starts at 1, the map shows the player's avatar at fort 501, and the player's levels run from 1.
+  needRow<DataGuide>(1);
+  needRow<DataOccupation>(501);
+  for (size_t level = 1; level <= tables.rowCount(MapTable::PlayerLevel); ++level) needRow<DataPlayerLevel>(level);
+  // The arena result screen counts the two tiers above "master" as "master".
+  const auto tiers = tables.all<DataArenaTier>();
+  for (const char* family : {"master", "grandmaster", "legend"}) {
+    EXPECT_EQ(std::ranges::count(tiers, std::string{family}, &DataArenaTier::tierName), 1) << family;
   }
 }
 
