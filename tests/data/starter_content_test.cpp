@@ -172,6 +172,8 @@ TEST_F(StarterContent, EveryCardHasItsGradesAndSkills) {
   for (const DataSkill& skill : tables.all<DataSkill>()) {
     if (skill.nextSkillId != 0) needRow<DataSkill>(skill.nextSkillId);
   }
+  // A player passive gives the first of its values.
+  for (const DataPlayerPassive& passive : tables.all<DataPlayerPassive>()) EXPECT_FALSE(passive.values.empty());
   for (const DataItem& card : tables.all<DataItem>() | std::views::filter(&DataItem::isObtainable)) {
     SCOPED_TRACE(card.name);
     for (int grade = 1; grade <= card.maxGrade; ++grade) EXPECT_TRUE(tables.probeGradeRow(card.kind, card.id, grade));
