@@ -600,6 +600,9 @@ TEST_F(StarterContent, EverySkeletonHoldsTheAnimationsThatItsRowsName) {
   for (const DataCollectResource& field : tables.all<DataCollectResource>()) {
     for (const char* state : {"idle", "work"}) needAnimation("avata/worldmap_obj", field.animationPrefix + state);
   }
+  for (const DataOccupation& fort : tables.all<DataOccupation>()) {
+    EXPECT_TRUE(engine::SkeletonData::load("avata/" + fort.skeletonName())) << fort.occupationName;
+  }
 }
 
 TEST_F(StarterContent, EveryActionEffectSoundAndScriptThatARowNamesExists) {
