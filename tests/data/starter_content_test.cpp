@@ -172,6 +172,9 @@ TEST_F(StarterContent, EveryCardHasItsGradesAndSkills) {
   for (const DataSkill& skill : tables.all<DataSkill>()) {
     if (skill.nextSkillId != 0) needRow<DataSkill>(skill.nextSkillId);
   }
+  // The boys among the looks on the city map, by character id / 100.
+  const Json::Value looks = readJson("jsondata/AvataInfo.json");
+  for (const Reply look : Reply{looks}["male"]) needCharacter(look.as<uint32_t>() * 100 + 1);
   // A player passive gives the first of its values.
   for (const DataPlayerPassive& passive : tables.all<DataPlayerPassive>()) EXPECT_FALSE(passive.values.empty());
   for (const DataItem& card : tables.all<DataItem>() | std::views::filter(&DataItem::isObtainable)) {
