@@ -33,10 +33,11 @@ PLAZA = "#d9b48f"
 SAND = "#efdca6"
 CURB = "#c9bfa8"
 
-# Ground tiles, by id from 1, with whether nothing may be done there ("tiletype" 1).
+# Ground tiles, by id from 1. Nothing may be built on the blocked ones ("tiletype" 1): the server places schools and
+# sites by this, and the map offers no move there.
 GROUND = ["grass", "park", "pavement", "road_p", "road_q", "crossing", "water", "sea", "plaza", "bridge_p",
           "bridge_q", "sand", "grass_flowers", "grass_worn"]
-BLOCKED = {"water", "sea"}
+BLOCKED = {"road_p", "road_q", "crossing", "water", "sea", "bridge_p", "bridge_q", "sand"}
 DECOR = ["house_teal", "house_pink", "house_yellow", "shop_blue", "tower_paper", "house_paper", "trees", "tree",
          "fountain", "boat", "bushes", "flower_bed"]
 FIRST_DECOR = len(GROUND) + 1

@@ -4,7 +4,9 @@
 
 #include "server/guild/guild.h"
 #include "server/items/items.h"
+#include "server/world/city_ground.h"
 #include "server/world/fort.h"
+#include "server/world/march.h"
 
 namespace server {
 namespace {
@@ -96,7 +98,7 @@ bool isShielded(User& user) {
 }
 
 bool isFree(Game& game, Tile tile) {
-  return tile.isInland() && !findFort(game, tile) && !game.store.find<Site>(tile.x, tile.y);
+  return game.city().isOpen(tile) && !findFort(game, tile) && !game.store.find<Site>(tile.x, tile.y);
 }
 
 Tile freeTileNear(Game& game, Tile centre, int columns) {
@@ -136,6 +138,26 @@ void placeSchool(User& user, Tile tile) {
   // A rival moves in only as the world is made.
   if (user.profile.rival) return;
   user.game.pushWorld(PushType::WorldObjectInfo, row(SiteKind::School, SchoolChange::Moved, kArrives, schoolRow(user)));
+}
+
+void moveOffBlockedGround(Game& game) {
+  const std::vector<March> marches = game.store.copies<March>("1");
+  const auto awaited = [&](Tile tile) { return std::ranges::count(marches, tile, &March::target) > 0; };
+  for (const Site& site : game.store.copies<Site>("1 ORDER BY x, y")) {
+    if (game.city().isOpen(site.tile()) || awaited(site.tile())) continue;
+    if (site.kind == SiteKind::School) {
+      User& owner = game.user(site.user);
+      if (std::ranges::count(marches, owner.id, &March::owner) == 0)
+        placeSchool(owner, freeTileNear(game, site.tile(), 1));
+      continue;
+    }
+    const Tile tile = freeTileNear(game, site.tile(), 1);
+    Site moved = site;
+    moved.x = tile.x;
+    moved.y = tile.y;
+    game.store.erase(site);
+    game.store.add(moved);
+  }
 }
 
 Json::Value siteRow(Game& game, const Site& site) {

@@ -1,6 +1,7 @@
 #include "server/guild/guild.h"
 #include "server/items/items.h"
 #include "server/world/city.h"
+#include "server/world/city_ground.h"
 #include "server/world/world_rules.h"
 
 // Where schools stand: at first, and after a move.
@@ -30,7 +31,7 @@ void settle(Game& game, const AccountCreated& created) {
 /// Returns the reply: the school's new position row.
 Json::Value moveSchool(User& user, Tile tile) {
   require(user.store.count<March>("owner = ?", user.id) == 0, ResultCode::IsMovingWorldMap);
-  require(tile.isInland(), ResultCode::NotAvailableTile);
+  require(user.game.city().isOpen(tile), ResultCode::NotAvailableTile);
   require(isFree(user.game, tile), ResultCode::AlreadyExistsMapObject);
   placeSchool(user, tile);
   announceSchoolMoved(user);
