@@ -97,8 +97,12 @@ bool isShielded(User& user) {
   return activeBuff(user, ConsumeType::Shield) != nullptr;
 }
 
+bool isTaken(Game& game, Tile tile) {
+  return findFort(game, tile) || game.store.find<Site>(tile.x, tile.y);
+}
+
 bool isFree(Game& game, Tile tile) {
-  return game.city().isOpen(tile) && !findFort(game, tile) && !game.store.find<Site>(tile.x, tile.y);
+  return game.city().isOpen(tile) && !isTaken(game, tile);
 }
 
 Tile freeTileNear(Game& game, Tile centre, int columns) {

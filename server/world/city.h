@@ -51,7 +51,9 @@ enum class SchoolChange { Moved = 1, Fought = 2, Calmed = 3, Renamed = 4, GuildR
 [[nodiscard]] const DataCollectResource& fieldData(const Game& game, int resourceKind, int level);
 [[nodiscard]] bool isShielded(User& user);
 
-/// On open ground (see `CityGround`), clear of the forts, and without a site.
+/// A fort or a site stands there.
+[[nodiscard]] bool isTaken(Game& game, Tile tile);
+/// On open ground (see `CityGround`), and not taken.
 [[nodiscard]] bool isFree(Game& game, Tile tile);
 /// Within `columns` to either side, and as long a march up and down; further out when that is full.
 [[nodiscard]] Tile freeTileNear(Game& game, Tile centre, int columns);

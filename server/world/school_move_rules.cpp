@@ -31,8 +31,8 @@ void settle(Game& game, const AccountCreated& created) {
 /// Returns the reply: the school's new position row.
 Json::Value moveSchool(User& user, Tile tile) {
   require(user.store.count<March>("owner = ?", user.id) == 0, ResultCode::IsMovingWorldMap);
+  require(!isTaken(user.game, tile), ResultCode::AlreadyExistsMapObject);
   require(user.game.city().isOpen(tile), ResultCode::NotAvailableTile);
-  require(isFree(user.game, tile), ResultCode::AlreadyExistsMapObject);
   placeSchool(user, tile);
   announceSchoolMoved(user);
   return row(row(tile.x, tile.y, 0, 0));

@@ -25,9 +25,10 @@ constexpr Tile kAnnsTile{131, 232};
 constexpr Tile kBobsTile{133, 232};
 constexpr Tile kCatsTile{134, 232};
 constexpr Tile kSiteTile{130, 232};
-// On the map that the client draws, the first lies in the river and the second on a street.
+// On the map that the client draws, these lie in the river, on a street and before the first fort's gate.
 constexpr Tile kRiverTile{131, 230};
 constexpr Tile kStreetTile{200, 400};
+constexpr Tile kForecourtTile{128, 261};
 
 /// With the bonuses that research and staff would give.
 RuleBook seasonedRules() {
@@ -367,7 +368,7 @@ TEST_F(WorldMarches, SchoolsAndSitesStandOnlyWhereABuildingCan) {
   realm.edit(ann, [](User& user) {
     for (DataId item = 401; item < 420; ++item) user.bag.add(Pocket::Consumable, item, 5);
   });
-  for (const Tile tile : {kRiverTile, kStreetTile}) {
+  for (const Tile tile : {kRiverTile, kStreetTile, kForecourtTile}) {
     EXPECT_EQ(move(CommandId::WorldAvatarReposition, {{"x", tile.x}, {"y", tile.y}}), ResultCode::NotAvailableTile);
   }
   for (int moves = 0; moves < 5; ++moves) EXPECT_EQ(move(CommandId::WorldAvatarRandomReposition), ResultCode::Ok);
