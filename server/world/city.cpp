@@ -30,10 +30,21 @@ struct District {
   SERVER_FIELDS(nextStock);
 };
 
-std::optional<Tile> freeTileIn(Game& game, const Area& area) {
+/// Whether something that `placing` must keep apart from stands within a column and two rows.
+bool hasNeighbour(Game& game, Tile tile, Placing placing) {
+  if (placing == Placing::Anything) return false;
+  const auto [first, last] = Area{tile, tile}.grownBy(1, 2);
+  if (placing == Placing::School) {
+    return game.store.count<Site>("x BETWEEN ? AND ? AND y BETWEEN ? AND ?", first.x, last.x, first.y, last.y) > 0;
+  }
+  return game.store.count<Site>("kind = ? AND x BETWEEN ? AND ? AND y BETWEEN ? AND ?", SiteKind::School, first.x,
+                                last.x, first.y, last.y) > 0;
+}
+
+std::optional<Tile> freeTileIn(Game& game, const Area& area, Placing placing) {
   for (int tries = 0; tries < kTriesPerTile; ++tries) {
     const Tile tile{game.random.integer(area.first.x, area.last.x), game.random.integer(area.first.y, area.last.y)};
-    if (isFree(game, tile)) return tile;
+    if (isFree(game, tile) && !hasNeighbour(game, tile, placing)) return tile;
   }
   return std::nullopt;
 }
@@ -50,7 +61,7 @@ void fillUp(Game& game, const District& district) {
       });
       if (standing != uncounted.end()) {
         uncounted.erase(standing);
-      } else if (const auto tile = freeTileIn(game, district.area())) {
+      } else if (const auto tile = freeTileIn(game, district.area(), Placing::Site)) {
         const Site& site = spawn(game, *tile, kind, ids[game.random.integer(0, std::ssize(ids) - 1)], level);
         if (seenBefore) announceSite(game, site, SiteChange::Appeared);
       }
@@ -105,9 +116,11 @@ bool isFree(Game& game, Tile tile) {
   return game.city().isOpen(tile) && !isTaken(game, tile);
 }
 
-Tile freeTileNear(Game& game, Tile centre, int columns) {
+Tile freeTileNear(Game& game, Tile centre, int columns, Placing placing) {
   for (; columns < Tile::kColumns; ++columns) {
-    if (const auto tile = freeTileIn(game, Area{centre, centre}.grownBy(columns, columns * 5 / 2))) return *tile;
+    if (const auto tile = freeTileIn(game, Area{centre, centre}.grownBy(columns, columns * 5 / 2), placing)) {
+      return *tile;
+    }
   }
   refuse(ResultCode::NotAvailableTile);
 }
@@ -152,10 +165,10 @@ void moveOffBlockedGround(Game& game) {
     if (site.kind == SiteKind::School) {
       User& owner = game.user(site.user);
       if (std::ranges::count(marches, owner.id, &March::owner) == 0)
-        placeSchool(owner, freeTileNear(game, site.tile(), 1));
+        placeSchool(owner, freeTileNear(game, site.tile(), 1, Placing::School));
       continue;
     }
-    const Tile tile = freeTileNear(game, site.tile(), 1);
+    const Tile tile = freeTileNear(game, site.tile(), 1, Placing::Site);
     Site moved = site;
     moved.x = tile.x;
     moved.y = tile.y;

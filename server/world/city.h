@@ -55,8 +55,11 @@ enum class SchoolChange { Moved = 1, Fought = 2, Calmed = 3, Renamed = 4, GuildR
 [[nodiscard]] bool isTaken(Game& game, Tile tile);
 /// On open ground (see `CityGround`), and not taken.
 [[nodiscard]] bool isFree(Game& game, Tile tile);
+/// What a free tile is looked for. The server keeps a school apart from every site, and a site from every school (a
+/// column to either side and two rows up and down), so that a school's picture and name stand clear.
+enum class Placing { Anything, Site, School };
 /// Within `columns` to either side, and as long a march up and down; further out when that is full.
-[[nodiscard]] Tile freeTileNear(Game& game, Tile centre, int columns);
+[[nodiscard]] Tile freeTileNear(Game& game, Tile centre, int columns, Placing placing = Placing::Anything);
 
 /// The map is stocked one district at a time, when someone looks at it. This fills the districts that touch `area`
 /// up to the balance file's stock, unless that was done lately.

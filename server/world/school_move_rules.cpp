@@ -18,12 +18,12 @@ void settle(Game& game, const AccountCreated& created) {
   User& user = created.user;
   const int columns = game.balance("world.settleColumns").as<int>() +
                       user.profile.level / game.balance("world.levelsPerColumn").as<int>();
-  placeSchool(user, freeTileNear(game, downtown(game), columns));
+  placeSchool(user, freeTileNear(game, downtown(game), columns, Placing::School));
   if (user.profile.rival) return;
 
   for (const Reply welcome : game.balance("world.welcomeSites")) {
     const auto [kind, dataId, level] = welcome.as<SiteKind, DataId, int>();
-    const Tile tile = freeTileNear(game, homeOf(user), game.balance("world.welcomeColumns").as<int>());
+    const Tile tile = freeTileNear(game, homeOf(user), game.balance("world.welcomeColumns").as<int>(), Placing::Site);
     announceSite(game, spawn(game, tile, kind, dataId, level), SiteChange::Appeared);
   }
 }
@@ -39,7 +39,7 @@ Json::Value moveSchool(User& user, Tile tile) {
 }
 
 Tile anywhereInTown(Game& game) {
-  return freeTileNear(game, downtown(game), game.balance("world.randomMoveColumns").as<int>());
+  return freeTileNear(game, downtown(game), game.balance("world.randomMoveColumns").as<int>(), Placing::School);
 }
 
 Json::Value moveToTile(User& user, const Args& args) {

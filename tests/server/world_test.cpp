@@ -381,8 +381,12 @@ TEST_F(WorldMarches, SchoolsAndSitesStandOnlyWhereABuildingCan) {
     EXPECT_GT(sites.size(), 200u);
     std::vector<std::string> misplaced;
     for (const Site& site : sites) {
-      if (!game.city().isOpen(site.tile()))
-        misplaced.push_back(fmt::format("{} at {}, {}", toInt(site.kind), site.x, site.y));
+      const auto place = fmt::format("{} at {}, {}", toInt(site.kind), site.x, site.y);
+      if (!game.city().isOpen(site.tile())) misplaced.push_back(place);
+      // The schools stand apart, so that their names can be read.
+      if (site.kind == SiteKind::School && sitesIn(game, Area{site.tile(), site.tile()}.grownBy(1, 2)).size() > 1) {
+        misplaced.push_back(place + " among others");
+      }
     }
     EXPECT_EQ(misplaced, std::vector<std::string>{});
   });
