@@ -26,6 +26,7 @@
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_monster.h"
+#include "world/map/objects/world_object.h"
 #include "world/map/quads/ani_move_char.h"
 #include "world/map/quads/arrow_fast.h"
 #include "world/map/screen/game_replay_popup.h"
@@ -352,6 +353,26 @@ TEST(World, AFortStandsOutOnTheMap) {
   player.run(0.5s);
   EXPECT_TRUE(player.seesText("Northgate Tech"));
   player.screenshot("world_fort");
+}
+
+TEST(World, SchoolsAndSitesStandInTheBlocksAndNotOnTheStreets) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  std::vector<std::string> misplaced;
+  int seen = 0;
+  for (int step = 0; step <= 12; ++step) {
+    LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{20.f + 40.f * step, 300.f + 30.f * step});
+    player.settle();
+    for (const Node* child : map.objectLayer()->children()) {
+      const auto* object = dynamic_cast<const WorldObject*>(child);
+      if (!object || object->GetObjectType() == WorldObjectType::Fort) continue;
+      const Vec2 tile = object->GetWorldPosition();
+      ++seen;
+      if (map.LayerTileType(tile) != 0) misplaced.push_back(fmt::format("{}, {}", tile.x, tile.y));
+    }
+  }
+  EXPECT_GT(seen, 100);
+  EXPECT_THAT(misplaced, testing::IsEmpty()) << "on ground that the map shows as blocked";
 }
 
 TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
