@@ -277,6 +277,14 @@ TEST_F(TilePopups, TheSearchKeepsWhatItShowsUntilItHearsOfNewFinds) {
   EXPECT_EQ(search.shown()[0].level, 5);
 }
 
+TEST_F(TilePopups, AFoundResourceFieldShowsTheNameOfItsRow) {
+  NGameDbMgr::getInstancePtr()->LoadSearchData(WorldSearchKind::Resource, 2, json("[[11, 21, 201, 0, 1, 5000]]"));
+  driver.open<GameWorldSearchUI>(PopupId::WorldSearch);
+  driver.tap("button_gold");
+  driver.step();
+  EXPECT_EQ(driver.text("text_object_name"), "Coin Arcade");
+}
+
 TEST_F(TilePopups, DuringTheTutorialTheSearchListsTheTutorialsFindsAndAsksNobody) {
   GameTutoTileMap::m_cnTutoState = GameTutoTileMap::Lesson::Monsters;
   driver.lobby().CreateLobbyLayerUI(LobbyView::TutoWorld, false);
