@@ -8,7 +8,7 @@
 namespace server {
 
 /// Where on the city map a school or a site may stand, as the map that the client draws says: a ground picture whose
-/// "tiletype" is 1 (streets, water, the shore) is blocked.
+/// "tiletype" is 1 (streets, water, the shore, the forts' forecourts) is blocked.
 class CityGround {
  public:
   /// The map file that both ends read.
