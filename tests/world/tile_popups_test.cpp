@@ -339,6 +339,7 @@ TEST_F(TilePopups, TheFortPopupKeepsItsFigureUntilAnotherFortIsShown) {
   EXPECT_EQ(driver.text("text_occupation_effect_2"), "Dues of Westfield Sports");
   EXPECT_EQ(driver.text("text_occupation_effect_2_info_2"), "takes a share of what is gathered nearby.");
   EXPECT_EQ(driver.text("text_pos"), "X:128/Y:768");
+  EXPECT_EQ(driver.text("text_guild_name"), "Nobody") << "nobody holds the fort yet";
   driver.screenshot("world_fort_info");
 
   driver.lobby().GetWorldPopupUI(PopupId::WorldFortInfo, centre(301), false);
