@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -188,6 +189,14 @@ void playTheGuideChain(Player& player) {
   claimGuide(player);
 }
 
+/// Whether the button wears the mark of a reward that waits.
+bool saysItWaits(const Player& player, std::string_view button) {
+  const auto children = player.get(std::string{button}).children();
+  return std::ranges::any_of(children, [](const engine::Node* child) {
+    return dynamic_cast<const ReSkeletonAnimation*>(child) && child->isVisible();
+  });
+}
+
 /// The rest of the chapter, from the guide's Go through each Next, with its one more lesson.
 void playTheChapter(Player& player) {
   tapWhenReady(player, "node_guide_quest > button_link");
@@ -206,6 +215,12 @@ void playTheChapter(Player& player) {
   player.tap("Button_ok");
   player.waitFor("name_chapter");
   player.run(1s);
+  EXPECT_TRUE(saysItWaits(player, "node_reward_gift_1 > button_reward_bg"));
+  player.screenshot("first_hour_10_chapter_map");
+  player.tap("node_reward_gift_1 > button_reward_bg");
+  player.settle();
+  EXPECT_FALSE(saysItWaits(player, "node_reward_gift_1 > button_reward_bg")) << "it is taken";
+  EXPECT_FALSE(saysItWaits(player, "node_reward_gift_3 > button_reward_bg")) << "its stars are still to win";
   player.tap("button_lobby");
   while (guideManager().currentGuide() <= kLastGuide) {
     SCOPED_TRACE(guideManager().currentGuide());
@@ -239,7 +254,7 @@ void playTheFirstHour(const TempDir& saved) {
   ASSERT_NO_FATAL_FAILURE(clearTheFirstStage(player));
   ASSERT_NO_FATAL_FAILURE(playTheGuideChain(player));
   ASSERT_NO_FATAL_FAILURE(playTheChapter(player));
-  player.screenshot("first_hour_10_chain_done");
+  player.screenshot("first_hour_11_chain_done");
 
   const int64_t energy = player.cash(eCashType::Energy);
   player.edit([&](server::User& user) {
@@ -262,7 +277,7 @@ TEST(FirstHour, ANewPlayerLearnsTheGameClearsTheFirstChapterAndComesBackToIt) {
   EXPECT_FALSE(player.sees("check_box_1"));
   player.goToLobby();
   player.run(2s);
-  player.screenshot("first_hour_11_back");
+  player.screenshot("first_hour_12_back");
   EXPECT_EQ(me().nickname, "Robin");
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   EXPECT_FALSE(player.sees("node_guide_quest")) << "the chain was finished";
@@ -271,7 +286,7 @@ TEST(FirstHour, ANewPlayerLearnsTheGameClearsTheFirstChapterAndComesBackToIt) {
   player.run(1s);
   EXPECT_THAT(player.text("name_chapter"), testing::StartsWith("2.")) << "the map opens where the player goes on";
   EXPECT_TRUE(player.sees("stage_1 > bg_on"));
-  player.screenshot("first_hour_12_chapter");
+  player.screenshot("first_hour_13_chapter");
 }
 
 }  // namespace
