@@ -37,6 +37,17 @@ TEST_F(FileSystem, FoldersAreMadeOnTheWayAndOthersCannotWriteToThem) {
   EXPECT_FALSE(createDirectories(write("/file", "x"), "/b/c.png"));
 }
 
+TEST_F(FileSystem, ALeadingSlashStaysUnderAnEmptyBase) {
+  const auto home = fs::current_path();
+  const std::string folder = fs::path{root_}.filename().string() + "-inside";
+  fs::current_path(root_);
+  const bool made = createDirectories("", "/" + folder + "/file.png");
+  fs::current_path(home);
+  EXPECT_TRUE(made);
+  EXPECT_TRUE(fs::is_directory(root_ + "/" + folder));
+  EXPECT_FALSE(fs::exists("/" + folder));
+}
+
 TEST_F(FileSystem, APathThatClimbsCreatesNothing) {
   for (const auto* path : {"x/../../y/z", "x\\..\\y/z", "../y/z", "x/.."}) {
     EXPECT_FALSE(createDirectories(root_ + "/base/", path)) << path;

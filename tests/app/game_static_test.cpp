@@ -9,6 +9,7 @@
 #include "app/util/calendar.h"
 #include "data/string_table.h"
 #include "engine/core/clock.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -56,6 +57,31 @@ TEST(GameStatics, EachClampUsesItsOwnEdges) {
     EXPECT_GE(std::min(std::abs(step.x), std::abs(step.y)), 5);
     EXPECT_LE(step.y, 80);
   }
+}
+
+TEST(GameStatics, TheScreenEndsAtItsEdgesPlusTheMargin) {
+  struct Case {
+    Vec2 point;
+    float margin;
+    bool inside;
+  };
+  const Case cases[] = {
+      {{-640, 360}, 0, true}, {{700, 0}, 0, false},  {{690, 0}, 50, true},
+      {{700, 0}, 50, false},  {{0, -410}, 50, true}, {{-691, 0}, 50, false},
+  };
+  for (const auto& [point, margin, inside] : cases) {
+    EXPECT_EQ(GameStatic::IsScreenIn(point, margin), inside) << point.x << ", " << point.y << " within " << margin;
+  }
+}
+
+TEST(GameStatics, TheSpeedModeScalesTheSchedulerButLeavesTheChoice) {
+  const auto& scheduler = engine::Director::instance().scheduler();
+  GameStatic::m_bOnSpeedMode = false;
+  GameStatic::OnSpeedMode(true);
+  EXPECT_FLOAT_EQ(scheduler.timeScale(), 1.3f);
+  EXPECT_FALSE(GameStatic::m_bOnSpeedMode);
+  GameStatic::OnSpeedMode(false);
+  EXPECT_EQ(scheduler.timeScale(), 1);
 }
 
 TEST(GameStatics, ANodeIsOnScreenWithinAMarginOfTheView) {

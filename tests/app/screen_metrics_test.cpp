@@ -67,11 +67,16 @@ TEST(NodeSearch, GoesDepthFirstAndMatchesTheRootOnlyByName) {
   root->setTag(7);
   auto* deep = root->add<engine::Node>()->add<engine::Node>();
   deep->setName("twin");
-  root->add<engine::Node>()->setName("twin");
+  deep->setTag(7);
+  auto* later = root->add<engine::Node>();
+  later->setName("twin");
+  later->setTag(7);
   EXPECT_EQ(getChildByName_Tarvo("twin", root), deep);
   EXPECT_EQ(getChildByName_Tarvo("root", root), root.get());
   EXPECT_EQ(getChildByName_Tarvo("root", nullptr), nullptr);
-  EXPECT_EQ(getChildByTag_Tarvo(7, root), nullptr);
+  EXPECT_EQ(getChildByName_Tarvo("nowhere", root), nullptr);
+  EXPECT_EQ(getChildByTag_Tarvo(7, root), deep);
+  EXPECT_EQ(getChildByTag_Tarvo(7, later), nullptr) << "the root is never a match by tag";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void StrSplit(std::string_view text, std::vector<std::string>& pieces, std::stri
 std::string ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 void ReplaceString(std::string& text, std::string_view from, std::string_view to);
 /// Replaces until the pattern is gone, also where a replacement has formed it anew. A replacement that contains the
-/// pattern is made in one pass.
+/// pattern is made in one pass, and a longer one stops after as many turns as the text had bytes.
 void replaceStr(std::string& text, std::string_view from, std::string_view to);
 
 /// Fills every "<s0>" with the first value, every "<s1>" with the second, and so on.

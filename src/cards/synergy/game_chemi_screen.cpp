@@ -99,7 +99,7 @@ Ref<Node> GamePlayerChemi::makePage(int level) {
   const DataPlayerChemistry::Bonus& bonus = synergy_->bonuses.front();
   const auto value = static_cast<int>(valueAtLevel(bonus.affectValues, level));
   const std::string summary =
-      fmt::format("Lv.{}/ {} {}% {}", level, localText(bonus.affectLabel), value, localText("STRING_INCREASE"));
+      fmt::format("Lv.{}/ {} {}%{}", level, localText(bonus.affectLabel), value, localText("STRING_INCREASE"));
 
   const Ref<Node> page = getCSS("ui/TeamSkillSynergy/Team_synergy_info.csb");
   setText("Text_name", synergy_->chemiName, page);
