@@ -2,8 +2,6 @@
 // city's tutorial, the guide's chain with its first march, the whole first chapter, and a second start.
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "net/connection/network_mgr.h"
 #include "server/rules.h"
 #include "support/battle_view.h"
+#include "support/earlier_process.h"
 #include "support/world_tutorial.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -226,22 +225,6 @@ void playTheChapter(Player& player) {
     SCOPED_TRACE(guideManager().currentGuide());
     claimGuide(player);
   }
-}
-
-/// Runs the game once before the test's own run, and says whether all went well.
-bool inEarlierProcess(const std::function<void()>& run) {
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      run();
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << error.what();
-    }
-    std::_Exit(testing::Test::HasFailure());
-  }
-  int status = -1;
-  waitpid(child, &status, 0);
-  return status == 0;
 }
 
 /// Plays from an empty data folder up to the end of the chain, quits, and leaves the data folder in `saved`.
