@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "lobby/popups/game_rank_popup.h"
@@ -18,6 +19,10 @@ TEST(Lobby, MarketGoodsAreBoughtOnce) {
   const auto before = wealth();
   player.open(PopupId::Market);
   EXPECT_FALSE(player.sees("button_refresh"));
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_FALSE(player.get(fmt::format("slot_{} > node_consumeitem_img", slot)).children().empty())
+        << "offer " << slot << " shows its goods";
+  }
   player.tap("slot_1 > button_change");
   player.settle();
   EXPECT_LT(wealth(), before);
