@@ -81,6 +81,7 @@ TEST(Lobby, TheBuffListCountsDownAndClosesAtATouch) {
   const std::string first = player.text("num_buff_remain_time");
   player.run(2s);
   EXPECT_LT(player.text("num_buff_remain_time"), first);
+  EXPECT_LT(player.get("Image_1").worldBounds().height, 150) << "the frame fits its one row";
   player.screenshot("buff_list");
   player.tapAt({100, 100});
   player.waitUntilGone("num_buff_remain_time");
