@@ -22,6 +22,7 @@
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/messages/game_msg_popup.h"
 #include "world/map/screen/game_world_map.h"
 
 using namespace engine;
@@ -177,6 +178,15 @@ void Monkey::goToStart() {
 }
 
 void Monkey::act() {
+  // Asked whether to quit, the monkey stays: the run would end there.
+  if (Scene* scene = Director::instance().runningScene()) {
+    const BaseLayer* layer = findLayer(*scene);
+    const GameMsgPopup* box = layer ? layer->IsOpenMsgPopup(MessageId::AskExit) : nullptr;
+    if (box && box->isVisible() && player_.sees("Button_close")) {
+      note("stay in the game");
+      return player_.tapAt(middleOf(*player_.find("Button_close")));
+    }
+  }
   const uint32_t roll = below(100);
   if (roll < 40) return tapSomeButton();
   if (roll < 52) {

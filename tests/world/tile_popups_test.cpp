@@ -277,6 +277,14 @@ TEST_F(TilePopups, TheSearchKeepsWhatItShowsUntilItHearsOfNewFinds) {
   EXPECT_EQ(search.shown()[0].level, 5);
 }
 
+TEST_F(TilePopups, AFoundFieldShowsItsNameAsTheTableHasIt) {
+  NGameDbMgr::getInstancePtr()->LoadSearchData(WorldSearchKind::Resource, 4, json("[[12, 21, 402, 4, 2, 900]]"));
+  driver.open<GameWorldSearchUI>(PopupId::WorldSearch);
+  driver.tap("button_red");
+  driver.step();
+  EXPECT_TRUE(driver.seesText("Red Quarry"));
+}
+
 TEST_F(TilePopups, DuringTheTutorialTheSearchListsTheTutorialsFindsAndAsksNobody) {
   GameTutoTileMap::m_cnTutoState = GameTutoTileMap::Lesson::Monsters;
   driver.lobby().CreateLobbyLayerUI(LobbyView::TutoWorld, false);
