@@ -135,12 +135,20 @@ void Monkey::play() {
     for (; done_ < plan_.actions && !player_.hasQuit(); ++done_) {
       ++visits_[whereNow(player_)];
       act();
-      for (const diagnostics::Miss& miss : diagnostics::take()) fault(miss.describe());
+      for (const diagnostics::Miss& miss : diagnostics::take()) {
+        if (!plan_.mangleWire) fault(miss.describe());
+        if (garbledMisses_.insert(miss.describe()).second) fmt::print("Of a troubled message: {}\n", miss.describe());
+      }
       if (!problem_.empty()) fault(problem_);
     }
   } catch (const std::exception& error) {
     Director::instance().afterUpdate = nullptr;
     ADD_FAILURE() << error.what() << "\n" << report();
+    try {
+      fmt::print("The screen: {}\n", player_.screenshot(fmt::format("monkey_{}", plan_.seed)).string());
+    } catch (const std::exception&) {
+      // Not every fault leaves a screen to take.
+    }
   }
   Director::instance().afterUpdate = nullptr;
   running = nullptr;
@@ -262,7 +270,8 @@ void Monkey::check() {
   pending_ = idle ? 0 : pending_ + elapsed;
   if (!problem_.empty()) return;
   if (lockedIdle_ > kLockPatience) {
-    problem_ = fmt::format("the touch lock has stood for {:.0f} s with no command pending", kLockPatience);
+    problem_ = fmt::format("the touch lock has stood for {:.0f} s with no command pending, at game speed {}",
+                           kLockPatience, Director::instance().scheduler().timeScale());
   } else if (pending_ > kCommandPatience) {
     problem_ = fmt::format("a command has been pending for {:.0f} s", kCommandPatience);
   }

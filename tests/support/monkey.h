@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/scene/geometry.h"
@@ -20,7 +21,8 @@ class WireMangler;
 ///
 /// A run fails the test, with its seed and its last actions, on an exception, a diagnostics miss, a touch lock that
 /// stays up for 10 s of game time while no command is pending, or a command that stays pending for a minute. A crash
-/// or a sanitizer report prints the same before the process ends.
+/// or a sanitizer report prints the same before the process ends. Over a troubled wire, where a damaged id may name
+/// no picture or row, misses are printed instead.
 class Monkey {
  public:
   enum class Place { Lobby, CityMap, Battle };
@@ -73,6 +75,8 @@ class Monkey {
   double lockedIdle_ = 0;
   double pending_ = 0;
   double lastRunningTime_ = 0;
+  /// Misses over a troubled wire, where an id that arrived damaged names nothing.
+  std::set<std::string> garbledMisses_;
   /// A fault seen in the middle of a frame, for the end of the action.
   std::string problem_;
 };
