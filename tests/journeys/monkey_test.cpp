@@ -9,7 +9,12 @@ namespace {
 
 using enum Monkey::Place;
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers slow each action some tenfold.
+constexpr int kShortRun = 50;
+#else
 constexpr int kShortRun = 150;
+#endif
 
 void play(Monkey::Plan plan) {
   Player player{Account::afterTutorial().withCash(eCashType::Gem, 3000).withCash(eCashType::Gold, 500000)};
