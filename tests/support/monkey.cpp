@@ -152,16 +152,19 @@ void Monkey::play() {
   }
   Director::instance().afterUpdate = nullptr;
   running = nullptr;
+  printSummary();
+  mangler_.reset();
+}
+
+void Monkey::printSummary() const {
   fmt::print(
       "Monkey seed {} from the {}: {} actions{}; {} in the lobby, {} on the city map, {} in battle, {} elsewhere\n",
       plan_.seed, placeName(), done_, player_.hasQuit() ? " until the game was quit" : "", visits_[0], visits_[1],
       visits_[2], visits_[3]);
-  if (mangler_) {
-    const WireMangler::Counts& counts = mangler_->counts();
-    fmt::print("  of {} replies and {} pushes, {} lost, {} held back, {} cut short, {} retyped\n", counts.replies,
-               counts.pushes, counts.dropped, counts.delayed, counts.truncated, counts.retyped);
-  }
-  mangler_.reset();
+  if (!mangler_) return;
+  const WireMangler::Counts& counts = mangler_->counts();
+  fmt::print("  of {} replies and {} pushes, {} lost, {} held back, {} cut short, {} retyped\n", counts.replies,
+             counts.pushes, counts.dropped, counts.delayed, counts.truncated, counts.retyped);
 }
 
 const char* Monkey::placeName() const {

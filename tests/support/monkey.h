@@ -55,6 +55,7 @@ class Monkey {
   void act();
   void tapSomeButton();
   void check();
+  void printSummary() const;
   void note(std::string action);
   [[nodiscard]] const char* placeName() const;
   [[noreturn]] void fault(const std::string& problem) const;
