@@ -3,6 +3,17 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+namespace {
+
+/// The library's quoted form of a whole text, also of one that holds a NUL.
+std::string quoted(const Json::Value& text) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  return Json::writeString(builder, text);
+}
+
+}  // namespace
+
 std::string JsonDataConvert::write(const Json::Value& json) {
   document_.clear();
   writeValue(json);
@@ -19,7 +30,7 @@ void JsonDataConvert::writeValue(const Json::Value& json) {
     case Json::uintValue:
     case Json::realValue:
     case Json::booleanValue: document_ += json.asString(); break;
-    case Json::stringValue: document_ += Json::valueToQuotedString(json.asCString()); break;
+    case Json::stringValue: document_ += quoted(json); break;
     case Json::arrayValue:
       for (Json::ArrayIndex index = 0; index < json.size(); ++index) {
         writeValue(json[index]);

@@ -41,9 +41,10 @@ TEST_F(JsonFiles, JsonIsWrittenAsCommaSeparatedText) {
   EXPECT_EQ(JsonDataConvert{{}}.write(object), ":1.5:null\n");
   EXPECT_EQ(JsonDataConvert({.yamlCompatible = true, .dropNullPlaceholders = true}).write(object), ": 1.5: \n");
 
-  const auto rows = parseJson(R"([[-1, "a\"b"], [true, 9000000000]])").value();
+  auto rows = parseJson(R"([[-1, "a\"b"], [true, 9000000000]])").value();
+  rows[1].append("x\0y"s);
   ASSERT_TRUE(NNormalDataMgr::WriteJsonData(content.path("out.csv"), rows));
-  EXPECT_EQ(engine::readFile(content.path("out.csv")), "-1,\"a\\\"b\",\ntrue,9000000000,\n\n");
+  EXPECT_EQ(engine::readFile(content.path("out.csv")), "-1,\"a\\\"b\",\ntrue,9000000000,\"x\\u0000y\",\n\n");
 }
 
 TEST_F(JsonFiles, AWriteThatFailsSaysSo) {

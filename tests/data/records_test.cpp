@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/records/arena.h"
@@ -156,6 +157,25 @@ TEST(Records, MalformedAndEmptyEntriesAreLeftOut) {
   EXPECT_THAT(recordOf<DataCharGuide>("1,,0,1001,0,1002").guideCards, ElementsAre(1001, 1002));
   EXPECT_THAT(recordOf<DataCharCombine>("1,,0,5,7,2").materials, ElementsAre(FieldsAre(7, 2)));
   EXPECT_THAT(recordOf<DataShop>("1" + std::string(15, ',') + "a,,c").shopTexts, ElementsAre("a"));
+}
+
+TEST(Records, ACombinationNeedsItsGoldAndMoreCardsThanItTakes) {
+  const auto recipe = recordOf<DataCharCombine>("1,,7,2,0,9,8,1,0,0,500");
+  const std::tuple<int64_t, int, int, bool> cases[] = {
+      {500, 3, 2, true}, {499, 3, 2, false}, {500, 2, 2, false}, {500, 3, 1, false}, {9000, 30, 20, true},
+  };
+  for (const auto& [gold, sevens, eights, makes] : cases) {
+    const auto held = [&](uint32_t card) { return card == 7 ? sevens : card == 8 ? eights : 0; };
+    EXPECT_EQ(recipe.canBeMade(gold, held), makes) << gold << " gold, " << sevens << " and " << eights;
+  }
+  EXPECT_TRUE(recordOf<DataCharCombine>("1,,0,5").canBeMade(0, [](uint32_t) { return 0; }));
+}
+
+TEST(Records, AShieldsHitPointsFollowItsMode) {
+  for (const auto& [mode, points] : {std::pair{0, 0.5F}, {1, 50.0F}, {2, 0.0F}, {-1, 0.0F}}) {
+    EXPECT_EQ(recordOf<DataShieldBuff>(fmt::format("1{}{},0.5", std::string(18, ','), mode)).hitPoints(100), points)
+        << "mode " << mode;
+  }
 }
 
 TEST(Records, WeightedListsCutTheRunningTotalAndFavourTheEarlierEntry) {

@@ -277,12 +277,12 @@ TEST_F(TilePopups, TheSearchKeepsWhatItShowsUntilItHearsOfNewFinds) {
   EXPECT_EQ(search.shown()[0].level, 5);
 }
 
-TEST_F(TilePopups, AFoundFieldShowsItsNameAsTheTableHasIt) {
-  NGameDbMgr::getInstancePtr()->LoadSearchData(WorldSearchKind::Resource, 4, json("[[12, 21, 402, 4, 2, 900]]"));
+TEST_F(TilePopups, AFoundResourceFieldShowsTheNameOfItsRow) {
+  NGameDbMgr::getInstancePtr()->LoadSearchData(WorldSearchKind::Resource, 2, json("[[11, 21, 201, 0, 1, 5000]]"));
   driver.open<GameWorldSearchUI>(PopupId::WorldSearch);
-  driver.tap("button_red");
+  driver.tap("button_gold");
   driver.step();
-  EXPECT_TRUE(driver.seesText("Red Quarry"));
+  EXPECT_EQ(driver.text("text_object_name"), "Coin Arcade");
 }
 
 TEST_F(TilePopups, DuringTheTutorialTheSearchListsTheTutorialsFindsAndAsksNobody) {
@@ -339,6 +339,7 @@ TEST_F(TilePopups, TheFortPopupKeepsItsFigureUntilAnotherFortIsShown) {
   EXPECT_EQ(driver.text("text_occupation_effect_2"), "Dues of Westfield Sports");
   EXPECT_EQ(driver.text("text_occupation_effect_2_info_2"), "takes a share of what is gathered nearby.");
   EXPECT_EQ(driver.text("text_pos"), "X:128/Y:768");
+  EXPECT_EQ(driver.text("text_guild_name"), "Nobody") << "nobody holds the fort yet";
   driver.screenshot("world_fort_info");
 
   driver.lobby().GetWorldPopupUI(PopupId::WorldFortInfo, centre(301), false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -84,6 +85,15 @@ struct DataCharCombine : DataBase {
     uint32_t cardId = 0;
     int32_t count = 0;  ///< This many are used up, but the player must hold more.
   };
+
+  /// Whether the recipe can be made with that much gold and `held(cardId)` cards of each material: the gold, and more
+  /// cards of each material than its `count`.
+  template <class HeldCount>
+  [[nodiscard]] bool canBeMade(int64_t gold, HeldCount held) const {
+    if (gold < combineGold) return false;
+    return std::ranges::all_of(
+        materials, [&held](const sCombine& material) { return int64_t{held(material.cardId)} > material.count; });
+  }
 
   std::string combineName;
   std::vector<sCombine> materials;

@@ -1,6 +1,6 @@
 """Characters and equipment as cards: their rows, their stats by grade and the cost of raising them."""
 
-from table import curve, table, unused
+from table import UNUSED, curve, table, unused
 
 from . import cast, equipment
 from .world import MONSTER_LEVELS
@@ -24,10 +24,12 @@ STATS = dict(
     POISON_REG_PER_PLUS="poison resistance %", STUN_REG_PER_PLUS="stun resistance %",
     KNOCKDOWN_REG_PER_PLUS="knock-down resistance %")
 
-GRADE_COLUMNS = dict(
-    id="card id x 1000 + grade", **STATS, actionRate="chance % of a piece's item action",
-    needExp="experience that fills the card", **unused("gradeValue2", "gradeValue3"),
-    upgradeGold="gold for the next grade", **unused("gradeValue5", "gradeValue6"))
+
+def grade_columns(action_rate, need_exp, upgrade_gold):
+    """The columns that both grade tables have, with the meanings that three of them take in one."""
+    return dict(id="card id x 1000 + grade", **STATS, actionRate=action_rate, needExp=need_exp,
+                **unused("gradeValue2", "gradeValue3"), upgradeGold=upgrade_gold,
+                **unused("gradeValue5", "gradeValue6"))
 
 
 def max_level(grade):
@@ -103,9 +105,10 @@ def character_grade(who, grade, growth):
 
 
 @table("CharacterGrade.csv", "A character's stats at level 1 of each grade; a world monster has a row for each level.",
-       **GRADE_COLUMNS, **{f"skill{slot}": "basic attack: row of CharacterSkill.csv" for slot in (1, 2, 3)},
+       **grade_columns(UNUSED, "experience that fills the card", "gold for the next grade"),
+       **{f"skill{slot}": "basic attack: row of CharacterSkill.csv" for slot in (1, 2, 3)},
        skill4="first skill", skill5="second skill", hitActionId="stored action of the special hit",
-       **unused("charClass"))
+       charClass="class: one digit 0 to 9, carried with the fighter's hits")
 def character_grades():
     for who in cast.EVERYONE:
         if who in cast.WORLD_MONSTERS:
@@ -116,7 +119,8 @@ def character_grades():
                 needExp=exp_per_level(grade) * (max_level(grade) - 1), upgradeGold=grade_up_gold(grade))
 
 
-@table("ItemGradeData.csv", "The main stat of each piece of equipment at each grade.", **GRADE_COLUMNS)
+@table("ItemGradeData.csv", "The main stat of each piece of equipment at each grade.",
+       **grade_columns("chance % of the piece's item action when its wearer attacks", UNUSED, UNUSED))
 def equipment_grades():
     for piece in equipment.PIECES:
         growth = GROWTH_PER_GRADE if piece.stat == "HP_PLUS" else 1.25
