@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/render/draw_list.h"
 #include "support/battle_reports.h"
@@ -17,7 +16,6 @@ struct Figures {
 };
 
 Figures watchMuster() {
-  using Stopwatch = std::chrono::steady_clock;
   Player player{Account::afterTutorial()};
   replayBattle({.massBattle = true});
   player.waitForScene(SceneType::BattlePlay);
@@ -26,9 +24,8 @@ Figures watchMuster() {
   Figures figures;
   std::vector<double> frames;
   while (!GamePlayManager::isDecided()) {
-    const auto start = Stopwatch::now();
     player.step();
-    frames.push_back(Driver::Seconds{Stopwatch::now() - start}.count());
+    frames.push_back(player.lastFrameWork().count());
     figures.drawCalls = std::max(figures.drawCalls, static_cast<int>(player.drawList().drawCallCount()));
   }
   std::ranges::sort(frames);
@@ -36,7 +33,8 @@ Figures watchMuster() {
   return figures;
 }
 
-/// Sixty fighters and their soldiers, stepped and walked. The game starts once in a process, so it gets a fresh one.
+/// Sixty fighters and their soldiers, stepped and walked; the driver's round trip to the server in each frame is
+/// not counted, since the game makes none. The game starts once in a process, so it gets a fresh one.
 void MusterReplayFrame(benchmark::State& state) {
   for (auto _ : state) {
     int ends[2];
