@@ -245,4 +245,10 @@
 
 /// The code of a server's reply, or from 9999 of a check made by the client. Both raise the error popup. A reply may
 /// carry a code that has no name.
-enum class ResultCode { Ok = 0, CORVANE_RESULT_CODES(CORVANE_ENUMERATOR) };
+enum class ResultCode {
+  Ok = 0,
+  // Without a name in data files:
+  LinkedToAnother = 19,  ///< The platform account already belongs to another player.
+  NoArenaMatch = 10006,  ///< Raised by the client when an arena match or fight cannot start.
+  CORVANE_RESULT_CODES(CORVANE_ENUMERATOR)
+};

@@ -151,6 +151,7 @@ TEST(Lobby, GuideConditionsReadThePlayersState) {
       {CharacterLevel, id, 5, 8, false, false},        {CharacterLevel, id, 4, 20, true, true},
       {CharacterReinforce, 0, 0, 0, false, true},      {CharacterMaxReinforce, 0, 0, 0, false, false},
       {ConditionGuildJoin, 0, 0, 0, false, true},      {WorldAttack, 0, 0, 0, false, true},
+      {GuideType{-1}, -1, 0, 0, false, false},
   };
   for (const auto& [type, target, value, level, byState, byAction] : cases) {
     SCOPED_TRACE(testing::Message() << toInt(type) << ' ' << target << ' ' << value << ' ' << level);

@@ -88,6 +88,8 @@ bool hasFilledSlot(const auto& deck) {
 }  // namespace
 
 bool isGuideConditionMet(const DataGuide& guide, GuideCheck check) {
+  // A kind that the registry does not know names no condition, so nothing can meet it.
+  if (toInt(guide.conditionType) < 0) return false;
   const bool acted = check == GuideCheck::Action;
   const GameInventory& cards = ItemManager::getInstancePtr()->inventory();
   GameDeckManager& decks = *GameDeckManager::getInstancePtr();

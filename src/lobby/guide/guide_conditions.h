@@ -8,5 +8,6 @@ enum class GuideCheck {
   Action,  ///< The player has just done what the guide is about.
 };
 
-/// A condition that leaves no trace in the player's state is met by the action alone.
+/// A condition that leaves no trace in the player's state is met by the action alone. A guide whose kind the
+/// registry lacks is never met.
 [[nodiscard]] bool isGuideConditionMet(const DataGuide& guide, GuideCheck check);
