@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,14 +36,15 @@ double residentMegabytes() {
 /// In megabytes, at the end of each round.
 struct Figures {
   std::array<double, kRounds> rounds{};
+  /// The same once the allocator has given back what it keeps free, which is what a leak would raise.
+  std::array<double, kRounds> trimmed{};
   int played = 0;
 
   [[nodiscard]] double peak() const { return std::ranges::max(rounds); }
-  /// The allocator keeps some freed memory for a while, so each end is the least of five rounds. The first round
-  /// fills the caches.
+  /// The first round fills the caches; each end is the least of five rounds, which shrugs off a passing peak.
   [[nodiscard]] double growth() const {
-    return *std::min_element(rounds.end() - 5, rounds.end()) -
-           *std::min_element(rounds.begin() + 1, rounds.begin() + 6);
+    return *std::min_element(trimmed.end() - 5, trimmed.end()) -
+           *std::min_element(trimmed.begin() + 1, trimmed.begin() + 6);
   }
 };
 
@@ -50,11 +52,13 @@ class Rounds {
  public:
   Figures play() {
     Figures figures;
-    for (double& resident : figures.rounds) {
+    for (int round = 0; round < kRounds; ++round) {
       battle();
       map();
       idle(2s);
-      resident = residentMegabytes();
+      figures.rounds[round] = residentMegabytes();
+      malloc_trim(0);
+      figures.trimmed[round] = residentMegabytes();
       ++figures.played;
     }
     return figures;
