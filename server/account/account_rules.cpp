@@ -14,8 +14,6 @@ namespace {
 /// There is one world.
 constexpr int kNotBusy = 0;
 constexpr int kMaxTextLength = 200;
-/// The client knows this refusal by its number alone.
-constexpr auto kLinkedToAnother = toEnum<ResultCode>(19);
 constexpr uint64_t kFirstLinkNumber = 2'000'000'000;
 
 std::string accountIdOf(const Args& args) {
@@ -44,7 +42,7 @@ Json::Value join(Game& game, const Args& args) {
 
 void admit(User& user, const std::string& accountId) {
   SignIn& signIn = user.store.get<SignIn>(accountId);
-  require(signIn.user == 0 || signIn.user == user.id, kLinkedToAnother);
+  require(signIn.user == 0 || signIn.user == user.id, ResultCode::AccountLinkedToAnother);
   signIn.user = user.id;
 }
 

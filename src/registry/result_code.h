@@ -18,6 +18,7 @@
   X(BadWords, 13, "e_Network_BadWords")                                            \
   X(NotEnoughLV, 14, "e_Network_NotEnoughLV")                                      \
   X(AlreadyExistsName, 15, "e_Network_AlreadyExistsName")                          \
+  X(AccountLinkedToAnother, 19, "e_Network_AccountLinkedToAnother")                \
   X(NickAlreadyExists, 30, "e_Network_Nick_AlreadyExists")                         \
   X(AlreadyActive, 40, "e_Network_AlreadyActive")                                  \
   X(AlreadyInactive, 41, "e_Network_AlreadyInactive")                              \
@@ -215,6 +216,7 @@
   X(MsgSendEmptyTitle, 10003, "e_Client_Msg_Send_Empty_Title")                     \
   X(MsgSendEmptyRecv, 10004, "e_Client_Msg_Send_Empty_Recv")                       \
   X(MsgSendEmptyMsg, 10005, "e_Client_Msg_Send_Empty_Msg")                         \
+  X(ArenaMatchFailed, 10006, "e_Client_Arena_Match_Failed")                        \
   X(EmptyNickName, 11000, "e_Client_Empty_Nick_Name")                              \
   X(NotEnableTutorial, 12000, "e_Client_Not_Enable_Tutorial")                      \
   X(NotEnoughRedStone, 12001, "e_Client_NotEnough_RedStone")                       \

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int kSecondsBetweenLogins = 5;
-/// The platform's account belongs to another player. The registry has no name for this code.
-constexpr ResultCode kLinkedToAnother{19};
 
 NNetworkMgr& network() {
   return *NNetworkMgr::getInstancePtr();
@@ -243,7 +241,7 @@ bool NNetworkLogin::Account_Link_Send(LoginStep origin) {
 }
 
 void NNetworkLogin::Account_Link_Resurt(ResultCode code, Reply reply) {
-  if (code == kLinkedToAnother) return SceneControl::setStep(LoginStep::ShowStart);
+  if (code == ResultCode::AccountLinkedToAnother) return SceneControl::setStep(LoginStep::ShowStart);
   if (code != ResultCode::Ok) return returnToOrigin();
 
   // The account's id comes back as a number, and is kept as its decimal text.

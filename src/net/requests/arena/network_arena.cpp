@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The registry has no name for this code.
-constexpr auto kNoMatch = toEnum<ResultCode>(10006);
-
 ArenaManager& arena() {
   return *ArenaManager::getInstancePtr();
 }
@@ -23,7 +20,7 @@ void loadEach(Reply rows, void (ArenaManager::*load)(Reply)) {
 
 void reportNoMatch() {
   LayerEventMgr::DirectEvent(EventId::LockUi, false);
-  LayerEventMgr::RunErrorMsg(kNoMatch);
+  LayerEventMgr::RunErrorMsg(ResultCode::ArenaMatchFailed);
 }
 
 }  // namespace
