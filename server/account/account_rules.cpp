@@ -42,7 +42,7 @@ Json::Value join(Game& game, const Args& args) {
 
 void admit(User& user, const std::string& accountId) {
   SignIn& signIn = user.store.get<SignIn>(accountId);
-  require(signIn.user == 0 || signIn.user == user.id, ResultCode::AccountLinkedToAnother);
+  require(signIn.user == 0 || signIn.user == user.id, ResultCode::LinkedToAnother);
   signIn.user = user.id;
 }
 

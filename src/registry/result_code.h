@@ -18,7 +18,6 @@
   X(BadWords, 13, "e_Network_BadWords")                                            \
   X(NotEnoughLV, 14, "e_Network_NotEnoughLV")                                      \
   X(AlreadyExistsName, 15, "e_Network_AlreadyExistsName")                          \
-  X(AccountLinkedToAnother, 19, "e_Network_AccountLinkedToAnother")                \
   X(NickAlreadyExists, 30, "e_Network_Nick_AlreadyExists")                         \
   X(AlreadyActive, 40, "e_Network_AlreadyActive")                                  \
   X(AlreadyInactive, 41, "e_Network_AlreadyInactive")                              \
@@ -216,7 +215,7 @@
   X(MsgSendEmptyTitle, 10003, "e_Client_Msg_Send_Empty_Title")                     \
   X(MsgSendEmptyRecv, 10004, "e_Client_Msg_Send_Empty_Recv")                       \
   X(MsgSendEmptyMsg, 10005, "e_Client_Msg_Send_Empty_Msg")                         \
-  X(ArenaMatchFailed, 10006, "e_Client_Arena_Match_Failed")                        \
+  X(NoArenaMatch, 10006, "e_Client_No_Arena_Match")                                \
   X(EmptyNickName, 11000, "e_Client_Empty_Nick_Name")                              \
   X(NotEnableTutorial, 12000, "e_Client_Not_Enable_Tutorial")                      \
   X(NotEnoughRedStone, 12001, "e_Client_NotEnough_RedStone")                       \
@@ -247,4 +246,9 @@
 
 /// The code of a server's reply, or from 9999 of a check made by the client. Both raise the error popup. A reply may
 /// carry a code that has no name.
-enum class ResultCode { Ok = 0, CORVANE_RESULT_CODES(CORVANE_ENUMERATOR) };
+enum class ResultCode {
+  Ok = 0,
+  // Without a name in data files:
+  LinkedToAnother = 19,  ///< The platform account already belongs to another player.
+  CORVANE_RESULT_CODES(CORVANE_ENUMERATOR)
+};

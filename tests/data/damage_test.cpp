@@ -6,6 +6,8 @@
 #include "data/cells.h"
 #include "data/packer.h"
 #include "data/records/character.h"
+#include "data/records/skills.h"
+#include "data/string_table.h"
 #include "data/table_catalogue.h"
 #include "data/table_file.h"
 #include "data_fixtures.h"
@@ -31,6 +33,13 @@ class StarterFiles : public testing::Test {
 
   void TearDown() override { engine::log::setThreshold(engine::log::Level::Info); }
 
+  FileTexts loose;
+  std::string package;
+};
+
+/// The same, damaged by a generator of each seed.
+class DamagedStarterFiles : public StarterFiles, public testing::WithParamInterface<uint32_t> {
+ protected:
   std::size_t below(std::size_t limit) { return generator() % limit; }
 
   /// Flips a byte, or inserts a separator or an extreme number.
@@ -46,10 +55,10 @@ class StarterFiles : public testing::Test {
     }
   }
 
-  FileTexts loose;
-  std::string package;
-  std::mt19937 generator{20240611};
+  std::mt19937 generator{GetParam()};
 };
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedStarterFiles, testing::Values(20240611U, 7U, 4099U, 918273U));
 
 std::vector<uint32_t> idsOf(const TableSource& source, const DataFileReader& files) {
   const auto table = source.load(files, source.file, source.hardFile);
@@ -61,50 +70,76 @@ std::vector<uint32_t> idsOf(const TableSource& source, const DataFileReader& fil
 TEST_F(StarterFiles, ThePackageAndTheLooseFilesGiveTheSameTables) {
   NPacker packer;
   packer.loadContents(package);
-  for (const auto& [path, text] : loose) EXPECT_TRUE(packer.getFile(path) == text) << path;
-
   const DataFileReader packed = [&packer](std::string_view path) { return packer.getFile(path); };
-  const DataFileReader unpacked = readerOf(loose);
+  const DataFileReader unpacked = [](std::string_view path) { return engine::Files::instance().read(path); };
+
+  // Each table is read by the same code from the same bytes, so it is the same table when the bytes are.
+  std::vector<std::string> tableFiles{std::string{NStringTable::kFile}};
+  for (const TableSource& source : tableCatalogue()) {
+    for (const std::string_view file : {source.file, source.hardFile}) {
+      if (!file.empty()) tableFiles.emplace_back(file);
+    }
+  }
+  for (const std::string& file : tableFiles) {
+    const auto member = packed(file);
+    ASSERT_TRUE(member) << file << " is not in the package";
+    EXPECT_TRUE(member == unpacked(file)) << file;
+  }
+  // The art builder's lists are only ever loose, so a data file need not be packed; but what is packed is current.
+  for (const char* folder : {"jsondata", "stagedata"}) {
+    for (const std::string& file : engine::Files::instance().list(folder, "")) {
+      const auto member = packed(file);
+      EXPECT_TRUE(!member || member == unpacked(file)) << file;
+    }
+  }
   for (const TableSource& source : tableCatalogue()) {
     EXPECT_EQ(idsOf(source, packed), idsOf(source, unpacked)) << source.file;
   }
 }
 
-TEST_F(StarterFiles, ASpoiltRowLosesOnlyItself) {
+TEST_P(DamagedStarterFiles, ASpoiltRowLosesOnlyItself) {
   for (const TableSource& source : tableCatalogue()) {
-    const std::string file{source.file};
-    const auto lines = cell::split(std::string{csv::trim_right(loose.at(file), "\n")}, "\n");
-    if (lines.size() <= 3) continue;
-    for (int round = 0; round < 4; ++round) {
-      const std::size_t victim = 3 + below(lines.size() - 3);
-      std::string row = lines[victim];
-      for (int blow = 0; blow < 4; ++blow) spoil(row);
-      // Line ends and a leading comma end a table by design.
-      std::erase_if(row, [](char character) { return character == '\n' || character == '\0'; });
-      if (row.empty() || row.front() == ',') continue;
+    for (const std::string_view name : {source.file, source.hardFile}) {
+      if (name.empty()) continue;
+      const std::string file{name};
+      const auto lines = cell::split(std::string{csv::trim_right(loose.at(file), "\n")}, "\n");
+      if (lines.size() <= 3) continue;
+      for (int round = 0; round < 4; ++round) {
+        const std::size_t victim = 3 + below(lines.size() - 3);
+        std::string row = lines[victim];
+        for (int blow = 0; blow < 4; ++blow) spoil(row);
+        // Line ends and a leading comma end a table by design.
+        std::erase_if(row, [](char character) { return character == '\n' || character == '\0'; });
+        if (row.empty() || row.front() == ',') continue;
 
-      std::string without;
-      std::string spoilt;
-      for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (line != victim) without += lines[line] + '\n';
-        spoilt += (line == victim ? row : lines[line]) + '\n';
+        std::string without;
+        std::string spoilt;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+          if (line != victim) without += lines[line] + '\n';
+          spoilt += (line == victim ? row : lines[line]) + '\n';
+        }
+        auto others = idsOf(source, readerOf({{file, without}}));
+        auto survivors = idsOf(source, readerOf({{file, spoilt}}));
+        std::ranges::sort(others);
+        std::ranges::sort(survivors);
+        EXPECT_TRUE(std::ranges::includes(survivors, others)) << file << ": " << row;
       }
-      auto others = idsOf(source, readerOf({{file, without}}));
-      auto survivors = idsOf(source, readerOf({{file, spoilt}}));
-      std::ranges::sort(others);
-      std::ranges::sort(survivors);
-      EXPECT_TRUE(std::ranges::includes(survivors, others)) << file << ": " << row;
     }
   }
 }
 
-TEST_F(StarterFiles, DamagedTablesLoadAndAnswer) {
+TEST_P(DamagedStarterFiles, DamagedTablesLoadAndAnswer) {
+  const TemporaryContent strings;
   for (int round = 0; round < 20; ++round) {
     FileTexts damaged = loose;
     for (auto& [path, text] : damaged) {
       for (int blow = 0; blow < 30; ++blow) spoil(text);
       if (below(3) == 0) text.resize(below(text.size()));
     }
+    strings.write(std::string{NStringTable::kFile}, damaged.at(std::string{NStringTable::kFile}));
+    NStringTable::getInstance()->reload();
+    std::ignore = NStringTable::getInstance()->probe("STRING_OK");
+
     const DataFileReader files = readerOf(std::move(damaged));
     std::vector<DataCharacter> characters;
     EXPECT_TRUE(readTable<DataCharacter>(files, DataCharacter::kFile, characters));
@@ -112,11 +147,14 @@ TEST_F(StarterFiles, DamagedTablesLoadAndAnswer) {
     TableSet tables;
     tables.load(files);
     for (int grade = -1; grade < 12; ++grade) EXPECT_GE(tables.GetGradeMaxLevel(grade), 0);
+    for (const DataSkill& skill : tables.all<DataSkill>()) EXPECT_FALSE(tables.skillChain(skill.id).empty());
+    for (int layer = -1; layer <= 3; ++layer) std::ignore = tables.guildMarkParts(layer);
+    for (const int score : {INT_MIN, 0, 1500, INT_MAX}) std::ignore = tables.GetArenaTierData(score, 1);
     EXPECT_THAT(engine::diagnostics::take(), testing::Not(testing::IsEmpty()));
   }
 }
 
-TEST_F(StarterFiles, ADamagedPackageServesOnlyTheBytesOfItsMembers) {
+TEST_P(DamagedStarterFiles, ADamagedPackageServesOnlyTheBytesOfItsMembers) {
   // Not 0: as an offset it names the first member, and nothing in the format could tell.
   constexpr int32_t kExtremes[] = {INT_MIN, -1, 1, 70000, INT_MAX - 1, INT_MAX};
   int served = 0;

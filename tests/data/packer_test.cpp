@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "data_fixtures.h"
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -72,6 +73,19 @@ TEST(DataFiles, ThePackageBeatsLooseFilesWhileItIsOpen) {
   packages.clearPackages();
   EXPECT_EQ(readDataFile("both"), "loose");
   EXPECT_EQ(packages.getFileSize("both"), 0);
+}
+
+TEST(DataFiles, APatchedPackageReplacesTheShippedOneAndBeatsPatchedLooseFiles) {
+  const TemporaryContent content;
+  content.write("table.pkg", packageOf({{"a", "shipped"}, {"b", "shipped"}}));
+  content.write("patch/table.pkg", packageOf({{"a", "patched"}}));
+  content.write("patch/a", "loose patch");
+  content.write("patch/b", "loose patch");
+  engine::Files::instance().addSearchPath(content.path("patch"), engine::Files::Priority::First);
+
+  ASSERT_TRUE(NPackerMgr::getInstancePtr()->loadPackages());
+  EXPECT_EQ(readDataFile("a"), "patched");
+  EXPECT_EQ(readDataFile("b"), "loose patch");
 }
 
 }  // namespace

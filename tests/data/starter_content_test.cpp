@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <ranges>
 #include <set>
 
@@ -170,6 +172,11 @@ TEST_F(StarterContent, EveryCardHasItsGradesAndSkills) {
   for (const DataSkill& skill : tables.all<DataSkill>()) {
     if (skill.nextSkillId != 0) needRow<DataSkill>(skill.nextSkillId);
   }
+  // The boys among the looks on the city map, by character id / 100.
+  const Json::Value looks = readJson("jsondata/AvataInfo.json");
+  for (const Reply look : Reply{looks}["male"]) needCharacter(look.as<uint32_t>() * 100 + 1);
+  // A player passive gives the first of its values.
+  for (const DataPlayerPassive& passive : tables.all<DataPlayerPassive>()) EXPECT_FALSE(passive.values.empty());
   for (const DataItem& card : tables.all<DataItem>() | std::views::filter(&DataItem::isObtainable)) {
     SCOPED_TRACE(card.name);
     for (int grade = 1; grade <= card.maxGrade; ++grade) EXPECT_TRUE(tables.probeGradeRow(card.kind, card.id, grade));
@@ -234,6 +241,9 @@ TEST_F(StarterContent, EveryStageAndRewardNamesThingsThatExist) {
     needRow<DataItem>(stage.showItem1);
     needRow<DataItem>(stage.showItem2);
   }
+  for (const DataStageSettingInfo& stage : tables.all<DataStageSettingInfo>()) {
+    for (const uint32_t card : stage.specialCharIds) needCard(card, CardKind::Character);
+  }
   for (const bool hard : {false, true}) {
     EXPECT_EQ(tables.chapterRewards(hard).size(), 30U);
     for (const DataChapterReward& row : tables.chapterRewards(hard)) needReward(row.rewardType, row.rewardParam1);
@@ -244,6 +254,42 @@ TEST_F(StarterContent, EveryStageAndRewardNamesThingsThatExist) {
     needRow<DataCharGrade>(gradeRowId(reward.id, reward.bossLevel));
   }
   for (const DataGoodsList& goods : tables.all<DataGoodsList>()) needRow<DataShopList>(goods.id);
+}
+
+TEST_F(StarterContent, EveryStageScriptSpawnsFightersThatExist) {
+  std::set<int32_t> groups;
+  const Json::Value spawnGroups = readJson("jsondata/spawngroup.json");
+  for (const Reply group : Reply{spawnGroups}) groups.insert(group["GroupID"].as<int32_t>());
+
+  for (const DataStageSettingInfo& stage : tables.all<DataStageSettingInfo>()) {
+    const uint32_t number = stage.id % 10000 - 1;
+    const auto file = fmt::format("stagedata/Chapter_{}{}_{}.json", stage.id > 20000 ? "Hard_" : "", number / 10 + 1,
+                                  number % 10 + 1);
+    SCOPED_TRACE(file);
+    int spawns = 0;
+    const Json::Value script = readJson(file);
+    for (const Reply wave : Reply{script}["time_event"]) {
+      for (const Reply unit : wave) {
+        for (const Reply event : unit["event"]) {
+          const auto name = event[0].as<std::string>();
+          // Where each kind of spawn names its character and the grade of its row.
+          const auto [character, grade] = name == "spawn_npc" || name == "spawn_npc_lv" ? std::pair{1, 3}
+                                          : name == "spawn_npc_group"                   ? std::pair{2, 4}
+                                          : name == "spawn_vip"                         ? std::pair{3, 4}
+                                                                                        : std::pair{0, 0};
+          if (character == 0) continue;
+          ++spawns;
+          const auto id = event[character].as<uint32_t>();
+          needCharacter(id);
+          needRow<DataCharGrade>(gradeRowId(id, event[grade].as<int>()));
+          if (name == "spawn_npc_group") {
+            EXPECT_TRUE(groups.contains(event[1].as<int32_t>())) << event[1].as<int>();
+          }
+        }
+      }
+    }
+    EXPECT_GT(spawns, 0);
+  }
 }
 
 TEST_F(StarterContent, EveryFacilityCanReachItsTopLevelAndGrantsWhatHasNoBaseValue) {
@@ -269,6 +315,43 @@ TEST_F(StarterContent, EveryFacilityCanReachItsTopLevelAndGrantsWhatHasNoBaseVal
     EXPECT_GE(tables.GetNormalData<NpcData>(step.conditionNpc)->npcMaxLevel, step.conditionLevel);
   }
   for (const int bonus : {3, 13, 30, 56, 57, 58}) EXPECT_GE(firstLevel.get(toEnum<WorldAffectType>(bonus)), 1) << bonus;
+}
+
+TEST_F(StarterContent, ANewPlayerCanPayForTheFirstStepsAndTheirTimersAreShort) {
+  const Json::Value balance = readJson("server/balance.json");
+  const Reply account = Reply{balance}["account"];
+  std::map<eReward, int64_t> purse;
+  for (const Reply reward : account["starterRewards"]) purse[reward[0].as<eReward>()] += reward[2].as<int64_t>();
+  const auto gold = purse[eReward::Gold];
+  const auto shortWait = account["freeFinishSeconds"].as<int64_t>();
+  ASSERT_GT(shortWait, 0);
+
+  for (const DataNpcLevelUpList& step : tables.all<DataNpcLevelUpList>()) {
+    if (step.level > 1) continue;
+    SCOPED_TRACE(fmt::format("level-up row {}", step.id));
+    EXPECT_LE(step.gold, gold);
+    EXPECT_LE(step.redStone, purse[eReward::RedStone]);
+    EXPECT_LE(int64_t{step.levelUpTime} * 60, shortWait);
+  }
+
+  const auto* firstGrade = tables.GetMultFirstData<DataCommonGrade>(DataCommonGrade::kLevelUpId);
+  ASSERT_TRUE(firstGrade);
+  EXPECT_LE(firstGrade->trainGold, gold);
+  EXPECT_LE(firstGrade->trainStone, purse[eReward::YellowStone]);
+  EXPECT_LE(firstGrade->trainTime, shortWait);
+  EXPECT_LE(firstGrade->cureTime, shortWait);
+
+  int64_t quickestJob = INT64_MAX;
+  for (const DataArbeit& job : tables.all<DataArbeit>()) {
+    if (job.level == 1) quickestJob = std::min<int64_t>(quickestJob, job.duration * 60);
+  }
+  EXPECT_LE(quickestJob, shortWait);
+  const auto affordable = [&](const DataResearch& step) {
+    return step.level == 1 && step.gold <= gold && step.redStone <= purse[eReward::RedStone] &&
+           step.blueStone <= purse[eReward::BlueStone] && step.yellowStone <= purse[eReward::YellowStone] &&
+           step.researchTime * 60 <= shortWait;
+  };
+  EXPECT_TRUE(std::ranges::any_of(tables.all<DataResearch>(), affordable));
 }
 
 TEST_F(StarterContent, ResearchRecipesAndGuildSkillsNameRowsThatExist) {
@@ -300,6 +383,67 @@ TEST_F(StarterContent, ResearchRecipesAndGuildSkillsNameRowsThatExist) {
     for (const int32_t skill : guild.unlockSkills) {
       if (skill != DataGuild::kNoSkill) needLevel<DataGuildSkillLv>(skill, 0);
     }
+  }
+}
+
+/// The values of one column over the rows of an id, in file order.
+template <class Record, class Value>
+std::vector<Value> valuesOf(std::span<const Record> rows, Value Record::*column) {
+  std::vector<Value> values;
+  for (const Record& row : rows) values.push_back(row.*column);
+  return values;
+}
+
+/// first, first + 1, ... as many as `count`.
+std::vector<int32_t> runFrom(int32_t first, std::size_t count) {
+  std::vector<int32_t> run(count);
+  std::iota(run.begin(), run.end(), first);
+  return run;
+}
+
+TEST_F(StarterContent, StepsAndLevelsRunWithoutGapsFromWhereTheirReadersStart) {
+  std::set<uint32_t> ids;
+  for (const DataQuestList& quest : tables.all<DataQuestList>()) ids.insert(quest.id);
+  for (const uint32_t quest : ids) {
+    const auto steps = tables.GetMultData<DataQuestList>(quest);
+    EXPECT_EQ(valuesOf(steps, &DataQuestList::step), runFrom(1, steps.size())) << "quest " << quest;
+    for (const DataQuestList& step : steps) EXPECT_EQ(step.category, steps.front().category) << "quest " << quest;
+  }
+
+  ids.clear();
+  for (const DataGuildSkillLv& skill : tables.all<DataGuildSkillLv>()) ids.insert(skill.id);
+  for (const uint32_t skill : ids) {
+    const auto levels = tables.GetMultData<DataGuildSkillLv>(skill);
+    EXPECT_EQ(valuesOf(levels, &DataGuildSkillLv::level), runFrom(0, levels.size())) << "guild skill " << skill;
+  }
+
+  // The card level-up reads the rows of key 1 only.
+  const auto levelUp = tables.GetMultData<DataCommonGrade>(DataCommonGrade::kLevelUpId);
+  for (const DataItem& card : tables.all<DataItem>() | std::views::filter(&DataItem::isObtainable)) {
+    for (int grade = 1; grade <= card.maxGrade; ++grade) {
+      EXPECT_EQ(std::ranges::count(levelUp, grade, &DataCommonGrade::grade), 1) << card.name << " at grade " << grade;
+    }
+  }
+
+  for (const bool hard : {false, true}) {
+    std::map<uint32_t, std::vector<int32_t>> goals;
+    for (const DataChapterReward& row : tables.chapterRewards(hard)) goals[row.id].push_back(row.rewardIndex);
+    EXPECT_EQ(goals.size(), 10U);
+    for (const auto& [chapter, stars] : goals) EXPECT_THAT(stars, testing::ElementsAre(10, 20, 30)) << chapter;
+  }
+
+  const auto checkDays = [](auto rows, std::string_view table) {
+    std::map<int32_t, std::vector<int32_t>> days;
+    for (const DataAttendEvent& row : rows) days[row.group].push_back(row.day);
+    for (const auto& [group, run] : days) EXPECT_EQ(run, runFrom(1, run.size())) << table << " group " << group;
+  };
+  checkDays(tables.all<DataMonthAttend>(), "monthly");
+  checkDays(tables.all<DataWeeklyAttend>(), "weekly event");
+  checkDays(tables.all<DataWeeklyReward>(), "weekly reward");
+
+  for (const DataLevelUpEvent& prize : tables.all<DataLevelUpEvent>()) needRow<DataPlayerLevel>(prize.level);
+  for (const DataFundPackage& step : tables.all<DataFundPackage>()) {
+    if (step.fundKind == DataFundPackage::Kind::Growth) needRow<DataPlayerLevel>(step.stepCondition);
   }
 }
 
@@ -459,6 +603,9 @@ TEST_F(StarterContent, EverySkeletonHoldsTheAnimationsThatItsRowsName) {
   for (const DataCollectResource& field : tables.all<DataCollectResource>()) {
     for (const char* state : {"idle", "work"}) needAnimation("avata/worldmap_obj", field.animationPrefix + state);
   }
+  for (const DataOccupation& fort : tables.all<DataOccupation>()) {
+    EXPECT_TRUE(engine::SkeletonData::load("avata/" + fort.skeletonName())) << fort.occupationName;
+  }
 }
 
 TEST_F(StarterContent, EveryActionEffectSoundAndScriptThatARowNamesExists) {
@@ -468,8 +615,12 @@ TEST_F(StarterContent, EveryActionEffectSoundAndScriptThatARowNamesExists) {
 
   const Json::Value effectFile = readJson("jsondata/EffectData.json");
   std::set<std::string> effects;
+  std::map<std::string, std::string> skeletons;
   for (const auto& [kind, rows] : Reply{effectFile}.members()) {
-    for (const Reply effect : rows) effects.insert(effect[0].as<std::string>());
+    for (const Reply effect : rows) {
+      effects.insert(effect[0].as<std::string>());
+      skeletons.emplace(effect[0].as<std::string>(), effect[1].as<std::string>());
+    }
   }
 
   const auto soundNames = readJson("jsondata/sound.json").getMemberNames();
@@ -482,6 +633,10 @@ TEST_F(StarterContent, EveryActionEffectSoundAndScriptThatARowNamesExists) {
   needAmong<DataCharGrade>(actions, &DataCharGrade::hitActionId);
   needAmong<DataItem>(actions, &DataItem::itemActionId, &DataItem::itemHitActionId);
   needAmong<DataActionAlarm>(effects, &DataActionAlarm::alarmEffect);
+  needAmong<DataArbeit>(effects, &DataArbeit::spine);
+  for (const DataActionAlarm& alarm : tables.all<DataActionAlarm>()) {
+    if (skeletons.contains(alarm.alarmEffect)) needAnimation(skeletons.at(alarm.alarmEffect), alarm.idleAnimation);
+  }
   for (const DataCharacter& character : characters) needEachAmong(sounds, {character.idleSound});
 
   for (const DataSkillBuff& buff : tables.all<DataSkillBuff>()) {

@@ -1,17 +1,28 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string_view>
 
 #include "cards/widgets/square/game_deck_setting_cell.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
 #include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/job_types.h"
 #include "net/requests/school/network_npc.h"
+#include "net/requests/world/network_world.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
+#include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/jobs/world_jobs.h"
+#include "registry/consume_type.h"
 #include "registry/result_code.h"
+#include "registry/world_move.h"
+#include "server/account/bag.h"
+#include "server/school/school.h"
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "server/world/tile.h"
@@ -19,7 +30,10 @@
 #include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/lobby/lobby_roles.h"
+#include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "world/map/model/world_records.h"
 #include "world/map/objects/world_main_fort.h"
 #include "world/map/objects/world_object.h"
 #include "world/map/screen/game_world_map.h"
@@ -34,6 +48,7 @@
 #include "world/popups/commands/game_world_target_popup_button.h"
 #include "world/popups/commands/march_numbers.h"
 #include "world/popups/tiles/game_world_book_mark.h"
+#include "world/popups/tiles/game_world_recon_popup.h"
 
 using namespace engine;
 
@@ -44,6 +59,11 @@ namespace {
 
 constexpr GuildId kOpenGuild = 2;
 constexpr DataId kBoxer = 1001;
+/// The consumable that moves a school to a chosen tile.
+constexpr DataId kTransferForm = 403;
+/// The scouting research, whose first level lets scouts go out.
+constexpr int kScouting = 4004;
+constexpr server::Tile kRival{219, 502};
 
 /// The city map, on a school of its own away from the rivals, with a boss, a monster, a field and a back street next
 /// door, and soldiers at home.
@@ -75,8 +95,16 @@ class Commander : public Player {
     relogin();
   }
 
+  /// After a new login the lobby comes back to the map by itself.
   GameWorldTileMap& openMap() {
-    map_ = &openCityMap(*this);
+    if (BaseLayer::m_LayerState == LobbyView::World) {
+      settle();
+      auto* view = dynamic_cast<GameWorldMap*>(dynamic_cast<LobbyLayer&>(layer()).GetLobbyLayerUI());
+      if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
+      map_ = view->tileMap();
+    } else {
+      map_ = &openCityMap(*this);
+    }
     return *map_;
   }
 
@@ -129,6 +157,25 @@ class Commander : public Player {
     Node* holder = find(parent);
     auto* text = holder ? holder->find<Text>(name) : nullptr;
     return text ? text->text() : std::string{};
+  }
+
+  /// The free tile nearest to that one, on which a school may move.
+  [[nodiscard]] server::Tile emptyTileNear(server::Tile from = kHome) const {
+    for (int reach = 1; reach <= 4; ++reach) {
+      for (const auto& [dx, dy] : {std::pair{0, reach}, {0, -reach}, {reach, 0}, {-reach, 0}, {reach, reach}}) {
+        const server::Tile candidate{from.x + dx, from.y + dy};
+        const Vec2 at = tile(candidate);
+        if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map_ && map_->LayerTileType(at) == 0) {
+          return candidate;
+        }
+      }
+    }
+    throw DriverError("no free tile near the school");
+  }
+
+  OtherPlayer addRival() {
+    return addPlayer(
+        Account::afterTutorial().named("Bea").atLevel(20).with([](server::User& user) { placeSchool(user, kRival); }));
   }
 
   [[nodiscard]] static std::string expectedTime(server::Tile target) {
@@ -190,27 +237,41 @@ int64_t worldEnergy() {
   return ItemManager::getInstancePtr()->GetCash(eCashType::WorldEnergy);
 }
 
+/// Whether the box of that result code shows.
+bool seesError(const Player& player, ResultCode code) {
+  const auto* row = gameTables().GetNormalData<DataErrorMsg>(code);
+  return row && player.seesText(row->errorText);
+}
+
+/// "1,200" as 1200.
+int64_t amountIn(std::string_view shown) {
+  int64_t amount = 0;
+  for (const char digit : shown) {
+    if (digit >= '0' && digit <= '9') amount = amount * 10 + (digit - '0');
+  }
+  return amount;
+}
+
+const CArrowData& onlyMarch() {
+  const auto& marches = GlobalGameEventMgr::getInstancePtr()->marches;
+  if (marches.size() != 1) throw DriverError("there is not one march");
+  return *marches[0]->arrow;
+}
+
+/// The chat belongs to the guild's screens, which are not here yet; this one keeps the links that it is given.
+struct ChatStandIn : CGameUI, LobbyChatPopup {
+  void setLinkData(std::string_view link) override { links.emplace_back(link); }
+  static inline std::vector<std::string> links;
+};
+
 }  // namespace
 
 TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   Commander player;
-  constexpr server::Tile kRival{219, 502};
-  const OtherPlayer rival = player.addPlayer(
-      Account::afterTutorial().named("Bea").with([](server::User& user) { placeSchool(user, kRival); }));
-  const GameWorldTileMap& map = player.openMap();
+  const OtherPlayer rival = player.addRival();
+  player.openMap();
   ASSERT_NE(rival.id(), player.id());
-  // The free tile nearest to the school, on which a school may move.
-  server::Tile empty{};
-  for (int reach = 1; reach <= 4 && empty.x == 0; ++reach) {
-    for (const auto& [dx, dy] : {std::pair{0, reach}, {0, -reach}, {reach, 0}, {-reach, 0}, {reach, reach}}) {
-      const server::Tile candidate{Commander::kHome.x + dx, Commander::kHome.y + dy};
-      const Vec2 at = Commander::tile(candidate);
-      if (empty.x == 0 && !NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map.LayerTileType(at) == 0) {
-        empty = candidate;
-      }
-    }
-  }
-  ASSERT_NE(empty.x, 0);
+  const server::Tile empty = player.emptyTileNear();
   using enum RingType;
   using enum RingCommand;
   struct Case {
@@ -333,6 +394,8 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
   ASSERT_EQ(popup->attackCount(), 3);
   EXPECT_EQ(player.textIn("num2", "Button_gathering"), "x3");
   EXPECT_EQ(player.textIn("num", "Button_gathering"), std::to_string(3 * cost));
+  const std::string shownTime = player.text("time");
+  EXPECT_EQ(shownTime, Commander::expectedTime(Commander::kBoss));
   player.run(1s);
   player.screenshot("world_boss_popup");
   EXPECT_GE(smallestRewardAmount(player), 16);
@@ -343,7 +406,7 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
 
   EXPECT_THAT(player.takeCommands(), Contains("world_raid_attack_move"));
   EXPECT_EQ(worldEnergy(), energy - 3 * cost);
-  EXPECT_EQ(Commander::marches(), 1);
+  EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), shownTime);
 }
 
 TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
@@ -359,9 +422,12 @@ TEST(WorldCommands, ARallyOnABackStreetTakesTheChosenWait) {
   player.tap("checkbox_3");
   EXPECT_EQ(popup->waitOption(), 3);
 
+  EXPECT_EQ(player.text("time_num"), Commander::expectedTime(Commander::kBackStreet));
+  player.takeCommands();
   player.tap("button_gethering");
   player.settle();
   EXPECT_TRUE(player.seesMessage(MessageId::DeckEmpty));
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_backstreet_muster_request")));
   EXPECT_TRUE(popup->isVisible());
   player.tap("button_auto");
   player.run(1s);
@@ -398,37 +464,87 @@ TEST(WorldCommands, AFortOpensItsAttackPreparation) {
 }
 
 TEST(WorldCommands, RefusalsLoseNothing) {
-  Commander player{Account::afterTutorial()};
+  Commander player{Account::afterTutorial().withCash(eCashType::Gold, 100).with([](server::User& user) {
+    server::setResearchLevel(user, kScouting, 1);
+    server::setResearchLevel(user, GameWorldBossPopup::kRaidResearch, 1);
+  })};
+  player.addRival();
   player.edit([](server::User& user) { user.wallet.set(eCashType::WorldEnergy, 0); });
-  player.relogin();
+  player.joinGuild();
   player.openMap();
 
   // Without world energy the monster is refused, and nothing goes.
   player.tapTile(Commander::tile(Commander::kMonster));
-  player.command(RingCommand::Attack);
+  auto* monster = &player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
   player.tap("button_auto_setting");
   player.takeCommands();
   player.tap("button_attack");
   player.settle();
-  EXPECT_TRUE(player.seesText("energy") || player.seesMessage(MessageId::System));
+  EXPECT_TRUE(seesError(player, ResultCode::NotEnoughEnergy));
   EXPECT_THAT(player.takeCommands(), Not(Contains("world_monster_attack_move")));
   EXPECT_EQ(Commander::marches(), 0);
+  EXPECT_EQ(worldEnergy(), 0);
+  EXPECT_TRUE(monster->isVisible());
   player.run(1s);
   player.screenshot("world_monster_no_energy");
+  player.confirm();
+  player.waitUntilUnlocked();
+  player.tap("button_exit");
+
+  // The boss too, whether one attack is asked for or several.
+  player.tapRing(Commander::tile(Commander::kBoss), RingType::Boss);
+  auto* boss = &player.commandPopup<GameWorldBossPopup>(RingCommand::Attack, PopupId::WorldBoss);
+  player.tap("Button_auto_select");
+  for (const char* attack : {"Button_attack", "Button_gathering"}) {
+    player.tap(attack);
+    player.settle();
+    EXPECT_TRUE(seesError(player, ResultCode::NotEnoughEnergy)) << attack;
+    player.confirm();
+    player.waitUntilUnlocked();
+  }
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_raid_attack_move")));
+  EXPECT_EQ(Commander::marches(), 0);
+  EXPECT_TRUE(boss->isVisible());
+  player.tap("Button_off");
+
+  // Scouts that cost more gold than the school holds stay at home.
+  player.tapRing(Commander::tile(kRival), RingType::EnemySchool);
+  auto* recon = &player.commandPopup<GameWorldReconPopup>(RingCommand::Recon, PopupId::WorldRecon);
+  ASSERT_GT(amountIn(player.text("num_gold")), 100);
+  player.tap("button_recon");
+  player.settle();
+  EXPECT_TRUE(seesError(player, ResultCode::NotEnoughGold));
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_recon_user")));
+  EXPECT_EQ(player.cash(eCashType::Gold), 100);
+  EXPECT_TRUE(recon->isVisible());
 }
 
-TEST(WorldCommands, ATargetThatHasGoneClosesThePopup) {
+TEST(WorldCommands, APopupWhoseTargetHasGoneClosesAndSendsNothing) {
   Commander player;
   player.openMap();
-  player.tapTile(Commander::tile(Commander::kField));
-  auto* popup = &player.commandPopup<GameWorldReadyPopup>(RingCommand::Collect, PopupId::WorldReady);
-  NWorldObjMgr::getInstancePtr()->RemoveWorldObject(Commander::tile(Commander::kField));
-  player.takeCommands();
-  player.tap("button_start");
-  player.settle();
-  EXPECT_FALSE(popup->isVisible());
-  EXPECT_THAT(player.takeCommands(), Not(Contains("world_collect_start_move")));
-  EXPECT_EQ(Commander::marches(), 0);
+  struct Case {
+    server::Tile target;
+    RingCommand command;
+    const char* send;
+    const char* commandName;
+  };
+  for (const Case& each :
+       {Case{Commander::kField, RingCommand::Collect, "button_start", "world_collect_start_move"},
+        Case{Commander::kMonster, RingCommand::Attack, "button_attack", "world_monster_attack_move"}}) {
+    SCOPED_TRACE(each.commandName);
+    player.tapTile(Commander::tile(each.target));
+    player.command(each.command);
+    if (player.sees("button_auto_setting")) player.tap("button_auto_setting");
+    NWorldObjMgr::getInstancePtr()->RemoveWorldObject(Commander::tile(each.target));
+    const int64_t energy = worldEnergy();
+    player.takeCommands();
+    player.tap(each.send);
+    player.settle();
+    EXPECT_FALSE(player.sees(each.send));
+    EXPECT_THAT(player.takeCommands(), Not(Contains(each.commandName)));
+    EXPECT_EQ(Commander::marches(), 0);
+    EXPECT_EQ(worldEnergy(), energy);
+  }
 }
 
 TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
@@ -450,9 +566,7 @@ TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
 
 TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
   Commander player;
-  constexpr server::Tile kRival{219, 502};
-  const OtherPlayer rival = player.addPlayer(
-      Account::afterTutorial().named("Bea").atLevel(20).with([](server::User& user) { placeSchool(user, kRival); }));
+  const OtherPlayer rival = player.addRival();
   player.joinGuild();
   player.openMap();
   const GameWorldTargetPopup& ring = player.tapRing(Commander::tile(kRival), RingType::EnemySchool);
@@ -474,6 +588,12 @@ TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
   EXPECT_THAT(player.takeCommands(), Contains("world_muster_attack"));
   EXPECT_EQ(popup->march().vecSoldierCount, std::vector<int>{1});
   EXPECT_FALSE(popup->isVisible());
+
+  // The rally waits the chosen hour, and then marches for the time shown.
+  EXPECT_EQ(onlyMarch().totalSeconds, 3600);
+  player.skip(3600s);
+  player.settle();
+  EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), Commander::expectedTime(kRival));
 }
 
 TEST(WorldCommands, TheBookmarkCommandProposesTheTilesName) {
@@ -484,4 +604,160 @@ TEST(WorldCommands, TheBookmarkCommandProposesTheTilesName) {
   player.command(RingCommand::BookMark);
   ASSERT_NE(player.popup<GameWorldBookMarkSave>(PopupId::WorldBookMarkSave), nullptr);
   EXPECT_TRUE(player.seesText(title));
+}
+
+TEST(WorldCommands, AnAttackOnASchoolTakesTheTimeThatItShows) {
+  Commander player;
+  player.addRival();
+  player.openMap();
+  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
+  auto* popup = &player.commandPopup<GameWorldReadyPopup>(RingCommand::Attack, PopupId::WorldReady);
+  EXPECT_TRUE(popup->findByName("node_attack")->isVisible());
+  EXPECT_EQ(player.text("text_target"), "Bea");
+  const std::string shown = player.text("time_num");
+  EXPECT_EQ(shown, Commander::expectedTime(kRival));
+  player.run(1s);
+  player.screenshot("world_ready_school");
+  player.takeCommands();
+  player.tap("button_start");
+  player.settle();
+
+  EXPECT_THAT(player.takeCommands(), Contains("world_start_move"));
+  EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), shown);
+  EXPECT_FALSE(popup->isVisible());
+}
+
+TEST(WorldCommands, ScoutsSetOutFromTheRingForWhatItShowsAndThenRest) {
+  Commander player{Account::afterTutorial().withCash(eCashType::Gold, 50'000).with([](server::User& user) {
+    server::setResearchLevel(user, kScouting, 1);
+  })};
+  player.addRival();
+  player.openMap();
+  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
+  auto* popup = &player.commandPopup<GameWorldReconPopup>(RingCommand::Recon, PopupId::WorldRecon);
+  const int64_t price = amountIn(player.text("num_gold"));
+  ASSERT_GT(price, 0);
+  const int64_t gold = player.cash(eCashType::Gold);
+  player.takeCommands();
+  player.tap("button_recon");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_recon_user"));
+  EXPECT_EQ(player.cash(eCashType::Gold), gold - price);
+  EXPECT_FALSE(popup->isVisible());
+
+  // The scouts rest for ten seconds before they go out again.
+  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
+  player.command(RingCommand::Recon);
+  EXPECT_TRUE(player.seesMessage(MessageId::ReconCoolingDown));
+  EXPECT_FALSE(popup->isVisible());
+  player.run(10s);
+  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
+  player.commandPopup<GameWorldReconPopup>(RingCommand::Recon, PopupId::WorldRecon);
+}
+
+TEST(WorldCommands, TheSchoolMovesWithATransferFormAndNotWhileATeamMarches) {
+  Commander player{Account::afterTutorial().with(
+      [](server::User& user) { user.bag.add(server::Pocket::Consumable, kTransferForm, 1); })};
+  player.openMap();
+  const server::Tile target = player.emptyTileNear();
+  const auto serverHome = [&] {
+    server::Tile home{};
+    player.edit([&](server::User& user) { home = server::homeOf(user); });
+    return home;
+  };
+
+  // The move asks first, and uses the form.
+  player.tapRing(Commander::tile(target), RingType::Empty);
+  player.command(RingCommand::Move);
+  EXPECT_TRUE(player.seesMessage(MessageId::AskMoveSchool));
+  player.takeCommands();
+  player.confirm();
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_avatar_reposition"));
+  EXPECT_EQ(serverHome(), target);
+  EXPECT_EQ(ownAvata().tile, Commander::tile(target));
+  EXPECT_FALSE(ItemManager::getInstancePtr()->consumeBag().IsUseConsumeItemType(ConsumeType::AvataReposition));
+
+  // Without a form the ring offers the bag instead, and the school stays.
+  player.tapRing(Commander::tile(Commander::kHome), RingType::Empty);
+  player.command(RingCommand::Move);
+  EXPECT_TRUE(player.seesMessage(MessageId::NoMoveItem));
+  player.run(0.5s);
+  player.screenshot("world_move_no_form");
+  player.confirm();
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Not(Contains("world_avatar_reposition")));
+  EXPECT_EQ(serverHome(), target);
+
+  // With a team on the road the school may not move, form or not.
+  player.edit([](server::User& user) { user.bag.add(server::Pocket::Consumable, kTransferForm, 1); });
+  player.relogin();
+  player.openMap();
+  const GameItem& hunter = **ItemManager::getInstancePtr()->inventory().characters().begin();
+  NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send(Commander::tile(Commander::kMonster),
+                                                                  {hunter.m_nSvIndex});
+  player.settle();
+  ASSERT_EQ(Commander::marches(), 1);
+  // The map follows the team as it sets out, and shows its popup.
+  player.run(1s);
+  if (player.sees("Button_off")) player.tap("Button_off");
+  // Away from the road that the team takes.
+  player.tapRing(Commander::tile(player.emptyTileNear({Commander::kHome.x - 1, Commander::kHome.y + 2})),
+                 RingType::Empty);
+  player.command(RingCommand::Move);
+  EXPECT_TRUE(seesError(player, ResultCode::CantUseToOnMove));
+  EXPECT_FALSE(player.seesMessage(MessageId::AskMoveSchool));
+  EXPECT_EQ(serverHome(), target);
+}
+
+TEST(WorldCommands, GatherersAreCalledBackFromTheirFieldsRing) {
+  Commander player;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kField));
+  player.commandPopup<GameWorldReadyPopup>(RingCommand::Collect, PopupId::WorldReady);
+  player.tap("button_start");
+  player.settle();
+  player.waitUntil([] { return Commander::marches() == 1 && onlyMarch().kind == eWorld_Move::Collecting; }, 60s,
+                   "the gatherers to reach the field");
+  player.settle();
+
+  player.tapRing(Commander::tile(Commander::kField), RingType::OwnField);
+  player.screenshot("ring_own_field");
+  player.takeCommands();
+  player.command(RingCommand::Return);
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("world_collect_cancel"));
+  EXPECT_EQ(onlyMarch().kind, eWorld_Move::CollectReturn);
+}
+
+TEST(WorldCommands, TheOwnSchoolsRingLeadsIntoTheSchool) {
+  Commander player;
+  player.openMap();
+  player.tapRing(Commander::tile(Commander::kHome), RingType::OwnSchool);
+  player.command(RingCommand::GotoLobby);
+  player.run(kViewChange);
+  player.settle();
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
+}
+
+TEST(WorldCommands, ARingBesideTheHudStaysWhereItsButtonsCanBeTapped) {
+  lobbyScreens().addPopup<ChatStandIn>(PopupId::Chat);
+  Commander player;
+  GameWorldTileMap& map = player.openMap();
+  // A tile just above the HUD's buttons at the bottom of the screen: its ring reaches down among them.
+  player.tapAt({420, 170});
+  player.settle();
+  GameWorldTargetPopup& ring = player.ring();
+  ASSERT_TRUE(ring.isVisible());
+  const Vec2 tile = ring.tile();
+  // The map has moved the tile up, and the ring still stands on it.
+  EXPECT_EQ(ring.position(), map.GetTileToPosTransPos(tile));
+  player.screenshot("ring_beside_hud");
+
+  player.command(RingCommand::ChatPos);
+  ASSERT_EQ(ChatStandIn::links.size(), 1u);
+  const auto x = static_cast<int>(tile.x);
+  const auto y = static_cast<int>(tile.y);
+  EXPECT_EQ(ChatStandIn::links[0], fmt::format("{},{}<br>[x : {}, y : {}] {}", x, y, x, y, ring.titleText()));
+  EXPECT_FALSE(ring.isVisible());
 }

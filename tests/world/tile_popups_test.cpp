@@ -277,6 +277,14 @@ TEST_F(TilePopups, TheSearchKeepsWhatItShowsUntilItHearsOfNewFinds) {
   EXPECT_EQ(search.shown()[0].level, 5);
 }
 
+TEST_F(TilePopups, AFoundResourceFieldShowsTheNameOfItsRow) {
+  NGameDbMgr::getInstancePtr()->LoadSearchData(WorldSearchKind::Resource, 2, json("[[11, 21, 201, 0, 1, 5000]]"));
+  driver.open<GameWorldSearchUI>(PopupId::WorldSearch);
+  driver.tap("button_gold");
+  driver.step();
+  EXPECT_EQ(driver.text("text_object_name"), "Coin Arcade");
+}
+
 TEST_F(TilePopups, DuringTheTutorialTheSearchListsTheTutorialsFindsAndAsksNobody) {
   GameTutoTileMap::m_cnTutoState = GameTutoTileMap::Lesson::Monsters;
   driver.lobby().CreateLobbyLayerUI(LobbyView::TutoWorld, false);
@@ -331,6 +339,7 @@ TEST_F(TilePopups, TheFortPopupKeepsItsFigureUntilAnotherFortIsShown) {
   EXPECT_EQ(driver.text("text_occupation_effect_2"), "Dues of Westfield Sports");
   EXPECT_EQ(driver.text("text_occupation_effect_2_info_2"), "takes a share of what is gathered nearby.");
   EXPECT_EQ(driver.text("text_pos"), "X:128/Y:768");
+  EXPECT_EQ(driver.text("text_guild_name"), "Nobody") << "nobody holds the fort yet";
   driver.screenshot("world_fort_info");
 
   driver.lobby().GetWorldPopupUI(PopupId::WorldFortInfo, centre(301), false);

@@ -241,7 +241,7 @@ bool NNetworkLogin::Account_Link_Send(LoginStep origin) {
 }
 
 void NNetworkLogin::Account_Link_Resurt(ResultCode code, Reply reply) {
-  if (code == ResultCode::AccountLinkedToAnother) return SceneControl::setStep(LoginStep::ShowStart);
+  if (code == ResultCode::LinkedToAnother) return SceneControl::setStep(LoginStep::ShowStart);
   if (code != ResultCode::Ok) return returnToOrigin();
 
   // The account's id comes back as a number, and is kept as its decimal text.

@@ -20,7 +20,7 @@ void loadEach(Reply rows, void (ArenaManager::*load)(Reply)) {
 
 void reportNoMatch() {
   LayerEventMgr::DirectEvent(EventId::LockUi, false);
-  LayerEventMgr::RunErrorMsg(ResultCode::ArenaMatchFailed);
+  LayerEventMgr::RunErrorMsg(ResultCode::NoArenaMatch);
 }
 
 }  // namespace

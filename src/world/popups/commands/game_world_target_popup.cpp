@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "battle/actors/manager/character_manager.h"
 #include "data/records/character.h"
 #include "data/records/world.h"
@@ -9,7 +13,9 @@
 #include "engine/render/progress_sprite.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
+#include "engine/tilemap/tile_map.h"
 #include "engine/widgets/loading_bar.h"
+#include "engine/widgets/widget.h"
 #include "lobby/guide/guide_manager.h"
 #include "net/requests/world/network_world.h"
 #include "player/item_manager.h"
@@ -41,6 +47,10 @@ namespace {
 constexpr float kPanelY = 25;
 /// The room that a title panel keeps from the sides of the screen.
 constexpr float kScreenMargin = 8;
+/// The ring is moved towards the middle of the screen in this many steps, until its buttons are clear of the HUD.
+constexpr int kClearingSteps = 16;
+/// A smaller move than this, in frame pixels, is not worth making.
+constexpr float kLeastMove = 0.5f;
 constexpr float kReconCoolDownSeconds = 10;
 constexpr uint8_t kCoolDownOpacity = 180;
 /// The research that opens reconnaissance.
@@ -67,6 +77,38 @@ float lowestEdge(const engine::Node& node, float below) {
     if (child->isVisible()) below = lowestEdge(*child, below);
   }
   return below;
+}
+
+/// How much longer a length on the screen is than the same length inside the node.
+float screenScale(const engine::Node& node) {
+  return node.toWorld({1, 0}).x - node.toWorld({0, 0}).x;
+}
+
+/// Where the shown widgets that take touches lie on the screen: there a touch goes to them.
+void collectTouchAreas(const engine::Node& node, std::vector<engine::Rect>& areas) {
+  if (!node.isVisible()) return;
+  const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+  if (widget && widget->isTouchEnabled() && !node.contentSize().empty()) areas.push_back(node.worldBounds());
+  for (const auto& child : node.children()) collectTouchAreas(*child, areas);
+}
+
+engine::Rect shifted(const engine::Rect& box, engine::Vec2 shift) {
+  return {box.x + shift.x, box.y + shift.y, box.width, box.height};
+}
+
+bool within(const engine::Rect& box, const engine::Rect& area) {
+  return box.x >= area.x && box.y >= area.y && box.maxX() <= area.maxX() && box.maxY() <= area.maxY();
+}
+
+engine::Rect around(std::span<const engine::Rect> boxes) {
+  float left = boxes.front().x, bottom = boxes.front().y, right = boxes.front().maxX(), top = boxes.front().maxY();
+  for (const engine::Rect& box : boxes) {
+    left = std::min(left, box.x);
+    bottom = std::min(bottom, box.y);
+    right = std::max(right, box.maxX());
+    top = std::max(top, box.maxY());
+  }
+  return {left, bottom, right - left, top - bottom};
 }
 
 std::string levelText(int level) {
@@ -264,7 +306,62 @@ void GameWorldTargetPopup::MakeButton() {
 
 void GameWorldTargetPopup::setPosition(engine::Vec2 position) {
   CGameUI::setPosition(position);
+  keepButtonsTappable();
   keepPanelInView();
+}
+
+std::vector<engine::Rect> GameWorldTargetPopup::buttonAreas() const {
+  std::vector<engine::Rect> areas;
+  for (const RingCommand command : ringButtons(type_)) {
+    const GameWorldTargetPopupButton* shown = button(command);
+    if (!shown || !shown->isVisibleInTree()) continue;
+    std::vector<engine::Rect> parts;
+    if (engine::Node* base = shown->base()) parts.push_back(base->worldBounds());
+    if (engine::Node* title = shown->findByName("text"); title && !title->contentSize().empty()) {
+      parts.push_back(title->worldBounds());
+    }
+    if (!parts.empty()) areas.push_back(around(parts));
+  }
+  return areas;
+}
+
+void GameWorldTargetPopup::keepButtonsTappable() {
+  auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
+  if (!lobby || !isVisible() || !parent()) return;
+  const std::vector<engine::Rect> buttons = buttonAreas();
+  if (buttons.empty()) return;
+  const engine::Size frame = engine::Director::instance().frameSize();
+  float top = frame.height;
+  std::vector<engine::Rect> covered;
+  if (CGameUI* bar = lobby->topBar(); bar && bar->isVisibleInTree()) {
+    top = lowestEdge(*bar, top);
+    collectTouchAreas(*bar, covered);
+  }
+  if (CGameUI* hud = lobby->GetLobbyHudUI(); hud && hud->isVisibleInTree()) collectTouchAreas(*hud, covered);
+  const engine::Rect screen{kScreenMargin, kScreenMargin, frame.width - 2 * kScreenMargin, top - 2 * kScreenMargin};
+  const auto clear = [&](engine::Vec2 shift) {
+    return std::ranges::all_of(buttons, [&](const engine::Rect& box) {
+      const engine::Rect moved = shifted(box, shift);
+      return within(moved, screen) &&
+             std::ranges::none_of(covered, [&](const engine::Rect& hud) { return !moved.intersection(hud).empty(); });
+    });
+  };
+  const engine::Vec2 toMiddle = screen.center() - around(buttons).center();
+  engine::Vec2 shift = toMiddle;
+  for (int step = 0; step <= kClearingSteps; ++step) {
+    const engine::Vec2 tried = toMiddle * (static_cast<float>(step) / kClearingSteps);
+    if (clear(tried)) {
+      shift = tried;
+      break;
+    }
+  }
+  if (shift.length() < kLeastMove) return;
+  const engine::Vec2 before = toWorld({});
+  if (engine::Node* ground = map_ ? map_->map() : nullptr; ground && ground->parent()) {
+    map_->setMapPosition(ground->position() + shift * (1 / screenScale(*ground->parent())));
+  }
+  const engine::Vec2 left = shift - (toWorld({}) - before);
+  if (left.length() >= kLeastMove) CGameUI::setPosition(position() + left * (1 / screenScale(*parent())));
 }
 
 void GameWorldTargetPopup::keepPanelInView() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
@@ -37,8 +38,10 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void SetGuideSelectButton(int command) override;
   /// Hiding lets the guide look at its step again.
   void setVisible(bool visible) override;
-  /// The title panel stays on the screen: below the ring when the top bar would cover it above, and moved in from
-  /// the left and right edges.
+  /// The buttons stay where they can be tapped: when the HUD or an edge of the screen would cover one, the map scrolls
+  /// the tile towards the middle of the screen, and where the map can go no further the ring moves off the tile's
+  /// centre. The title panel stays on the screen: below the ring when the top bar would cover it above, and moved in
+  /// from the left and right edges.
   void setPosition(engine::Vec2 position) override;
   /// Takes the buttons away.
   void Clear();  // NOLINT(bugprone-virtual-near-miss): its own step, not the screen's `clear`.
@@ -56,6 +59,9 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   static constexpr int kLayouts = 6;
 
   void MakeCommandButton();
+  /// Where the shown buttons lie on the screen, each with its title.
+  [[nodiscard]] std::vector<engine::Rect> buttonAreas() const;
+  void keepButtonsTappable();
   void keepPanelInView();
   void open(engine::Vec2 tile, bool ownWorld);
   /// False when the ring has closed instead.

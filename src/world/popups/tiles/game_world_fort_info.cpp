@@ -84,8 +84,10 @@ void GameWorldFortInfo::SetFortInfo(const CFortData& fort) {
   setNodeVisible("text_state_peace", true);
   setNodeVisible("text_state_battle", false);
   setText("text_occupation_name", row_->occupationName);
-  setText("text_guild_name", fort.guildName);
-  setText("text_player_name", fort.playerName);
+  // A fort that nobody holds says so, rather than leave its lines blank.
+  const std::string nobody = localText("STRING_FORT_NOBODY");
+  setText("text_guild_name", fort.guildName.empty() ? nobody : fort.guildName);
+  setText("text_player_name", fort.playerName.empty() ? nobody : fort.playerName);
   setTextPos("text_pos", {row_->areaCenter.x, row_->areaCenter.y}, false);
 }
 

@@ -87,7 +87,7 @@ void GameWorldSearchCell::SetData(const WorldSearchData* result) {
     case WorldSearchKind::Resource: {
       const auto* field = tables.probe<DataCollectResource>(static_cast<RowId>(result->dataId));
       if (!field) return showMissing();
-      SetName(localText(field->resourceName));
+      SetName(field->resourceName);
       SetImg(field->resourcePicture);
       const auto* onMap = NWorldObjMgr::getInstancePtr()->find<WorldResource>(result->tile);
       SetRsspoing(onMap ? onMap->GetReserve() : result->amount);
