@@ -33,10 +33,12 @@ PLAZA = "#d9b48f"
 SAND = "#efdca6"
 CURB = "#c9bfa8"
 
-# Ground tiles, by id from 1, with whether nothing may be done there ("tiletype" 1).
+# Ground tiles, by id from 1. Nothing may be built on the blocked ones ("tiletype" 1): the server places schools and
+# sites by this, and the map offers no move there.
+# A fort's forecourt looks like any square, and is kept clear so that nothing stands against the fort's walls.
 GROUND = ["grass", "park", "pavement", "road_p", "road_q", "crossing", "water", "sea", "plaza", "bridge_p",
-          "bridge_q", "sand", "grass_flowers", "grass_worn"]
-BLOCKED = {"water", "sea"}
+          "bridge_q", "sand", "grass_flowers", "grass_worn", "forecourt"]
+BLOCKED = {"road_p", "road_q", "crossing", "water", "sea", "bridge_p", "bridge_q", "sand", "forecourt"}
 DECOR = ["house_teal", "house_pink", "house_yellow", "shop_blue", "tower_paper", "house_paper", "trees", "tree",
          "fountain", "boat", "bushes", "flower_bed"]
 FIRST_DECOR = len(GROUND) + 1
@@ -119,7 +121,7 @@ def ground_tile(name):
                 line("M10 22q18 -10 36 0t36 0", WHITE, 3, opacity=0.6)]
     if name == "sea":
         return [diamond(SEA), line("M-40 4q18 -10 36 0t36 0", tint(SEA, 0.4), 3)]
-    if name == "plaza":
+    if name in ("plaza", "forecourt"):
         tiles = [stripe(axis, shade(PLAZA, 0.12), 2, share) for axis in ("p", "q") for share in (0.25, 0.5, 0.75)]
         return [diamond(PLAZA), tiles]
     if name in ("bridge_p", "bridge_q"):
@@ -297,7 +299,7 @@ def plan(forts=(), seed=15):
         for row in range(max(top, 0), min(bottom, ROWS - 1) + 1):
             for column in range(max(left, 0), min(right, COLUMNS - 1) + 1):
                 place = row * COLUMNS + column
-                ground[place] = ids["plaza"]
+                ground[place] = ids["forecourt"]
                 decor[place] = 0
     return ground, decor
 

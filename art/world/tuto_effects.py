@@ -1,9 +1,7 @@
-"""The world tutorial's intro, and the flourish over a school that has been beaten."""
+"""The world tutorial's intro. Its flourish over a beaten school is the city map's own win effect."""
 
-from artkit.draw import CHALKBOARD, NAVY, RED, SKY, WHITE, YELLOW, Drawing, group, rect, text
-from artkit.effects import Effect, spark
-
-from art.icons import glyphs
+from artkit.draw import CHALKBOARD, NAVY, SKY, WHITE, YELLOW, Drawing, group, rect, text
+from artkit.effects import Effect
 
 from . import buildings
 
@@ -42,14 +40,5 @@ def intro():
     return effect
 
 
-def victory():
-    effect = Effect("fx_worldmapresult_win", 1.6)
-    trophy = Drawing.centred(120, 120, group(glyphs.trophy(), scale=110 / glyphs.SIDE))
-    plate = Drawing.centred(150, 56, rect(-70, -24, 140, 48, RED, 14, ink=4), text("WIN", 0, 12, 32, WHITE, ink=4))
-    effect.glow(YELLOW, 120, at=(0, -40)).pop(trophy, (0, -60)).pop(plate, (0, 20), start=0.15)
-    return effect.burst(spark(YELLOW), 10, 160, (0, -40)).ring(WHITE, 120, (0, 30), flatten=0.45)
-
-
 def build(art):
     art.effect(intro(), layer="ui")
-    art.effect(victory())

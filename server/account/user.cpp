@@ -21,8 +21,19 @@ void User::gainExp(int exp) {
     }
     profile.exp -= level->playerExp;
     ++profile.level;
+    refillEnergies();
     setQuestProgress(QuestType::PlayerLevel, profile.level);
     game.notify(LevelReached{*this});
+  }
+}
+
+void User::refillEnergies() {
+  // The client fills both up at each new level, so the server does as it shows.
+  const auto* level = game.tables.probe<DataPlayerLevel>(profile.level);
+  if (!level) return;
+  for (const auto& [energy, cap] :
+       {std::pair{eCashType::Energy, level->maxEnergy}, std::pair{eCashType::WorldEnergy, level->maxWorldEnergy}}) {
+    if (wallet.amount(energy) < cap) wallet.set(energy, cap);
   }
 }
 

@@ -40,7 +40,7 @@ class User {
   /// Returns the list of entries.
   Json::Value grantAll(const std::vector<Reward>& rewards);
 
-  /// Raises the level as far as the experience reaches.
+  /// Raises the level as far as the experience reaches, and fills both energies up to each new level's caps.
   void gainExp(int exp);
   void setLeader(const Card& character);
 
@@ -52,6 +52,9 @@ class User {
   /// Tell the quests' rules what the user did, wherever the client counts it too.
   void addQuestProgress(QuestType type, int64_t amount = 1);
   void setQuestProgress(QuestType type, int64_t value);
+
+ private:
+  void refillEnergies();
 };
 
 }  // namespace server

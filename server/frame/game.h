@@ -45,6 +45,7 @@ class Game {
   [[nodiscard]] Reply balance(std::string_view path) const { return data_.balance(path); }
   [[nodiscard]] Reply constant(std::string_view key) const { return data_.constant(key); }
   [[nodiscard]] Reply levelOffers() const { return data_.levelOffers(); }
+  [[nodiscard]] const CityGround& city() const { return data_.city(); }
 
   /// Local midnight before and after `now`.
   [[nodiscard]] Time dayStart() const { return midnight(0); }

@@ -5,6 +5,8 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "server/world/city_ground.h"
+
 namespace server {
 namespace {
 
@@ -29,9 +31,12 @@ Reply lookUp(Reply place, std::string_view file, std::string_view path) {
 GameData::GameData(const DataFileReader& files)
     : constants_{load(files, kConstantsFile)},
       balance_{load(files, kBalanceFile)},
-      levelShop_{load(files, kLevelShopFile)} {
+      levelShop_{load(files, kLevelShopFile)},
+      city_{std::make_unique<CityGround>(files)} {
   tables_.load(files);
 }
+
+GameData::~GameData() = default;
 
 Reply GameData::constant(std::string_view key) const {
   return lookUp(constants_, kConstantsFile, key);

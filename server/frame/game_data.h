@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <memory>
 #include <string_view>
 
 #include "data/data_files.h"
@@ -10,11 +11,14 @@
 
 namespace server {
 
+class CityGround;
+
 /// The numbers that the rules go by: the client's own tables and constants, and the server's balance file.
 class GameData {
  public:
-  /// Throws `std::runtime_error` when one of its JSON files cannot be read.
+  /// Throws `std::runtime_error` when one of its JSON files, or the city map, cannot be read.
   explicit GameData(const DataFileReader& files = openDataFiles());
+  ~GameData();
 
   [[nodiscard]] const TableSet& tables() const { return tables_; }
   /// A key of "jsondata/DefaultMode.json". Throws `std::logic_error` when it is missing.
@@ -23,12 +27,15 @@ class GameData {
   [[nodiscard]] Reply balance(std::string_view path) const;
   /// What levels put on offer in the shop: rows of [level, goods, picture, minutes].
   [[nodiscard]] Reply levelOffers() const { return Reply{levelShop_}["LevelShopID"]; }
+  /// The ground of the city map that the client draws.
+  [[nodiscard]] const CityGround& city() const { return *city_; }
 
  private:
   TableSet tables_;
   Json::Value constants_;
   Json::Value balance_;
   Json::Value levelShop_;
+  std::unique_ptr<const CityGround> city_;
 };
 
 }  // namespace server

@@ -4,7 +4,9 @@
 
 #include "server/guild/guild.h"
 #include "server/items/items.h"
+#include "server/world/city_ground.h"
 #include "server/world/fort.h"
+#include "server/world/march.h"
 
 namespace server {
 namespace {
@@ -28,10 +30,21 @@ struct District {
   SERVER_FIELDS(nextStock);
 };
 
-std::optional<Tile> freeTileIn(Game& game, const Area& area) {
+/// Whether something that `placing` must keep apart from stands within a column and two rows.
+bool hasNeighbour(Game& game, Tile tile, Placing placing) {
+  if (placing == Placing::Anything) return false;
+  const auto [first, last] = Area{tile, tile}.grownBy(1, 2);
+  if (placing == Placing::School) {
+    return game.store.count<Site>("x BETWEEN ? AND ? AND y BETWEEN ? AND ?", first.x, last.x, first.y, last.y) > 0;
+  }
+  return game.store.count<Site>("kind = ? AND x BETWEEN ? AND ? AND y BETWEEN ? AND ?", SiteKind::School, first.x,
+                                last.x, first.y, last.y) > 0;
+}
+
+std::optional<Tile> freeTileIn(Game& game, const Area& area, Placing placing) {
   for (int tries = 0; tries < kTriesPerTile; ++tries) {
     const Tile tile{game.random.integer(area.first.x, area.last.x), game.random.integer(area.first.y, area.last.y)};
-    if (isFree(game, tile)) return tile;
+    if (isFree(game, tile) && !hasNeighbour(game, tile, placing)) return tile;
   }
   return std::nullopt;
 }
@@ -48,7 +61,7 @@ void fillUp(Game& game, const District& district) {
       });
       if (standing != uncounted.end()) {
         uncounted.erase(standing);
-      } else if (const auto tile = freeTileIn(game, district.area())) {
+      } else if (const auto tile = freeTileIn(game, district.area(), Placing::Site)) {
         const Site& site = spawn(game, *tile, kind, ids[game.random.integer(0, std::ssize(ids) - 1)], level);
         if (seenBefore) announceSite(game, site, SiteChange::Appeared);
       }
@@ -95,13 +108,19 @@ bool isShielded(User& user) {
   return activeBuff(user, ConsumeType::Shield) != nullptr;
 }
 
-bool isFree(Game& game, Tile tile) {
-  return tile.isInland() && !findFort(game, tile) && !game.store.find<Site>(tile.x, tile.y);
+bool isTaken(Game& game, Tile tile) {
+  return findFort(game, tile) || game.store.find<Site>(tile.x, tile.y);
 }
 
-Tile freeTileNear(Game& game, Tile centre, int columns) {
+bool isFree(Game& game, Tile tile) {
+  return game.city().isOpen(tile) && !isTaken(game, tile);
+}
+
+Tile freeTileNear(Game& game, Tile centre, int columns, Placing placing) {
   for (; columns < Tile::kColumns; ++columns) {
-    if (const auto tile = freeTileIn(game, Area{centre, centre}.grownBy(columns, columns * 5 / 2))) return *tile;
+    if (const auto tile = freeTileIn(game, Area{centre, centre}.grownBy(columns, columns * 5 / 2), placing)) {
+      return *tile;
+    }
   }
   refuse(ResultCode::NotAvailableTile);
 }
@@ -136,6 +155,26 @@ void placeSchool(User& user, Tile tile) {
   // A rival moves in only as the world is made.
   if (user.profile.rival) return;
   user.game.pushWorld(PushType::WorldObjectInfo, row(SiteKind::School, SchoolChange::Moved, kArrives, schoolRow(user)));
+}
+
+void moveOffBlockedGround(Game& game) {
+  const std::vector<March> marches = game.store.copies<March>("1");
+  const auto awaited = [&](Tile tile) { return std::ranges::count(marches, tile, &March::target) > 0; };
+  for (const Site& site : game.store.copies<Site>("1 ORDER BY x, y")) {
+    if (game.city().isOpen(site.tile()) || awaited(site.tile())) continue;
+    if (site.kind == SiteKind::School) {
+      User& owner = game.user(site.user);
+      if (std::ranges::count(marches, owner.id, &March::owner) == 0)
+        placeSchool(owner, freeTileNear(game, site.tile(), 1, Placing::School));
+      continue;
+    }
+    const Tile tile = freeTileNear(game, site.tile(), 1, Placing::Site);
+    Site moved = site;
+    moved.x = tile.x;
+    moved.y = tile.y;
+    game.store.erase(site);
+    game.store.add(moved);
+  }
 }
 
 Json::Value siteRow(Game& game, const Site& site) {

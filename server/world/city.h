@@ -51,10 +51,15 @@ enum class SchoolChange { Moved = 1, Fought = 2, Calmed = 3, Renamed = 4, GuildR
 [[nodiscard]] const DataCollectResource& fieldData(const Game& game, int resourceKind, int level);
 [[nodiscard]] bool isShielded(User& user);
 
-/// Inland, clear of the forts, and without a site.
+/// A fort or a site stands there.
+[[nodiscard]] bool isTaken(Game& game, Tile tile);
+/// On open ground (see `CityGround`), and not taken.
 [[nodiscard]] bool isFree(Game& game, Tile tile);
+/// What a free tile is looked for. The server keeps a school apart from every site, and a site from every school (a
+/// column to either side and two rows up and down), so that a school's picture and name stand clear.
+enum class Placing { Anything, Site, School };
 /// Within `columns` to either side, and as long a march up and down; further out when that is full.
-[[nodiscard]] Tile freeTileNear(Game& game, Tile centre, int columns);
+[[nodiscard]] Tile freeTileNear(Game& game, Tile centre, int columns, Placing placing = Placing::Anything);
 
 /// The map is stocked one district at a time, when someone looks at it. This fills the districts that touch `area`
 /// up to the balance file's stock, unless that was done lately.
@@ -66,6 +71,10 @@ void removeSite(Game& game, const Site& site, SiteChange how);
 
 /// Builds the user's school on a free tile, in place of the one that it had, and tells everyone.
 void placeSchool(User& user, Tile tile);
+
+/// Moves what a store from before the map's present ground left on a street or in the water to open ground nearby.
+/// What a march is bound for stays, and so does the school of a user with marches out, until a later start.
+void moveOffBlockedGround(Game& game);
 
 /// As a view of the map carries it.
 [[nodiscard]] Json::Value siteRow(Game& game, const Site& site);

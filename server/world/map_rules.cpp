@@ -83,6 +83,7 @@ void addMapRules(RuleBook& rules) {
     announceSchool(changed.user, SchoolChange::Renamed, 0, changed.user.profile.nickname);
   });
   rules.on<GuildLeft>([](Game&, const GuildLeft& left) { announceSchool(left.user, SchoolChange::GuildRenamed); });
+  rules.on<ServerStarted>([](Game& game, ServerStarted&) { moveOffBlockedGround(game); });
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "server/guild/guild.h"
 #include "server/items/items.h"
 #include "server/world/city.h"
+#include "server/world/city_ground.h"
 #include "server/world/world_rules.h"
 
 // Where schools stand: at first, and after a move.
@@ -17,12 +18,12 @@ void settle(Game& game, const AccountCreated& created) {
   User& user = created.user;
   const int columns = game.balance("world.settleColumns").as<int>() +
                       user.profile.level / game.balance("world.levelsPerColumn").as<int>();
-  placeSchool(user, freeTileNear(game, downtown(game), columns));
+  placeSchool(user, freeTileNear(game, downtown(game), columns, Placing::School));
   if (user.profile.rival) return;
 
   for (const Reply welcome : game.balance("world.welcomeSites")) {
     const auto [kind, dataId, level] = welcome.as<SiteKind, DataId, int>();
-    const Tile tile = freeTileNear(game, homeOf(user), game.balance("world.welcomeColumns").as<int>());
+    const Tile tile = freeTileNear(game, homeOf(user), game.balance("world.welcomeColumns").as<int>(), Placing::Site);
     announceSite(game, spawn(game, tile, kind, dataId, level), SiteChange::Appeared);
   }
 }
@@ -30,15 +31,15 @@ void settle(Game& game, const AccountCreated& created) {
 /// Returns the reply: the school's new position row.
 Json::Value moveSchool(User& user, Tile tile) {
   require(user.store.count<March>("owner = ?", user.id) == 0, ResultCode::IsMovingWorldMap);
-  require(tile.isInland(), ResultCode::NotAvailableTile);
-  require(isFree(user.game, tile), ResultCode::AlreadyExistsMapObject);
+  require(!isTaken(user.game, tile), ResultCode::AlreadyExistsMapObject);
+  require(user.game.city().isOpen(tile), ResultCode::NotAvailableTile);
   placeSchool(user, tile);
   announceSchoolMoved(user);
   return row(row(tile.x, tile.y, 0, 0));
 }
 
 Tile anywhereInTown(Game& game) {
-  return freeTileNear(game, downtown(game), game.balance("world.randomMoveColumns").as<int>());
+  return freeTileNear(game, downtown(game), game.balance("world.randomMoveColumns").as<int>(), Placing::School);
 }
 
 Json::Value moveToTile(User& user, const Args& args) {

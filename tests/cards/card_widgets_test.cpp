@@ -17,6 +17,7 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "data/records/skills.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "player/game_db/data_default.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -312,10 +313,16 @@ TEST_F(Cards, ASkillExplainsItselfWhileItIsHeld) {
   ui.layer().CreateToolTip();
   auto& button = lay<GameInfoSkillBtn>();
   button.SetSkill(skill);
+  const auto& face = ui.get<engine::Button>("Character_button_Skill");
   bool explained = false;
-  button.schedule("look", 0.1f, [&](float) { explained |= ui.layer().toolTip()->isVisible(); });
+  bool iconHeld = false;
+  button.schedule("look", 0.1f, [&](float) {
+    explained |= ui.layer().toolTip()->isVisible();
+    iconHeld |= face.pressedImage().isVisible() && face.pressedImage().frame() == face.normalImage().frame();
+  });
   ui.hold("Character_button_Skill", Driver::Seconds{0.5});
   EXPECT_TRUE(explained);
+  EXPECT_TRUE(iconHeld) << "a held skill keeps showing its icon";
   EXPECT_FALSE(ui.layer().toolTip()->isVisible());
 }
 

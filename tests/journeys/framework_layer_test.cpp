@@ -111,6 +111,14 @@ TEST(Framework, LocksBlockTouchesUntilTheLastLifts) {
   EXPECT_TRUE(scene.reachesButton());
 }
 
+TEST(Framework, TheShortLockLiftsWhileTheGameIsPaused) {
+  Scenery scene;
+  scene.spy.Pause();
+  LayerEventMgr::DirectEvent(EventId::ShortTouchLock);
+  scene.run(0.5s);
+  EXPECT_TRUE(scene.reachesButton()) << "the player must reach the pause popup's buttons";
+}
+
 TEST(Framework, AQuestionHandsItsPayloadToTheButtonThatAnswers) {
   Scenery scene;
   std::vector<int> answers;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "lobby/popups/game_rank_popup.h"
@@ -18,6 +19,10 @@ TEST(Lobby, MarketGoodsAreBoughtOnce) {
   const auto before = wealth();
   player.open(PopupId::Market);
   EXPECT_FALSE(player.sees("button_refresh"));
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_FALSE(player.get(fmt::format("slot_{} > node_consumeitem_img", slot)).children().empty())
+        << "offer " << slot << " shows its goods";
+  }
   player.tap("slot_1 > button_change");
   player.settle();
   EXPECT_LT(wealth(), before);
@@ -76,6 +81,7 @@ TEST(Lobby, TheBuffListCountsDownAndClosesAtATouch) {
   const std::string first = player.text("num_buff_remain_time");
   player.run(2s);
   EXPECT_LT(player.text("num_buff_remain_time"), first);
+  EXPECT_LT(player.get("Image_1").worldBounds().height, 150) << "the frame fits its one row";
   player.screenshot("buff_list");
   player.tapAt({100, 100});
   player.waitUntilGone("num_buff_remain_time");

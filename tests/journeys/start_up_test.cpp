@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/platform/google_service.h"
 #include "app/platform/native_entries.h"
@@ -18,6 +16,7 @@
 #include "net/connection/socket_io_mgr.h"
 #include "player/game_db_mgr.h"
 #include "server/rules.h"
+#include "support/earlier_process.h"
 #include "support/engine/table_package.h"
 #include "support/player.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -68,22 +67,6 @@ void joinAsGuest(Player& player, std::string_view nickname) {
   tapWhenReady(player, "button_start");
   enrol(player, nickname);
   player.waitForScene(SceneType::Lobby);
-}
-
-/// Runs the game once before the test's own run, and says whether all went well.
-bool inEarlierProcess(const std::function<void()>& run) {
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      run();
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << error.what();
-    }
-    std::_Exit(testing::Test::HasFailure());
-  }
-  int status = -1;
-  waitpid(child, &status, 0);
-  return status == 0;
 }
 
 VersionFile underMaintenance() {

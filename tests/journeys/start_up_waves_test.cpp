@@ -142,12 +142,12 @@ TEST(StartUp, AServerTransferLogsInAnewOnceItsBoxIsConfirmed) {
   Player player{Account::afterTutorial()};
   const auto session = userInfo().sessionId;
   player.moveClock(5s);
-  NNetworkLogin::getInstancePtr()->Server_Transfer_Send(0, {131, 230});
+  NNetworkLogin::getInstancePtr()->Server_Transfer_Send(0, {131, 232});
   player.waitForMessage(MessageId::ServerChanged);
   player.confirm();
   player.waitForScene(SceneType::Relogin);
   player.waitForScene(SceneType::Lobby);
   player.waitUntil([] { return NSocketIoMgr::getInstancePtr()->isLoggedIn(); });
   EXPECT_NE(userInfo().sessionId, session);
-  EXPECT_EQ(ownAvata().tile, (engine::Vec2{131, 230}));
+  EXPECT_EQ(ownAvata().tile, (engine::Vec2{131, 232}));
 }

@@ -1,6 +1,9 @@
 // The city map, played by touch against the local server.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -23,6 +26,7 @@
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_monster.h"
+#include "world/map/objects/world_object.h"
 #include "world/map/quads/ani_move_char.h"
 #include "world/map/quads/arrow_fast.h"
 #include "world/map/screen/game_replay_popup.h"
@@ -34,7 +38,22 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kHome{200, 400};
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer holds on to freed memory for a while, to catch late uses.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// What the process holds in memory.
+size_t residentBytes() {
+  std::ifstream statm{"/proc/self/statm"};
+  size_t pages = 0;
+  statm >> pages >> pages;
+  return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+constexpr Vec2 kHome{200, 396};
 constexpr Vec2 kMiddle{640, 360};
 
 NWorldObjMgr& world() {
@@ -43,13 +62,13 @@ NWorldObjMgr& world() {
 
 /// At home on a quiet part of the map, with a monster two tiles away.
 struct Explorer : Player {
-  static constexpr Vec2 kMonster{201, 404};
+  static constexpr Vec2 kMonster{201, 400};
   static constexpr DataId kMonsterRow = 300001;
 
   explicit Explorer(Account account = Account::afterTutorial().atLevel(10))
       : Player{account.with([](server::User& user) {
-          server::placeSchool(user, {200, 400});
-          server::spawn(user.game, {201, 404}, server::SiteKind::Monster, kMonsterRow, 1);
+          server::placeSchool(user, {200, 396});
+          server::spawn(user.game, {201, 400}, server::SiteKind::Monster, kMonsterRow, 1);
         })} {}
 
   GameWorldTileMap& openMap() { return openCityMap(*this); }
@@ -189,11 +208,13 @@ TEST(World, AHuntMarchesFightsAndComesBack) {
 
 namespace {
 
-/// A school near the explorer's, played straight against the server.
+/// A school near the explorer's, on the first free tile by `near`, played straight against the server.
 struct Rival {
-  Rival(Player& player, const std::string& name, server::Tile home)
-      : school{player.addPlayer(Account::afterTutorial().named(name).atLevel(10).with(
-            [home](server::User& user) { server::placeSchool(user, home); }))} {}
+  Rival(Player& player, const std::string& name, server::Tile near)
+      : school{player.addPlayer(Account::afterTutorial().named(name).atLevel(10).with([this, near](server::User& user) {
+          home = server::freeTileNear(user.game, near, 1);
+          server::placeSchool(user, home);
+        }))} {}
 
   void march(CommandId command, Vec2 target, int type = 0) const {
     std::vector<CardId> cards;
@@ -205,6 +226,7 @@ struct Rival {
     ASSERT_EQ(school.send(command, keys).code(), ResultCode::Ok);
   }
 
+  server::Tile home;
   OtherPlayer school;
 };
 
@@ -223,7 +245,7 @@ int strangersRoads(const GameWorldTileMap& map) {
 TEST(World, AnotherSchoolsMarchAppearsByPush) {
   Explorer player;
   GameWorldTileMap& map = player.openMap();
-  const Rival rival{player, "Eastside", {204, 396}};
+  const Rival rival{player, "Eastside", {204, 392}};
   player.settle();
   EXPECT_EQ(strangersRoads(map), 0);
   rival.march(CommandId::WorldMonsterAttackMove, Explorer::kMonster);
@@ -238,7 +260,7 @@ TEST(World, AnIncomingAttackWarnsLandsAndCanBeReplayed) {
   std::vector<int> warnings;
   LayerEventMgr::AddLayerEventFun(nullptr, EventId::ArrivalWarning,
                                   eventHandler([&](int level) { warnings.push_back(level); }));
-  const Rival rival{player, "Eastside", {204, 396}};
+  const Rival rival{player, "Eastside", {204, 392}};
   rival.march(CommandId::WorldStartMove, kHome, toInt(eWorld_Move::Attack));
   player.run(1s);
   EXPECT_THAT(warnings, testing::Contains(2)) << "a hostile army is on its way";
@@ -260,11 +282,11 @@ TEST(World, AnIncomingAttackWarnsLandsAndCanBeReplayed) {
 TEST(World, TwoOtherSchoolsAtWarAreShownSideBySide) {
   Explorer player;
   GameWorldTileMap& map = player.openMap();
-  const Rival attacker{player, "Eastside", {204, 396}};
-  const Rival defender{player, "Westgate", {198, 404}};
+  const Rival attacker{player, "Eastside", {204, 392}};
+  const Rival defender{player, "Westgate", {198, 400}};
   LayerEventMgr::RunLayerEvent(EventId::WorldReloadObjects);
   player.settle();
-  attacker.march(CommandId::WorldStartMove, {198, 404}, toInt(eWorld_Move::Attack));
+  attacker.march(CommandId::WorldStartMove, Vec2(defender.home.x, defender.home.y), toInt(eWorld_Move::Attack));
   const auto panel = [&]() -> GameWorldBattleUI* {
     for (Node* child : map.overlayLayer()->children()) {
       if (auto* shown = dynamic_cast<GameWorldBattleUI*>(child)) return shown;
@@ -285,7 +307,7 @@ TEST(World, TwoOtherSchoolsAtWarAreShownSideBySide) {
 TEST(World, APushThatComesWhilePanningStays) {
   Explorer player;
   GameWorldTileMap& map = player.openMap();
-  const Rival rival{player, "Eastside", {204, 396}};
+  const Rival rival{player, "Eastside", {204, 392}};
   player.settle();
   Input& input = Director::instance().input();
   input.touch(TouchPhase::Began, {900, 380});
@@ -333,17 +355,49 @@ TEST(World, AFortStandsOutOnTheMap) {
   player.screenshot("world_fort");
 }
 
+TEST(World, SchoolsAndSitesStandInTheBlocksAndNotOnTheStreets) {
+  Explorer player;
+  GameWorldTileMap& map = player.openMap();
+  std::vector<std::string> misplaced;
+  int seen = 0;
+  for (int step = 0; step <= 12; ++step) {
+    LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{20.f + 40.f * step, 300.f + 30.f * step});
+    player.settle();
+    for (const Node* child : map.objectLayer()->children()) {
+      const auto* object = dynamic_cast<const WorldObject*>(child);
+      if (!object || object->GetObjectType() == WorldObjectType::Fort) continue;
+      const Vec2 tile = object->GetWorldPosition();
+      ++seen;
+      if (map.LayerTileType(tile) != 0) misplaced.push_back(fmt::format("{}, {}", tile.x, tile.y));
+    }
+  }
+  EXPECT_GT(seen, 100);
+  EXPECT_THAT(misplaced, testing::IsEmpty()) << "on ground that the map shows as blocked";
+}
+
 TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
   Explorer player;
   GameWorldTileMap& map = player.openMap();
-  std::vector<size_t> held;
-  for (int step = 0; step <= 24; ++step) {
-    LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{10.f + 20.f * step, 20.f + 40.f * step});
-    player.settle();
-    player.step();
-    held.push_back(map.objectLayer()->children().size() + map.overlayLayer()->children().size());
+  // Corner to corner, a view at a time. Gives the most that the map's layers held on the way.
+  const auto cross = [&] {
+    size_t most = 0;
+    for (int step = 0; step <= 24; ++step) {
+      LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, Vec2{10.f + 20.f * step, 20.f + 40.f * step});
+      player.settle();
+      player.step();
+      most = std::max(most, map.objectLayer()->children().size() + map.overlayLayer()->children().size());
+    }
+    return most;
+  };
+  // The first crossings stock the districts on the way, fill the cache of tiles out of view, load a picture of every
+  // kind and let the allocator find its size; after them, what one crossing makes the next should give back.
+  const size_t warmedUp = std::max(cross(), cross());
+  EXPECT_LT(warmedUp, 400u);
+  const size_t before = residentBytes();
+  for (int crossing = 1; crossing <= 8; ++crossing) EXPECT_LE(cross(), warmedUp + 20) << "crossing " << crossing;
+  if (!kSanitized) {
+    // Some two hundred objects come and go on each crossing; two kilobytes kept of each would pass this.
+    const auto grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
+    EXPECT_LT(grown, 1024.0 * 1024) << "bytes";
   }
-  // The cache of tiles out of view fills in the first half of the way, and then holds steady.
-  EXPECT_LT(*std::ranges::max_element(held), 400u);
-  EXPECT_LE(held.back(), held[14] + 20);
 }

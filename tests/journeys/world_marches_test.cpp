@@ -30,7 +30,7 @@ namespace {
 
 using enum eWorld_Move;
 
-constexpr Tile kHome{131, 230};
+constexpr Tile kHome{131, 232};
 constexpr Tile kMonster{131, 216};
 constexpr Tile kField{137, 224};
 constexpr DataId kMonsterRow = 300001;

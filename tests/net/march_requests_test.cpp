@@ -45,10 +45,10 @@ constexpr DataId kMoveForm = 403;
 constexpr int kFiveMinutes = 1;
 
 // Beside the first fort, and clear of downtown. Neighbours are ten seconds apart.
-constexpr Vec2 kSite{130, 230};
-constexpr Vec2 kHome{131, 230};
-constexpr Vec2 kMatesTile{132, 230};
-constexpr Vec2 kFoesTile{134, 230};
+constexpr Vec2 kSite{130, 232};
+constexpr Vec2 kHome{131, 232};
+constexpr Vec2 kMatesTile{132, 232};
+constexpr Vec2 kFoesTile{134, 232};
 constexpr Vec2 kFortTile{128, 256};
 
 server::Tile onServer(Vec2 tile) {

@@ -202,6 +202,20 @@ TEST_F(AccountTest, ExperienceCarriesOverLevelsAndStopsAtTheLast) {
   });
 }
 
+TEST_F(AccountTest, ANewLevelFillsBothEnergiesUpToItsCapsAndKeepsWhatIsAbove) {
+  realm.edit(ann, [](User& user) {
+    const auto levels = user.game.tables.all<DataPlayerLevel>();
+    user.wallet.set(eCashType::Energy, 1);
+    user.wallet.set(eCashType::WorldEnergy, levels[1].maxWorldEnergy + 5);
+    user.gainExp(levels[0].playerExp);
+    EXPECT_EQ(user.wallet.amount(eCashType::Energy), levels[1].maxEnergy);
+    EXPECT_EQ(user.wallet.amount(eCashType::WorldEnergy), levels[1].maxWorldEnergy + 5);
+    user.wallet.set(eCashType::Energy, 1);
+    user.gainExp(1);
+    EXPECT_EQ(user.wallet.amount(eCashType::Energy), 1) << "without a new level";
+  });
+}
+
 TEST_F(AccountTest, GuildChatStaysInTheGuild) {
   const auto bob = realm.join("Bob");
   const auto eve = realm.join("Eve");

@@ -4,6 +4,7 @@
 #include "server/guild/guild.h"
 #include "server/items/items.h"
 #include "server/school/troop.h"
+#include "server/world/city_ground.h"
 #include "server/world/fort.h"
 #include "server/world/marching.h"
 #include "tests/server/test_realm.h"
@@ -20,10 +21,14 @@ constexpr DataId kFort = 101;
 constexpr Tile kFortTile{128, 256};
 constexpr int kGold = 2;
 // Beside the first fort, and clear of downtown. Neighbours are ten seconds apart.
-constexpr Tile kAnnsTile{131, 230};
-constexpr Tile kBobsTile{133, 230};
-constexpr Tile kCatsTile{134, 230};
-constexpr Tile kSiteTile{130, 230};
+constexpr Tile kAnnsTile{131, 232};
+constexpr Tile kBobsTile{133, 232};
+constexpr Tile kCatsTile{134, 232};
+constexpr Tile kSiteTile{130, 232};
+// On the map that the client draws, these lie in the river, on a street and before the first fort's gate.
+constexpr Tile kRiverTile{131, 230};
+constexpr Tile kStreetTile{200, 400};
+constexpr Tile kForecourtTile{128, 261};
 
 /// With the bonuses that research and staff would give.
 RuleBook seasonedRules() {
@@ -358,6 +363,60 @@ TEST_F(WorldMarches, ASchoolMovesOnlyWithoutMarchesAndDodgesAnAttack) {
   EXPECT_EQ(ownKind(ann), eWorld_Move::AttackRollback);
 }
 
+TEST_F(WorldMarches, SchoolsAndSitesStandOnlyWhereABuildingCan) {
+  const auto move = [&](CommandId command, const Args& args = {}) { return realm.send(ann, command, args).code(); };
+  realm.edit(ann, [](User& user) {
+    for (DataId item = 401; item < 420; ++item) user.bag.add(Pocket::Consumable, item, 5);
+  });
+  for (const Tile tile : {kRiverTile, kStreetTile, kForecourtTile}) {
+    EXPECT_EQ(move(CommandId::WorldAvatarReposition, {{"x", tile.x}, {"y", tile.y}}), ResultCode::NotAvailableTile);
+  }
+  for (int moves = 0; moves < 5; ++moves) EXPECT_EQ(move(CommandId::WorldAvatarRandomReposition), ResultCode::Ok);
+  // Districts across the river, along the shore and beside the first fort, each stocked with some sixty sites.
+  for (const Tile centre : {Tile{168, 232}, Tile{8, 40}, Tile{500, 1000}, Tile{128, 256}}) view(ann, centre);
+  realm.join("Cat");
+
+  realm.edit([](Game& game) {
+    const auto sites = game.store.copies<Site>("1");
+    EXPECT_GT(sites.size(), 200u);
+    std::vector<std::string> misplaced;
+    for (const Site& site : sites) {
+      const auto place = fmt::format("{} at {}, {}", toInt(site.kind), site.x, site.y);
+      if (!game.city().isOpen(site.tile())) misplaced.push_back(place);
+      // The schools stand apart, so that their names can be read.
+      if (site.kind == SiteKind::School && sitesIn(game, Area{site.tile(), site.tile()}.grownBy(1, 2)).size() > 1) {
+        misplaced.push_back(place + " among others");
+      }
+    }
+    EXPECT_EQ(misplaced, std::vector<std::string>{});
+  });
+}
+
+TEST_F(WorldMarches, AStoreFromBeforeTheStreetsWereLaidIsMovedOntoOpenGroundAtStart) {
+  const Client cat = settle("Cat", kRiverTile);
+  const Tile bossTile{kStreetTile.x, kStreetTile.y + 2}, huntedTile{kStreetTile.x + 1, kStreetTile.y};
+  realm.edit([&](Game& game) {
+    spawn(game, bossTile, SiteKind::Boss, 200001, 1).amount = 4000;
+    spawn(game, huntedTile, SiteKind::Monster, 300001, 1);
+  });
+  ASSERT_EQ(march(ann, CommandId::WorldMonsterAttackMove, huntedTile, 4).code(), ResultCode::Ok);
+
+  realm.restart();
+  realm.edit([&](Game& game) {
+    EXPECT_NE(findSite(game, huntedTile, SiteKind::Monster), nullptr) << "an army is on its way there";
+    EXPECT_EQ(findSite(game, bossTile, SiteKind::Boss), nullptr);
+    const auto moved =
+        game.store.copies<Site>("kind = ? AND x BETWEEN ? AND ?", SiteKind::Boss, bossTile.x - 8, bossTile.x + 8);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(game.city().isOpen(moved[0].tile()));
+    EXPECT_EQ(moved[0].amount, 4000);
+    const Tile home = homeOf(game.user(cat.id));
+    EXPECT_TRUE(game.city().isOpen(home));
+    EXPECT_EQ(findSite(game, home, SiteKind::School)->user, cat.id);
+    EXPECT_LE(std::abs(home.x - kRiverTile.x), 8);
+  });
+}
+
 TEST_F(WorldMarches, GoodsAreTaxedOnTopAndArriveOrComeBack) {
   const Args goods{{"destuid", bob.id}, {"resources", std::vector{1000, 0, 0, 0}}};
   EXPECT_EQ(realm.send(ann, CommandId::WorldStartResourcesTransport, goods).code(), ResultCode::NotSameGuild);
@@ -381,7 +440,7 @@ TEST_F(WorldMarches, ScoutsCostGoldAndReportByTheirLevel) {
   EXPECT_EQ(textOf(pushed(ann, PushType::UserRecon)[1]), R"(["Bob"])");
   put(SiteKind::BackStreet, 400001);
   EXPECT_EQ(march(ann, CommandId::WorldReconBackstreet, kSiteTile).code(), ResultCode::Ok);
-  EXPECT_EQ(march(ann, CommandId::WorldReconSchool, kFortTile)[2][0].as<int64_t>(), before - 1200 - 1090);
+  EXPECT_EQ(march(ann, CommandId::WorldReconSchool, kFortTile)[2][0].as<int64_t>(), before - 1200 - 1010);
   EXPECT_EQ(textOf(pushed(ann, PushType::SchoolRecon)[1]), R"(["101"])");
 }
 

@@ -18,13 +18,21 @@ TEST(RewardCell, ShowsEachKindAndNothingOfTheRewardBefore) {
     int stars = 0;
   };
   const Case cases[] = {
-      {eReward::Gold, 5000, 7, true, "5000"},      {eReward::Gem, 0, -1, true, ""},
-      {eReward::Character, 10101, 3, true, "", 3}, {eReward::Item, 50101, 6, true, "", 6},
-      {eReward::ConsumeItem, 101, 0, true, ""},    {eReward::Food, 501, 4, true, "4"},
-      {eReward::Jewel, 1001, 2, true, "2"},        {eReward::FoodIngredients, 1, 12, true, "12"},
-      {eReward::SkillMaterial, 5, 9, true, "9"},   {eReward::GachaTicket, 0, 1, true, "1"},
-      {eReward::Character, 99, 3, false, ""},      {eReward::SkillMaterial, 6, 9, false, ""},
-      {eReward::SelectBox, 1, 1, false, ""},       {eReward{21}, 5, 5, false, ""},
+      {eReward::Gold, 5000, 7, true, "5000"},
+      {eReward::Gem, 0, -1, true, ""},
+      {eReward::Character, 10101, 3, true, "", 3},
+      {eReward::Item, 50101, 6, true, "", 6},
+      {eReward::ConsumeItem, 101, 0, true, ""},
+      {eReward::Food, 501, 4, true, "4"},
+      {eReward::Jewel, 1001, 2, true, "2"},
+      {eReward::FoodIngredients, 1, 12, true, "12"},
+      {eReward::SkillMaterial, 0, 9, true, "9"},
+      {eReward::SkillMaterial, 4, 9, true, "9"},
+      {eReward::GachaTicket, 0, 1, true, "1"},
+      {eReward::Character, 99, 3, false, ""},
+      {eReward::SkillMaterial, 5, 9, false, ""},
+      {eReward::SelectBox, 1, 1, false, ""},
+      {eReward{21}, 5, 5, false, ""},
   };
   ScreenDriver ui;
   float x = -600;

@@ -85,6 +85,11 @@ void GameFirstJoinPopup::onGuest() {
 bool GameSetUserPopup::init() {
   addCSS("ui/Public/Popup_username_input.csb");
   field_ = get<TextField>("textfield_name");
+  if (field_) {
+    field_->setCallback([this](TextField*, TextFieldEvent event) {
+      if (event == TextFieldEvent::Submitted) onComplete();
+    });
+  }
   addBtnFunc("button_complete", &GameSetUserPopup::onComplete);
   addBtnFunc("button_exit", [] { SceneControl::setStep(LoginStep::ShowStart); });
   return true;

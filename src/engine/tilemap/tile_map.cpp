@@ -1,7 +1,6 @@
 #include "engine/tilemap/tile_map.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/diagnostics.h"
 #include "engine/render/texture_cache.h"
@@ -66,14 +65,7 @@ std::span<const TileMapData::Marker> TileMap::markers(std::string_view layerName
 }
 
 int TileMap::tileProperty(TileId tile, std::string_view name) const {
-  const auto properties = data_.tileProperties.find(tile);
-  if (properties == data_.tileProperties.end()) return 0;
-  const auto property = properties->second.find(name);
-  if (property == properties->second.end()) return 0;
-  const std::string& text = property->second;
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return data_.tileProperty(tile, name);
 }
 
 }  // namespace engine

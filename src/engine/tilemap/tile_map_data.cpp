@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
@@ -157,6 +158,22 @@ std::optional<TileMapData> TileMapData::parse(std::string_view xml, std::string_
     diagnostics::report(diagnostics::Kind::Data, name, fault.what());
     return std::nullopt;
   }
+}
+
+const TileMapData::Layer* TileMapData::layer(std::string_view name) const {
+  const auto found = std::ranges::find(layers, name, &Layer::name);
+  return found == layers.end() ? nullptr : &*found;
+}
+
+int TileMapData::tileProperty(TileId tile, std::string_view name) const {
+  const auto properties = tileProperties.find(tile);
+  if (properties == tileProperties.end()) return 0;
+  const auto property = properties->second.find(name);
+  if (property == properties->second.end()) return 0;
+  const std::string& text = property->second;
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 }  // namespace engine

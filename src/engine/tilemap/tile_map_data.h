@@ -56,6 +56,11 @@ struct TileMapData {
   /// Gives nothing for a malformed file, which the diagnostics hear of under `name`.
   [[nodiscard]] static std::optional<TileMapData> parse(std::string_view xml, std::string_view name);
 
+  /// Null when the map has no such tile layer.
+  [[nodiscard]] const Layer* layer(std::string_view name) const;
+  /// A whole-number property that the tileset gives to a tile picture; 0 when there is none.
+  [[nodiscard]] int tileProperty(TileId tile, std::string_view name) const;
+
   StaggeredGrid grid;
   std::vector<Tileset> tilesets;
   std::vector<Layer> layers;

@@ -9,6 +9,7 @@
 #include "net/requests/account/network_common.h"
 #include "player/game_db_mgr.h"
 #include "ui/framework/events/layer_event_mgr.h"
+#include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -170,7 +171,10 @@ void GameLobbyHudBottomRight::onTutoWorldReady(int action) {
 void GameLobbyHudBottomRight::gotoShoolGuideCheck() {
   HudGuide* guide = HudGuide::current();
   if (BaseLayer::m_LayerState != LobbyView::StageSelect || !guide) return;
-  if (!guide->IsStageClearGuide(NGameDbMgr::getInstancePtr()->chapter.playStage)) return;
+  // Any finished guide waits for its reward at the school, so the finger shows the way back there.
+  const LayerGuide* steps = layerHooks().guide;
+  const bool done = steps && steps->isGuideDone();
+  if (!done && !guide->IsStageClearGuide(NGameDbMgr::getInstancePtr()->chapter.playStage)) return;
   Button* school = modeButtons_.at(eHudMode::School).button;
   lobby().CreateGuideEffect(school, school->contentSize().center(), kFingerZOrder);
 }

@@ -61,6 +61,12 @@ void GameLobbyHudTop::onBackButton() {
   if (guild && guild->showParentPage()) return;
   lobby().initHudTop();
   lobby().BackClinkUI();
+  // Back on the chapter map, the bar shows again what waits there, the finger home to a finished guide too. That
+  // waits a frame, for the step's end to take the old finger away first.
+  if (BaseLayer::m_LayerState != LobbyView::StageSelect || lobby().IsLobbyPopup()) return;
+  scheduleOnce("back_on_the_map", 0, [this](float) {
+    if (BaseLayer::m_LayerState == LobbyView::StageSelect && !lobby().IsLobbyPopup()) lobby().setHudUI();
+  });
 }
 
 void GameLobbyHudTop::onPlayerInfo() {

@@ -1,5 +1,7 @@
 #include "lobby/popups/game_buff_list_ui.h"
 
+#include <algorithm>
+
 #include "app/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
@@ -9,6 +11,20 @@
 #include "engine/widgets/text.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
+
+namespace {
+
+/// An empty list keeps the room of one row.
+constexpr float kLeastListHeight = 60;
+
+void keepBottom(engine::Node& node, float height) {
+  const engine::Size size = node.contentSize();
+  const float bottom = node.position().y - node.anchor().y * size.height;
+  node.setContentSize({size.width, height});
+  node.setPositionY(bottom + node.anchor().y * height);
+}
+
+}  // namespace
 
 bool GameBuffCellUI::init() {
   addCSS("ui/Public/Popup_buff_list_list.csb");
@@ -33,9 +49,11 @@ void GameBuffCellUI::SetGuildData(const GuildSkillInfoEvent& skill) {
 
 bool GameBuffListUI::init() {
   addCSS("ui/Public/Popup_buff_list.csb");
-  DontTouch(get("Image_1"), false);
+  frame_ = get("Image_1");
+  DontTouch(frame_, false);
   list_ = get<engine::ListView>("listview");
-  return list_ != nullptr;
+  if (list_) fullHeight_ = list_->contentSize().height;
+  return list_ != nullptr && frame_ != nullptr;
 }
 
 void GameBuffListUI::UiEvent() {
@@ -59,6 +77,16 @@ void GameBuffListUI::UpdateBuffList() {
   for (const GuildSkillInfoEvent* skill : jobs.guildSkills) {
     if (skill->level != 0) addCell().SetGuildData(*skill);
   }
+  fitFrame();
+}
+
+void GameBuffListUI::fitFrame() {
+  float rows = 0;
+  for (const auto& item : list_->items()) rows += item->boundingBox().height;
+  const float height = std::clamp(rows, std::min(kLeastListHeight, fullHeight_), fullHeight_);
+  const float border = frame_->contentSize().height - list_->contentSize().height;
+  keepBottom(*frame_, height + border);
+  keepBottom(*list_, height);
 }
 
 GameBuffCellUI& GameBuffListUI::addCell() {

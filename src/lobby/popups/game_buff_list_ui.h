@@ -25,6 +25,11 @@ class GameBuffListUI : public CGameUI {
 
  private:
   GameBuffCellUI& addCell();
+  /// The frame shrinks to its rows, down to the room of one, and grows back up to the layout's height; its lower
+  /// edge stays where it is.
+  void fitFrame();
 
   engine::ListView* list_ = nullptr;
+  engine::Node* frame_ = nullptr;
+  float fullHeight_ = 0;
 };

@@ -108,9 +108,16 @@ void NSocketIoMgr::InitSocketFunc() {
   client.on("connect", [this, &client](const std::string&) { delegate_->onConnect(client); });
   client.on("res_login", [this](const std::string& text) { Login_Resurt(text); });
   client.on("res_pong", [this](const std::string&) { Pong_Resurt(); });
-  client.on("server_msg", [this](const std::string& text) { Msg_Result(text); });
-  client.on("world_msg", [this](const std::string& text) { Msg_Result(text); });
-  client.on("res_chat", [this](const std::string& text) { Chat_Resurt(text); });
+  for (const char* event : {"server_msg", "world_msg"}) {
+    client.on(event, [this, event](const std::string& text) { arrive(event, text, receivedPushes_); });
+  }
+  client.on("res_chat", [this](const std::string& text) { arrive("res_chat", text, receivedChat_); });
+}
+
+void NSocketIoMgr::arrive(std::string_view event, std::string text, std::vector<std::string>& received) {
+  if (!arrivalFilter_) return received.push_back(std::move(text));
+  if (std::optional<std::string> passed = arrivalFilter_(event, std::move(text)))
+    received.push_back(*std::move(passed));
 }
 
 bool NSocketIoMgr::IsConnected() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,11 @@ class NSocketIoMgr {
   /// Handles one chat message, [status, line] or [status, line, [notice type, values]].
   void Run_Chat_Result(std::string_view text);
 
+  /// Sees each push ("server_msg", "world_msg") and chat message ("res_chat") as it arrives, and gives what is handled
+  /// in its place, or nothing to let it go. For tests that trouble the channel; without one, everything passes.
+  using ArrivalFilter = std::function<std::optional<std::string>(std::string_view event, std::string text)>;
+  void setArrivalFilter(ArrivalFilter filter) { arrivalFilter_ = std::move(filter); }
+
  private:
   friend class PushSocketDelegate;
 
@@ -55,8 +62,8 @@ class NSocketIoMgr {
   void Login_Send();
   void Login_Resurt(std::string_view text);
   void Pong_Resurt();
-  void Msg_Result(std::string text) { receivedPushes_.push_back(std::move(text)); }
-  void Chat_Resurt(std::string text) { receivedChat_.push_back(std::move(text)); }
+  /// Keeps what arrived for the next `Update`.
+  void arrive(std::string_view event, std::string text, std::vector<std::string>& received);
 
   void PingCheck();
   void Ping_Send();
@@ -78,4 +85,5 @@ class NSocketIoMgr {
   std::vector<OutgoingEvent> outgoing_;
   std::vector<std::string> receivedPushes_;
   std::vector<std::string> receivedChat_;
+  ArrivalFilter arrivalFilter_;
 };

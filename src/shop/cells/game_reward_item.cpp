@@ -24,6 +24,7 @@ constexpr float kFlyingCardScale = 0.5f;
 /// A picture that would be larger than this is shrunk.
 constexpr float kIconRoom = 72;
 
+/// By material kind, 0 to 4: the kinds that the bag, the server and the guild screens count.
 constexpr std::string_view kGuildGoods[] = {"ui_icon_guildgoods_mon.png", "ui_icon_guildgoods_tue.png",
                                             "ui_icon_guildgoods_wed.png", "ui_icon_guildgoods_thu.png",
                                             "ui_icon_guildgoods_fri.png"};
@@ -60,7 +61,7 @@ Look lookOf(eReward type, int id, int count, bool flying) {
       if (const auto* row = gameTables().probe<DataFoodMaterial>(id)) return {row->materialPicture, count};
       return {};
     case eReward::SkillMaterial:
-      if (id >= 1 && id <= std::ssize(kGuildGoods)) return {std::string{kGuildGoods[id - 1]}, count};
+      if (id >= 0 && id < std::ssize(kGuildGoods)) return {std::string{kGuildGoods[id]}, count};
       return {};
     case eReward::GachaTicket: return {"ui_icon_info_cardcount.png", count};
     case eReward::RecommendTicket:

@@ -8,6 +8,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// A held icon darkens a little, so that the finger sees it taken without losing it.
+constexpr Color kHeldTint{200, 200, 200};
+
+}  // namespace
+
 bool GameInfoSkillBtn::init() {
   loadButton("ui/Public/Character_button_Skill.csb", "Character_button_Skill");
   return true;
@@ -29,6 +36,13 @@ void GameInfoSkillBtn::showIcon(std::string_view icon) {
   ImageView& picture = button().normalImage();
   const bool shown = !icon.empty() && picture.loadPicture(fmt::format("{}.png", icon));
   picture.setVisible(shown);
+  // The layout has no pressed picture: a held button shows its own icon, darkened, in place of nothing.
+  ImageView& held = button().pressedImage();
+  const bool heldNow = held.isVisible();
+  held.copyLook(picture);
+  if (!shown) held.setFrame(nullptr);
+  held.setColor(kHeldTint);
+  held.setVisible(heldNow);
   setNodeVisible("skill_lock", !shown);
 }
 

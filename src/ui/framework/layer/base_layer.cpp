@@ -123,6 +123,7 @@ void BaseLayer::onTouchBegan(Vec2 /*point*/) {
 
 void BaseLayer::update(float dt) {
   if (currentLayer != this) return;
+  liftShortLock();
   LayerEventMgr::LayerEventUpdate();
   NAlarmMgr::getInstancePtr()->AlarmRemove();
   RemoveMsgPopup();

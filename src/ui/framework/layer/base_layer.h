@@ -259,6 +259,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   void CreateInvisiblePopup();
   void setLock(Lock lock, bool on);
   void onPacketTimeLock();
+  void liftShortLock();
 
   GameMsgPopup* openBox(MessageId id, simple::mem_ostream payload, MessageCallback onOk,
                         std::optional<MessageCallback> onCancel);
@@ -299,6 +300,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   uint8_t locks_ = 0;
   engine::Weak<CGameUI> lockPopup_;
   engine::Weak<CGameUI> shortLockPopup_;
+  int64_t shortLockEnds_ = 0;
   std::vector<MessageId> closingBoxes_;
 
   engine::Weak<CGameUI> toolTip_;

@@ -1,7 +1,7 @@
 // The scene layer's message boxes and locks.
 
 #include "data/common_error.h"
-#include "engine/actions/actions.h"
+#include "engine/core/clock.h"
 #include "registry/result_code.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
@@ -12,7 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr int kMessageBoxZOrder = 1000;
-constexpr float kShortLockSeconds = 0.3f;
+/// By the clock rather than the game's speed, which a paused battle holds at 0.
+constexpr int64_t kShortLockMilliseconds = 300;
 
 template <class Predicate>
 GameMsgPopup* findBox(const Node* tier, Predicate matches) {
@@ -125,7 +126,12 @@ void BaseLayer::onPacketTimeLock() {
   CGameUI* blocker = shortLockPopup_;
   if (!blocker) return;
   blocker->setVisible(true);
-  blocker->stopAllActions();
-  blocker->runAction(
-      act::sequence({act::delay(kShortLockSeconds), act::call([blocker] { blocker->TimelineAniEnd(); })}));
+  shortLockEnds_ = Clock::instance().nowMilliseconds() + kShortLockMilliseconds;
+}
+
+void BaseLayer::liftShortLock() {
+  CGameUI* blocker = shortLockPopup_;
+  if (blocker && blocker->isVisible() && Clock::instance().nowMilliseconds() >= shortLockEnds_) {
+    blocker->TimelineAniEnd();
+  }
 }

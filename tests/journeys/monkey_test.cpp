@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "support/monkey.h"
+#include "support/player.h"
+
+// Short runs, for every build. A longer one, with each action shown:
+//   MONKEY_SEED=7 MONKEY_ACTIONS=5000 MONKEY_VERBOSE=1 ctest -R Monkey.InTheLobby -V
+namespace {
+
+using enum Monkey::Place;
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers slow each action some tenfold.
+constexpr int kShortRun = 50;
+#else
+constexpr int kShortRun = 150;
+#endif
+
+void play(Monkey::Plan plan) {
+  Player player{Account::afterTutorial().withCash(eCashType::Gem, 3000).withCash(eCashType::Gold, 500000)};
+  Monkey monkey{player, Monkey::fromEnvironment(plan)};
+  monkey.play();
+}
+
+}  // namespace
+
+TEST(Monkey, InTheLobby) {
+  play({.seed = 1, .actions = kShortRun, .start = Lobby});
+}
+
+TEST(Monkey, OnTheCityMap) {
+  play({.seed = 2, .actions = kShortRun, .start = CityMap});
+}
+
+TEST(Monkey, InABattle) {
+  play({.seed = 3, .actions = kShortRun, .start = Battle});
+}
+
+TEST(Monkey, InTheLobbyWithATroubledWire) {
+  play({.seed = 4, .actions = kShortRun, .start = Lobby, .mangleWire = true});
+}
+
+TEST(Monkey, OnTheCityMapWithATroubledWire) {
+  play({.seed = 5, .actions = kShortRun, .start = CityMap, .mangleWire = true});
+}
+
+TEST(Monkey, InABattleWithATroubledWire) {
+  play({.seed = 6, .actions = kShortRun, .start = Battle, .mangleWire = true});
+}

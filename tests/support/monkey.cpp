@@ -1,0 +1,311 @@
+#include "support/monkey.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/core/diagnostics.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/widget.h"
+#include "net/connection/network_mgr.h"
+#include "support/city_map.h"
+#include "support/net/wire_mangler.h"
+#include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/messages/game_msg_popup.h"
+#include "world/map/screen/game_world_map.h"
+
+using namespace engine;
+
+// Set by the sanitizer runtime when there is one.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+constexpr size_t kRememberedActions = 24;
+constexpr double kLockPatience = 10;
+constexpr double kCommandPatience = 60;
+constexpr std::array kPlaceNames{"lobby", "city map", "battle", "elsewhere"};
+
+const Monkey* running = nullptr;
+
+void printRunning() {
+  if (running) std::cerr << "\n" << running->report() << std::endl;
+}
+
+extern "C" void onFatalSignal(int signal) {
+  printRunning();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void watchForCrashes() {
+  static const bool watching = [] {
+    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, onFatalSignal);
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(printRunning);
+    return true;
+  }();
+  (void)watching;
+}
+
+class MonkeyFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+uint32_t fromEnvironment(const char* name, uint32_t fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? static_cast<uint32_t>(std::stoul(text)) : fallback;
+}
+
+Vec2 middleOf(const Node& node) {
+  return node.toWorld(node.contentSize().center());
+}
+
+void collectTouchable(Node& node, std::vector<Widget*>& found) {
+  if (!node.isVisible()) return;
+  if (auto* widget = dynamic_cast<Widget*>(&node); widget && widget->isTouchEnabled() && widget->isEnabled()) {
+    if (Rect::of({}, Director::instance().frameSize()).contains(middleOf(node))) found.push_back(widget);
+  }
+  for (Node* child : node.children()) collectTouchable(*child, found);
+}
+
+BaseLayer* findLayer(Node& node) {
+  if (auto* layer = dynamic_cast<BaseLayer*>(&node)) return layer;
+  for (Node* child : node.children()) {
+    if (BaseLayer* layer = findLayer(*child)) return layer;
+  }
+  return nullptr;
+}
+
+/// Where the player is: one of `kPlaceNames`, or elsewhere.
+size_t whereNow(Player& player) {
+  const SceneType scene = player.sceneType();
+  if (scene >= SceneType::NormalPlay && scene <= SceneType::ArenaPlay) return 2;
+  if (scene != SceneType::Lobby) return 3;
+  Scene* root = Director::instance().runningScene();
+  auto* lobby = dynamic_cast<LobbyLayer*>(root ? findLayer(*root) : nullptr);
+  return lobby && dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) ? 1 : 0;
+}
+
+bool isLocked() {
+  Scene* scene = Director::instance().runningScene();
+  BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
+  if (!layer || !layer->tier(LayerTier::Lock)) return false;
+  return std::ranges::any_of(layer->tier(LayerTier::Lock)->children(),
+                             [](const Ref<Node>& blocker) { return blocker->isVisible(); });
+}
+
+}  // namespace
+
+Monkey::Plan Monkey::fromEnvironment(Plan plan) {
+  plan.seed = ::fromEnvironment("MONKEY_SEED", plan.seed);
+  plan.actions = static_cast<int>(::fromEnvironment("MONKEY_ACTIONS", static_cast<uint32_t>(plan.actions)));
+  return plan;
+}
+
+Monkey::Monkey(Player& player, const Plan& plan) : player_{player}, plan_{plan}, random_{plan.seed} {
+  watchForCrashes();
+  // A link would open the browser.
+  player_.muteHost("openWebURL");
+}
+
+Monkey::~Monkey() {
+  Director::instance().afterUpdate = nullptr;
+  if (running == this) running = nullptr;
+}
+
+void Monkey::play() {
+  running = this;
+  try {
+    goToStart();
+    lastRunningTime_ = Director::instance().runningTime();
+    if (plan_.mangleWire) mangler_ = std::make_unique<WireMangler>(plan_.seed);
+    Director::instance().afterUpdate = [this] { check(); };
+    for (; done_ < plan_.actions && !player_.hasQuit(); ++done_) {
+      ++visits_[whereNow(player_)];
+      act();
+      for (const diagnostics::Miss& miss : diagnostics::take()) {
+        if (!plan_.mangleWire) fault(miss.describe());
+        if (garbledMisses_.insert(miss.describe()).second) fmt::print("Of a troubled message: {}\n", miss.describe());
+      }
+      if (!problem_.empty()) fault(problem_);
+    }
+  } catch (const std::exception& error) {
+    Director::instance().afterUpdate = nullptr;
+    ADD_FAILURE() << error.what() << "\n" << report();
+    try {
+      fmt::print("The screen: {}\n", player_.screenshot(fmt::format("monkey_{}", plan_.seed)).string());
+    } catch (const std::exception&) {
+      // Not every fault leaves a screen to take.
+    }
+  }
+  Director::instance().afterUpdate = nullptr;
+  running = nullptr;
+  printSummary();
+  mangler_.reset();
+}
+
+void Monkey::printSummary() const {
+  fmt::print(
+      "Monkey seed {} from the {}: {} actions{}; {} in the lobby, {} on the city map, {} in battle, {} elsewhere\n",
+      plan_.seed, placeName(), done_, player_.hasQuit() ? " until the game was quit" : "", visits_[0], visits_[1],
+      visits_[2], visits_[3]);
+  if (!mangler_) return;
+  const WireMangler::Counts& counts = mangler_->counts();
+  fmt::print("  of {} replies and {} pushes, {} lost, {} held back, {} cut short, {} retyped\n", counts.replies,
+             counts.pushes, counts.dropped, counts.delayed, counts.truncated, counts.retyped);
+}
+
+const char* Monkey::placeName() const {
+  return kPlaceNames[static_cast<size_t>(plan_.start)];
+}
+
+void Monkey::goToStart() {
+  switch (plan_.start) {
+    case Place::Lobby: break;
+    case Place::CityMap: openCityMap(player_); break;
+    case Place::Battle:
+      player_.tap("button_stage");
+      player_.waitFor("name_chapter");
+      player_.run(1s);
+      player_.tap("stage_2 > button_select");
+      player_.waitFor("button_start");
+      player_.run(0.5s);
+      player_.tap("button_start");
+      player_.waitForScene(SceneType::NormalPlay);
+      break;
+  }
+}
+
+void Monkey::act() {
+  // Asked whether to quit, the monkey stays: the run would end there.
+  if (Scene* scene = Director::instance().runningScene()) {
+    const BaseLayer* layer = findLayer(*scene);
+    const GameMsgPopup* box = layer ? layer->IsOpenMsgPopup(MessageId::AskExit) : nullptr;
+    if (box && box->isVisible() && player_.sees("Button_close")) {
+      note("stay in the game");
+      return player_.tapAt(middleOf(*player_.find("Button_close")));
+    }
+  }
+  const uint32_t roll = below(100);
+  if (roll < 40) return tapSomeButton();
+  if (roll < 52) {
+    const Vec2 point = somePoint();
+    note(fmt::format("tap at ({:.0f}, {:.0f})", point.x, point.y));
+    return player_.tapAt(point);
+  }
+  if (roll < 62) {
+    const Vec2 from = somePoint();
+    const Vec2 to = somePoint();
+    const float seconds = between(0.05F, 1.0F);
+    note(
+        fmt::format("drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in {:.2f} s", from.x, from.y, to.x, to.y, seconds));
+    return player_.drag(from, to, Driver::Seconds{seconds});
+  }
+  if (roll < 69) {
+    note("back");
+    return player_.back();
+  }
+  if (roll < 80) {
+    const float seconds = between(0.1F, 3.0F);
+    note(fmt::format("wait {:.2f} s", seconds));
+    return player_.run(Driver::Seconds{seconds});
+  }
+  if (roll < 84) {
+    const Vec2 point = somePoint();
+    const float notches = between(-3.0F, 3.0F);
+    note(fmt::format("wheel {:.1f} at ({:.0f}, {:.0f})", notches, point.x, point.y));
+    return player_.wheelAt(point, notches);
+  }
+  if (roll < 88 && Director::instance().input().textFocus()) {
+    note("type \"Monkey 7\"");
+    return player_.type("Monkey 7");
+  }
+  if (roll < 93) {
+    const auto away = Driver::Seconds{between(1.0F, 3600.0F)};
+    note(fmt::format("leave the game for {:.0f} s", away.count()));
+    player_.stayAway(away);
+    return player_.step();
+  }
+  const auto jump = Driver::Seconds{between(1.0F, 7200.0F)};
+  note(fmt::format("jump the clock by {:.0f} s", jump.count()));
+  player_.moveClock(jump);
+  player_.step();
+}
+
+void Monkey::tapSomeButton() {
+  std::vector<Widget*> touchable;
+  if (Scene* scene = Director::instance().runningScene()) collectTouchable(*scene, touchable);
+  if (touchable.empty()) {
+    note("wait a frame, with nothing to tap");
+    return player_.step();
+  }
+  const Widget& widget = *touchable[below(static_cast<uint32_t>(touchable.size()))];
+  const Vec2 point = middleOf(widget);
+  const bool held = below(8) == 0;
+  note(fmt::format("{} \"{}\" at ({:.0f}, {:.0f})", held ? "hold" : "tap", widget.path(), point.x, point.y));
+  if (held) {
+    Director::instance().input().touch(TouchPhase::Began, point, 0);
+    player_.run(1s);
+    Director::instance().input().touch(TouchPhase::Ended, point, 0);
+    return player_.step();
+  }
+  player_.tapAt(point);
+}
+
+void Monkey::check() {
+  if (mangler_) mangler_->deliverDue();
+  const double now = Director::instance().runningTime();
+  const double elapsed = now - std::exchange(lastRunningTime_, now);
+  const bool idle = NNetworkMgr::getInstancePtr()->isIdle();
+  lockedIdle_ = idle && isLocked() ? lockedIdle_ + elapsed : 0;
+  pending_ = idle ? 0 : pending_ + elapsed;
+  if (!problem_.empty()) return;
+  if (lockedIdle_ > kLockPatience) {
+    problem_ = fmt::format("the touch lock has stood for {:.0f} s with no command pending, at game speed {}",
+                           kLockPatience, Director::instance().scheduler().timeScale());
+  } else if (pending_ > kCommandPatience) {
+    problem_ = fmt::format("a command has been pending for {:.0f} s", kCommandPatience);
+  }
+}
+
+void Monkey::note(std::string action) {
+  static const bool verbose = std::getenv("MONKEY_VERBOSE") != nullptr;
+  lastActions_.push_back(fmt::format("{:>6}  {}", done_ + 1, std::move(action)));
+  if (verbose) fmt::print("{}\n", lastActions_.back());
+  if (lastActions_.size() > kRememberedActions) lastActions_.pop_front();
+}
+
+void Monkey::fault(const std::string& problem) const {
+  throw MonkeyFault{problem};
+}
+
+std::string Monkey::report() const {
+  std::string text =
+      fmt::format("Monkey seed {}, from the {}{}, after {} of {} actions. The last actions:\n", plan_.seed, placeName(),
+                  plan_.mangleWire ? ", with a troubled wire" : "", done_, plan_.actions);
+  for (const std::string& action : lastActions_) text += action + "\n";
+  if (mangler_) text += "The last message: " + mangler_->lastChange() + "\n";
+  text += fmt::format("Again: MONKEY_SEED={} MONKEY_ACTIONS={}", plan_.seed, done_ + 1);
+  return text;
+}
+
+float Monkey::between(float low, float high) {
+  return low + (high - low) * static_cast<float>(random_() % 10001) / 10000.0F;
+}
+
+Vec2 Monkey::somePoint() {
+  const Size frame = Director::instance().frameSize();
+  return {between(0, frame.width - 1), between(0, frame.height - 1)};
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/scene/geometry.h"
+
+class Player;
+class WireMangler;
+
+/// Plays the game at random, from a seed: taps buttons that are shown and enabled and points anywhere, drags, presses
+/// back, leaves the game and comes back, and jumps the clock. The same seed gives the same actions.
+///
+///     Player player{Account::afterTutorial()};
+///     Monkey{player, {.seed = 7, .actions = 300, .start = Monkey::Place::CityMap}}.play();
+///
+/// A run fails the test, with its seed and its last actions, on an exception, a diagnostics miss, a touch lock that
+/// stays up for 10 s of game time while no command is pending, or a command that stays pending for a minute. A crash
+/// or a sanitizer report prints the same before the process ends. Over a troubled wire, where a damaged id may name
+/// no picture or row, misses are printed instead.
+class Monkey {
+ public:
+  enum class Place { Lobby, CityMap, Battle };
+
+  struct Plan {
+    uint32_t seed = 1;
+    int actions = 200;
+    Place start = Place::Lobby;
+    /// Whether replies and pushes are troubled too; see `WireMangler`.
+    bool mangleWire = false;
+  };
+
+  /// The plan with `MONKEY_SEED` and `MONKEY_ACTIONS` from the environment in place of its own numbers, when set.
+  [[nodiscard]] static Plan fromEnvironment(Plan plan);
+
+  Monkey(Player& player, const Plan& plan);
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
+  ~Monkey();
+
+  /// Goes to the starting place and plays the plan's actions, or until the game has been quit.
+  void play();
+  /// The actions so far.
+  [[nodiscard]] int done() const { return done_; }
+  /// The seed, the mode and the last actions.
+  [[nodiscard]] std::string report() const;
+
+ private:
+  void goToStart();
+  void act();
+  void tapSomeButton();
+  void check();
+  void printSummary() const;
+  void note(std::string action);
+  [[nodiscard]] const char* placeName() const;
+  [[noreturn]] void fault(const std::string& problem) const;
+
+  uint32_t below(uint32_t bound) { return bound == 0 ? 0 : random_() % bound; }
+  float between(float low, float high);
+  engine::Vec2 somePoint();
+
+  Player& player_;
+  Plan plan_;
+  std::mt19937 random_;
+  std::unique_ptr<WireMangler> mangler_;
+  std::deque<std::string> lastActions_;
+  int done_ = 0;
+  /// Actions begun in the lobby, on the city map, in battle and elsewhere.
+  std::array<int, 4> visits_{};
+  /// Game time of the frames for which the lock has stood with nothing pending, and for which a command has pended.
+  double lockedIdle_ = 0;
+  double pending_ = 0;
+  double lastRunningTime_ = 0;
+  /// Misses over a troubled wire, where an id that arrived damaged names nothing.
+  std::set<std::string> garbledMisses_;
+  /// A fault seen in the middle of a frame, for the end of the action.
+  std::string problem_;
+};
