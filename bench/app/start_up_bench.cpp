@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
+#include "bench/app/fresh_process.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "support/player.h"
@@ -13,23 +12,12 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-/// The game starts once in a process, so each measurement gets a fresh one. `measure` gives the seconds that count.
+/// Each measurement gets a process of its own. `measure` gives the seconds that count.
 void measureInChildren(benchmark::State& state, double (*measure)()) {
   for (auto _ : state) {
-    int ends[2];
-    if (pipe(ends) != 0) return state.SkipWithError("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-      const double seconds = measure();
-      std::_Exit(write(ends[1], &seconds, sizeof seconds) != sizeof seconds);
-    }
-    close(ends[1]);
-    double seconds = 0;
-    const bool measured = read(ends[0], &seconds, sizeof seconds) == sizeof seconds;
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    if (!measured) return state.SkipWithError("the game did not get there");
-    state.SetIterationTime(seconds);
+    const auto seconds = inFreshProcess(measure);
+    if (!seconds) return state.SkipWithError("the game did not get there");
+    state.SetIterationTime(*seconds);
   }
 }
 

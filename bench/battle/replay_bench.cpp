@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "bench/app/fresh_process.h"
 #include "engine/render/draw_list.h"
 #include "support/battle_reports.h"
 #include "support/battle_view.h"
@@ -17,7 +15,6 @@ struct Figures {
 };
 
 Figures watchMuster() {
-  using Stopwatch = std::chrono::steady_clock;
   Player player{Account::afterTutorial()};
   replayBattle({.massBattle = true});
   player.waitForScene(SceneType::BattlePlay);
@@ -26,9 +23,8 @@ Figures watchMuster() {
   Figures figures;
   std::vector<double> frames;
   while (!GamePlayManager::isDecided()) {
-    const auto start = Stopwatch::now();
     player.step();
-    frames.push_back(Driver::Seconds{Stopwatch::now() - start}.count());
+    frames.push_back(player.lastFrameWork().count());
     figures.drawCalls = std::max(figures.drawCalls, static_cast<int>(player.drawList().drawCallCount()));
   }
   std::ranges::sort(frames);
@@ -36,24 +32,14 @@ Figures watchMuster() {
   return figures;
 }
 
-/// Sixty fighters and their soldiers, stepped and walked. The game starts once in a process, so it gets a fresh one.
+/// Sixty fighters and their soldiers, stepped and walked; the driver's round trip to the server in each frame is
+/// not counted, since the game makes none. The game starts once in a process, so it gets a fresh one.
 void MusterReplayFrame(benchmark::State& state) {
   for (auto _ : state) {
-    int ends[2];
-    if (pipe(ends) != 0) return state.SkipWithError("no pipe");
-    Figures figures;
-    const pid_t child = fork();
-    if (child == 0) {
-      figures = watchMuster();
-      std::_Exit(write(ends[1], &figures, sizeof figures) != sizeof figures);
-    }
-    close(ends[1]);
-    const bool measured = read(ends[0], &figures, sizeof figures) == sizeof figures;
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    if (!measured) return state.SkipWithError("the replay did not run");
-    state.SetIterationTime(figures.frameSeconds);
-    state.counters["draw calls"] = figures.drawCalls;
+    const auto figures = inFreshProcess(watchMuster);
+    if (!figures) return state.SkipWithError("the replay did not run");
+    state.SetIterationTime(figures->frameSeconds);
+    state.counters["draw calls"] = figures->drawCalls;
   }
   state.SetLabel("budget: 3 ms at the 99th percentile, 100 draw calls");
 }

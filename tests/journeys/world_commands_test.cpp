@@ -159,18 +159,18 @@ class Commander : public Player {
     return text ? text->text() : std::string{};
   }
 
-  /// The free tile nearest to that one, on which a school may move.
-  [[nodiscard]] server::Tile emptyTileNear(server::Tile from = kHome) const {
+  /// The free tile nearest to that one on which a school may move, or with `blocked` one of a street or water.
+  [[nodiscard]] server::Tile emptyTileNear(server::Tile from = kHome, bool blocked = false) const {
     for (int reach = 1; reach <= 4; ++reach) {
       for (const auto& [dx, dy] : {std::pair{0, reach}, {0, -reach}, {reach, 0}, {-reach, 0}, {reach, reach}}) {
         const server::Tile candidate{from.x + dx, from.y + dy};
         const Vec2 at = tile(candidate);
-        if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map_ && map_->LayerTileType(at) == 0) {
+        if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map_ && (map_->LayerTileType(at) == 1) == blocked) {
           return candidate;
         }
       }
     }
-    throw DriverError("no free tile near the school");
+    throw DriverError("no such tile near the school");
   }
 
   OtherPlayer addRival() {
@@ -272,6 +272,7 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   player.openMap();
   ASSERT_NE(rival.id(), player.id());
   const server::Tile empty = player.emptyTileNear();
+  const server::Tile street = player.emptyTileNear(Commander::kHome, true);
   using enum RingType;
   using enum RingCommand;
   struct Case {
@@ -283,6 +284,7 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   const std::vector<Case> cases{
       {Commander::kHome, OwnSchool, {BookMark, ChatPos, GotoLobby, Profile}, "ring_own_school"},
       {empty, Empty, {BookMark, Move, ChatPos}, "ring_empty"},
+      {street, EmptyNoMove, {BookMark, ChatPos}, "ring_blocked"},
       {kRival, SchoolWithoutGuild, {BookMark, ChatPos, Attack, Post, Recon}, "ring_rival_school"},
       {Commander::kMonster, RingType::Monster, {BookMark, ChatPos, Attack}, "ring_monster"},
       {Commander::kBoss, BossWithoutGuild, {BookMark, ChatPos}, "ring_boss"},
@@ -332,8 +334,7 @@ TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
 
   EXPECT_THAT(player.takeCommands(), Contains("world_monster_attack_move"));
   EXPECT_EQ(worldEnergy(), energy - cost);
-  ASSERT_EQ(Commander::marches(), 1);
-  const auto& march = *GlobalGameEventMgr::getInstancePtr()->marches[0]->arrow;
+  const CArrowData& march = onlyMarch();
   EXPECT_EQ(travelTimeText(march.totalSeconds), Commander::expectedTime(Commander::kMonster));
   EXPECT_FALSE(popup->isVisible());
 }
@@ -362,8 +363,7 @@ TEST(WorldCommands, SoldiersGoWithTheCardsToGatherAField) {
   player.settle();
 
   EXPECT_THAT(player.takeCommands(), Contains("world_collect_start_move"));
-  ASSERT_EQ(Commander::marches(), 1);
-  const auto& march = *GlobalGameEventMgr::getInstancePtr()->marches[0]->arrow;
+  const CArrowData& march = onlyMarch();
   sWorldMoveSoldier chosen;
   soldiers.GetSoldierInfo(chosen);
   EXPECT_EQ(chosen.vecSoldierCount, std::vector<int>{1});

@@ -17,6 +17,7 @@
 #include "player/jobs/world_jobs.h"
 #include "registry/command_id.h"
 #include "server/world/city.h"
+#include "server/world/city_ground.h"
 #include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -375,6 +376,32 @@ TEST(World, SchoolsAndSitesStandInTheBlocksAndNotOnTheStreets) {
   EXPECT_THAT(misplaced, testing::IsEmpty()) << "on ground that the map shows as blocked";
 }
 
+TEST(World, TheMapShowsAsBlockedWhatTheServerRefusesToBuildOn) {
+  Explorer player;
+  const GameWorldTileMap& map = player.openMap();
+  using server::Tile;
+  std::vector<bool> open(size_t{Tile::kColumns} * Tile::kRows);
+  player.edit([&](server::User& user) {
+    for (int row = 0; row < Tile::kRows; ++row) {
+      for (int column = 0; column < Tile::kColumns; ++column) {
+        open[static_cast<size_t>(row) * Tile::kColumns + column] = user.game.city().isOpen({column, row});
+      }
+    }
+  });
+  std::vector<std::string> disagreeing;
+  int blocked = 0;
+  for (int row = 0; row < Tile::kRows; ++row) {
+    for (int column = 0; column < Tile::kColumns; ++column) {
+      const bool shownBlocked = map.LayerTileType({static_cast<float>(column), static_cast<float>(row)}) == 1;
+      blocked += shownBlocked;
+      if (shownBlocked != open[static_cast<size_t>(row) * Tile::kColumns + column]) continue;
+      if (disagreeing.size() < 10) disagreeing.push_back(fmt::format("{}, {}", column, row));
+    }
+  }
+  EXPECT_GT(blocked, Tile::kColumns * Tile::kRows / 10) << "the streets, the river and the shore";
+  EXPECT_THAT(disagreeing, testing::IsEmpty());
+}
+
 TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
   Explorer player;
   GameWorldTileMap& map = player.openMap();
@@ -396,7 +423,7 @@ TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
   const size_t before = residentBytes();
   for (int crossing = 1; crossing <= 8; ++crossing) EXPECT_LE(cross(), warmedUp + 20) << "crossing " << crossing;
   if (!kSanitized) {
-    // Some two hundred objects come and go on each crossing; two kilobytes kept of each would pass this.
+    // Some two hundred objects come and go on each crossing; keeping a kilobyte of each would fail this.
     const auto grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
     EXPECT_LT(grown, 1024.0 * 1024) << "bytes";
   }

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/core/diagnostics.h"
 #include "server/cards/decks.h"
 #include "server/guild/guild.h"
 #include "server/items/items.h"
@@ -29,6 +30,19 @@ constexpr Tile kSiteTile{130, 232};
 constexpr Tile kRiverTile{131, 230};
 constexpr Tile kStreetTile{200, 400};
 constexpr Tile kForecourtTile{128, 261};
+
+/// A map file of `columns` by `rows` in which every ground tile is `ground`, and ground 1 is blocked.
+std::string cityMap(int columns, int rows, std::string_view ground, std::string_view layer = "gl_0") {
+  std::string tiles;
+  for (int tile = 0; tile < columns * rows; ++tile) fmt::format_to(std::back_inserter(tiles), "{},", ground);
+  tiles.pop_back();
+  return fmt::format(
+      R"(<map orientation="staggered" width="{}" height="{}" tilewidth="256" tileheight="128">)"
+      R"(<tileset firstgid="1" tilewidth="256" tileheight="128"><image source="ground.png"/>)"
+      R"(<tile id="0"><properties><property name="tiletype" type="int" value="1"/></properties></tile></tileset>)"
+      R"(<layer name="{}" width="{}" height="{}"><data encoding="csv">{}</data></layer></map>)",
+      columns, rows, layer, columns, rows, tiles);
+}
 
 /// With the bonuses that research and staff would give.
 RuleBook seasonedRules() {
@@ -390,6 +404,28 @@ TEST_F(WorldMarches, SchoolsAndSitesStandOnlyWhereABuildingCan) {
     }
     EXPECT_EQ(misplaced, std::vector<std::string>{});
   });
+}
+
+TEST(CityGround, ReadsTheBlockedGroundAndRefusesAMapThatItCannotUse) {
+  const auto reading = [](std::optional<std::string> file) {
+    return [file](std::string_view path) { return path == CityGround::kMapFile ? file : std::nullopt; };
+  };
+  const CityGround open{reading(cityMap(Tile::kColumns, Tile::kRows, "2"))};
+  EXPECT_TRUE(open.isOpen({100, 200}));
+  EXPECT_FALSE(open.isOpen({2, 200})) << "the shore";
+  EXPECT_FALSE(CityGround{reading(cityMap(Tile::kColumns, Tile::kRows, "1"))}.isOpen({100, 200}));
+
+  const std::pair<std::optional<std::string>, std::string_view> broken[]{
+      {std::nullopt, "is missing"},
+      {"<map", "is damaged"},
+      {cityMap(16, 16, "2"), "is not of the server's size"},
+      {cityMap(Tile::kColumns, Tile::kRows, "2", "ground"), "has no ground"},
+  };
+  for (const auto& [file, why] : broken) {
+    EXPECT_THAT([&] { CityGround{reading(file)}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(why)));
+  }
+  EXPECT_EQ(engine::diagnostics::take().size(), 1U) << "the damaged file";
 }
 
 TEST_F(WorldMarches, AStoreFromBeforeTheStreetsWereLaidIsMovedOntoOpenGroundAtStart) {

@@ -133,10 +133,12 @@ void Driver::frame(Seconds elapsed) {
   settleNetwork(kWorkLimit);
   game_thread::waitForPendingWork(kWorkLimit);
   moveClock(elapsed);
+  const auto start = std::chrono::steady_clock::now();
   director().update(static_cast<float>(elapsed.count()));
   drawList_->begin(director().frameSize());
   director().draw(*drawList_);
   director().endFrame();
+  lastFrameWork_ = std::chrono::steady_clock::now() - start;
 }
 
 void Driver::step(int frames) {

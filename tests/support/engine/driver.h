@@ -102,6 +102,9 @@ class Driver {
 
   /// What the last frame drew.
   [[nodiscard]] const engine::DrawList& drawList() const { return *drawList_; }
+  /// The wall time of the last frame's step and scene walk, without the waits for the network and for background
+  /// work that a driver adds to each frame.
+  [[nodiscard]] Seconds lastFrameWork() const { return lastFrameWork_; }
   /// Runs a frame that takes no time and rasterises it.
   [[nodiscard]] engine::Image capture();
   /// Saves a capture as `shots/<name>.png` in the build directory, and gives the path.
@@ -144,4 +147,5 @@ class Driver {
   TempDir dataDir_;
   std::vector<std::string> searchPaths_;
   std::unique_ptr<engine::DrawList> drawList_;
+  Seconds lastFrameWork_{};
 };
