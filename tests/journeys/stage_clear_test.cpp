@@ -2,6 +2,7 @@
 
 #include "battle/screens/clear/game_exp_progress_ui.h"
 #include "battle/screens/clear/game_stage_clear_ui.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/widget.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/stages/network_stage.h"
@@ -29,6 +30,20 @@ void showResult(Player& player, StageId stage, std::array<bool, 3> stars) {
   player.layer().AddUIPopup(screen);
   screen->setVisible(true);
   player.waitUntil([&] { return player.sees("Button_ok"); });
+}
+
+/// The smallest size on the screen of the shown texts under `root` that hold `words`; none gives 0.
+float smallestTextHolding(const engine::Node& root, std::string_view words) {
+  float smallest = 0;
+  for (const auto& child : root.children()) {
+    const float inner = smallestTextHolding(*child, words);
+    if (inner > 0) smallest = smallest == 0 ? inner : std::min(smallest, inner);
+    const auto* text = dynamic_cast<const engine::Text*>(child.get());
+    if (!text || !text->isVisibleInTree() || text->text().find(words) == std::string::npos) continue;
+    const float size = text->shownFontSize() * (text->toWorld({0, 1}).y - text->toWorld({0, 0}).y);
+    smallest = smallest == 0 ? size : std::min(smallest, size);
+  }
+  return smallest;
 }
 
 TEST(Stage, AClearedStagePaysAndIsStillClearedAfterARestart) {
@@ -111,6 +126,10 @@ TEST(Stage, EachStarShowsItsOwnFlagAndNoResultStallsTheScreen) {
   EXPECT_EQ(player.findAll("bonus_mark").size(), 3U);
   EXPECT_FALSE(player.sees("result > shadow"));
   player.run(1s);
+  // The cards are drawn small to fit the row, but their names must still be read.
+  for (const std::string_view words : {"Cleanup Hitter", "Roxy", "Classroom", "Pencil"}) {
+    EXPECT_GE(smallestTextHolding(player.get("result"), words), 16) << words;
+  }
   player.screenshot("stage_clear_bonuses");
 
   constexpr StageId kUnknownStage = 10500;

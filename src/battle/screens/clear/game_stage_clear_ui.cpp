@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <ranges>
+#include <string>
 
 #include "app/node_search.h"
 #include "battle/actors/services/effect_mgr.h"
@@ -43,6 +45,8 @@ constexpr int kTeamSize = 4;
 /// The row of rewards is centred this many steps from "node_gift_1".
 constexpr float kRowCentre = 1.5f;
 constexpr std::string_view kCardBack = "shadow";
+/// What a card shows of its name inside itself.
+constexpr std::array<std::string_view, 3> kCardNameParts{"name_bg", "txt_modifier", "txt_name"};
 
 const sNetStageInfo& reward() {
   return NNetworkStage::getInstancePtr()->m_StageInfo;
@@ -135,6 +139,7 @@ void GameStageClearUI::onReward() {
   repeats_ = GamePlayManager::IsAutoRepeat();
   rewards_->removeAllChildren();
   cells_.clear();
+  names_.clear();
   InitStarDirect();
 }
 
@@ -219,6 +224,7 @@ void GameStageClearUI::layOutCells(size_t firstBonus) {
   if (!first) return;
   const float step = getChildByNamePosition_Tarvo("node_gift_2", layout_).x - first->position().x;
   const float bonusY = getChildByNamePosition_Tarvo("Node_bonus", layout_).y;
+  const float nameY = getChildByNamePosition_Tarvo("node_gift_name", layout_).y;
 
   Vec2 place = first->position();
   place.x += step * (kRowCentre - static_cast<float>(cells_.size() - 1) / 2);
@@ -227,6 +233,7 @@ void GameStageClearUI::layOutCells(size_t firstBonus) {
     cell->setPosition(place);
     cell->setScale(first->scaleX());
     if (Node* back = setAddNodeSpriteFrame("ui_board_card_back.png", cell, false)) back->setName(kCardBack);
+    names_.push_back(addCardName(*cell, {place.x, nameY}));
     if (index < firstBonus) continue;
     if (Node* mark = setAddNodeSpriteFrame("GameWin_bonus.png", rewards_, false)) {
       mark->setName("bonus_mark");
@@ -235,10 +242,30 @@ void GameStageClearUI::layOutCells(size_t firstBonus) {
   }
 }
 
+Node* GameStageClearUI::addCardName(Node& cell, Vec2 place) {
+  const auto* name = cell.find<Text>("txt_name");
+  if (!name) return nullptr;
+  const auto* modifier = cell.find<Text>("txt_modifier");
+  std::string words = modifier && !modifier->text().empty() ? modifier->text() + "\n" : std::string{};
+  words += name->text();
+  for (const std::string_view part : kCardNameParts) {
+    if (Node* node = cell.findByName(part)) node->setVisible(false);
+  }
+
+  Ref<Node> caption = getCSS("ui/InGame/Ingame_stage_clear_reward_name.csb");
+  caption->setPosition(place);
+  caption->setVisible(false);
+  if (auto* text = caption->find<Text>("reward_name")) text->setText(words);
+  Node* shown = caption.get();
+  rewards_->addChild(shown);
+  return shown;
+}
+
 void GameStageClearUI::onOpenReward(int cell) {
   if (cell >= std::ssize(cells_)) return;
   Node* card = cells_[static_cast<size_t>(cell)];
   card->removeChild(card->childByName(kCardBack));
+  if (Node* name = names_[static_cast<size_t>(cell)]) name->setVisible(true);
   NEffectMgr::getInstancePtr()->CreateUIEffectAuto("reward_item_effect", card);
 }
 

@@ -50,6 +50,9 @@ class GameStageClearUI : public GamePopup {
   void addAmountCell(std::string_view kind, int64_t amount, int id = 0);
   void addCardCell(uint32_t dataId, uint32_t grade);
   void layOutCells(size_t firstBonus);
+  /// A card's name, under the cell at full size and hidden until the card turns over, in place of its own name that the
+  /// cell's scale makes too small to read. Null for a cell without a name.
+  [[nodiscard]] engine::Node* addCardName(engine::Node& cell, engine::Vec2 place);
 
   engine::Node* layout_ = nullptr;
   std::array<sStageClearStar, 3> stars_;
@@ -60,5 +63,6 @@ class GameStageClearUI : public GamePopup {
   std::vector<GameExpCharCard*> team_;
   engine::Node* rewards_ = nullptr;  ///< Holds the cells and their bonus marks.
   std::vector<engine::Node*> cells_;
+  std::vector<engine::Node*> names_;  ///< For each cell, the name under it once it turns over; null for an amount.
   bool repeats_ = false;
 };
