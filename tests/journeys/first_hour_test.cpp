@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -188,14 +187,6 @@ void playTheGuideChain(Player& player) {
   claimGuide(player);
 }
 
-/// Whether the button wears the mark of a reward that waits.
-bool saysItWaits(const Player& player, std::string_view button) {
-  const auto children = player.get(std::string{button}).children();
-  return std::ranges::any_of(children, [](const engine::Node* child) {
-    return dynamic_cast<const ReSkeletonAnimation*>(child) && child->isVisible();
-  });
-}
-
 /// The rest of the chapter, from the guide's Go through each Next, with its one more lesson.
 void playTheChapter(Player& player) {
   tapWhenReady(player, "node_guide_quest > button_link");
@@ -214,12 +205,9 @@ void playTheChapter(Player& player) {
   player.tap("Button_ok");
   player.waitFor("name_chapter");
   player.run(1s);
-  EXPECT_TRUE(saysItWaits(player, "node_reward_gift_1 > button_reward_bg"));
   player.screenshot("first_hour_10_chapter_map");
   player.tap("node_reward_gift_1 > button_reward_bg");
   player.settle();
-  EXPECT_FALSE(saysItWaits(player, "node_reward_gift_1 > button_reward_bg")) << "it is taken";
-  EXPECT_FALSE(saysItWaits(player, "node_reward_gift_3 > button_reward_bg")) << "its stars are still to win";
   player.tap("button_lobby");
   while (guideManager().currentGuide() <= kLastGuide) {
     SCOPED_TRACE(guideManager().currentGuide());

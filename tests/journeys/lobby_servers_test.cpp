@@ -40,10 +40,7 @@ TEST(Lobby, TheServerListEndsWithTheOwnServerAndLeadsToTheMap) {
 
 TEST(Lobby, ATransferWaitsUntilNothingTiesThePlayerDown) {
   Player player{Account::afterTutorial()};
-  player.open(PopupId::WorldList);
-  player.tap("button_relocate");
-  player.waitFor("button_server_change");
-  player.run(1s);
+  player.open(PopupId::ServerChange);
   player.screenshot("server_change");
   const auto expectRefusal = [&](std::string_view reason) {
     player.tap("button_server_change");

@@ -52,6 +52,17 @@ TEST_F(Alarms, APushShowsItsRowUnlessItIsThePlayersOwnOrAnotherIsShowing) {
   EXPECT_TRUE(ui.seesText("fought <s0>"));
 }
 
+TEST_F(Alarms, PushesThatSayItThemselvesOrOnlyRefreshStaySilent) {
+  // The reward and the refusal show their own message; the home-coming of gatherers also comes as a mere refresh.
+  for (const PushType type : {PushType::GuildReward, PushType::GuildRefuse, PushType::WorldCollectingReturnStart}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    push(type, "[1, 2]");
+    EXPECT_FALSE(ui.lobby().IsOpenMsgPopup(MessageId::Status));
+  }
+  push(PushType::TransportStart, "[]");
+  EXPECT_TRUE(ui.seesText("Your goods have been delivered")) << "the sender hears of it on arrival";
+}
+
 TEST_F(Alarms, BoxesStackCloseUpAndFinishInTheNextScene) {
   alarms.MsgShow("Guide<br> complete!");
   alarms.MsgShow("A second notice, long enough for two lines.");

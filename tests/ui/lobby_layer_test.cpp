@@ -3,6 +3,10 @@
 
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/game_layer_mode.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/grades.h"
+#include "net/connection/net_user_info.h"
+#include "player/item_manager.h"
 #include "player/rewards/game_reward.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/deck_type.h"
@@ -129,6 +133,18 @@ TEST_F(LobbyLayerTest, OnlyVisiblePopupsAndTheirPartsHearOfCurrencies) {
   const auto& part = *shown.addUI<StandInPopup>();
   LayerEventMgr::DirectEvent(EventId::CurrenciesChanged);
   EXPECT_THAT((std::array{hidden.wealthUpdates, shown.wealthUpdates, part.wealthUpdates}), ElementsAre(0, 1, 1));
+}
+
+TEST_F(LobbyLayerTest, ANewLevelFillsTheEnergiesUpButTakesNoneAway) {
+  const auto* level = gameTables().probe<DataPlayerLevel>(3);
+  ASSERT_NE(level, nullptr);
+  auto& items = *ItemManager::getInstancePtr();
+  items.SetCash(eCashType::Energy, level->maxEnergy + 40);
+  items.SetCash(eCashType::WorldEnergy, 1);
+  userInfo().level = 3;
+  LayerEventMgr::DirectEvent(EventId::CheckLevelUp);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), level->maxEnergy + 40) << "as the server keeps it";
+  EXPECT_EQ(items.GetCash(eCashType::WorldEnergy), level->maxWorldEnergy);
 }
 
 TEST_F(LobbyLayerTest, TenRewardsFlyToTheHudAndTheirCellsAreUsedAgain) {

@@ -45,7 +45,6 @@ bool GameWorldListUI::init() {
   addCSS("ui/Public/Popup_server_list.csb");
   DontTouch(get("bg_popup"), false);
   addBtnClosePopup("button_exit");
-  addBtnFunc("button_relocate", [this] { ownerLayer()->ShowLayerPopupUI(PopupId::ServerChange); });
   return true;
 }
 

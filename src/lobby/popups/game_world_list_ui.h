@@ -18,8 +18,7 @@ class GameWorldCell : public CGameUI {
   void onMoveButton();
 };
 
-/// The game's servers, under a header with the player's own, which is also the last row. The header offers the move
-/// of the player's school.
+/// The game's servers, under a header with the player's own, which is also the last row.
 class GameWorldListUI : public CGameUI {
  public:
   bool init() override;

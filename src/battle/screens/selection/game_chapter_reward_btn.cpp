@@ -39,12 +39,10 @@ void GameChapterRewardBtn::setChapterReward(int chapter, int box) {
   const auto prize = std::ranges::find_if(prizes, [this](const DataChapterReward& row) {
     return std::cmp_equal(row.id, chapter_) && row.rewardIndex == goal_;
   });
-  const bool taken = NGameDbMgr::getInstancePtr()->isChapterRewardTaken(mode, chapter_, goal_);
-  // A box that the stars have opened says so, as the other rewards that wait do.
-  AddAlarmSpine(button_, prize != prizes.end() && !taken && chapterStars(chapter_) >= goal_);
   if (prize == prizes.end()) return;
   showPrize(*prize);
 
+  const bool taken = NGameDbMgr::getInstancePtr()->isChapterRewardTaken(mode, chapter_, goal_);
   setNodeVisible("node_reward_get", taken);
   button_->setTouchEnabled(!taken);
 }

@@ -1,5 +1,8 @@
 // The UI events that the lobby layer handles itself, and its level-up check.
 
+#include <algorithm>
+#include <utility>
+
 #include "app/game_share.h"
 #include "app/platform/analytics.h"
 #include "data/normal_data_mgr.h"
@@ -25,13 +28,16 @@ namespace {
 constexpr int kLevelUpAlarms = 1000;
 constexpr int kGradeUpZOrder = 200;
 
-/// Sets both energies, and their limits, to the level's maximum.
+/// Fills both energies up to the level's maximum, and sets their limits to it. Energy held above the maximum stays,
+/// as the server keeps it: a new level never takes any away.
 void refillEnergies(int level) {
   const auto* row = gameTables().probe<DataPlayerLevel>(level);
   if (!row) return;
   auto& items = *ItemManager::getInstancePtr();
-  items.SetCash(eCashType::Energy, row->maxEnergy);
-  items.SetCash(eCashType::WorldEnergy, row->maxWorldEnergy);
+  for (const auto& [energy, most] :
+       {std::pair{eCashType::Energy, row->maxEnergy}, std::pair{eCashType::WorldEnergy, row->maxWorldEnergy}}) {
+    items.SetCash(energy, std::max<int64_t>(items.GetCash(energy), most));
+  }
 
   const auto& jobs = *GlobalGameEventMgr::getInstancePtr();
   if (auto* refill = jobs.energy.first()) refill->maximum = row->maxEnergy;
