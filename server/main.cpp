@@ -22,9 +22,8 @@ sigset_t blockStopSignals() {
   return signals;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// Reads the flags and serves until a stop signal; the exit status.
+int run(int argc, char** argv) {
   server::ServerOptions options{engine::userDataDir("corvane-server"), kDefaultPort};
   CLI::App flags{"The Corvane server, for games on this machine."};
   flags.set_version_flag("--version", CORVANE_VERSION);
@@ -32,16 +31,22 @@ int main(int argc, char** argv) {
   flags.add_option("--data-dir", options.dataDir, "Where the world is saved")->capture_default_str();
   CLI11_PARSE(flags, argc, argv);
 
+  const sigset_t stopSignals = blockStopSignals();
+  const server::LocalServer server{options};
+  fmt::print("Serving. Start the game with --server {}\n", server.versionBase());
+  std::fflush(stdout);
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    const sigset_t stopSignals = blockStopSignals();
-    const server::LocalServer server{options};
-    fmt::print("Serving. Start the game with --server {}\n", server.versionBase());
-    std::fflush(stdout);
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
-    return EXIT_SUCCESS;
+    return run(argc, argv);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    std::fprintf(stderr, "%s\n", error.what());
     return EXIT_FAILURE;
   }
 }

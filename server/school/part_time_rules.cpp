@@ -39,7 +39,7 @@ PartTimeSlot& slotOf(User& user, const Args& args) {
 
 void startShift(User& user, PartTimeSlot& slot) {
   slot.shiftSeconds =
-      reducedBy(user, WorldAffectType::ArbeitSpeedPlus, jobRow(user, slot).duration * kSecondsPerMinute);
+      reducedBy(user, WorldAffectType::ArbeitSpeedPlus, int64_t{jobRow(user, slot).duration} * kSecondsPerMinute);
   slot.shiftEnd = user.game.now + slot.shiftSeconds;
 }
 

@@ -249,7 +249,8 @@ Json::Value openOffer(User& user, const Args& args) {
     require(user.profile.level >= level, ResultCode::NotEnoughLV);
 
     auto& offer = user.store.get<LevelOffer>(user.id, goods);
-    if (offer.end == 0) offer = {user.id, goods, minutes * kSecondsPerMinute, game.now + minutes * kSecondsPerMinute};
+    const int seconds = minutes * kSecondsPerMinute;
+    if (offer.end == 0) offer = {user.id, goods, seconds, game.now + seconds};
     return row(offerRow(game, offer));
   }
   refuse(ResultCode::NotFoundShopInfo);

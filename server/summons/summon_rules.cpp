@@ -71,7 +71,7 @@ Json::Value summonOne(const Summon& summon, User& user, const Args& args) {
   Time& freeAt = freeTime(user, summon.kind);
   if (args.choice("type", Payment::Free, Payment::Paid) == Payment::Free) {
     require(freeAt <= game.now, ResultCode::IsNotYetAFreeGachaTime);
-    freeAt = game.now + game.constant("GachaFreeTime").as<int>() * kSecondsPerMinute;
+    freeAt = game.now + game.constant("GachaFreeTime").as<Time>() * kSecondsPerMinute;
   } else {
     pay(user, summon);
   }

@@ -17,7 +17,7 @@ class WebServer {
   using SocketId = uint64_t;
 
   /// For the body of a request and for a WebSocket message.
-  static constexpr std::size_t kMaxMessageSize = 64 * 1024;
+  static constexpr std::size_t kMaxMessageSize = std::size_t{64} * 1024;
   static constexpr std::chrono::milliseconds kTickInterval{50};
 
   struct Request {

@@ -54,7 +54,8 @@ Json::Value raidBoss(User& user, const Args& args) {
   // A boss stronger than the price list pays the list's last price, as the client shows it.
   const Reply prices = game.constant("WorldBossAttackEnergy");
   const int price = prices[std::clamp(boss.level, 0, std::max(prices.size() - 1, 0))].as<int>();
-  user.wallet.pay(eCashType::WorldEnergy, blows * reducedBy(user, WorldAffectType::RaidEnergyDecreasePlus, price));
+  user.wallet.pay(eCashType::WorldEnergy,
+                  int64_t{blows} * reducedBy(user, WorldAffectType::RaidEnergyDecreasePlus, price));
   March& march = sendHunters(user, Errand::Raid, args, boss);
   march.quota = blows;
   return joined(energyValues(user), row(startRow(game, march)));

@@ -11,7 +11,7 @@ class SceneBase : public engine::Node {
   /// Builds a scene around a new root layer and starts that. When its `init` fails the scene is empty and `layer` null.
   template <class T>
   [[nodiscard]] static engine::Ref<engine::Scene> scene(T*& layer) {
-    const auto scene = engine::make<engine::Scene>();
+    auto scene = engine::make<engine::Scene>();
     layer = engine::create<T>();
     if (layer) {
       scene->addChild(layer);

@@ -32,6 +32,8 @@ constexpr int kSecondsAwayForRelogin = 3600;
 
 enum class Speed { Normal, Fast, PlayersChoice };
 
+// The rows below read best in this order; the padding costs a few bytes in all.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 struct SceneKind {
   SceneType type;
   Ref<Scene> (*build)();

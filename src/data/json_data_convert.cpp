@@ -32,9 +32,9 @@ void JsonDataConvert::writeValue(const Json::Value& json) {
     case Json::booleanValue: document_ += json.asString(); break;
     case Json::stringValue: document_ += quoted(json); break;
     case Json::arrayValue:
-      for (Json::ArrayIndex index = 0; index < json.size(); ++index) {
-        writeValue(json[index]);
-        if (!json[index].isArray()) document_ += ',';
+      for (const Json::Value& element : json) {
+        writeValue(element);
+        if (!element.isArray()) document_ += ',';
       }
       document_ += '\n';
       break;

@@ -102,6 +102,7 @@ class Reply {
   template <class T>
   [[nodiscard]] std::vector<T> list() const {
     std::vector<T> values;
+    values.reserve(static_cast<std::size_t>(size()));
     for (int index = 0; index < size(); ++index) values.push_back((*this)[index].template as<T>());
     return values;
   }

@@ -44,6 +44,7 @@ class TableOf final : public Table {
  public:
   TableOf(std::vector<Record> records, Filing filing) {
     std::vector<uint32_t> ids;
+    ids.reserve(records.size());
     for (const Record& record : records) ids.push_back(record.id);
     rows_.reserve(records.size());
     for (const std::size_t position : file(ids, filing)) rows_.push_back(std::move(records[position]));

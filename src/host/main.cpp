@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -49,9 +50,8 @@ void play(const Options& options) {
   window.run();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// Reads the flags and plays until the window closes; the exit status.
+int run(int argc, char** argv) {
   Options options;
   CLI::App flags{"Corvane: win back the city's schoolyards. Click to touch, turn the wheel to zoom, Escape goes back."};
   flags.set_version_flag("--version", CORVANE_VERSION);
@@ -67,12 +67,17 @@ int main(int argc, char** argv) {
       ->type_name("WxH")
       ->default_str("1280x720");
   CLI11_PARSE(flags, argc, argv);
+  play(options);
+  return EXIT_SUCCESS;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    play(options);
-    return EXIT_SUCCESS;
+    return run(argc, argv);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    std::fprintf(stderr, "%s\n", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -215,6 +215,7 @@
   X(MsgSendEmptyTitle, 10003, "e_Client_Msg_Send_Empty_Title")                     \
   X(MsgSendEmptyRecv, 10004, "e_Client_Msg_Send_Empty_Recv")                       \
   X(MsgSendEmptyMsg, 10005, "e_Client_Msg_Send_Empty_Msg")                         \
+  X(NoArenaMatch, 10006, "e_Client_No_Arena_Match")                                \
   X(EmptyNickName, 11000, "e_Client_Empty_Nick_Name")                              \
   X(NotEnableTutorial, 12000, "e_Client_Not_Enable_Tutorial")                      \
   X(NotEnoughRedStone, 12001, "e_Client_NotEnough_RedStone")                       \
@@ -249,6 +250,5 @@ enum class ResultCode {
   Ok = 0,
   // Without a name in data files:
   LinkedToAnother = 19,  ///< The platform account already belongs to another player.
-  NoArenaMatch = 10006,  ///< Raised by the client when an arena match or fight cannot start.
   CORVANE_RESULT_CODES(CORVANE_ENUMERATOR)
 };

@@ -174,7 +174,11 @@ void playTheGuideChain(Player& player) {
 
   ASSERT_NO_FATAL_FAILURE(followFingers(player, {"banner", "stages", "rival", "team", "defence", "auto", "save"}));
   player.screenshot("first_hour_6_guard");
-  ASSERT_NO_FATAL_FAILURE(followFingers(player, {"back", "school"}));
+  ASSERT_NO_FATAL_FAILURE(followFingers(player, {"back"}));
+  player.run(0.5s);
+  player.screenshot("first_hour_6_back_to_stage");
+  EXPECT_NE(player.text("text_popup_title_name"), "Teams") << "the bar's title follows the screen it is on";
+  ASSERT_NO_FATAL_FAILURE(followFingers(player, {"school"}));
   claimGuide(player);
 
   ASSERT_NO_FATAL_FAILURE(followFingers(player, {"banner", "city", "punk", "attack", "auto"}));

@@ -122,3 +122,12 @@ TEST_F(Alarms, ATouchShowsTheRestAndTheNextStartsTheAlarmThatWaits) {
   ui.tapAt(kAnywhere);
   EXPECT_THAT(ui.lobby().history(), IsEmpty());
 }
+
+TEST_F(Alarms, ABoxDrawsInFrontOfThePopupsThatAreOpen) {
+  ASSERT_TRUE(ui.lobby().GetPopupUI(PopupId::ServerChange));
+  ui.step();
+  ASSERT_FALSE(ui.texts().empty());
+  alarms.MsgShow("Task complete!");
+  ui.run(0.5s);
+  EXPECT_EQ(ui.texts().back(), "Task complete!");
+}

@@ -52,6 +52,7 @@ class SceneCardMode : public ModeScene {
  public:
   bool init() override;
   void SetLayerPos() override { placeModeLayer(); }
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the back key ends the app here; the mode's own is not asked.
   void AppBack() override { SceneBase::AppBack(); }
 };
 
@@ -59,5 +60,6 @@ class SceneCardMode : public ModeScene {
 class SceneRaidPlay : public ModeScene {
  public:
   bool init() override;
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the back key ends the app here; the mode's own is not asked.
   void AppBack() override { SceneBase::AppBack(); }
 };

@@ -18,6 +18,7 @@ class WaveSceneBase : public LayerScene {
  public:
   bool init() override;
   void Start() override;
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the back key ends the app here, past the layer scene's own.
   void AppBack() override { SceneBase::AppBack(); }
 
  protected:

@@ -104,5 +104,5 @@ void GameSetUserPopup::onComplete() {
   userInfo().nickname = name;
   if (NNetworkMgr::getInstancePtr()->serverLinks().empty()) return;
   if (!NNetworkLogin::getInstancePtr()->Join_Send(name)) SceneControl::setStep(LoginStep::ShowNickname);
-  field_->setText({});
+  if (field_) field_->setText({});
 }

@@ -8,7 +8,7 @@ BattleGuests& battleGuests() {
 }
 
 engine::Ref<CGameUI> makeGuest(const LayerHooks::ScreenFactory& factory, BaseLayer* layer) {
-  const engine::Ref<CGameUI> screen = factory ? factory(layer) : nullptr;
+  engine::Ref<CGameUI> screen = factory ? factory(layer) : nullptr;
   if (!screen) return nullptr;
   screen->Start();
   screen->setVisible(false);

@@ -16,6 +16,8 @@ struct DataAffect;
 /// a button that tries the character out in a test battle.
 class GameIllustrateCharInfo : public CGameUI {
  public:
+  /// The node's own name; the private `setName` writes the name that is shown.
+  using CGameUI::setName;
   static constexpr int kStatCount = 8;
 
   ~GameIllustrateCharInfo() override;

@@ -15,6 +15,8 @@ struct sItemAddType;
 /// ranges of its main stat and extra stats, with arrows that preview them at another level and enchant level.
 class GameIllustrateItemInfo : public CGameUI {
  public:
+  /// The node's own name; the private `setName` writes the name that is shown.
+  using CGameUI::setName;
   static constexpr int kExtraRows = 4;
   static constexpr int kSetTexts = 3;
 

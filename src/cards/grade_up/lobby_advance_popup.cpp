@@ -33,22 +33,22 @@ enum class Cut { Tenth, Hundredth, Whole, Percent };
 
 struct AbilityRow {
   AbilityType stat;
-  std::string_view label;
   Cut cut;
+  std::string_view label;
   std::string_view format;
 };
 
 /// The eight rows of the page, from "txt_1".
 constexpr AbilityRow kRows[] = {
-    {AbilityType::Hp, "STRING_HP", Cut::Tenth, "{:.0f}"},
-    {AbilityType::AtkMin, "STRING_ATK", Cut::Whole, ""},
-    {AbilityType::Def, "STRING_DEF", Cut::Tenth, "{:.0f}"},
-    {AbilityType::Cri, "STRING_CRI", Cut::Hundredth, "{:.1f}%"},
-    {AbilityType::CriDmg, "STRING_CRI_DMG", Cut::Tenth, "{:.1f}%"},
+    {AbilityType::Hp, Cut::Tenth, "STRING_HP", "{:.0f}"},
+    {AbilityType::AtkMin, Cut::Whole, "STRING_ATK", ""},
+    {AbilityType::Def, Cut::Tenth, "STRING_DEF", "{:.0f}"},
+    {AbilityType::Cri, Cut::Hundredth, "STRING_CRI", "{:.1f}%"},
+    {AbilityType::CriDmg, Cut::Tenth, "STRING_CRI_DMG", "{:.1f}%"},
     // Critical guard and life steal are shares of 1, shown as percentages.
-    {AbilityType::CriReduce, "STRING_CRI_REDUCE", Cut::Percent, "{:.1f}%"},
-    {AbilityType::AtkSpeed, "STRING_ATKSPEED", Cut::Hundredth, "{:.0f}"},
-    {AbilityType::MaxHpStealPer, "STRING_HP_STEAL", Cut::Percent, "{:.1f}%"},
+    {AbilityType::CriReduce, Cut::Percent, "STRING_CRI_REDUCE", "{:.1f}%"},
+    {AbilityType::AtkSpeed, Cut::Hundredth, "STRING_ATKSPEED", "{:.0f}"},
+    {AbilityType::MaxHpStealPer, Cut::Percent, "STRING_HP_STEAL", "{:.1f}%"},
 };
 
 double cutValue(float value, Cut cut) {

@@ -148,8 +148,9 @@ std::vector<Rect> slotsOf(const Box& box, const Rect& room, const Sizes& sizes) 
   if (box.flow.kind != Flow::Kind::Grid) return slots;
   const Size cell = cellOf(box, room.size());
   for (size_t index = 0; index < slots.size(); ++index) {
+    const size_t wholeRows = index / box.flow.columns;
     const auto column = static_cast<float>(index % box.flow.columns);
-    const auto row = static_cast<float>(index / box.flow.columns);
+    const auto row = static_cast<float>(wholeRows);
     slots[index] = Rect::of({room.x + column * (cell.width + box.flow.gap.x),
                              room.maxY() - cell.height - row * (cell.height + box.flow.gap.y)},
                             cell);

@@ -145,7 +145,7 @@ Picture Attributes::picture(std::string_view name) {
 Words Attributes::words(std::string_view name) {
   std::string text = string(name).value_or("");
   if (text.starts_with('@')) {
-    const Words words(text.substr(1), context_.strings);
+    Words words(text.substr(1), context_.strings);
     if (!words.find()) complain(fmt::format("shows the missing string \"{}\"", text.substr(1)));
     return words;
   }

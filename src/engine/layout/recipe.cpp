@@ -210,7 +210,7 @@ Recipe readRich(Attributes& attributes, Box& box) {
   const Words markup = attributes.words("text");
   const TextStyle style = readTextStyle(attributes, takeColor(box));
   const auto build = [=](std::string_view text, float width) {
-    const auto rich = make<RichText>();
+    auto rich = make<RichText>();
     rich->setWrapWidth(width);
     rich->setMarkup(text, style);
     return rich;

@@ -14,7 +14,7 @@ class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
  public:
   void send(HttpRequest request, Callback done) {
     callbacks_.push_back(std::move(done));
-    if (!thread_.joinable()) thread_ = std::jthread{[this](std::stop_token stop) { run(stop); }};
+    if (!thread_.joinable()) thread_ = std::jthread{[this](const std::stop_token& stop) { run(stop); }};
     const std::lock_guard lock{mutex_};
     waiting_.push_back({std::move(request)});
     arrived_.notify_one();

@@ -146,8 +146,8 @@ uint8_t DrawList::prepareCall(const Material& material) {
   Texture& texture = material.texture ? *material.texture : Texture::white();
   if (!continuesLastCall(blend, shader)) startCall(blend, shader);
 
-  for (uint8_t slot = 0; slot < calls_.back().textureCount; ++slot) {
-    if (calls_.back().textures[slot].get() == &texture) return slot;
+  for (uint32_t slot = 0; slot < calls_.back().textureCount; ++slot) {
+    if (calls_.back().textures[slot].get() == &texture) return static_cast<uint8_t>(slot);
   }
   if (calls_.back().textureCount == kTexturesPerCall) startCall(blend, shader);
   Call& call = calls_.back();

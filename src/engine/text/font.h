@@ -24,6 +24,7 @@ struct GlyphLook {
   float outlineWidth = 0;  ///< Above 0 for the shape widened by its outline.
   float shift = 0;         ///< How far right of a pixel's edge the pen is.
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): this clang reads the defaulted comparison as comparing with 0.
   auto operator<=>(const GlyphLook&) const = default;
 };
 

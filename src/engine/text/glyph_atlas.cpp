@@ -35,7 +35,7 @@ GlyphAtlas::Entry GlyphAtlas::store(const GlyphBitmap& bitmap) {
   shelf.used += cell.width;
   auto& coverage = std::get<Texture::Mask>(page_->source()).coverage;
   for (int y = 0; y < bitmap.size.height; ++y) {
-    std::copy_n(&bitmap.coverage[y * bitmap.size.width], bitmap.size.width,
+    std::copy_n(&bitmap.coverage[static_cast<size_t>(y) * bitmap.size.width], bitmap.size.width,
                 &coverage[(shelf.top + kMargin + y) * kPageSide + left + kMargin]);
   }
   page_->markChanged();

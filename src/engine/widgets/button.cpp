@@ -8,7 +8,7 @@ constexpr Color kDisabledTitleTint{208, 211, 220};
 constexpr Color kDisabledPictureTint{150, 150, 150};
 
 Ref<ImageView> makePicture(SpriteFramePtr frame, SliceBorders borders) {
-  const auto picture = make<ImageView>(std::move(frame), borders);
+  auto picture = make<ImageView>(std::move(frame), borders);
   picture->setAnchor({});
   return picture;
 }
@@ -17,7 +17,7 @@ Ref<ImageView> makePicture(SpriteFramePtr frame, SliceBorders borders) {
 
 Button::Button(SpriteFramePtr normal, SpriteFramePtr pressed, SpriteFramePtr disabled, SliceBorders borders)
     : normal_(makePicture(normal, borders)),
-      pressed_(makePicture(pressed ? std::move(pressed) : normal, borders)),
+      pressed_(makePicture(pressed ? std::move(pressed) : std::move(normal), borders)),
       disabled_(makePicture(std::move(disabled), borders)),
       title_(make<Text>()) {
   show({});

@@ -63,7 +63,7 @@ void TableView::shiftCells(int from, int by) {
 
 Ref<TableViewCell> TableView::dequeueCell() {
   if (spareCells_.empty()) return nullptr;
-  const Ref<TableViewCell> cell = spareCells_.back();
+  Ref<TableViewCell> cell = spareCells_.back();
   spareCells_.pop_back();
   return cell;
 }

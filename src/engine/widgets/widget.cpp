@@ -106,7 +106,7 @@ void Widget::onExit() {
 }
 
 Ref<Widget> Widget::clone() const {
-  const auto copy = make<Widget>();
+  auto copy = make<Widget>();
   copySettingsTo(*copy);
   return copy;
 }

@@ -14,6 +14,9 @@
 
 namespace {
 
+/// Toasts share the front tier with the lobby's popups, which stack from z-order 100 up: they stay in front of them.
+constexpr int kAlarmZOrder = 10000;
+
 std::string argumentText(Reply argument) {
   return argument.isString() ? argument.as<std::string>() : std::to_string(argument.as<int64_t>());
 }
@@ -74,6 +77,7 @@ void NAlarmMgr::MsgShow(std::string_view text) {
 
 void NAlarmMgr::AlarmAddLayer(GameAlarmUI& box) {
   box.setPosition(stackPosition(boxes_.size()));
+  box.setZOrder(kAlarmZOrder);
   layer_->AddEffectUIFront(&box);
   boxes_.emplace_back(&box);
   box.AlarmMoveAction();

@@ -45,7 +45,7 @@ void GameLobbyHudGuide::SetParentNode(Node* root) {
 void GameLobbyHudGuide::setGuideUI(bool completed) {
   const DataGuide* row = guideManager().currentRow();
   root_->setVisible(row && isAtSchool() && !lobby().IsLobbyPopup());
-  if (!root_->isVisible()) return;
+  if (!row || !root_->isVisible()) return;
   setGrideCondition(completed);
   setText("text_notice", row->guideText, root_);
 }

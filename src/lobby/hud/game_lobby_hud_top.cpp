@@ -26,21 +26,21 @@ namespace {
 
 struct CashSlot {
   eCashType currency;
+  /// The consumables that give more of it. Gems have none: they come from the shop.
+  ConsumeType refill;
   std::string_view node;
   std::string_view button;
-  /// The consumables that give more of it. Gems have none: they come from the shop.
-  ConsumeType refill{};
 };
 
 constexpr CashSlot crHudCashSlot[] = {
-    {eCashType::Gem, "bg_gem", "button_gem"},
-    {eCashType::Gold, "bg_gold", "button_gold", ConsumeType::Gold},
-    {eCashType::RedStone, "bg_redstone", "button_redstone", ConsumeType::RedStone},
-    {eCashType::BlueStone, "bg_bluestone", "button_bluestone", ConsumeType::BlueStone},
-    {eCashType::YellowStone, "bg_yellowstone", "button_yellowstone", ConsumeType::YellowStone},
-    {eCashType::Energy, "bg_energy", "button_energy", ConsumeType::Energy},
-    {eCashType::WorldEnergy, "bg_worldenergy", "button_worldenergy", ConsumeType::WorldEnergy},
-    {eCashType::ArenaTicket, "bg_ticket_arena", "button_ticket_arena", ConsumeType::ArenaTicket},
+    {eCashType::Gem, {}, "bg_gem", "button_gem"},
+    {eCashType::Gold, ConsumeType::Gold, "bg_gold", "button_gold"},
+    {eCashType::RedStone, ConsumeType::RedStone, "bg_redstone", "button_redstone"},
+    {eCashType::BlueStone, ConsumeType::BlueStone, "bg_bluestone", "button_bluestone"},
+    {eCashType::YellowStone, ConsumeType::YellowStone, "bg_yellowstone", "button_yellowstone"},
+    {eCashType::Energy, ConsumeType::Energy, "bg_energy", "button_energy"},
+    {eCashType::WorldEnergy, ConsumeType::WorldEnergy, "bg_worldenergy", "button_worldenergy"},
+    {eCashType::ArenaTicket, ConsumeType::ArenaTicket, "bg_ticket_arena", "button_ticket_arena"},
 };
 
 constexpr float kFullGauge = 100;

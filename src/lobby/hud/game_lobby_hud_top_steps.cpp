@@ -9,6 +9,7 @@
 #include "lobby/hud/hud_guide.h"
 #include "registry/deck_type.h"
 #include "registry/guide_type.h"
+#include "registry/post_kind.h"
 #include "registry/string_to_enum.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/layer_hooks.h"
@@ -39,8 +40,9 @@ constexpr std::array kPopupRing{
 constexpr int kRingPrevious = 0;
 constexpr int kRingNext = 1;
 
-/// The popup of a report is this plus the report's type.
-constexpr int kReportPopups = 1500;
+/// The detail popups of the reports stand in the order of the detail types, from a battle's on.
+constexpr int kReportPopups = toInt(PopupId::PostDetailBattle) - toInt(PostDetailType::Battle);
+static_assert(kReportPopups + toInt(PostDetailType::SchoolRecon) == toInt(PopupId::PostDetailSchoolRecon));
 
 /// Where the oldest of the open popups stands in the ring; 0 when none is in it.
 std::size_t ringPosition(const std::vector<PopupId>& history) {

@@ -31,7 +31,8 @@ int64_t startOfThisMinute() {
   return now - engine::Clock::instance().localTime(now).tm_sec;
 }
 
-/// By value, since a callback may ask again.
+/// By value, since a callback may ask again, and so replace the stored one while it runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives a replacement of the stored callback.
 void tell(CAppVersion::Callback callback, CAppVersion::Result result) {
   if (callback) callback(result);
 }

@@ -65,6 +65,8 @@ void GameInventory::Clear() {
   cards_.clear();
 }
 
+// Held by value, so that the card outlives the removal of the one it replaces, whoever else holds it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameInventory::AddItem(engine::Ref<GameItem> card) {
   GameItem* former = FindItem(card->m_nIndex);
   if (former == card) return;

@@ -23,7 +23,8 @@ void JobList::run(int64_t now) {
   for (std::size_t index = jobs_.size(); index-- > 0;) {
     if (jobs_[index]->completed) remove(jobs_[index]);
   }
-  // By index: a job's end may add jobs and remove them.
+  // By index, not by iterator: a job's end may add jobs and remove them.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t index = 0; index < jobs_.size(); ++index) {
     GlobalEvent* job = jobs_[index];
     if (!job->completed && now >= job->endTime) job->EventRun();

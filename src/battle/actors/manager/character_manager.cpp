@@ -45,7 +45,7 @@ void start(Character& character, bool hpBar, bool vip = false) {
 Ref<GameItem> makeLobbyCard(const Character& figure, int grade) {
   const auto* item = gameTables().probe<DataItem>(figure.characterId());
   if (!item) return nullptr;
-  const auto card = make<GameItem>(*item);
+  auto card = make<GameItem>(*item);
   card->m_nSvIndex = figure.instanceId();
   card->m_nLevel = 1;
   card->SetGrade(grade);
@@ -127,7 +127,7 @@ void CharacterManager::GetGroupCharData(uint32_t groupId, std::vector<const Data
 
 Ref<Character> CharacterManager::build(GameMode* mode, uint32_t characterId) {
   const DataCharacter* row = GetData(characterId);
-  const Ref<Character> character = row ? Character::createWithData(mode, *row) : nullptr;
+  Ref<Character> character = row ? Character::createWithData(mode, *row) : nullptr;
   if (!character) return nullptr;
   character->attackData.attackerId = ++lastId_;
   character->setZOrder(kCharacterZOrder);
@@ -254,6 +254,8 @@ void CharacterManager::RemoveAllPlayer() {
   StageCharRemove(listOf(playerMap_));
 }
 
+// A copy: the list may be one of ours, which each removal changes.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CharacterManager::StageCharRemove(CharacterList characters) {
   for (const Character* character : characters) RemoveCharacter(character->instanceId());
 }
@@ -305,6 +307,8 @@ void CharacterManager::updatelobby(float dt) {
   }
 }
 
+// A copy: whoever a fighter brings in waits for the next frame.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CharacterManager::charlist_update(CharacterList characters, float dt) {
   for (Character* character : characters) {
     if (!character->isDead() && !character->isTornDown()) character->update(dt);

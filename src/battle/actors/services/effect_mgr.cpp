@@ -242,7 +242,7 @@ const UIEffectData* NEffectMgr::uiEffectInfo(std::string_view name) const {
 Ref<ReSkeletonAnimation> NEffectMgr::CreateUIEffect(std::string_view name, Node* parent, Vec2 point) {
   const UIEffectData* effect = reportIfMissing(uiEffectInfo(name), name);
   if (!effect || !parent) return nullptr;
-  const auto node = ReSkeletonAnimation::createWithData(NSpineCache::getInstancePtr()->getData(effect->file));
+  auto node = ReSkeletonAnimation::createWithData(NSpineCache::getInstancePtr()->getData(effect->file));
   if (!node) return nullptr;
   node->setKeep(true);
   addUnder(*parent, *node, effect->layer);

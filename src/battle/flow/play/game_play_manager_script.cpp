@@ -72,7 +72,7 @@ void GamePlayManager::loadField(Reply script) {
   mode_.InitGamePos(scale);
 
   const Reply band = script["Battle_Y_Pos"];
-  if (band.size() == 0) return;
+  if (band.empty()) return;
   const Vec2 topAndBottom = wholePair(band);
   GameStatic::m_Move_Max_H = topAndBottom.x;
   GameStatic::m_Move_Max_Y = -topAndBottom.y;

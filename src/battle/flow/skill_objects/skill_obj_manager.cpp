@@ -94,7 +94,8 @@ void SkillObjManager::update(float dt) {
   PendingRemoveSkillObj();
   // An object's actions may make more objects, or clear them all, so no iterator is kept across its step.
   for (auto next = objects_.begin(); next != objects_.end();) {
-    const auto [id, object] = *next;
+    const uint32_t id = next->first;
+    const engine::Ref<SkillObj> object = next->second;
     if (object->isTornDown()) {
       RemoveSkillObj(id);
     } else {

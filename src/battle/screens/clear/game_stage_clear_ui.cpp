@@ -167,7 +167,7 @@ void GameStageClearUI::AddStarDirection(size_t star, bool isLast) {
 }
 
 void GameStageClearUI::onStarEffect() {
-  const auto step = static_cast<size_t>(starEffects_->currentStep() + 1);
+  const auto step = static_cast<size_t>(starEffects_->currentStep()) + 1;
   stars_[earnedStars_.at(step)].Show(true);
   starEffects_->Run();
 }

@@ -59,8 +59,8 @@ void GameLayer::CreateUI() {
 void GameLayer::update(float dt) {
   StageFieldLayer::update(dt);
   zoom_.clock += dt;
-  for (size_t index = 0; index < popups_.size(); ++index) {
-    if (popups_[index]) popups_[index]->update(dt);
+  for (const auto& popup : popups_) {
+    if (popup) popup->update(dt);
   }
   if (NGameDbMgr::getInstancePtr()->chapter.playStage != kUnframedStage) framing_.update(*worldNode_, dt);
 }

@@ -71,8 +71,10 @@ void GameExpCharCard::initExpProgress() {
   const DataCharGrade* grade = gradeRowOf(card());
   if (!grade) return;
   gauge_->stopAllActions();
-  const int64_t hundredfold = int64_t{card()->m_nCount} * 100;
-  gauge_->setPercent(canGrow(*card(), *grade) ? static_cast<float>(hundredfold / grade->needExp) : kFull);
+  if (!canGrow(*card(), *grade)) return gauge_->setPercent(kFull);
+  // Whole percents, as the gauge has always shown.
+  const int64_t percent = int64_t{card()->m_nCount} * 100 / grade->needExp;
+  gauge_->setPercent(static_cast<float>(percent));
 }
 
 void GameExpCharCard::setExpProgress(int gained) {

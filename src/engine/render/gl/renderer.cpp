@@ -21,8 +21,9 @@ using StencilUse = DrawList::StencilUse;
 
 constexpr const char* kPlainSource = "vec4 shade(vec4 tint, vec2 uv) { return picture(uv) * tint; }";
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
 const void* bufferOffset(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void describeAttribute(Program::Attribute attribute, int count, GLenum type, bool normalized, size_t offset) {

@@ -121,7 +121,7 @@ class NNetworkWorld {
   void ComputeCardSoldier(CommandId command, ResultCode code);
   void countAsSent(const std::vector<DataId>& soldiers, const std::vector<int>& counts, int sign);
 
-  std::array<sSoldierInfo, kTierCount * 3> m_SoldierInfo;
+  std::array<sSoldierInfo, static_cast<std::size_t>(kTierCount) * 3> m_SoldierInfo;
   /// The marches whose replies are still to come, by command number.
   std::map<int, sWorldMoveSoldier> m_mapReadySoldier;
 };

@@ -29,7 +29,7 @@ TimerEffectScaleAction::TimerEffectScaleAction(float delay, Vec2 position, std::
                                                float scaleY, SkeletonNode::Listener onComplete,
                                                std::function<void()> onCreated)
     : TimerEffectAction(delay, position, std::move(effect), 1, std::move(onComplete),
-                        [onCreated](Node*, ReSkeletonAnimation*) {
+                        [onCreated = std::move(onCreated)](Node*, ReSkeletonAnimation*) {
                           if (onCreated) onCreated();
                         }) {
   setEffectScale({scaleX, scaleY});

@@ -13,13 +13,15 @@ constexpr float kFull = 100;
 
 /// In whole percent.
 float shareDone(int64_t remaining, int64_t total) {
-  return total < 1 ? 0 : static_cast<float>(100 - remaining * 100 / total);
+  if (total < 1) return 0;
+  const int64_t percentLeft = remaining * 100 / total;
+  return static_cast<float>(100 - percentLeft);
 }
 
 void replaceActions(Node* widget, act::Timed action, std::function<void()> then = {}) {
   if (!widget) return;
   widget->stopAllActions();
-  widget->runAction(then ? act::sequence({action, act::call(std::move(then))}) : action);
+  widget->runAction(then ? act::sequence({std::move(action), act::call(std::move(then))}) : std::move(action));
 }
 
 void fillAtOnce(LoadingBar& bar) {

@@ -48,16 +48,17 @@ void GameTableViewUI::setCells(std::string_view layout, std::function<void(CGame
     cell->addCSS(file)->setPosition(-box.origin());
     return cell;
   };
-  setCellMaker(box.size(), make, [fill](Node& cell, int index) { fill(static_cast<CGameUI&>(cell), index); });
+  setCellMaker(box.size(), make,
+               [fill = std::move(fill)](Node& cell, int index) { fill(static_cast<CGameUI&>(cell), index); });
 }
 
 void GameTableViewUI::setCellMaker(Size size, std::function<Ref<Node>()> make, std::function<void(Node&, int)> fill) {
   sizeOfCell = [size](int) { return size; };
-  updateCell = [fill](int index, Node* content) {
+  updateCell = [fill = std::move(fill)](int index, Node* content) {
     if (content) fill(*content, index);
     return content;
   };
-  createCell = [make, refill = updateCell](int index) -> Ref<Node> { return refill(index, make()); };
+  createCell = [make = std::move(make), refill = updateCell](int index) -> Ref<Node> { return refill(index, make()); };
 }
 
 // Reloading

@@ -80,6 +80,12 @@ void LobbyLayer::BackHistoryClose() {
     history_.pop_back();
     GetPopupUI(below);
   }
+  // A small popup leaves the bar's title alone, so the title of the popup just closed would stay: first give the bar
+  // the title of the screen that the small popup stands on.
+  if (IsSmollPopup(below)) {
+    const auto beneath = std::find_if(history_.rbegin(), history_.rend(), [](PopupId id) { return !IsSmollPopup(id); });
+    setHudTopMode(beneath == history_.rend() ? PopupId::None : *beneath);
+  }
   setHudTopMode(below);
   HudBgClose();
   LayerEventMgr::RunLayerEventUnit(EventId::CheckBadges);

@@ -138,7 +138,6 @@ void WorldChar::onDetachChild() {
 }
 
 void WorldChar::visit(engine::DrawList& list, const engine::Transform& parentToWorld) {
-  const bool onScreen = IsScreen();
-  if (label()) label()->setVisible(onScreen);
-  if (onScreen) Node::visit(list, parentToWorld);
+  if (label()) label()->setVisible(IsScreen());
+  WorldObject::visit(list, parentToWorld);
 }

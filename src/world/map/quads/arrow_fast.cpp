@@ -42,8 +42,12 @@ void ArrowFast::CreateArrow(Vec2 start, Vec2 end, float speed) {
 }
 
 void ArrowFast::ArrowMake() {
-  for (float from = 0; from < length_; from += segmentLength())
-    addSegment(from, std::min(from + segmentLength(), length_));
+  const float step = segmentLength();
+  const auto segments = static_cast<int>(std::ceil(length_ / step));
+  for (int index = 0; index < segments; ++index) {
+    const float from = static_cast<float>(index) * step;
+    addSegment(from, std::min(from + step, length_));
+  }
 }
 
 void ArrowFast::ArrowOtherMiniMake() {

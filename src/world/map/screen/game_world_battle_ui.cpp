@@ -13,7 +13,7 @@ bool GameWorldBattleUI::init() {
   defenderHolder_ = get("node_def_char");
   defenderName_ = get<engine::Text>("text_def_name");
   defenderGuild_ = get<engine::Text>("text_def_guild_name");
-  addBtnFunc("button_exit", &GameWorldBattleUI::onExit);
+  addBtnFunc("button_exit", &GameWorldBattleUI::takeAway);
   return true;
 }
 
@@ -32,7 +32,7 @@ void GameWorldBattleUI::removeAction() {
       {engine::act::delay(kWaitSeconds), engine::act::fadeIn(kFadeSeconds), engine::act::call([this] { close(); })}));
 }
 
-void GameWorldBattleUI::onExit() {
+void GameWorldBattleUI::takeAway() {
   stopAllActions();
   removeFromParent();
 }

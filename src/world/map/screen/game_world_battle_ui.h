@@ -24,8 +24,8 @@ class GameWorldBattleUI : public CGameUI {
   virtual void close() { removeAllChildren(); }
 
  private:
-  /// Takes the panel away.
-  void onExit();
+  /// Takes the panel away, at its exit button.
+  void takeAway();
 
   engine::Node* layout_ = nullptr;
   engine::Node* attackerHolder_ = nullptr;

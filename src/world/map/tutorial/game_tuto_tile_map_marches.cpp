@@ -85,7 +85,7 @@ void writePlayer(Json::Value& block, bool withNames) {
 }
 
 /// Files a report of the tutorial's as the current post, unless there is nothing to file.
-bool filePost(PostId id, const Json::Value& mailRows, Json::Value detail) {
+bool filePost(PostId id, const Json::Value& mailRows, const Json::Value& detail) {
   GamePostManager& posts = mail();
   posts.m_nCurrentPost = id;
   const Reply rows{mailRows};
@@ -257,7 +257,7 @@ void GameTutoTileMap::setBattleData() {
   if (mail().getPostInfo(kBattlePost)) return;
   Json::Value detail = Reply{battleMail_}[1].json();
   if (detail.isArray() && detail[2].isArray()) writePlayer(detail[2][0], true);
-  filePost(kBattlePost, battleMail_, std::move(detail));
+  filePost(kBattlePost, battleMail_, detail);
 }
 
 void GameTutoTileMap::setReplayPopup(Vec2 tile) {
@@ -297,7 +297,7 @@ void GameTutoTileMap::setAttackGather() {
 void GameTutoTileMap::setGatherBattleData() {
   Json::Value detail = Reply{gatherMail_}[1].json();
   if (detail.isArray() && detail[2].isArray() && detail[2][0].isArray()) writePlayer(detail[2][0][0], false);
-  if (!filePost(kGatheringPost, gatherMail_, std::move(detail))) return;
+  if (!filePost(kGatheringPost, gatherMail_, detail)) return;
   mail().m_nCurrentPost = kGatheringPost;
   BattleModeManager::getInstancePtr()->isFiveOnFive = false;
   GameStatic::m_nBattleModeType = BattleModeType::Normal;

@@ -31,6 +31,7 @@ struct sSoldierReady {
 ///     soldiers_->GetSoldierInfo(march);
 class GameWorldSoldierReady : public CGameUI {
  public:
+  using CGameUI::SetListView;
   static constexpr engine::Size kCellSize{462, 80};
 
   ~GameWorldSoldierReady() override;

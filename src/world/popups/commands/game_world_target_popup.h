@@ -44,7 +44,7 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   /// from the left and right edges.
   void setPosition(engine::Vec2 position) override;
   /// Takes the buttons away.
-  void Clear();
+  void Clear();  // NOLINT(bugprone-virtual-near-miss): its own step, not the screen's `clear`.
 
   /// The tapped tile, or the fort's own.
   [[nodiscard]] engine::Vec2 tile() const { return tile_; }
