@@ -6,6 +6,7 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "lobby/school/game_lobby_name_bar_ui.h"
 #include "lobby/school/game_lobby_school.h"
 #include "lobby/screens.h"
 #include "net/requests/guild/guild_info.h"
@@ -30,6 +31,43 @@ class School : public testing::Test {
                    registerLobbyScreens(lobbyScreens());
                  }};
 };
+
+/// Notes when the walk of the scene draws it.
+class DrawProbe : public engine::Node {
+ public:
+  explicit DrawProbe(std::vector<const engine::Node*>& drawn) : m_drawn(drawn) {}
+  void draw(engine::DrawList& /*list*/, const engine::Transform& /*toWorld*/) override { m_drawn.push_back(parent()); }
+
+ private:
+  std::vector<const engine::Node*>& m_drawn;
+};
+
+TEST_F(School, NoFigureCoversThePlayersNameEvenStandingInFrontOfThem) {
+  Character& me = *school().player();
+  me.setPosition({0, 0});
+  Character* front = school().staff(SchoolNpc::President);
+  ASSERT_NE(front, nullptr);
+  front->setVisible(true);
+  front->setPosition({10, -20});
+
+  std::vector<const engine::Node*> drawn;
+  for (const auto& [id, figure] : CharacterManager::getInstancePtr()->lobbyMap()) {
+    figure->addChild(engine::make<DrawProbe>(drawn));
+  }
+  const auto bar = std::ranges::find_if(me.children(), [](const engine::Node* child) {
+    return dynamic_cast<const GameLobbyNameBarUI*>(child) != nullptr;
+  });
+  ASSERT_NE(bar, me.children().end());
+  (*bar)->addChild(engine::make<DrawProbe>(drawn));
+  ui.step();
+
+  const auto barAt = std::ranges::find(drawn, *bar);
+  ASSERT_NE(barAt, drawn.end()) << "the player's name was not drawn";
+  EXPECT_NE(std::ranges::find(drawn, front), drawn.end());
+  // Every figure, the one in front of the player too, is drawn before the name.
+  for (auto it = barAt + 1; it != drawn.end(); ++it) EXPECT_EQ(dynamic_cast<const Character*>(*it), nullptr);
+  ui.screenshot("school_name_in_front");
+}
 
 TEST_F(School, AFollowThatStartsWithThePlayerInTheMiddleTakesNoStep) {
   Character& me = *school().player();

@@ -1,6 +1,7 @@
 #include "engine/tilemap/tile_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/draw_list.h"
@@ -11,6 +12,31 @@ namespace {
 /// The whole number at or below `value`, kept within 0 to `count`.
 int clampedIndex(float value, int count) {
   return value > 0 ? static_cast<int>(std::min(value, static_cast<float>(count))) : 0;
+}
+
+/// A picture of exactly the tile's size, untrimmed, is a flat diamond whose points touch the middles of its edges. Only
+/// that diamond is drawn, so that the transparent corners around it cost no filling.
+bool isFlatDiamond(const SpriteFrame& frame, Size tile) {
+  return frame.size == tile && frame.offset == Vec2{} && frame.rect.size() == frame.size;
+}
+
+/// How far the points of a diamond reach past its box, where the sheet has room, so that neighbours overlap across
+/// their soft edges as whole pictures do and no seam shows.
+constexpr float kDiamondOverlap = 1;
+
+/// The diamond of a flat picture, standing on `corner`: top, left, right and bottom points, as a quad takes its
+/// corners.
+Quad diamondQuad(const SpriteFrame& frame, Vec2 corner, float room) {
+  const Vec2 half = frame.size.center();
+  const float out = std::min(room, kDiamondOverlap);
+  const float up = out * frame.size.height / frame.size.width;
+  const std::array<Vec2, 4> points{
+      Vec2{half.x, frame.size.height + up}, {-out, half.y}, {frame.size.width + out, half.y}, {half.x, -up}};
+  Quad quad;
+  for (size_t index = 0; index < points.size(); ++index) {
+    quad[index] = {Vec3{corner + points[index]}, kWhite, frame.uvAt(points[index])};
+  }
+  return quad;
 }
 
 }  // namespace
@@ -47,7 +73,12 @@ void TileLayer::draw(DrawList& list, const Transform& toWorld) {
       if (id >= pictures_->frames.size() || !pictures_->frames[id].texture) continue;
       const SpriteFrame& frame = pictures_->frames[id];
       const Vec2 corner = tileCenter({static_cast<float>(column), static_cast<float>(row)}) - tile.center();
-      list.addPicture(frame, Rect::of(corner, frame.size), toWorld, displayedColor());
+      if (isFlatDiamond(frame, tile)) {
+        const Quad diamond = diamondQuad(frame, corner, pictures_->room);
+        list.addQuads({frame.texture.get()}, {&diamond, 1}, toWorld, displayedColor());
+      } else {
+        list.addPicture(frame, Rect::of(corner, frame.size), toWorld, displayedColor());
+      }
     }
   }
 }

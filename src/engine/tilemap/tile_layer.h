@@ -15,6 +15,8 @@ struct TilePictures {
   std::vector<SpriteFrame> frames;
   /// A picture stands on the lower left corner of its tile's box, and may reach over its neighbours this far.
   Size largest;
+  /// How far past its box a picture may be read without reaching another picture of its sheet.
+  float room = 0;
 };
 
 /// One layer of a `TileMap`. Drawing it costs what the tiles in view cost, however large the map is.

@@ -1,6 +1,7 @@
 #include "engine/tilemap/tile_map.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/diagnostics.h"
 #include "engine/render/texture_cache.h"
@@ -22,6 +23,7 @@ void cutTileset(const TileMapData::Tileset& tileset, const TexturePtr& texture, 
     }
   }
   pictures.largest = {std::max(pictures.largest.width, width), std::max(pictures.largest.height, height)};
+  pictures.room = std::min(pictures.room, tileset.spacing / 2);
 }
 
 }  // namespace
@@ -40,11 +42,13 @@ Ref<TileMap> TileMap::load(std::string_view file) {
 TileMap::TileMap(TileMapData data, std::string_view directory) : data_(std::move(data)) {
   setContentSize(data_.grid.extent());
   const auto pictures = std::make_shared<TilePictures>();
+  pictures->room = std::numeric_limits<float>::max();
   for (const auto& tileset : data_.tilesets) {
     if (const auto texture = TextureCache::instance().load(std::string(directory) + tileset.picture)) {
       cutTileset(tileset, texture, *pictures);
     }
   }
+  if (pictures->frames.empty()) pictures->room = 0;
   int zOrder = 0;
   for (auto& source : std::exchange(data_.layers, {})) {
     const auto layer = make<TileLayer>(data_.grid, std::move(source.tiles), pictures);

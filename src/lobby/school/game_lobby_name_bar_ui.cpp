@@ -1,6 +1,7 @@
 #include "lobby/school/game_lobby_name_bar_ui.h"
 
 #include "engine/widgets/text.h"
+#include "lobby/school/name_bar_overlay.h"
 
 using namespace engine;
 
@@ -42,4 +43,15 @@ void GameLobbyNameBarUI::SetLevel(int level) {
 
 void GameLobbyNameBarUI::SetInfo(std::string_view info) {
   m_pInfo->setText(info);
+}
+
+void GameLobbyNameBarUI::visit(DrawList& list, const Transform& parentToWorld) {
+  if (!isVisible()) return;
+  if (m_bDrawingDeferred || !NameBarOverlay::defer(*this, parentToWorld)) CGameUI::visit(list, parentToWorld);
+}
+
+void GameLobbyNameBarUI::drawDeferred(DrawList& list, const Transform& parentToWorld) {
+  m_bDrawingDeferred = true;
+  visit(list, parentToWorld);
+  m_bDrawingDeferred = false;
 }

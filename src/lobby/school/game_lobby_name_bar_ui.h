@@ -17,12 +17,18 @@ class GameLobbyNameBarUI : public CGameUI {
   virtual void SetInfo(std::string_view info);
   virtual void SetIcon(std::string_view /*picture*/) {}
 
+  /// Drawn after every figure of the school, where there is a `NameBarOverlay`, and in place elsewhere.
+  void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
+  /// For the overlay: draws the bar where its figure placed it this frame.
+  void drawDeferred(engine::DrawList& list, const engine::Transform& parentToWorld);
+
  protected:
   engine::Node* m_pRoot = nullptr;
   engine::Text* m_pName = nullptr;
   engine::Text* m_pInfo = nullptr;
 
  private:
+  bool m_bDrawingDeferred = false;
   float m_fNameWidth = 0;
   engine::Size m_BgSize;
   engine::Node* m_pBg = nullptr;

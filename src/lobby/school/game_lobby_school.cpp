@@ -16,6 +16,7 @@
 #include "data/json_file.h"
 #include "data/reply.h"
 #include "engine/render/sprite.h"
+#include "lobby/school/name_bar_overlay.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -111,6 +112,11 @@ void GameLobbySchool::LoadScene() {
   m_pNearSprite = near;
   near->setZOrder(kNearZOrder);
   lobby().AddDamage(near);
+
+  const Ref<NameBarOverlay> nameBars = make<NameBarOverlay>();
+  nameBars->setName("school_name_bars");
+  m_pNameBars = nameBars;
+  lobby().AddEffect(nameBars, true);
 }
 
 void GameLobbySchool::teardown() {
@@ -124,7 +130,7 @@ void GameLobbySchool::clear() {
   m_vecGuildMembers.clear();
   CharacterManager::getInstancePtr()->LobbyClear();
   RemoveEffect(m_pOpenEffect);
-  for (const Weak<Node>& layer : {m_pBackSprite, m_pSchoolSprite, m_pSunlightNode, m_pNearSprite}) {
+  for (const Weak<Node>& layer : {m_pBackSprite, m_pSchoolSprite, m_pSunlightNode, m_pNearSprite, m_pNameBars}) {
     if (layer) layer->removeFromParent();
   }
 

@@ -18,7 +18,7 @@ struct NpcData;
 /// The lobby's main view: the school, wider than the screen, with the player, the staff and visitors from the guild.
 ///
 /// The figures stand in the layer's game tier, in screen positions. Scrolling moves no tier: it moves the school's
-/// picture, and shifts everything that stands on it by as much.
+/// picture, and shifts everything that stands on it by as much. Their name bars are drawn in the effect tier in front.
 class GameLobbySchool : public CGameUI, public LobbyMainView, public FollowingView {
  public:
   bool init() override;
@@ -105,6 +105,8 @@ class GameLobbySchool : public CGameUI, public LobbyMainView, public FollowingVi
   engine::Weak<engine::Node> m_pSchoolSprite;
   engine::Weak<engine::Node> m_pSunlightNode;
   engine::Weak<engine::Node> m_pNearSprite;
+  /// Where the name bars are drawn, in front of every figure.
+  engine::Weak<engine::Node> m_pNameBars;
 
   engine::Weak<Character> m_pPlayer;
   /// Those who walk: the player and the visitors.

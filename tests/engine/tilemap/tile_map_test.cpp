@@ -56,6 +56,48 @@ TEST(TileMap, LoadsEveryEncodingWithItsPropertiesAndMarkers) {
   }
 }
 
+TEST(TileMap, AFlatTileFillsOnlyItsDiamondWhileATallOneKeepsItsBox) {
+  const StaggeredGrid grid{2, 1, {256, 128}};
+  const auto sheet = std::make_shared<Texture>(PixelSize{512, 320}, Texture::Solid{});
+  const SpriteFrame flat = *SpriteFrame::of(sheet, {0, 192, 256, 128});
+  const SpriteFrame tall = *SpriteFrame::of(sheet, {256, 0, 256, 320});
+  const auto layer = make<TileLayer>(grid, std::vector<TileId>{1, 2},
+                                     std::make_shared<TilePictures>(TilePictures{{{}, flat, tall}, tall.size}));
+
+  DrawList list;
+  list.begin(kFrame);
+  layer->draw(list, {});
+  ASSERT_EQ(list.vertices().size(), 8u);
+  EXPECT_EQ(list.drawCallCount(), 1u);
+
+  const Vec2 centre = layer->tileCenter({0, 0});
+  const struct {
+    Vec2 position;
+    Vec2 uv;
+  } diamond[] = {{centre + Vec2{0, 64}, {128.f / 512, 192.f / 320}},
+                 {centre - Vec2{128, 0}, {0, 256.f / 320}},
+                 {centre + Vec2{128, 0}, {256.f / 512, 256.f / 320}},
+                 {centre - Vec2{0, 64}, {128.f / 512, 1}}};
+  for (size_t index = 0; index < 4; ++index) {
+    const auto& vertex = list.vertices()[index];
+    EXPECT_EQ((Vec2{vertex.position.x, vertex.position.y}), diamond[index].position) << index;
+    EXPECT_EQ(vertex.uv, diamond[index].uv) << index;
+  }
+  const Vec2 corner = layer->tileCenter({1, 0}) - grid.tileSize.center();
+  EXPECT_EQ(list.vertices()[5].position, Vec3{corner});
+  EXPECT_EQ(list.vertices()[6].position, (Vec3{corner + Vec2{256, 320}}));
+  EXPECT_EQ(list.vertices()[6].uv, (Vec2{1, 0}));
+
+  // Where the sheet leaves room between pictures, neighbouring diamonds overlap across their soft edges.
+  const auto spaced = make<TileLayer>(grid, std::vector<TileId>{1, 0},
+                                      std::make_shared<TilePictures>(TilePictures{{{}, flat}, flat.size, 2}));
+  list.begin(kFrame);
+  spaced->draw(list, {});
+  ASSERT_EQ(list.vertices().size(), 4u);
+  EXPECT_EQ(list.vertices()[1].position.x, centre.x - 129);
+  EXPECT_EQ(list.vertices()[1].uv, (Vec2{-1.f / 512, 256.f / 320}));
+}
+
 TEST(TileMap, DrawsExactlyTheTilesInView) {
   const StaggeredGrid grid{40, 80, {256, 128}};
   const Size tall{256, 320};
