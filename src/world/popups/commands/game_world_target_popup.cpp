@@ -38,6 +38,7 @@
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
 #include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_boss_popup.h"
 #include "world/popups/commands/game_world_ready_fort_popup.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
 #include "world/popups/tiles/game_world_book_mark.h"
@@ -593,7 +594,7 @@ void GameWorldTargetPopup::BossAttack() {
   const auto* boss = NWorldObjMgr::getInstancePtr()->find<WorldBoss>(tile_);
   if (!boss) return;
   if (worldBonus(WorldAffectType::RaidAtkEnableLevel) < static_cast<float>(boss->data().level)) {
-    return ownerLayer()->AskLearnResearch(MessageId::AskResearchRaid, 2001);
+    return ownerLayer()->AskLearnResearch(MessageId::AskResearchRaid, GameWorldBossPopup::kRaidResearch);
   }
   ownerLayer()->GetWorldPopupUI(PopupId::WorldBoss, tile_, true);
 }
