@@ -22,7 +22,6 @@
 #include "net/requests/world/network_world.h"
 #include "registry/popup_id.h"
 #include "ui/framework/layer/base_layer.h"
-#include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/popups/game_world_invisible_popup.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
@@ -38,7 +37,6 @@ namespace {
 constexpr std::string_view kParametersFile = "jsondata/UIDATA/WorldTileUI.json";
 constexpr std::string_view kWinEffect = "fx_worldmapresult_win";
 constexpr std::string_view kLoseEffect = "fx_worldmapresult_lose";
-constexpr std::array kDroppedSkeletons{"avata/avata_male", "avata/avata_female", "avata/worldmap_obj"};
 constexpr int kGroundPictures = 5;
 
 constexpr Vec2 kDesignHalf{640, 360};
@@ -77,7 +75,7 @@ bool GameWorldTileMap::init() {
   if (!CGameUI::init()) return false;
   world().ClearAllObject();
   world().Init();
-  for (const auto* skeleton : kDroppedSkeletons) NSpineCache::getInstancePtr()->Remove(skeleton);
+  for (const std::string_view skeleton : kDroppedSkeletons) NSpineCache::getInstancePtr()->Remove(skeleton);
   GameStatic::RemoveNoPackerSprite();
   for (int index = 0; index < kGroundPictures; ++index) {
     engine::TextureCache::instance().load(groundPicture(true, index));
@@ -155,17 +153,7 @@ void GameWorldTileMap::CreateInvisiblePopup() {
 }
 
 void GameWorldTileMap::CreateWorldTargetPopup() {
-  if (!overlayLayer_ || ring_) return;
-  const auto& factory = lobbyScreens().tileRing;
-  if (!factory) return;
-  const auto ring = LobbyScreens::make(factory, *ownerLayer());
-  auto* role = dynamic_cast<WorldTileRing*>(ring.get());
-  if (!role) return;
-  ring->Start();
-  ring->setVisible(false);
-  role->SetTileMap(this);
-  overlayLayer_->addChild(ring, kRingZ);
-  ring_ = ring;
+  if (overlayLayer_ && !ring_) ring_ = attachTileRing(ownerLayer(), *overlayLayer_, this);
 }
 
 WorldTileRing* GameWorldTileMap::tileRing() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -46,6 +47,9 @@ class GameWorldTileMap : public CGameUI {
   static constexpr float kMaxScale = 1.55f;
   /// A finger that stays this close to where it went down is a tap, and does not drag.
   static constexpr float kTapReach = 10;
+  /// The skeletons that a map screen takes out of the cache as it starts.
+  static constexpr std::array<std::string_view, 3> kDroppedSkeletons{"avata/avata_male", "avata/avata_female",
+                                                                     "avata/worldmap_obj"};
 
   // Local z-orders: of the map's children, and on the overlay.
   static constexpr int kTintZ = 5;
