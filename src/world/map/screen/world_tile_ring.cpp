@@ -6,7 +6,7 @@
 engine::Ref<CGameUI> attachTileRing(BaseLayer* owner, engine::Node& parent, GameWorldTileMap* map) {
   const auto& factory = lobbyScreens().tileRing;
   if (!factory || !owner) return nullptr;
-  const auto ring = LobbyScreens::make(factory, *owner);
+  auto ring = LobbyScreens::make(factory, *owner);
   auto* role = dynamic_cast<WorldTileRing*>(ring.get());
   if (!role) return nullptr;
   ring->Start();

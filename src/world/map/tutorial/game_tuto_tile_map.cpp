@@ -48,6 +48,8 @@ constexpr float kLessonScale = 0.85f;
 /// A touch has to move this far before the map follows it.
 constexpr float kDragThreshold = 10;
 constexpr float kGuideDelay = 1;
+/// The guide that a new player starts with.
+constexpr int kFirstGuide = 1;
 
 NWorldObjMgr& world() {
   return *NWorldObjMgr::getInstancePtr();
@@ -367,11 +369,11 @@ void GameTutoTileMap::setGatherAfter() {
     school->data().state = AvataState::Lost;
     school->SetState();
   }
-  if (guide().currentGuide() != 1) return;
+  if (guide().currentGuide() != kFirstGuide) return;
   // The HUD takes on the map's mode, and looks at the guide anew, as the view fades in; the first target is on it.
   runAction(act::sequence({act::delay(kGuideDelay), act::call([this] {
                              BaseLayer* layer = ownerLayer();
-                             if (!layer || guide().currentGuide() != 1) return;
+                             if (!layer || guide().currentGuide() != kFirstGuide) return;
                              guide().initGuideProcess();
                              guide().startRunning();
                              guide().RunGuideProcess(layer->gameMode());
