@@ -25,8 +25,9 @@ class WorldTileRing;
 ///
 /// It pans with one finger, zooms with two, flings, and follows the selected march. Every frame it works out the tile
 /// at the middle of the screen, tells the HUD's compass and location panel, and asks the server for the objects around
-/// that tile when it has moved (at most once in "Send_ReSet_Time" seconds). UI event 10010 lays the objects out on its
-/// two layers; a tap on a tile opens the ring of tile commands there, and the next tap anywhere closes it.
+/// that tile when it has moved (at most once in "Send_ReSet_Time" seconds). `EventId::WorldObjectsChanged` lays the
+/// objects out on its two layers; a tap on a tile opens the ring of tile commands there, and the next tap anywhere
+/// closes it.
 ///
 /// What others use, once the screen has started: the tile geometry (`GetTileToPosTransPos`, `TileFromPosition`,
 /// `LayerTileType`), `GotoTileMove`, the ring and the tile it was opened on (`selectedTile`), the layers, and the

@@ -166,7 +166,7 @@ bool GameWorldTargetPopup::MakePopup(WorldObject* object) {
       setVisible(false);
       return false;
     }
-    type_ = map_->LayerTileType(tile_) == 1 ? RingType::EmptyNoMove : RingType::Empty;
+    type_ = map_->LayerTileType(tile_) == WorldTileGeometry::kEdgeTile ? RingType::EmptyNoMove : RingType::Empty;
     title_ = localText(type_ == RingType::Empty ? "STRING_TILE_EMPTY" : "STRING_TILE_DONT_MOVE");
     setText("text_tile_name", title_, showPanel(Panel::Empty));
     return true;
