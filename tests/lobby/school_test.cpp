@@ -141,6 +141,16 @@ TEST_F(School, NamesOfFiguresStandingTogetherDoNotOverlapAndKeepStill) {
   }
 }
 
+TEST_F(School, ATapAtTheFootOfTheScreenWalksThePlayerNoFurtherThanTheFrontOfTheYard) {
+  Character& me = *school().player();
+  const float start = me.position().y;
+  // Between the buttons at the bottom, over the running track.
+  ui.tapAt({640, 60});
+  ui.run(8s);
+  EXPECT_LT(me.position().y, start - 50) << "the tap did not send the player down the yard";
+  EXPECT_GE(me.position().y, -221.f) << "the player walked under the buttons";
+}
+
 TEST_F(School, AFollowThatStartsWithThePlayerInTheMiddleTakesNoStep) {
   Character& me = *school().player();
   LayerEventMgr::DirectEvent(EventId::GoToNpcThenPopup, SchoolNpc::Training, false);
