@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
 #include <map>
 
 #include "battle/actors/ai/ai_controller.h"
@@ -25,6 +26,15 @@ class School : public testing::Test {
  protected:
   [[nodiscard]] GameLobbySchool& school() const {
     return dynamic_cast<GameLobbySchool&>(*ui.lobby().GetLobbyLayerUI());
+  }
+
+  /// The player joins a guild of these members, who come to visit.
+  void joinGuildOf(std::list<Guild_Member> members) {
+    Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
+    guild.nGuildUid = 1;
+    guild.listMember = std::move(members);
+    LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
+    ui.step();
   }
 
   LobbyDriver ui{{1280, 720}, [] {
@@ -84,11 +94,7 @@ class PlaceProbe : public engine::Node {
 };
 
 TEST_F(School, NamesOfFiguresStandingTogetherDoNotOverlapAndKeepStill) {
-  Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
-  guild.nGuildUid = 1;
-  guild.listMember = {{8, 10201, GuildGrade::SubMaster, 2, "Bo"}, {9, 10201, GuildGrade::Master, 14, "Marguerite"}};
-  LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
-  ui.step();
+  joinGuildOf({{8, 10201, GuildGrade::SubMaster, 2, "Bo"}, {9, 10201, GuildGrade::Master, 14, "Marguerite"}});
 
   // The player, three of the staff, then the visitors.
   std::vector<Character*> figures{school().player()};
@@ -163,11 +169,7 @@ TEST_F(School, AFollowThatStartsWithThePlayerInTheMiddleTakesNoStep) {
 }
 
 TEST_F(School, AVisitorWhoseFigureCannotBeMadeStaysAwayAndTheOthersStillWander) {
-  Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
-  guild.nGuildUid = 1;
-  guild.listMember = {{7, 1, GuildGrade::Master, 31, "Nobody"}, {8, 10201, GuildGrade::SubMaster, 2, "Bo"}};
-  LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
-  ui.step();
+  joinGuildOf({{7, 1, GuildGrade::Master, 31, "Nobody"}, {8, 10201, GuildGrade::SubMaster, 2, "Bo"}});
   EXPECT_TRUE(ui.seesText("Bo"));
   EXPECT_FALSE(ui.seesText("Nobody"));
   EXPECT_EQ(CharacterManager::getInstancePtr()->lobbyMap().size(), kSchoolNpcCount + 2);
