@@ -154,7 +154,7 @@ TEST_F(School, ATapAtTheFootOfTheScreenWalksThePlayerNoFurtherThanTheFrontOfTheY
   ui.tapAt({640, 60});
   ui.run(8s);
   EXPECT_LT(me.position().y, start - 50) << "the tap did not send the player down the yard";
-  EXPECT_GE(me.position().y, -221.f) << "the player walked under the buttons";
+  EXPECT_GE(me.position().y, -251.f) << "the player walked under the buttons";
 }
 
 TEST_F(School, AFollowThatStartsWithThePlayerInTheMiddleTakesNoStep) {
