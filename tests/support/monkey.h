@@ -59,7 +59,7 @@ class Monkey {
   void act();
   void tapSomeButton();
   void marchIntoStage();
-  /// Whether the node shows within a few seconds; then, taps it.
+  /// Whether the node shows within a few seconds; `tapWhenShown` also taps it then.
   bool showsSoon(const std::string& name);
   bool tapWhenShown(const std::string& name);
   void check();
