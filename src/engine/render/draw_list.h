@@ -89,6 +89,9 @@ class DrawList {
 
   [[nodiscard]] size_t drawCallCount() const { return calls_.size(); }
   [[nodiscard]] size_t triangleCount() const { return indexCount_ / 3; }
+  /// How many times over the calls fill the frame: the area of their triangles inside their clips, as the renderer
+  /// projects them, over the area of the frame. What hides what is not considered, so each layer counts in full.
+  [[nodiscard]] double coverage() const;
   [[nodiscard]] std::span<const Call> calls() const { return calls_; }
   [[nodiscard]] std::span<const FrameVertex> vertices() const { return {vertices_.data(), vertexCount_}; }
   [[nodiscard]] std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
