@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/render/alpha_grid.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_frame.h"
 
@@ -160,6 +161,9 @@ template <size_t kCount>
 void DrawList::commit(const Material& material) {
   FrameVertex* vertices = vertices_.data() + vertexCount_;
   if (isOutside<kCount>(vertices, clip_.bounds)) return;
+  if constexpr (kCount == 4) {
+    if (!trimClearMargins(vertices, material)) return;
+  }
 
   const uint8_t slot = prepareCall(material);
   const Color tint = material.shader ? material.shader->shader().plainTint().value_or(kWhite) : kWhite;
@@ -174,6 +178,60 @@ void DrawList::commit(const Material& material) {
   vertexCount_ += kCount;
   indexCount_ += corners.size();
   calls_.back().indexCount += corners.size();
+}
+
+bool DrawList::trimClearMargins(FrameVertex* quad, const Material& material) const {
+  Texture* texture = material.texture;
+  const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
+  // A shader may paint where the picture is clear, and a clip shape counts what it covers whatever its colour.
+  if (!grid || texture->isRepeating() || clip_.stencilUse != StencilUse::Test) return true;
+  if (material.shader && !material.shader->shader().isPlain()) return true;
+
+  // Only a flat parallelogram of one colour, with its picture upright, is cut without changing what it shows.
+  FrameVertex& topLeft = quad[0];
+  const FrameVertex& bottomLeft = quad[1];
+  const FrameVertex& topRight = quad[2];
+  const FrameVertex& bottomRight = quad[3];
+  const Vec2 uvFrom = topLeft.uv;
+  const Vec2 uvSpan = Vec2{topRight.uv.x, bottomLeft.uv.y} - uvFrom;
+  const bool isUpright = bottomLeft.uv.x == uvFrom.x && topRight.uv.y == uvFrom.y &&
+                         bottomRight.uv == Vec2{topRight.uv.x, bottomLeft.uv.y};
+  const bool isInPicture = std::min(uvFrom.x, uvFrom.x + uvSpan.x) >= 0 &&
+                           std::max(uvFrom.x, uvFrom.x + uvSpan.x) <= 1 &&
+                           std::min(uvFrom.y, uvFrom.y + uvSpan.y) >= 0 && std::max(uvFrom.y, uvFrom.y + uvSpan.y) <= 1;
+  const Vec3 across = topRight.position - topLeft.position;
+  const Vec3 down = bottomLeft.position - topLeft.position;
+  const Vec3 skew = bottomRight.position - (topLeft.position + across + down);
+  const bool isFlat = std::abs(skew.x) + std::abs(skew.y) + std::abs(skew.z) < 0.01f;
+  const bool isOneColour =
+      std::all_of(quad + 1, quad + 4, [&](const FrameVertex& corner) { return corner.color == topLeft.color; });
+  if (!isUpright || !isInPicture || !isFlat || !isOneColour || uvSpan.x == 0 || uvSpan.y == 0) return true;
+
+  const Size size = texture->size();
+  const Vec2 from{uvFrom.x * size.width, uvFrom.y * size.height};
+  const Vec2 to{(uvFrom.x + uvSpan.x) * size.width, (uvFrom.y + uvSpan.y) * size.height};
+  const Rect region{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+  const auto visible = grid->visiblePart(region);
+  if (!visible) return false;
+  if (*visible == region) return true;
+
+  // The visible part as fractions of the way from the first corner to the others.
+  const auto fractions = [](float low, float high, float start, float span) {
+    const float first = (low - start) / span;
+    const float second = (high - start) / span;
+    return std::pair{std::min(first, second), std::max(first, second)};
+  };
+  const auto [left, right] = fractions(visible->x, visible->maxX(), from.x, to.x - from.x);
+  const auto [top, bottom] = fractions(visible->y, visible->maxY(), from.y, to.y - from.y);
+  const Vec3 origin = topLeft.position;
+  const auto corner = [&](float x, float y) {
+    return FrameVertex{origin + across * x + down * y, topLeft.color, uvFrom + Vec2{uvSpan.x * x, uvSpan.y * y}};
+  };
+  quad[0] = corner(left, top);
+  quad[1] = corner(left, bottom);
+  quad[2] = corner(right, top);
+  quad[3] = corner(right, bottom);
+  return true;
 }
 
 uint8_t DrawList::prepareCall(const Material& material) {

@@ -18,8 +18,9 @@ struct SpriteFrame;
 /// What one frame draws, in order, already merged into draw calls. Filling it needs no graphics context.
 ///
 /// Neighbouring surfaces share a draw call unless their shader, uniform values, blend mode or clip differ, or they
-/// need more than `kTexturesPerCall` textures between them. Surfaces that lie outside the clip are dropped. A list
-/// keeps its memory from frame to frame, and keeps alive what it draws with.
+/// need more than `kTexturesPerCall` textures between them. Surfaces that lie outside the clip are dropped, and so are
+/// the clear margins of pictures that have been drawn before. A list keeps its memory from frame to frame, and keeps
+/// alive what it draws with.
 class DrawList {
  public:
   static constexpr size_t kTexturesPerCall = 8;
@@ -113,6 +114,9 @@ class DrawList {
   /// Takes the vertices that were written after the last one into the list, unless they are out of sight.
   template <size_t kCount>
   void commit(const Material& material);
+  /// Shrinks a quad to the part of its picture that is not clear, once the texture's pixels are known. False when
+  /// nothing of it shows.
+  [[nodiscard]] bool trimClearMargins(FrameVertex* quad, const Material& material) const;
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 

@@ -76,6 +76,42 @@ TEST_F(Drawing, EightTexturesShareACallAndWhatIsOutOfSightCostsNone) {
   }
 }
 
+TEST_F(Drawing, OnceAPictureHasBeenDrawnItsClearMarginsCostNothingAndItLooksTheSame) {
+  Image image{{64, 64}, kTransparent};
+  for (int y = 40; y < 48; ++y) {
+    for (int x = 10; x < 20; ++x) image.at(x, y) = kRed;
+  }
+  image.at(22, 30) = {0, 0, 255, 128};
+  const auto spots = savePicture("spots.png", image);
+  auto* turned = addAt<Sprite>({50, 50}, spots);
+  turned->setRotation(20);
+  turned->setScale(1.3f, 0.8f);
+  addAt<Sprite>({30, 60}, spots)->setFlippedX(true);
+  const auto clear = savePicture("clear.png", {{32, 32}, kTransparent});
+  addAt<Sprite>({20, 20}, clear);
+  // A shader may paint where the picture is clear.
+  files.write("paint.fsh", "vec4 shade(vec4 tint, vec2 uv) { return vec4(0.0, 1.0, 0.0, 1.0); }");
+  addAt<Sprite>({85, 85}, clear)->setShader(ShaderState::load("paint.fsh"));
+
+  const Image untrimmed = driver.capture();
+  const double wholeCoverage = driver.drawList().coverage();
+  const size_t wholeTriangles = driver.drawList().triangleCount();
+  const Image trimmed = driver.capture();
+  EXPECT_LT(driver.drawList().coverage(), wholeCoverage / 2);
+  EXPECT_EQ(driver.drawList().triangleCount(), wholeTriangles - 2);
+  int changed = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const Color before = untrimmed.at(x, y);
+      const Color after = trimmed.at(x, y);
+      changed +=
+          std::max({std::abs(before.r - after.r), std::abs(before.g - after.g), std::abs(before.b - after.b)}) > 3;
+    }
+  }
+  EXPECT_EQ(changed, 0);
+  EXPECT_TRUE(matches(trimmed, {{85, 85, kGreen}, {20, 20, kBlack}}));
+}
+
 TEST_F(Drawing, ALeaningNodeIsSeenInPerspective) {
   auto* floor = addBox({50, 50, 60, 60}, kRed);
   floor->setAnchor({0.5f, 0.5f});
