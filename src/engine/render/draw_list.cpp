@@ -42,9 +42,15 @@ bool isOutside(const DrawList::FrameVertex* vertices, const Rect& bounds) {
   return std::all_of(vertices, vertices + kCount, [](const auto& vertex) { return liesInFrame(vertex.position); });
 }
 
+/// A box around a hole: the box's corners as in a quad, then the hole's, and a trapezoid on each side.
+constexpr std::array<uint32_t, 24> kFrameCorners{0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7,
+                                                 0, 4, 1, 1, 4, 5, 2, 3, 6, 3, 7, 6};
+
 template <size_t kCount>
 constexpr const auto& cornersOf() {
-  if constexpr (kCount == 4) {
+  if constexpr (kCount == 8) {
+    return kFrameCorners;
+  } else if constexpr (kCount == 4) {
     return kQuadCorners;
   } else {
     return kTriangleCorners;
@@ -162,7 +168,10 @@ void DrawList::commit(const Material& material) {
   FrameVertex* vertices = vertices_.data() + vertexCount_;
   if (isOutside<kCount>(vertices, clip_.bounds)) return;
   if constexpr (kCount == 4) {
-    if (!trimClearMargins(vertices, material)) return;
+    const Trim trim = trimClearParts(material);
+    if (trim == Trim::Nothing) return;
+    if (trim == Trim::Frame) return commit<8>(material);
+    vertices = vertices_.data() + vertexCount_;
   }
 
   const uint8_t slot = prepareCall(material);
@@ -180,58 +189,63 @@ void DrawList::commit(const Material& material) {
   calls_.back().indexCount += corners.size();
 }
 
-bool DrawList::trimClearMargins(FrameVertex* quad, const Material& material) const {
+DrawList::Trim DrawList::trimClearParts(const Material& material) {
   Texture* texture = material.texture;
   const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
   // A shader may paint where the picture is clear, and a clip shape counts what it covers whatever its colour.
-  if (!grid || texture->isRepeating() || clip_.stencilUse != StencilUse::Test) return true;
-  if (material.shader && !material.shader->shader().isPlain()) return true;
+  if (!grid || texture->isRepeating() || clip_.stencilUse != StencilUse::Test) return Trim::Whole;
+  if (material.shader && !material.shader->shader().isPlain()) return Trim::Whole;
 
   // Only a flat parallelogram of one colour, with its picture upright, is cut without changing what it shows.
-  FrameVertex& topLeft = quad[0];
+  FrameVertex* quad = spareRoom(vertices_, vertexCount_, 8);
+  const FrameVertex topLeft = quad[0];
   const FrameVertex& bottomLeft = quad[1];
   const FrameVertex& topRight = quad[2];
   const FrameVertex& bottomRight = quad[3];
   const Vec2 uvFrom = topLeft.uv;
-  const Vec2 uvSpan = Vec2{topRight.uv.x, bottomLeft.uv.y} - uvFrom;
-  const bool isUpright = bottomLeft.uv.x == uvFrom.x && topRight.uv.y == uvFrom.y &&
-                         bottomRight.uv == Vec2{topRight.uv.x, bottomLeft.uv.y};
-  const bool isInPicture = std::min(uvFrom.x, uvFrom.x + uvSpan.x) >= 0 &&
-                           std::max(uvFrom.x, uvFrom.x + uvSpan.x) <= 1 &&
-                           std::min(uvFrom.y, uvFrom.y + uvSpan.y) >= 0 && std::max(uvFrom.y, uvFrom.y + uvSpan.y) <= 1;
+  const Vec2 uvTo{topRight.uv.x, bottomLeft.uv.y};
+  const bool isUpright = bottomLeft.uv.x == uvFrom.x && topRight.uv.y == uvFrom.y && bottomRight.uv == uvTo;
+  const bool isInPicture = std::min({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) >= 0 &&
+                           std::max({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) <= 1 && uvFrom.x != uvTo.x &&
+                           uvFrom.y != uvTo.y;
   const Vec3 across = topRight.position - topLeft.position;
   const Vec3 down = bottomLeft.position - topLeft.position;
   const Vec3 skew = bottomRight.position - (topLeft.position + across + down);
   const bool isFlat = std::abs(skew.x) + std::abs(skew.y) + std::abs(skew.z) < 0.01f;
   const bool isOneColour =
       std::all_of(quad + 1, quad + 4, [&](const FrameVertex& corner) { return corner.color == topLeft.color; });
-  if (!isUpright || !isInPicture || !isFlat || !isOneColour || uvSpan.x == 0 || uvSpan.y == 0) return true;
+  if (!isUpright || !isInPicture || !isFlat || !isOneColour) return Trim::Whole;
 
   const Size size = texture->size();
   const Vec2 from{uvFrom.x * size.width, uvFrom.y * size.height};
-  const Vec2 to{(uvFrom.x + uvSpan.x) * size.width, (uvFrom.y + uvSpan.y) * size.height};
+  const Vec2 to{uvTo.x * size.width, uvTo.y * size.height};
   const Rect region{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
-  const auto visible = grid->visiblePart(region);
-  if (!visible) return false;
-  if (*visible == region) return true;
+  const auto part = grid->visiblePart(region);
+  if (!part) return Trim::Nothing;
+  if (part->box == region && !part->hole) return Trim::Whole;
 
-  // The visible part as fractions of the way from the first corner to the others.
-  const auto fractions = [](float low, float high, float start, float span) {
-    const float first = (low - start) / span;
-    const float second = (high - start) / span;
-    return std::pair{std::min(first, second), std::max(first, second)};
+  // Writes the corners of a part of the picture, found by its fractions of the way from the first corner.
+  const auto place = [&](FrameVertex* corners, const Rect& pixels) {
+    const auto fractions = [](float low, float high, float start, float end) {
+      const float first = (low - start) / (end - start);
+      const float second = (high - start) / (end - start);
+      return std::pair{std::min(first, second), std::max(first, second)};
+    };
+    const auto [left, right] = fractions(pixels.x, pixels.maxX(), from.x, to.x);
+    const auto [top, bottom] = fractions(pixels.y, pixels.maxY(), from.y, to.y);
+    const auto corner = [&](float x, float y) {
+      return FrameVertex{topLeft.position + across * x + down * y, topLeft.color,
+                         uvFrom + Vec2{(uvTo.x - uvFrom.x) * x, (uvTo.y - uvFrom.y) * y}};
+    };
+    corners[0] = corner(left, top);
+    corners[1] = corner(left, bottom);
+    corners[2] = corner(right, top);
+    corners[3] = corner(right, bottom);
   };
-  const auto [left, right] = fractions(visible->x, visible->maxX(), from.x, to.x - from.x);
-  const auto [top, bottom] = fractions(visible->y, visible->maxY(), from.y, to.y - from.y);
-  const Vec3 origin = topLeft.position;
-  const auto corner = [&](float x, float y) {
-    return FrameVertex{origin + across * x + down * y, topLeft.color, uvFrom + Vec2{uvSpan.x * x, uvSpan.y * y}};
-  };
-  quad[0] = corner(left, top);
-  quad[1] = corner(left, bottom);
-  quad[2] = corner(right, top);
-  quad[3] = corner(right, bottom);
-  return true;
+  if (part->box != region) place(quad, part->box);
+  if (!part->hole) return Trim::Box;
+  place(quad + 4, *part->hole);
+  return Trim::Frame;
 }
 
 uint8_t DrawList::prepareCall(const Material& material) {

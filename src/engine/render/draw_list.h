@@ -114,9 +114,10 @@ class DrawList {
   /// Takes the vertices that were written after the last one into the list, unless they are out of sight.
   template <size_t kCount>
   void commit(const Material& material);
-  /// Shrinks a quad to the part of its picture that is not clear, once the texture's pixels are known. False when
-  /// nothing of it shows.
-  [[nodiscard]] bool trimClearMargins(FrameVertex* quad, const Material& material) const;
+  enum class Trim : uint8_t { Whole, Box, Frame, Nothing };
+  /// Shrinks the quad at the end of the list to the part of its picture that is not clear, once the texture's pixels
+  /// are known. A `Frame` has eight corners: the box's, and those of a clear hole in it.
+  [[nodiscard]] Trim trimClearParts(const Material& material);
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 

@@ -87,6 +87,16 @@ TEST_F(Drawing, OnceAPictureHasBeenDrawnItsClearMarginsCostNothingAndItLooksTheS
   turned->setRotation(20);
   turned->setScale(1.3f, 0.8f);
   addAt<Sprite>({30, 60}, spots)->setFlippedX(true);
+  // A ring is drawn around its hole.
+  Image ring{{96, 96}, kTransparent};
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      if (std::abs(std::hypot(x - 47.5, y - 47.5) - 44) < 2) ring.at(x, y) = {255, 255, 0, 200};
+    }
+  }
+  auto* ringed = addAt<Sprite>({70, 30}, savePicture("ring.png", ring));
+  ringed->setScale(0.5f);
+  ringed->setRotation(-30);
   const auto clear = savePicture("clear.png", {{32, 32}, kTransparent});
   addAt<Sprite>({20, 20}, clear);
   // A shader may paint where the picture is clear.
@@ -98,7 +108,7 @@ TEST_F(Drawing, OnceAPictureHasBeenDrawnItsClearMarginsCostNothingAndItLooksTheS
   const size_t wholeTriangles = driver.drawList().triangleCount();
   const Image trimmed = driver.capture();
   EXPECT_LT(driver.drawList().coverage(), wholeCoverage / 2);
-  EXPECT_EQ(driver.drawList().triangleCount(), wholeTriangles - 2);
+  EXPECT_EQ(driver.drawList().triangleCount(), wholeTriangles - 2 + 6);
   int changed = 0;
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 100; ++x) {
