@@ -76,6 +76,19 @@ TEST_F(Drawing, EightTexturesShareACallAndWhatIsOutOfSightCostsNone) {
   }
 }
 
+TEST_F(Drawing, CoverageCountsEveryLayerWithinTheFrameAndTheClips) {
+  addBox({0, 0, 100, 50}, kRed);
+  addBox({50, 0, 100, 100}, kBlue);
+  auto* turned = addBox({50, 50, 20, 20}, kGreen);
+  turned->setAnchor({0.5f, 0.5f});
+  turned->setRotation(45);
+  auto* clip = addAt<ClippingNode>({10, 10});
+  clip->setContentSize({10, 10});
+  clip->add<ColorLayer>(kWhite, Size{200, 200})->setPosition({-100, -100});
+  driver.step();
+  EXPECT_NEAR(driver.drawList().coverage(), 0.5 + 0.5 + 0.04 + 0.01, 1e-4);
+}
+
 TEST_F(Drawing, OnceAPictureHasBeenDrawnItsClearMarginsCostNothingAndItLooksTheSame) {
   Image image{{64, 64}, kTransparent};
   for (int y = 40; y < 48; ++y) {
