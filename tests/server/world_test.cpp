@@ -262,10 +262,10 @@ TEST(WorldRaids, ABossPastThePriceListPaysItsLastPrice) {
   constexpr int kBeyondTheList = 9;
   realm.edit([&](Game& game) { spawn(game, kSiteTile, SiteKind::Boss, 200001, kBeyondTheList); });
   const int64_t energy = realm.cash(ann, eCashType::WorldEnergy);
-  int lastPrice = 0;
+  int64_t lastPrice = 0;
   realm.edit([&](Game& game) {
     const Reply prices = game.constant("WorldBossAttackEnergy");
-    lastPrice = prices[prices.size() - 1].as<int>();
+    lastPrice = prices[prices.size() - 1].as<int64_t>();
   });
   ASSERT_GT(lastPrice, 0);
   const Answer sent = realm.send(ann, CommandId::WorldRaidAttackMove,
@@ -407,7 +407,7 @@ TEST_F(WorldMarches, SchoolsAndSitesStandOnlyWhereABuildingCan) {
 }
 
 TEST(CityGround, ReadsTheBlockedGroundAndRefusesAMapThatItCannotUse) {
-  const auto reading = [](std::optional<std::string> file) {
+  const auto reading = [](const std::optional<std::string>& file) {
     return [file](std::string_view path) { return path == CityGround::kMapFile ? file : std::nullopt; };
   };
   const CityGround open{reading(cityMap(Tile::kColumns, Tile::kRows, "2"))};
@@ -509,8 +509,7 @@ TEST_F(WorldMarches, ABackStreetMusterIsCalledOffAndThenWon) {
   put(SiteKind::BackStreet, 400001);
   for (const Client& client : {ann, bob}) enrol(client, 90);
   const auto gather = [&] {
-    const Args muster{
-        {"muster_uid", march(ann, CommandId::WorldBackstreetMusterRequest, kSiteTile)[3][0].as<MusterId>()}};
+    Args muster{{"muster_uid", march(ann, CommandId::WorldBackstreetMusterRequest, kSiteTile)[3][0].as<MusterId>()}};
     march(bob, CommandId::WorldMusterAttackSupport, {}, 5, {}, muster);
     realm.advance(30s);
     return muster;
