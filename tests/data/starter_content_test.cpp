@@ -206,13 +206,13 @@ TEST_F(StarterContent, ANewPlayerCanPayForTheFirstStepsAndTheirTimersAreShort) {
 
   int64_t quickestJob = INT64_MAX;
   for (const DataArbeit& job : tables.all<DataArbeit>()) {
-    if (job.level == 1) quickestJob = std::min<int64_t>(quickestJob, job.duration * 60);
+    if (job.level == 1) quickestJob = std::min(quickestJob, job.duration * int64_t{60});
   }
   EXPECT_LE(quickestJob, shortWait);
   const auto affordable = [&](const DataResearch& step) {
     return step.level == 1 && step.gold <= gold && step.redStone <= purse[eReward::RedStone] &&
            step.blueStone <= purse[eReward::BlueStone] && step.yellowStone <= purse[eReward::YellowStone] &&
-           step.researchTime * 60 <= shortWait;
+           step.researchTime * int64_t{60} <= shortWait;
   };
   EXPECT_TRUE(std::ranges::any_of(tables.all<DataResearch>(), affordable));
 }
