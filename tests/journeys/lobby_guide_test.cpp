@@ -74,7 +74,14 @@ TEST(Lobby, TheFingerLeadsThroughTheTeamScreenToAGuardForTheSchoolAndBackToTheRe
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.run(1s);
   EXPECT_FALSE(player.sees("button_decklist")) << "the finger led out of the stage";
-  player.tap("button_lobby");
+  // Back on the chapter map, the finger points home, where the reward waits.
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::StageSelect);
+  player.run(2.5s);
+  const engine::Node* finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree()) << "nothing points the way home";
+  EXPECT_TRUE(player.get("button_lobby").containsWorldPoint(finger->toWorld({})));
+  player.screenshot("guide_guard_home");
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.waitFor("node_guide_quest > button_reward");
   player.run(1s);
   player.tap("node_guide_quest > button_reward");

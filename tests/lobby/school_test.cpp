@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
+#include <map>
 
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
@@ -24,6 +26,15 @@ class School : public testing::Test {
  protected:
   [[nodiscard]] GameLobbySchool& school() const {
     return dynamic_cast<GameLobbySchool&>(*ui.lobby().GetLobbyLayerUI());
+  }
+
+  /// The player joins a guild of these members, who come to visit.
+  void joinGuildOf(std::list<Guild_Member> members) {
+    Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
+    guild.nGuildUid = 1;
+    guild.listMember = std::move(members);
+    LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
+    ui.step();
   }
 
   LobbyDriver ui{{1280, 720}, [] {
@@ -69,6 +80,83 @@ TEST_F(School, NoFigureCoversThePlayersNameEvenStandingInFrontOfThem) {
   ui.screenshot("school_name_in_front");
 }
 
+/// Notes where its bar is drawn.
+class PlaceProbe : public engine::Node {
+ public:
+  explicit PlaceProbe(std::map<const GameLobbyNameBarUI*, engine::Rect>& boxes) : m_boxes(boxes) {}
+  void draw(engine::DrawList& /*list*/, const engine::Transform& toWorld) override {
+    const auto& bar = dynamic_cast<const GameLobbyNameBarUI&>(*parent());
+    m_boxes[&bar] = toWorld.bounds(bar.contentBox());
+  }
+
+ private:
+  std::map<const GameLobbyNameBarUI*, engine::Rect>& m_boxes;
+};
+
+TEST_F(School, NamesOfFiguresStandingTogetherDoNotOverlapAndKeepStill) {
+  joinGuildOf({{8, 10201, GuildGrade::SubMaster, 2, "Bo"}, {9, 10201, GuildGrade::Master, 14, "Marguerite"}});
+
+  // The player, three of the staff, then the visitors.
+  std::vector<Character*> figures{school().player()};
+  std::vector<const Character*> staff;
+  for (int npc = 0; npc < kSchoolNpcCount; ++npc) staff.push_back(school().staff(static_cast<SchoolNpc>(npc)));
+  for (const SchoolNpc npc : {SchoolNpc::President, SchoolNpc::Training, SchoolNpc::Practice}) {
+    figures.push_back(school().staff(npc));
+  }
+  for (Character* figure : CharacterManager::getInstancePtr()->lobbyMap() | std::views::values) {
+    if (figure != figures.front() && std::ranges::find(staff, figure) == staff.end()) figures.push_back(figure);
+  }
+  ASSERT_EQ(figures.size(), 6U);
+  std::map<const GameLobbyNameBarUI*, engine::Rect> boxes;
+  for (Character* figure : figures) {
+    ASSERT_NE(figure, nullptr);
+    figure->setVisible(true);
+    for (engine::Node* child : figure->children()) {
+      if (dynamic_cast<GameLobbyNameBarUI*>(child)) child->addChild(engine::make<PlaceProbe>(boxes));
+    }
+  }
+
+  struct Crowd {
+    std::string_view shot;
+    /// Where the six figures above stand, in turn.
+    std::vector<engine::Vec2> spots;
+    size_t fewestShown;
+  };
+  for (const auto& [shot, spots, fewestShown] :
+       {// The player and a visitor on one spot.
+        Crowd{"school_pair", {{0, -120}, {-400, -160}, {-200, -160}, {200, -160}, {0, -120}, {400, -160}}, 6},
+        // Too thick a knot for every name to rise over the others.
+        Crowd{"school_crowd", {{0, -120}, {40, -130}, {-20, -105}, {20, -80}, {0, -120}, {100, -115}}, 3}}) {
+    for (size_t i = 0; i < figures.size(); ++i) {
+      figures[i]->ai().SetMovepos(spots[i]);
+      figures[i]->setPosition(spots[i]);
+    }
+    boxes.clear();
+    ui.step();
+    ui.screenshot(shot);
+
+    EXPECT_GE(boxes.size(), fewestShown) << shot;
+    for (auto first = boxes.begin(); first != boxes.end(); ++first) {
+      for (auto second = std::next(first); second != boxes.end(); ++second) {
+        EXPECT_TRUE(first->second.intersection(second->second).empty()) << shot << ": two names overlap";
+      }
+    }
+    const auto shown = boxes;
+    ui.step();
+    EXPECT_EQ(boxes, shown) << shot << ": the names moved while their figures stood still";
+  }
+}
+
+TEST_F(School, ATapAtTheFootOfTheScreenWalksThePlayerNoFurtherThanTheFrontOfTheYard) {
+  Character& me = *school().player();
+  const float start = me.position().y;
+  // Between the buttons at the bottom, over the running track.
+  ui.tapAt({640, 60});
+  ui.run(8s);
+  EXPECT_LT(me.position().y, start - 50) << "the tap did not send the player down the yard";
+  EXPECT_GE(me.position().y, -251.f) << "the player walked under the buttons";
+}
+
 TEST_F(School, AFollowThatStartsWithThePlayerInTheMiddleTakesNoStep) {
   Character& me = *school().player();
   LayerEventMgr::DirectEvent(EventId::GoToNpcThenPopup, SchoolNpc::Training, false);
@@ -81,11 +169,7 @@ TEST_F(School, AFollowThatStartsWithThePlayerInTheMiddleTakesNoStep) {
 }
 
 TEST_F(School, AVisitorWhoseFigureCannotBeMadeStaysAwayAndTheOthersStillWander) {
-  Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
-  guild.nGuildUid = 1;
-  guild.listMember = {{7, 1, GuildGrade::Master, 31, "Nobody"}, {8, 10201, GuildGrade::SubMaster, 2, "Bo"}};
-  LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
-  ui.step();
+  joinGuildOf({{7, 1, GuildGrade::Master, 31, "Nobody"}, {8, 10201, GuildGrade::SubMaster, 2, "Bo"}});
   EXPECT_TRUE(ui.seesText("Bo"));
   EXPECT_FALSE(ui.seesText("Nobody"));
   EXPECT_EQ(CharacterManager::getInstancePtr()->lobbyMap().size(), kSchoolNpcCount + 2);

@@ -138,6 +138,10 @@ def play(game, screen, data_dir):
         output = process.stdout.read().decode(errors="replace")
         if code != 0:
             raise Failure(f"the game ended with {code}:\n{output}")
+        # Without a sound card the game says so once and stays silent; it does not try a device that is not there.
+        complaints = [line for line in output.splitlines() if line.startswith("ALSA lib")]
+        if complaints:
+            raise Failure("the sound library complained at start-up:\n" + "\n".join(complaints))
         if not os.path.exists(os.path.join(data_dir, "settings.json")):
             raise Failure("the game kept no settings in its data folder")
     finally:

@@ -53,8 +53,8 @@ using Timed = Ref<IntervalAction>;
 [[nodiscard]] Timed sequence(std::vector<Timed> parts);
 /// All at once, for as long as the longest.
 [[nodiscard]] Timed together(std::vector<Timed> parts);
-[[nodiscard]] Timed repeat(Timed action, int times);
+[[nodiscard]] Timed repeat(const Timed& action, int times);
 [[nodiscard]] Ref<Action> forever(Timed action);
-[[nodiscard]] Timed eased(Timed action, ease::Curve curve);
+[[nodiscard]] Timed eased(const Timed& action, ease::Curve curve);
 
 }  // namespace engine::act

@@ -159,7 +159,7 @@ Timed together(std::vector<Timed> parts) {
   return make<Together>(duration, std::move(parts));
 }
 
-Timed repeat(Timed action, int times) {
+Timed repeat(const Timed& action, int times) {
   const int rounds = std::max(times, 0);
   return make<Sequence>(action->duration() * static_cast<float>(rounds), std::vector{action}, rounds);
 }
@@ -168,7 +168,7 @@ Ref<Action> forever(Timed action) {
   return make<Forever>(std::move(action));
 }
 
-Timed eased(Timed action, ease::Curve curve) {
+Timed eased(const Timed& action, ease::Curve curve) {
   return make<Eased>(action, curve);
 }
 

@@ -38,10 +38,20 @@ Audio& Audio::instance() {
 
 bool Audio::open() {
   if (open_) return true;
-  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!hasDriver || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::info("Running without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  // A driver that can list its outputs and lists none has nothing to open; trying its default anyway only has it
+  // complain. One that cannot tell (-1) may still have a default device.
+  if (SDL_GetNumAudioDevices(0) == 0) {
+    log::info("Running without sound: no sound device");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+    log::info("Running without sound: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kVoices);

@@ -6,7 +6,7 @@ namespace engine::layout {
 namespace {
 
 Ref<Node> makePlainNode(Size size, Layouts::Samples /*samples*/) {
-  const auto node = make<Node>();
+  auto node = make<Node>();
   node->setContentSize(size);
   return node;
 }

@@ -153,7 +153,7 @@ WebSocket::WebSocket(Listener& listener, size_t maxMessageSize)
 WebSocket::~WebSocket() = default;
 
 void WebSocket::open(Url url, std::string target) {
-  link_->post([link = link_.get(), url, target] { link->open(url, target); });
+  link_->post([link = link_.get(), url = std::move(url), target = std::move(target)] { link->open(url, target); });
 }
 
 void WebSocket::send(std::string text) {
@@ -161,7 +161,7 @@ void WebSocket::send(std::string text) {
 }
 
 void WebSocket::close(std::string error) {
-  link_->post([link = link_.get(), error] { link->close(error); });
+  link_->post([link = link_.get(), error = std::move(error)] { link->close(error); });
 }
 
 void WebSocket::expireAfter(std::chrono::milliseconds time) {

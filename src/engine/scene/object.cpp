@@ -78,6 +78,7 @@ void Object::freeUnreferenced() {
   ReleasedObjects& list = released();
   std::unique_lock lock(list.mutex);
   // Freeing an object releases what it holds, so the list grows while it is walked.
+  // NOLINTNEXTLINE(modernize-loop-convert): a push_back would leave a range loop's iterators dangling.
   for (size_t index = 0; index < list.objects.size(); ++index) {
     Object* object = list.objects[index];
     if (object->refCount() == 0) {

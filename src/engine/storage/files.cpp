@@ -111,7 +111,7 @@ std::string Files::writablePath() const {
   return writablePath_;
 }
 
-bool Files::setWritablePath(std::string directory) {
+bool Files::setWritablePath(const std::string& directory) {
   std::error_code error;
   const fs::path path = fs::absolute(directory, error);
   if (!error && !fs::is_directory(path, error)) {

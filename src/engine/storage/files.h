@@ -40,7 +40,7 @@ class Files {
   /// Where the game may write, ending in a slash. Empty until the host has set it.
   [[nodiscard]] std::string writablePath() const;
   /// Creates the directory, for its owner only, when it is missing; false when that fails.
-  bool setWritablePath(std::string directory);
+  bool setWritablePath(const std::string& directory);
 
  private:
   mutable std::mutex mutex_;

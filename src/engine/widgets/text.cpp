@@ -13,7 +13,7 @@ void Text::setWrapWidth(float width) {
 }
 
 Ref<Text> Text::clone() const {
-  const auto copy = make<Text>(text(), style());
+  auto copy = make<Text>(text(), style());
   copyPlacement(*this, *copy);
   return copy;
 }

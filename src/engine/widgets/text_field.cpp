@@ -40,7 +40,7 @@ Input& input() {
 
 }  // namespace
 
-TextField::TextField(Size size, TextStyle style)
+TextField::TextField(Size size, const TextStyle& style)
     : Widget(size),
       background_(make<ImageView>()),
       label_(make<Label>("", style)),

@@ -19,7 +19,7 @@ class TextField : public Widget {
  public:
   using Callback = std::function<void(TextField* sender, TextFieldEvent event)>;
 
-  explicit TextField(Size size = {}, TextStyle style = {});
+  explicit TextField(Size size = {}, const TextStyle& style = {});
 
   /// Cut to the length limit. Does not call the callback.
   void setText(std::string_view text);

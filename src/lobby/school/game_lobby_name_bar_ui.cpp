@@ -1,9 +1,36 @@
 #include "lobby/school/game_lobby_name_bar_ui.h"
 
+#include "engine/render/surface_node.h"
 #include "engine/widgets/text.h"
 #include "lobby/school/name_bar_overlay.h"
 
 using namespace engine;
+
+namespace {
+
+/// Grows `box` by the pictures and words that `node`'s visible subtree draws, mapped by `toBox`.
+void addDrawnBoxes(const Node& node, const Transform& toBox, Rect& box) {
+  for (const Node* child : node.children()) {
+    if (!child->isVisible()) continue;
+    const Transform childToBox = toBox * child->localTransform();
+    const Rect own = childToBox.bounds(Rect::of({}, child->contentSize()));
+    if (dynamic_cast<const SurfaceNode*>(child) && !own.empty()) {
+      if (box.empty()) {
+        box = own;
+      } else {
+        const float right = std::max(box.maxX(), own.maxX());
+        const float top = std::max(box.maxY(), own.maxY());
+        box.x = std::min(box.x, own.x);
+        box.y = std::min(box.y, own.y);
+        box.width = right - box.x;
+        box.height = top - box.y;
+      }
+    }
+    addDrawnBoxes(*child, childToBox, box);
+  }
+}
+
+}  // namespace
 
 Ref<GameLobbyNameBarUI> GameLobbyNameBarUI::create() {
   return engine::create<GameLobbyNameBarUI>();
@@ -54,4 +81,15 @@ void GameLobbyNameBarUI::drawDeferred(DrawList& list, const Transform& parentToW
   m_bDrawingDeferred = true;
   visit(list, parentToWorld);
   m_bDrawingDeferred = false;
+}
+
+Rect GameLobbyNameBarUI::contentBox() const {
+  Rect box;
+  addDrawnBoxes(*this, {}, box);
+  return box;
+}
+
+uint64_t GameLobbyNameBarUI::nextSerial() {
+  static uint64_t made = 0;
+  return ++made;
 }

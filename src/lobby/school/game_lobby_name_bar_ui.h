@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "ui/framework/base/game_ui.h"
@@ -19,8 +20,12 @@ class GameLobbyNameBarUI : public CGameUI {
 
   /// Drawn after every figure of the school, where there is a `NameBarOverlay`, and in place elsewhere.
   void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
-  /// For the overlay: draws the bar where its figure placed it this frame.
+  /// For the overlay: draws the bar where its figure placed it this frame, or where the overlay moved it to.
   void drawDeferred(engine::DrawList& list, const engine::Transform& parentToWorld);
+  /// The box around what the bar shows, in its own space; empty when it shows nothing.
+  [[nodiscard]] engine::Rect contentBox() const;
+  /// Counts the bars in the order they were made: where two figures stand level, the older bar stays lower.
+  [[nodiscard]] uint64_t serial() const { return m_nSerial; }
 
  protected:
   engine::Node* m_pRoot = nullptr;
@@ -29,6 +34,9 @@ class GameLobbyNameBarUI : public CGameUI {
 
  private:
   bool m_bDrawingDeferred = false;
+  uint64_t m_nSerial = nextSerial();
+  [[nodiscard]] static uint64_t nextSerial();
+
   float m_fNameWidth = 0;
   engine::Size m_BgSize;
   engine::Node* m_pBg = nullptr;

@@ -70,6 +70,7 @@ void GameLobbySchool::SchoolMoveInfo() {
   m_fSchoolSize = file["SchoolSize"].as<float>();
   m_fMapScale = file["MapScale"].as<float>();
   m_fDontMoveHigh = file["DontMoveHigh"].as<float>();
+  m_fDontMoveLow = file["DontMoveLow"].valueOr(m_fDontMoveLow);
   m_fHighMovePos = file["HighMovePos"].as<float>();
   m_fFirstY = file["First_Y"].as<float>();
   m_fScrollSpeedX = file["ScrollSpeed_X"].as<float>();
@@ -230,7 +231,8 @@ void GameLobbySchool::onTouchEnded(const Touch& touch) {
   const float moved = touch.location.distance(touch.start);
   if (moved < kWalkTapReach && m_pPlayer) {
     const Vec2 point = GameStatic::ReTouchPoint(touch.location);
-    m_pPlayer->ai().SetMovepos({point.x, std::min(point.y, m_fDontMoveHigh) - m_fHighMovePos});
+    const float y = std::max(std::min(point.y, m_fDontMoveHigh) - m_fHighMovePos, m_fDontMoveLow);
+    m_pPlayer->ai().SetMovepos({point.x, y});
   }
   if (moved <= kCloseTapReach && BaseLayer::m_LayerPopupState == PopupId::SchoolNpcButton) lobby().BackClinkUI();
 }

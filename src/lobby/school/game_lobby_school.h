@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -120,6 +121,7 @@ class GameLobbySchool : public CGameUI, public LobbyMainView, public FollowingVi
   float m_fLobbyScale = 0;
   float m_fSchoolSize = 0;
   float m_fDontMoveHigh = 0;
+  float m_fDontMoveLow = -std::numeric_limits<float>::infinity();
   float m_fMapScale = 0;
   float m_fHighMovePos = 0;
   float m_fFirstY = 0;

@@ -1,5 +1,8 @@
 #include "lobby/school/name_bar_overlay.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "lobby/school/game_lobby_name_bar_ui.h"
 
 using namespace engine;
@@ -7,6 +10,11 @@ using namespace engine;
 namespace {
 
 NameBarOverlay* g_pRunning = nullptr;
+
+/// Between a lifted bar and the one below it.
+constexpr float kStackGap = 2;
+/// A bar that would have to rise further, some three bars up, is left out while its figure stands in the crowd.
+constexpr float kHighestLift = 120;
 
 }  // namespace
 
@@ -20,8 +28,41 @@ bool NameBarOverlay::defer(GameLobbyNameBarUI& bar, const Transform& parentToWor
 void NameBarOverlay::visit(DrawList& list, const Transform& parentToWorld) {
   Node::visit(list, parentToWorld);
   // A bar may remove figures as it is drawn, so the list is taken first.
-  for (const Deferred& deferred : std::exchange(m_vecDeferred, {})) {
-    if (GameLobbyNameBarUI* bar = deferred.bar.get()) bar->drawDeferred(list, deferred.parentToWorld);
+  std::vector<Deferred> deferred = std::exchange(m_vecDeferred, {});
+  stack(deferred);
+  for (const Deferred& each : deferred) {
+    if (GameLobbyNameBarUI* bar = each.bar.get()) bar->drawDeferred(list, each.parentToWorld);
+  }
+}
+
+void NameBarOverlay::stack(std::vector<Deferred>& bars) {
+  // The nearest figure, the lowest on the screen, keeps its bar in place, and the bars of those behind it rise over
+  // it. The order depends on where the figures stand alone, not on the order they are drawn in, so the bars keep
+  // still while the figures do.
+  const auto order = [](const Deferred& each) {
+    const GameLobbyNameBarUI* bar = each.bar.get();
+    return std::pair{each.parentToWorld.origin.y, bar ? bar->serial() : 0};
+  };
+  std::ranges::sort(bars, std::ranges::less{}, order);
+  std::vector<Rect> placed;
+  placed.reserve(bars.size());
+  for (Deferred& each : bars) {
+    const GameLobbyNameBarUI* bar = each.bar.get();
+    const Rect content = bar ? bar->contentBox() : Rect{};
+    if (content.empty()) continue;
+    Rect box = (each.parentToWorld * bar->localTransform()).bounds(content);
+    const float start = box.y;
+    const auto firstMet = [&] {
+      return std::ranges::find_if(placed, [&](const Rect& other) { return other.intersects(box); });
+    };
+    // Each step lifts the box above the one it meets, for good, so there is at most one step for each placed box.
+    for (auto met = firstMet(); met != placed.end(); met = firstMet()) box.y = met->maxY() + kStackGap;
+    if (box.y - start > kHighestLift) {
+      each.bar = nullptr;
+      continue;
+    }
+    placed.push_back(box);
+    each.parentToWorld = Transform::translation({0, box.y - start, 0}) * each.parentToWorld;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "mail/model/post_detail.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/pushes/push_handlers.h"
 #include "net/connection/pushes/resources.h"
@@ -36,7 +37,7 @@ struct FightResult {
   explicit FightResult(Reply payload)
       : report{payload[2][0].as<PostId>()}, arrival{payload[2][3][0].as<int>()}, outcome{payload[2][3][2].as<int>()} {}
 
-  [[nodiscard]] bool won() const { return outcome == 0 || outcome == 1; }
+  [[nodiscard]] bool won() const { return sPostDetailResult{.outcome = outcome}.attackerWon(); }
   void showAt(Vec2 tile) const { LayerEventMgr::RunLayerEvent(EventId::WorldBattleEffect, outcome, tile, report); }
   void endArrival() const { NArriveListMgr::getInstancePtr()->RemoveArriveData(arrival); }
 

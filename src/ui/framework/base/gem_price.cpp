@@ -8,7 +8,7 @@
 #include "ui/framework/messages/game_msg_popup.h"
 
 bool askToSpendShownGems(BaseLayer* layer, const engine::Text& priceText, std::function<void()> spend) {
-  const std::string shown = priceText.text();
+  const std::string& shown = priceText.text();
   const int price = from_str_to_int(StrSkip(shown, ","));
   if (price == 0) {
     spend();
@@ -16,7 +16,7 @@ bool askToSpendShownGems(BaseLayer* layer, const engine::Text& priceText, std::f
   }
   if (!layer || !layer->UsedGemCheck(price)) return false;
 
-  GameMsgPopup* box = layer->SetMsgPopup(MessageId::AskUseGems, [spend] { spend(); });
+  GameMsgPopup* box = layer->SetMsgPopup(MessageId::AskUseGems, std::move(spend));
   if (!box) return false;
   box->SetMsgText(fillText(localText("STRING_USED_JAM"), shown));
   box->SetPrice(shown);

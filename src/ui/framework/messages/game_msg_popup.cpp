@@ -78,7 +78,7 @@ bool GameMsgPopup::SetMsgPopup(MessageId id, simple::mem_ostream payload, Messag
     SetType(Type{row->msgType});
     payload_ = std::move(payload);
     onOk_ = std::move(onOk);
-    onCancel_ = onCancel.value_or(nullptr);
+    onCancel_ = std::move(onCancel).value_or(nullptr);
     SetImage(row->image);
     SetCaptionText(row->caption);
   } else {

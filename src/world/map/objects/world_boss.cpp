@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int64_t kFirstBossId = 200000;
 constexpr float kScale = 0.9f;
 
 }  // namespace
@@ -22,7 +21,7 @@ void WorldBoss::SetUI() {
 }
 
 std::string WorldBoss::animationPrefix() const {
-  return fmt::format("world_obj_boss_monster{}_", data_.bossId - kFirstBossId);
+  return fmt::format("world_obj_boss_monster{}_", data_.bossId - kFirstId);
 }
 
 void WorldBoss::CreateSpine() {

@@ -8,6 +8,9 @@
 /// A raid boss. Once its death has played, it takes itself off the map.
 class WorldBoss : public WorldObject {
  public:
+  /// The row id of the kind whose pictures are numbered 0; a boss's pictures go by how far its id is past it.
+  static constexpr DataId kFirstId = 200000;
+
   explicit WorldBoss(const CBossData& data) : data_{data} {}
 
   [[nodiscard]] const CBossData& data() const { return data_; }

@@ -9,14 +9,13 @@
 
 namespace {
 
-constexpr int64_t kFirstMonsterId = 300000;
 constexpr int kFlinches = 3;
 
 }  // namespace
 
 void WorldMonster::CreateSpine() {
   setSkeleton(kSharedSkeleton);
-  animationPrefix_ = fmt::format("world_obj_nomal_monster{}_", data_.monsterId - kFirstMonsterId);
+  animationPrefix_ = fmt::format("world_obj_nomal_monster{}_", data_.monsterId - kFirstId);
   play(animationPrefix_ + "idle");
 }
 

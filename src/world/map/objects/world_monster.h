@@ -8,6 +8,9 @@
 /// A troublemaker on the streets. Once its death has played, it takes itself off the map.
 class WorldMonster : public WorldObject {
  public:
+  /// The row id of the kind whose pictures are numbered 0; a monster's pictures go by how far its id is past it.
+  static constexpr DataId kFirstId = 300000;
+
   explicit WorldMonster(const CMonsterData& data) : data_{data} {}
 
   [[nodiscard]] const CMonsterData& data() const { return data_; }

@@ -21,10 +21,7 @@
 #include "lobby/hud/game_hud_ui.h"
 #include "net/requests/world/network_world.h"
 #include "registry/popup_id.h"
-#include "ui/framework/actions/motion_actions.h"
 #include "ui/framework/layer/base_layer.h"
-#include "ui/framework/lobby/lobby_layer.h"
-#include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/popups/game_world_invisible_popup.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
@@ -38,16 +35,12 @@ using engine::Vec2;
 namespace {
 
 constexpr std::string_view kParametersFile = "jsondata/UIDATA/WorldTileUI.json";
-constexpr std::string_view kTileSelectEffect = "ui_worldmap_tileselect_fx";
 constexpr std::string_view kWinEffect = "fx_worldmapresult_win";
 constexpr std::string_view kLoseEffect = "fx_worldmapresult_lose";
-constexpr std::array kDroppedSkeletons{"avata/avata_male", "avata/avata_female", "avata/worldmap_obj"};
 constexpr int kGroundPictures = 5;
 
 constexpr Vec2 kDesignHalf{640, 360};
 constexpr float kPinchStep = 0.69999993f / 100;
-constexpr float kLongestFling = 150;
-constexpr float kFlingSeconds = 0.3f;
 constexpr float kDayNightSeconds = 2;
 constexpr Vec2 kResultRaise{0, 80};
 constexpr Vec2 kReplayRaise{0, 60};
@@ -82,7 +75,7 @@ bool GameWorldTileMap::init() {
   if (!CGameUI::init()) return false;
   world().ClearAllObject();
   world().Init();
-  for (const auto* skeleton : kDroppedSkeletons) NSpineCache::getInstancePtr()->Remove(skeleton);
+  for (const std::string_view skeleton : kDroppedSkeletons) NSpineCache::getInstancePtr()->Remove(skeleton);
   GameStatic::RemoveNoPackerSprite();
   for (int index = 0; index < kGroundPictures; ++index) {
     engine::TextureCache::instance().load(groundPicture(true, index));
@@ -160,17 +153,7 @@ void GameWorldTileMap::CreateInvisiblePopup() {
 }
 
 void GameWorldTileMap::CreateWorldTargetPopup() {
-  if (!overlayLayer_ || ring_) return;
-  const auto& factory = lobbyScreens().tileRing;
-  if (!factory) return;
-  const auto ring = LobbyScreens::make(factory, *ownerLayer());
-  auto* role = dynamic_cast<WorldTileRing*>(ring.get());
-  if (!role) return;
-  ring->Start();
-  ring->setVisible(false);
-  role->SetTileMap(this);
-  overlayLayer_->addChild(ring, kRingZ);
-  ring_ = ring;
+  if (overlayLayer_ && !ring_) ring_ = attachTileRing(ownerLayer(), *overlayLayer_, this);
 }
 
 WorldTileRing* GameWorldTileMap::tileRing() const {
@@ -374,97 +357,7 @@ void GameWorldTileMap::WorldArrowTouch(uint32_t marchId) {
   ownerLayer()->GetWorldPopupUI(own ? PopupId::WorldMoveMine : PopupId::WorldMove, march, false);
 }
 
-// Touches
-
-void GameWorldTileMap::onMultTouchBegan(std::span<const engine::Touch> touches) {
-  // A fling measures the last step of this touch, never one left from an earlier drag.
-  if (!touches.empty()) previousSample_ = currentSample_ = touches.front().location;
-  world().selectedMarchId = 0;
-  pinched_ = false;
-  m_bTouchBegin = true;
-  auto* lobby = LobbyLayer::of(*this);
-  if (lobby && !lobby->history().empty()) lobby->BackClinkUI();
-}
-
-void GameWorldTileMap::onMultTouchMoved(std::span<const engine::Touch> touches) {
-  if (touches.size() == 2) {
-    const float before = (touches[0].previous - touches[1].previous).length();
-    const float now = (touches[0].location - touches[1].location).length();
-    ScaleMove(now - before);
-    pinched_ = true;
-    return;
-  }
-  if (touches.size() != 1 || !map_) return;
-  const engine::Touch& touch = touches[0];
-  if ((touch.location - touch.start).length() < kTapReach) return;
-  setMapPosition(map_->position() + touch.delta());
-  previousSample_ = currentSample_;
-  currentSample_ = touch.location;
-}
-
-void GameWorldTileMap::onMultTouchEnded(std::span<const engine::Touch> touches) {
-  if (!m_bTouchBegin || touches.size() != 1 || pinched_) return;
-  const engine::Touch& touch = touches[0];
-  if ((touch.location - touch.start).length() < kTapReach) {
-    SelectWorldLayer(touch.location);
-    m_bTouchBegin = false;
-  } else {
-    ScrollMoveAction();
-  }
-}
-
-void GameWorldTileMap::onMultTouchCancelled(std::span<const engine::Touch> /*touches*/) {
-  m_bTouchBegin = false;
-}
-
-void GameWorldTileMap::ScrollMoveAction() {
-  if (!map_) return;
-  map_->stopAllActions();
-  Vec2 fling = currentSample_ - previousSample_;
-  if (fling.length() > kLongestFling) fling = fling.normalized() * kLongestFling;
-  const auto drift = engine::make<WorldFadeMove>(kFlingSeconds, fling);
-  drift->limits = {.top = bounds_.upperY, .bottom = bounds_.lowerY, .right = bounds_.upperX, .left = bounds_.lowerX};
-  map_->runAction(engine::act::sequence({drift, engine::act::call([this] { onScrollMoveEnd(); })}));
-}
-
-void GameWorldTileMap::onScrollMoveEnd() {
-  if (secondsSinceRequest_ >= afterFlingPeriod_) WorldPositionSend(centerTile_);
-}
-
-void GameWorldTileMap::SelectWorldLayer(Vec2 screenPoint) {
-  if (!mapLayer_) return;
-  const Vec2 tile = geometry_.tileUnderScreenPoint(*mapLayer_, screenPoint);
-  if (!geometry_.contains(tile)) return;
-  if (ownerLayer()) ownerLayer()->ALLHideUI();
-  if (ring_ && ring_->isVisible()) return closeRing();
-  openRing(tile);
-}
-
-void GameWorldTileMap::openRing(Vec2 tile) {
-  onClickEffect(tile);
-  selectedTile_ = tile;
-  auto* ring = tileRing();
-  if (!ring) return;
-  ring_->setVisible(true);
-  ring->SetWorldTilePos(tile);
-  ring_->setPosition(GetTileToPosTransPos(tile));
-}
-
-void GameWorldTileMap::closeRing() {
-  ring_->setVisible(false);
-  NEffectMgr::getInstancePtr()->ClearChannelEffect(kTileSelectEffect);
-}
-
-// Effects
-
-void GameWorldTileMap::onClickEffect(Vec2 tile) {
-  if (!objectLayer_) return;
-  auto& effects = *NEffectMgr::getInstancePtr();
-  effects.ClearChannelEffect(kTileSelectEffect);
-  if (auto* effect = effects.RunEffect(kTileSelectEffect, objectLayer_, GetTileToPosTransPos(tile), false)) {
-    effect->setZOrder(kTileEffectZ);
-  }
-}
+// A battle's result
 
 void GameWorldTileMap::WorldBattleEffect(int result, Vec2 tile, int reportId) {
   if (!overlayLayer_) return;

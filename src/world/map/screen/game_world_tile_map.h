@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -24,8 +25,9 @@ class WorldTileRing;
 ///
 /// It pans with one finger, zooms with two, flings, and follows the selected march. Every frame it works out the tile
 /// at the middle of the screen, tells the HUD's compass and location panel, and asks the server for the objects around
-/// that tile when it has moved (at most once in "Send_ReSet_Time" seconds). UI event 10010 lays the objects out on its
-/// two layers; a tap on a tile opens the ring of tile commands there, and the next tap anywhere closes it.
+/// that tile when it has moved (at most once in "Send_ReSet_Time" seconds). `EventId::WorldObjectsChanged` lays the
+/// objects out on its two layers; a tap on a tile opens the ring of tile commands there, and the next tap anywhere
+/// closes it.
 ///
 /// What others use, once the screen has started: the tile geometry (`GetTileToPosTransPos`, `TileFromPosition`,
 /// `LayerTileType`), `GotoTileMove`, the ring and the tile it was opened on (`selectedTile`), the layers, and the
@@ -46,6 +48,9 @@ class GameWorldTileMap : public CGameUI {
   static constexpr float kMaxScale = 1.55f;
   /// A finger that stays this close to where it went down is a tap, and does not drag.
   static constexpr float kTapReach = 10;
+  /// The skeletons that a map screen takes out of the cache as it starts.
+  static constexpr std::array<std::string_view, 3> kDroppedSkeletons{"avata/avata_male", "avata/avata_female",
+                                                                     "avata/worldmap_obj"};
 
   // Local z-orders: of the map's children, and on the overlay.
   static constexpr int kTintZ = 5;

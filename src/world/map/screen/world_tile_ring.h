@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+class BaseLayer;
+class CGameUI;
 class GameWorldTileMap;
 
 /// The ring of commands over a tapped tile (`GameWorldTargetPopup`), as the map screens see it. The folder of the
@@ -18,3 +24,7 @@ class WorldTileRing {
  protected:
   ~WorldTileRing() = default;
 };
+
+/// Makes the ring through `LobbyScreens::tileRing`, started and hidden, over the rest of `parent`, and gives it the
+/// map to ask for tile types. Null without a maker or an owner, or when the maker's screen is no ring.
+engine::Ref<CGameUI> attachTileRing(BaseLayer* owner, engine::Node& parent, GameWorldTileMap* map);

@@ -18,7 +18,6 @@
 #include "mail/model/game_post_manager.h"
 #include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
-#include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_char.h"
@@ -49,6 +48,8 @@ constexpr float kLessonScale = 0.85f;
 /// A touch has to move this far before the map follows it.
 constexpr float kDragThreshold = 10;
 constexpr float kGuideDelay = 1;
+/// The guide that a new player starts with.
+constexpr int kFirstGuide = 1;
 
 NWorldObjMgr& world() {
   return *NWorldObjMgr::getInstancePtr();
@@ -71,7 +72,7 @@ engine::TileMap* GameTutoTileMap::tileMap() const {
 bool GameTutoTileMap::init() {
   world().ClearAllObject();
   auto& skeletons = *NSpineCache::getInstancePtr();
-  for (const auto* key : {"avata/avata_male", "avata/avata_female", "avata/worldmap_obj"}) skeletons.Remove(key);
+  for (const std::string_view key : GameWorldTileMap::kDroppedSkeletons) skeletons.Remove(key);
   return true;
 }
 
@@ -99,10 +100,10 @@ void GameTutoTileMap::Start() {
     const engine::Size size = map->grid().extent();
     const float scale = scaleX();
     const engine::Size frame = engine::Director::instance().frameSize();
-    bounds_ = {.top = -frame.height / 2 / scale - 128,
-               .bottom = frame.height / scale - size.height - 192,
-               .left = -frame.width / 2 / scale - 256,
-               .right = frame.width / scale - size.width - 384};
+    bounds_ = {.upperX = -frame.width / 2 / scale - 256,
+               .lowerX = frame.width / scale - size.width - 384,
+               .upperY = -frame.height / 2 / scale - 128,
+               .lowerY = frame.height / scale - size.height - 192};
     GotoTileMove(kHomeTile);
     objectNode_ = map->add<engine::Node>();
     objectNode_->setZOrder(kObjectNodeZ);
@@ -131,15 +132,8 @@ void GameTutoTileMap::TutoDataLoad() {
 }
 
 void GameTutoTileMap::CreateWorldTargetPopup() {
-  const auto& factory = lobbyScreens().tileRing;
-  if (!effectNode_ || !factory || !ownerLayer()) return;
-  const auto ring = LobbyScreens::make(factory, *ownerLayer());
-  if (!dynamic_cast<WorldTileRing*>(ring.get())) return;
-  ring->Start();
-  ring->setVisible(false);
   // Unlike the city map's, this ring has no map to ask for tile types.
-  effectNode_->addChild(ring, GameWorldTileMap::kRingZ);
-  targetPopup_ = ring;
+  if (effectNode_) targetPopup_ = attachTileRing(ownerLayer(), *effectNode_, nullptr);
 }
 
 WorldTileRing* GameTutoTileMap::tileRing() const {
@@ -150,21 +144,15 @@ Vec2 GameTutoTileMap::GetTileToPosTransPos(Vec2 tile) const {
   return tileMap_ ? tilePosition(*tileMap_, tile) : Vec2{};
 }
 
-Vec2 GameTutoTileMap::withinBounds(Vec2 position) const {
-  position.x = std::max(std::min(position.x, bounds_.left), bounds_.right);
-  position.y = std::max(std::min(position.y, bounds_.top), bounds_.bottom);
-  return position;
-}
-
 void GameTutoTileMap::GotoTileMove(Vec2 tile) {
-  if (tileMap_) tileMap_->setPosition(withinBounds(-GetTileToPosTransPos(tile)));
+  if (tileMap_) tileMap_->setPosition(bounds_.keep(-GetTileToPosTransPos(tile)));
 }
 
 void GameTutoTileMap::onMultTouchMoved(std::span<const engine::Touch> touches) {
   if (touches.size() != 1 || !tileMap_) return;
   const engine::Touch& touch = touches.front();
   if (touch.start.distance(touch.location) < kDragThreshold) return;
-  tileMap_->setPosition(withinBounds(tileMap_->position() + touch.delta() / scaleX()));
+  tileMap_->setPosition(bounds_.keep(tileMap_->position() + touch.delta() / scaleX()));
 }
 
 void GameTutoTileMap::onMultTouchEnded(std::span<const engine::Touch> touches) {
@@ -381,11 +369,11 @@ void GameTutoTileMap::setGatherAfter() {
     school->data().state = AvataState::Lost;
     school->SetState();
   }
-  if (guide().currentGuide() != 1) return;
+  if (guide().currentGuide() != kFirstGuide) return;
   // The HUD takes on the map's mode, and looks at the guide anew, as the view fades in; the first target is on it.
   runAction(act::sequence({act::delay(kGuideDelay), act::call([this] {
                              BaseLayer* layer = ownerLayer();
-                             if (!layer || guide().currentGuide() != 1) return;
+                             if (!layer || guide().currentGuide() != kFirstGuide) return;
                              guide().initGuideProcess();
                              guide().startRunning();
                              guide().RunGuideProcess(layer->gameMode());

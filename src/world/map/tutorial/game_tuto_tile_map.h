@@ -15,6 +15,7 @@
 #include "ui/framework/lobby/lobby_roles.h"
 #include "world/map/model/world_layers.h"
 #include "world/map/model/world_records.h"
+#include "world/map/screen/tile_geometry.h"
 
 namespace engine {
 class ColorLayer;
@@ -89,7 +90,6 @@ class GameTutoTileMap : public CGameUI, public LobbyMainView {
   /// Null while the world's commands have no ring.
   [[nodiscard]] WorldTileRing* tileRing() const;
   void GotoTileMove(engine::Vec2 tile);
-  [[nodiscard]] engine::Vec2 withinBounds(engine::Vec2 position) const;
   void SelectWorldLayer(engine::Vec2 point);
   [[nodiscard]] engine::Vec2 TileFromPosition(engine::Vec2 point) const;
 
@@ -137,12 +137,7 @@ class GameTutoTileMap : public CGameUI, public LobbyMainView {
   engine::Vec2 selectedTile_;
   int nextMarchId_ = 1;
 
-  struct PanBounds {
-    float top = 0;  ///< The greatest y, and below it the least.
-    float bottom = 0;
-    float left = 0;  ///< The greatest x, and below it the least.
-    float right = 0;
-  } bounds_;
+  MapBounds bounds_;
 
   engine::Weak<engine::TileMap> tileMap_;
   engine::Weak<engine::TileLayer> mapLayer_;

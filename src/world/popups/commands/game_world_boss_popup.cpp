@@ -35,7 +35,7 @@ constexpr FoePopupShape kFoe{
     .rewardList = "ListView_gift",
     .figureHolder = "node_boss_spine",
     .figureAnimation = "world_obj_boss_monster{}_popup",
-    .firstId = 200000,
+    .firstId = WorldBoss::kFirstId,
 };
 
 /// The buttons that a player without a guild cannot use.

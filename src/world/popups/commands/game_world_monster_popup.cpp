@@ -29,7 +29,7 @@ constexpr FoePopupShape kFoe{
     .rewardList = "listview_reward",
     .figureHolder = "node_monster_spine",
     .figureAnimation = "world_obj_nomal_monster{}_idle",
-    .firstId = 300000,
+    .firstId = WorldMonster::kFirstId,
 };
 
 constexpr engine::Color kOutOfReach{255, 0, 0};
@@ -56,7 +56,7 @@ void GameWorldMonsterPopup::setWorldPos(engine::Vec2 tile) {
   const CMonsterData& data = monster->data();
   const auto* row = gameTables().probe<DataItem>(data.monsterId);
   if (!row) return;
-  const auto* grade = gameTables().probe<DataCharGrade>(data.monsterId * 1000 + data.level);
+  const auto* grade = gameTables().probe<DataCharGrade>(gradeRowId(static_cast<uint32_t>(data.monsterId), data.level));
   if (!grade) return;
 
   showFoe(*row, data.level);

@@ -14,7 +14,12 @@ class ProgressSprite;
 }
 class GameWorldTargetPopupButton;
 class GameWorldTileMap;
+class WorldBoss;
+class WorldChar;
+class WorldMainFort;
+class WorldMonster;
 class WorldObject;
+class WorldResource;
 
 /// The ring of command buttons on a tapped tile of the world map, with a panel that says what stands there. It is not
 /// a popup of the lobby: the map screen makes one through `LobbyScreens::tileRing`, keeps it hidden on its overlay,
@@ -44,7 +49,7 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   /// from the left and right edges.
   void setPosition(engine::Vec2 position) override;
   /// Takes the buttons away.
-  void Clear();  // NOLINT(bugprone-virtual-near-miss): its own step, not the screen's `clear`.
+  void removeButtons();
 
   /// The tapped tile, or the fort's own.
   [[nodiscard]] engine::Vec2 tile() const { return tile_; }
@@ -57,6 +62,8 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   enum class Panel { Empty = 0, Player, Boss, Resource, Monster, Fort, Alley };
   static constexpr int kPanels = 7;
   static constexpr int kLayouts = 6;
+  /// How far above the tile the buttons and the title panel stand.
+  static constexpr float kPanelY = 25;
 
   void MakeCommandButton();
   /// Where the shown buttons lie on the screen, each with its title.
@@ -69,8 +76,15 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void MakeOtherPopup(WorldObject* object);
   void MakeButton();
   engine::Node* showPanel(Panel panel);
-  void showSchool(const WorldObject& object, engine::Node& panel);
+  /// Shows the panel of what stands on the tile, and takes its title, recipient and owner. On another server's map
+  /// every name has the same colour.
   void showObject(const WorldObject& object, bool ownWorld);
+  void showSchool(const WorldChar& school, bool ownWorld);
+  void showBoss(const WorldBoss& boss, bool ownWorld);
+  void showField(const WorldResource& field, bool ownWorld);
+  void showMonster(const WorldMonster& monster, bool ownWorld);
+  /// The commands go to the fort's own tile.
+  void showFort(const WorldMainFort& fort, bool ownWorld);
   void onReconCoolDown();
 
   void run(RingCommand command);

@@ -34,8 +34,8 @@ bool GameWorldLocationPopup::init() {
 void GameWorldLocationPopup::setWorldPos(Vec2 tile) {
   setVisible(true);
   CloseNumberPad();
-  const float axes[] = {tile.x, tile.y};
-  for (std::size_t index = 0; index < values_.size(); ++index) {
+  const std::array<float, 2> axes{tile.x, tile.y};
+  for (std::size_t index = 0; index < axes.size(); ++index) {
     if (values_[index]) values_[index]->setText(std::to_string(static_cast<int>(axes[index])));
   }
   target_ = tile;

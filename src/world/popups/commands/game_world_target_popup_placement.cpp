@@ -1,0 +1,148 @@
+// Where the ring and its title panel stand on the screen.
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/scene/director.h"
+#include "engine/tilemap/tile_map.h"
+#include "engine/widgets/widget.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_target_popup.h"
+#include "world/popups/commands/game_world_target_popup_button.h"
+
+namespace {
+
+/// The room that a title panel keeps from the sides of the screen.
+constexpr float kScreenMargin = 8;
+/// The ring is moved towards the middle of the screen in this many steps, until its buttons are clear of the HUD.
+constexpr int kClearingSteps = 16;
+/// A smaller move than this, in frame pixels, is not worth making.
+constexpr float kLeastMove = 0.5f;
+
+/// The lowest edge on the screen of what the node and its shown children draw, or `below` when that is lower.
+float lowestEdge(const engine::Node& node, float below) {
+  if (!node.contentSize().empty()) below = std::min(below, node.worldBounds().y);
+  for (const auto& child : node.children()) {
+    if (child->isVisible()) below = lowestEdge(*child, below);
+  }
+  return below;
+}
+
+/// How much longer a length on the screen is than the same length inside the node.
+float screenScale(const engine::Node& node) {
+  return node.toWorld({1, 0}).x - node.toWorld({0, 0}).x;
+}
+
+/// Where the shown widgets that take touches lie on the screen: there a touch goes to them.
+void collectTouchAreas(const engine::Node& node, std::vector<engine::Rect>& areas) {
+  if (!node.isVisible()) return;
+  const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+  if (widget && widget->isTouchEnabled() && !node.contentSize().empty()) areas.push_back(node.worldBounds());
+  for (const auto& child : node.children()) collectTouchAreas(*child, areas);
+}
+
+engine::Rect shifted(const engine::Rect& box, engine::Vec2 shift) {
+  return {box.x + shift.x, box.y + shift.y, box.width, box.height};
+}
+
+bool within(const engine::Rect& box, const engine::Rect& area) {
+  return box.x >= area.x && box.y >= area.y && box.maxX() <= area.maxX() && box.maxY() <= area.maxY();
+}
+
+engine::Rect around(std::span<const engine::Rect> boxes) {
+  float left = boxes.front().x, bottom = boxes.front().y, right = boxes.front().maxX(), top = boxes.front().maxY();
+  for (const engine::Rect& box : boxes) {
+    left = std::min(left, box.x);
+    bottom = std::min(bottom, box.y);
+    right = std::max(right, box.maxX());
+    top = std::max(top, box.maxY());
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+void GameWorldTargetPopup::setPosition(engine::Vec2 position) {
+  CGameUI::setPosition(position);
+  keepButtonsTappable();
+  keepPanelInView();
+}
+
+std::vector<engine::Rect> GameWorldTargetPopup::buttonAreas() const {
+  std::vector<engine::Rect> areas;
+  for (const RingCommand command : ringButtons(type_)) {
+    const GameWorldTargetPopupButton* shown = button(command);
+    if (!shown || !shown->isVisibleInTree()) continue;
+    std::vector<engine::Rect> parts;
+    if (engine::Node* base = shown->base()) parts.push_back(base->worldBounds());
+    if (engine::Node* title = shown->findByName("text"); title && !title->contentSize().empty()) {
+      parts.push_back(title->worldBounds());
+    }
+    if (!parts.empty()) areas.push_back(around(parts));
+  }
+  return areas;
+}
+
+void GameWorldTargetPopup::keepButtonsTappable() {
+  auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
+  if (!lobby || !isVisible() || !parent()) return;
+  const std::vector<engine::Rect> buttons = buttonAreas();
+  if (buttons.empty()) return;
+  const engine::Size frame = engine::Director::instance().frameSize();
+  float top = frame.height;
+  std::vector<engine::Rect> covered;
+  if (CGameUI* bar = lobby->topBar(); bar && bar->isVisibleInTree()) {
+    top = lowestEdge(*bar, top);
+    collectTouchAreas(*bar, covered);
+  }
+  if (CGameUI* hud = lobby->GetLobbyHudUI(); hud && hud->isVisibleInTree()) collectTouchAreas(*hud, covered);
+  const engine::Rect screen{kScreenMargin, kScreenMargin, frame.width - 2 * kScreenMargin, top - 2 * kScreenMargin};
+  const auto clear = [&](engine::Vec2 shift) {
+    return std::ranges::all_of(buttons, [&](const engine::Rect& box) {
+      const engine::Rect moved = shifted(box, shift);
+      return within(moved, screen) &&
+             std::ranges::none_of(covered, [&](const engine::Rect& hud) { return !moved.intersection(hud).empty(); });
+    });
+  };
+  const engine::Vec2 toMiddle = screen.center() - around(buttons).center();
+  engine::Vec2 shift = toMiddle;
+  for (int step = 0; step <= kClearingSteps; ++step) {
+    const engine::Vec2 tried = toMiddle * (static_cast<float>(step) / kClearingSteps);
+    if (clear(tried)) {
+      shift = tried;
+      break;
+    }
+  }
+  if (shift.length() < kLeastMove) return;
+  const engine::Vec2 before = toWorld({});
+  if (engine::Node* ground = map_ ? map_->map() : nullptr; ground && ground->parent()) {
+    map_->setMapPosition(ground->position() + shift * (1 / screenScale(*ground->parent())));
+  }
+  const engine::Vec2 left = shift - (toWorld({}) - before);
+  if (left.length() >= kLeastMove) CGameUI::setPosition(position() + left * (1 / screenScale(*parent())));
+}
+
+void GameWorldTargetPopup::keepPanelInView() {
+  const engine::Size screen = engine::Director::instance().frameSize();
+  float top = screen.height;
+  auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
+  if (CGameUI* bar = lobby ? lobby->topBar() : nullptr; bar && bar->isVisibleInTree()) top = lowestEdge(*bar, top);
+  const float scale = toWorld({1, 0}).x - toWorld({0, 0}).x;
+  if (scale <= 0) return;
+  for (engine::Node* panel : panels_) {
+    if (!panel) continue;  // not built yet
+    panel->setPosition({0, kPanelY});
+    if (!panel->isVisible() || panel->children().empty()) continue;
+    const engine::Rect box = panel->children().front()->worldBounds();
+    engine::Vec2 shift{};
+    if (box.maxY() > top) shift.y = 2 * (toWorld({0, 0}).y - box.center().y);  // the same height below the ring
+    if (box.x < kScreenMargin) {
+      shift.x = kScreenMargin - box.x;
+    } else if (box.maxX() > screen.width - kScreenMargin) {
+      shift.x = screen.width - kScreenMargin - box.maxX();
+    }
+    panel->setPosition(engine::Vec2{0, kPanelY} + shift * (1 / scale));
+  }
+}
