@@ -111,6 +111,12 @@ bool shows(LayerTier tier) {
   return std::ranges::any_of(layer->tier(tier)->children(), [](const Ref<Node>& node) { return node->isVisible(); });
 }
 
+/// Where the back key ends the game without asking, which would end the run too.
+bool backEndsTheGame(SceneType scene) {
+  using enum SceneType;
+  return scene == Loading || scene == Relogin || scene == Test || scene == CardMode || scene == RaidPlay;
+}
+
 bool isLocked() {
   return shows(LayerTier::Lock);
 }
@@ -224,6 +230,10 @@ void Monkey::act() {
     return player_.drag(from, to, Driver::Seconds{seconds});
   }
   if (roll < 69) {
+    if (backEndsTheGame(player_.sceneType())) {
+      note("wait a frame, where back would end the game");
+      return player_.step();
+    }
     note("back");
     return player_.back();
   }
