@@ -297,6 +297,11 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     ASSERT_TRUE(ring.isVisible());
     EXPECT_EQ(ring.ringType(), each.type);
     EXPECT_EQ(shownCommands(ring), each.commands);
+    // The buttons would sit on the target's own name, which the ring's panel shows instead.
+    const WorldObject* here = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(each.tile));
+    if (here && here->label()) {
+      EXPECT_FALSE(here->label()->isVisible());
+    }
     // Neither the top bar nor the sides of the screen cut the title off.
     const Rect panel = titlePanelBox(player);
     const float barBottom = lowestEdge(*dynamic_cast<LobbyLayer&>(player.layer()).topBar());
@@ -309,6 +314,11 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     player.screenshot(each.shot);
   }
   EXPECT_TRUE(player.seesText("Lv.1"));
+  const WorldObject* last = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(cases.back().tile));
+  ASSERT_TRUE(last && last->label());
+  player.tapAt(player.ring().parent()->toWorld(player.ring().position()) - Vec2{260, 0});
+  EXPECT_FALSE(player.ring().isVisible());
+  EXPECT_TRUE(last->label()->isVisible()) << "the name stays hidden once the ring has closed";
 }
 
 TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {

@@ -108,7 +108,16 @@ GameWorldTargetPopupButton* GameWorldTargetPopup::button(RingCommand command) co
 
 void GameWorldTargetPopup::setVisible(bool visible) {
   CGameUI::setVisible(visible);
-  if (!visible) guideManager().checkProcess();
+  if (visible) return;
+  hideLabelOf(nullptr);
+  guideManager().checkProcess();
+}
+
+void GameWorldTargetPopup::hideLabelOf(WorldObject* object) {
+  if (unlabelled_ == object) return;
+  if (unlabelled_) unlabelled_->showLabel(true);
+  unlabelled_ = object;
+  if (object) object->showLabel(false);
 }
 
 void GameWorldTargetPopup::removeButtons() {
@@ -157,6 +166,7 @@ void GameWorldTargetPopup::open(engine::Vec2 tile, bool ownWorld) {
   for (engine::Node* node : panels_) node->setVisible(false);
   WorldObject* object = objectHere();
   if (!MakePopup(object)) return;
+  hideLabelOf(object && object->GetObjectType() != WorldObjectType::March ? object : nullptr);
   MakeButton();
 }
 

@@ -41,7 +41,7 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void SetOtherWorldTilePos(engine::Vec2 tile);
   /// Points the guide's finger at the button of a command's number; other numbers are ignored.
   void SetGuideSelectButton(int command) override;
-  /// Hiding lets the guide look at its step again.
+  /// Hiding lets the guide look at its step again, and shows the label of the object that the ring stood over.
   void setVisible(bool visible) override;
   /// The buttons stay where they can be tapped: when the HUD or an edge of the screen would cover one, the map scrolls
   /// the tile towards the middle of the screen, and where the map can go no further the ring moves off the tile's
@@ -108,6 +108,8 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void openFortReady(bool muster);
 
   [[nodiscard]] WorldObject* objectHere() const;
+  /// The buttons would sit on the object's label, and the ring's panel names it already.
+  void hideLabelOf(WorldObject* object);
 
   engine::Vec2 tile_;
   UserId targetUser_ = 0;
@@ -117,6 +119,8 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   RingType type_ = RingType::Empty;
   bool ownWorld_ = true;
   engine::Weak<GameWorldTileMap> map_;
+  /// What the ring stands over with its label hidden.
+  engine::Weak<WorldObject> unlabelled_;
   std::array<engine::Node*, kLayouts> layouts_{};
   std::array<engine::Node*, kPanels> panels_{};
   std::array<engine::Ref<GameWorldTargetPopupButton>, kRingCommandCount> buttons_{};
