@@ -43,10 +43,10 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void SetGuideSelectButton(int command) override;
   /// Hiding lets the guide look at its step again, and shows the label of the object that the ring stood over.
   void setVisible(bool visible) override;
-  /// The buttons stay where they can be tapped: when the HUD or an edge of the screen would cover one, the map scrolls
-  /// the tile towards the middle of the screen, and where the map can go no further the ring moves off the tile's
-  /// centre. The title panel stays on the screen: below the ring when the top bar would cover it above, and moved in
-  /// from the left and right edges.
+  /// The ring keeps its own size on the screen, whatever the zoom of the map. The buttons stay where they can be
+  /// tapped: when the HUD or an edge of the screen would cover one, the map scrolls the tile towards the middle of the
+  /// screen, and where the map can go no further the ring moves off the tile's centre. The title panel stays on the
+  /// screen: below the ring when the top bar would cover it above, and moved in from the left and right edges.
   void setPosition(engine::Vec2 position) override;
   /// Takes the buttons away.
   void removeButtons();

@@ -65,6 +65,8 @@ engine::Rect around(std::span<const engine::Rect> boxes) {
 }  // namespace
 
 void GameWorldTargetPopup::setPosition(engine::Vec2 position) {
+  // The map's zoom would shrink the names of the commands below a readable size.
+  if (const float zoom = parent() ? screenScale(*parent()) : 0; zoom > 0) setScale(1 / zoom);
   CGameUI::setPosition(position);
   keepButtonsTappable();
   keepPanelInView();
