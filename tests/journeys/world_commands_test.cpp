@@ -29,6 +29,7 @@
 #include "shop/cells/game_reward_item.h"
 #include "support/city_map.h"
 #include "support/player.h"
+#include "support/text_size.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -216,20 +217,6 @@ float smallestRewardAmount(const Player& player) {
   return smallest;
 }
 
-/// The smallest size on the screen of the shown texts under the node; none gives 0.
-float smallestText(const Node& node) {
-  float smallest = 0;
-  if (const auto* text = dynamic_cast<const Text*>(&node); text && !text->text().empty()) {
-    smallest = text->shownFontSize() * (text->toWorld({0, 1}).y - text->toWorld({0, 0}).y);
-  }
-  for (const auto& child : node.children()) {
-    if (!child->isVisible()) continue;
-    const float below = smallestText(*child);
-    if (below > 0) smallest = smallest == 0 ? below : std::min(smallest, below);
-  }
-  return smallest;
-}
-
 /// Where the ring's title panel lies on the screen.
 Rect titlePanelBox(const Player& player) {
   for (Node* node : player.findAll("num_pos")) {
@@ -312,7 +299,7 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     EXPECT_EQ(ring.ringType(), each.type);
     EXPECT_EQ(shownCommands(ring), each.commands);
     // 16 px, but for a panel that its frame squeezes by a fraction of a pixel.
-    EXPECT_GE(smallestText(ring), 15.9) << "the zoom shrank the ring's texts";
+    EXPECT_GE(smallestTextSize(ring), 15.9) << "the zoom shrank the ring's texts";
     // The buttons would sit on the target's own name, which the ring's panel shows instead.
     const WorldObject* here = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(each.tile));
     if (here && here->label()) {
