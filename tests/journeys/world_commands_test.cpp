@@ -217,6 +217,33 @@ float smallestRewardAmount(const Player& player) {
   return smallest;
 }
 
+/// Where the node's shown leaves lie on the screen: what it draws, and not the frames that hold it.
+void collectLeafBoxes(const Node& node, std::vector<Rect>& boxes) {
+  if (node.children().empty() && !node.contentSize().empty()) boxes.push_back(node.worldBounds());
+  for (const auto& child : node.children()) {
+    if (child->isVisible()) collectLeafBoxes(*child, boxes);
+  }
+}
+
+/// Whether a shown label on the map meets a shown button of the ring, its title included.
+bool aButtonCoversALabel(const GameWorldTargetPopup& ring) {
+  std::vector<Rect> buttons;
+  for (const RingCommand command : ringButtons(ring.ringType())) {
+    const GameWorldTargetPopupButton* shown = ring.button(command);
+    if (!shown || !shown->isVisibleInTree() || !shown->base()) continue;
+    buttons.push_back(shown->base()->worldBounds());
+    if (const Node* title = shown->findByName("text")) buttons.push_back(title->worldBounds());
+  }
+  return std::ranges::any_of(ring.parent()->children(), [&](const Node* label) {
+    if (label->zOrder() != WorldLayers::kLabelZ || !label->isVisible()) return false;
+    std::vector<Rect> parts;
+    collectLeafBoxes(*label, parts);
+    return std::ranges::any_of(parts, [&](const Rect& part) {
+      return std::ranges::any_of(buttons, [&](const Rect& button) { return button.intersects(part); });
+    });
+  });
+}
+
 /// Where the ring's title panel lies on the screen.
 Rect titlePanelBox(const Player& player) {
   for (Node* node : player.findAll("num_pos")) {
@@ -314,6 +341,7 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     EXPECT_GE(panel.x, 0);
     EXPECT_LE(panel.maxX(), 1280);
     player.run(1s);
+    EXPECT_FALSE(aButtonCoversALabel(ring));
     player.screenshot(each.shot);
   }
   EXPECT_TRUE(player.seesText("Lv.1"));

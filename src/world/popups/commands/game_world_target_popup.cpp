@@ -109,15 +109,19 @@ GameWorldTargetPopupButton* GameWorldTargetPopup::button(RingCommand command) co
 void GameWorldTargetPopup::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   if (visible) return;
-  hideLabelOf(nullptr);
+  hideLabelsOf({});
   guideManager().checkProcess();
 }
 
-void GameWorldTargetPopup::hideLabelOf(WorldObject* object) {
-  if (unlabelled_ == object) return;
-  if (unlabelled_) unlabelled_->showLabel(true);
-  unlabelled_ = object;
-  if (object) object->showLabel(false);
+void GameWorldTargetPopup::hideLabelsOf(std::vector<WorldObject*> objects) {
+  for (const engine::Weak<WorldObject>& hidden : unlabelled_) {
+    if (hidden) hidden->showLabel(true);
+  }
+  unlabelled_.clear();
+  for (WorldObject* object : objects) {
+    object->showLabel(false);
+    unlabelled_.emplace_back(object);
+  }
 }
 
 void GameWorldTargetPopup::removeButtons() {
@@ -148,6 +152,11 @@ void GameWorldTargetPopup::SetOtherWorldTilePos(engine::Vec2 tile) {
   open(tile, false);
 }
 
+WorldObject* GameWorldTargetPopup::labelledObjectHere() const {
+  WorldObject* object = objectHere();
+  return object && object->GetObjectType() != WorldObjectType::March ? object : nullptr;
+}
+
 WorldObject* GameWorldTargetPopup::objectHere() const {
   WorldObject* object = NWorldObjMgr::getInstancePtr()->FindWorldObject(tile_);
   if (ownWorld_ || (object && object->GetObjectType() == WorldObjectType::Fort)) return object;
@@ -166,8 +175,8 @@ void GameWorldTargetPopup::open(engine::Vec2 tile, bool ownWorld) {
   for (engine::Node* node : panels_) node->setVisible(false);
   WorldObject* object = objectHere();
   if (!MakePopup(object)) return;
-  hideLabelOf(object && object->GetObjectType() != WorldObjectType::March ? object : nullptr);
   MakeButton();
+  hideCoveredLabels();
 }
 
 bool GameWorldTargetPopup::MakePopup(WorldObject* object) {
