@@ -117,6 +117,17 @@ bool backEndsTheGame(SceneType scene) {
   return scene == Loading || scene == Relogin || scene == Test || scene == CardMode || scene == RaidPlay;
 }
 
+/// Whether no other message box shows in front of that one.
+bool isFrontBox(const BaseLayer& layer, const Node& box) {
+  Node& boxes = *layer.tier(LayerTier::MsgPopup);
+  boxes.sortChildren();
+  const auto& all = boxes.children();
+  const auto front = std::find_if(all.rbegin(), all.rend(), [](const Ref<Node>& node) {
+    return node->isVisible() && dynamic_cast<const GameMsgPopup*>(node.get());
+  });
+  return front != all.rend() && front->get() == &box;
+}
+
 bool isLocked() {
   return shows(LayerTier::Lock);
 }
@@ -204,13 +215,15 @@ void Monkey::goToStart() {
 }
 
 void Monkey::act() {
-  // Asked whether to quit, the monkey stays: the run would end there.
+  // Asked whether to quit, the monkey stays: the run would end there. A box that opened over the question is dealt
+  // with first, as a player would.
   if (Scene* scene = Director::instance().runningScene()) {
     const BaseLayer* layer = findLayer(*scene);
     const GameMsgPopup* box = layer ? layer->IsOpenMsgPopup(MessageId::AskExit) : nullptr;
-    if (box && box->isVisible() && player_.sees("Button_close")) {
+    const Node* stay = box && box->isVisible() && isFrontBox(*layer, *box) ? player_.find("Button_close") : nullptr;
+    if (stay && stay->isWithin(box)) {
       note("stay in the game");
-      return player_.tapAt(middleOf(*player_.find("Button_close")));
+      return player_.tapAt(middleOf(*stay));
     }
   }
   if (plan_.backToBattle && whereNow(player_) == 0 && below(kMarchOdds) == 0) return marchIntoStage();
