@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
+#include "app/game_static.h"
 #include "bench/app/fresh_process.h"
 #include "engine/platform/offscreen_surface.h"
 #include "support/battle_reports.h"
@@ -19,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kRounds = 20;
-/// One frame in so many is rasterised, so that the graphics driver holds the textures as it does for a window.
 constexpr int kFramesPerPicture = 30;
 
 /// The resident memory of this process, the game and its embedded server.
@@ -33,23 +34,37 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// What the allocator has handed out and not had back, on every thread: what a leak raises. The resident size also
+/// counts the pages that the allocator keeps free, which depend on how the threads happened to interleave.
+double liveHeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
 /// In megabytes, at the end of each round.
 struct Figures {
+  /// Resident, with the graphics driver holding the pictures.
   std::array<double, kRounds> rounds{};
-  /// The same once the allocator has given back what it keeps free, which is what a leak would raise.
-  std::array<double, kRounds> trimmed{};
+  /// The live heap once the pictures that nothing shows are dropped, in a game that never rasterises: the driver's
+  /// copies of the pictures would swing it by tens of megabytes from one reading to the next, with the timing of
+  /// the threads.
+  std::array<double, kRounds> live{};
   int played = 0;
 
   [[nodiscard]] double peak() const { return std::ranges::max(rounds); }
-  /// The first round fills the caches; each end is the least of five rounds, which shrugs off a passing peak.
+  /// The first round fills the caches; each end is the least of five rounds, which shrugs off a passing peak. A leak
+  /// of 1 MB a round raises this by 14 MB.
   [[nodiscard]] double growth() const {
-    return *std::min_element(trimmed.end() - 5, trimmed.end()) -
-           *std::min_element(trimmed.begin() + 1, trimmed.begin() + 6);
+    return *std::min_element(live.end() - 5, live.end()) - *std::min_element(live.begin() + 1, live.begin() + 6);
   }
 };
 
 class Rounds {
  public:
+  explicit Rounds(bool rasterises) {
+    if (rasterises) surface_.emplace();
+  }
+
   Figures play() {
     Figures figures;
     for (int round = 0; round < kRounds; ++round) {
@@ -57,8 +72,10 @@ class Rounds {
       map();
       idle(2s);
       figures.rounds[round] = residentMegabytes();
-      malloc_trim(0);
-      figures.trimmed[round] = residentMegabytes();
+      // The picture cache keeps what the last screens showed until the next change of scene; it is emptied of what
+      // nothing shows, as that change does.
+      GameStatic::RemoveNoPackerSprite();
+      figures.live[round] = liveHeapMegabytes();
       ++figures.played;
     }
     return figures;
@@ -89,29 +106,37 @@ class Rounds {
   void playUntil(const std::function<bool()>& done, Driver::Seconds limit) {
     for (int frame = 0; frame < std::lround(limit.count() * 60) && !done(); ++frame) {
       player_.step();
-      if (++frames_ % kFramesPerPicture == 0) surface_.draw(player_.drawList());
+      if (++frames_ % kFramesPerPicture == 0 && surface_) surface_->draw(player_.drawList());
     }
   }
 
   Player player_{Account::afterTutorial()};
-  engine::OffscreenSurface surface_;
+  /// One frame in so many is rasterised on it, so that the graphics driver holds the textures as it does for a window.
+  std::optional<engine::OffscreenSurface> surface_;
   long frames_ = 0;
 };
 
 /// Twenty rounds of the lobby, a battle and the city map, in one game with its embedded server.
 void TwentyRoundsOfMemory(benchmark::State& state) {
   for (auto _ : state) {
-    const auto figures = inFreshProcess([] {
-      static auto* rounds = new Rounds;  // The graphics driver stays loaded to the end, as in a screenshot.
-      return rounds->play();
-    });
-    if (!figures || figures->played != kRounds) return state.SkipWithError("the rounds did not get to the end");
-    state.counters["peak MB"] = figures->peak();
-    state.counters["first MB"] = figures->rounds.front();
-    state.counters["last MB"] = figures->rounds.back();
-    state.counters["growth MB"] = figures->growth();
+    const auto play = [](bool rasterises) {
+      return inFreshProcess([rasterises] {
+        static auto* rounds = new Rounds{rasterises};  // The graphics driver stays loaded to the end.
+        return rounds->play();
+      });
+    };
+    const auto drawn = play(true);
+    const auto unseen = play(false);
+    for (const auto& figures : {drawn, unseen}) {
+      if (!figures || figures->played != kRounds) return state.SkipWithError("the rounds did not get to the end");
+    }
+    state.counters["peak MB"] = drawn->peak();
+    state.counters["first MB"] = drawn->rounds.front();
+    state.counters["last MB"] = drawn->rounds.back();
+    state.counters["live MB"] = unseen->live.back();
+    state.counters["growth MB"] = unseen->growth();
   }
-  state.SetLabel("budget: 400 MB at the peak, growth under 16 MB from the first rounds to the last");
+  state.SetLabel("budget: 400 MB at the peak, live heap growth under 8 MB from the first rounds to the last");
 }
 BENCHMARK(TwentyRoundsOfMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -9,6 +9,7 @@
 #include "battle/flow/play/game_play_manager.h"
 #include "bench/app/fresh_process.h"
 #include "engine/platform/offscreen_surface.h"
+#include "engine/render/draw_list.h"
 #include "server/rules.h"
 #include "server/school/school.h"
 #include "support/battle_reports.h"
@@ -32,7 +33,8 @@ struct Figures {
   double meanMs = 0;
   double cpuMs = 0;  ///< The processor time of all threads in a frame, on average: what a busy machine stretches.
   int frames = 0;
-  int late = 0;  ///< Frames over the budget.
+  int late = 0;        ///< Frames over the budget.
+  double screens = 0;  ///< How many times over a frame fills the screen, on average: what the rasteriser pays for.
 };
 
 double processMilliseconds() {
@@ -49,6 +51,7 @@ Figures watchFrames(Player& player, int limit, const std::function<bool()>& more
   static auto* surface = new engine::OffscreenSurface;
   surface->draw(player.drawList());
 
+  Figures figures;
   std::vector<double> frames;
   const double cpuStart = processMilliseconds();
   while (std::ssize(frames) < limit && more()) {
@@ -57,9 +60,10 @@ Figures watchFrames(Player& player, int limit, const std::function<bool()>& more
     const auto start = std::chrono::steady_clock::now();
     surface->draw(player.drawList());
     frames.push_back(Milliseconds{player.lastFrameWork() + (std::chrono::steady_clock::now() - start)}.count());
+    figures.screens += player.drawList().coverage();
   }
   if (frames.empty()) return {};
-  Figures figures;
+  figures.screens /= static_cast<double>(frames.size());
   figures.frames = static_cast<int>(frames.size());
   figures.cpuMs = (processMilliseconds() - cpuStart) / static_cast<double>(frames.size());
   for (const double frame : frames) figures.meanMs += frame / static_cast<double>(frames.size());
@@ -78,6 +82,7 @@ void report(benchmark::State& state, Figures (*watch)()) {
     state.counters["cpu ms"] = figures->cpuMs;
     state.counters["frames"] = figures->frames;
     state.counters["late"] = figures->late;
+    state.counters["screens"] = figures->screens;
   }
   state.SetLabel("budget: 16.7 ms at the 99th percentile");
 }

@@ -173,6 +173,8 @@ TEST_F(Book, TheCharacterPageShowsItsStatsAsTheTablesMeanThem) {
 TEST_F(Book, TheCharacterPagePreviewsLevelsAndEnchantsWithinTheGrade) {
   auto& page = lay<GameIllustrateCharInfo>();
   page.setInitUI(kKaede, 3);
+  EXPECT_TRUE(page.findByName("star_3")->isVisible());
+  EXPECT_FALSE(page.findByName("star_4")->isVisible()) << "one star for each grade";
   EXPECT_EQ(ui.text("num_char_level"), "Lv.1/15");
   EXPECT_EQ(ui.text("num_setting_inchant"), "+0");
   const std::string plain = ui.text("num_status_1");

@@ -33,7 +33,7 @@ TEST(Monkey, OnTheCityMap) {
 }
 
 TEST(Monkey, InABattle) {
-  play({.seed = 3, .actions = kShortRun, .start = Battle});
+  play({.seed = 3, .actions = kShortRun, .start = Battle, .backToBattle = true});
 }
 
 TEST(Monkey, InTheLobbyWithATroubledWire) {
@@ -45,5 +45,5 @@ TEST(Monkey, OnTheCityMapWithATroubledWire) {
 }
 
 TEST(Monkey, InABattleWithATroubledWire) {
-  play({.seed = 6, .actions = kShortRun, .start = Battle, .mangleWire = true});
+  play({.seed = 6, .actions = kShortRun, .start = Battle, .mangleWire = true, .backToBattle = true});
 }

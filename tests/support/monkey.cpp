@@ -36,6 +36,11 @@ constexpr size_t kRememberedActions = 24;
 constexpr double kLockPatience = 10;
 constexpr double kCommandPatience = 60;
 constexpr std::array kPlaceNames{"lobby", "city map", "battle", "elsewhere"};
+/// Back in the lobby, one action in so many is a march into a stage, when the plan asks for battle.
+constexpr uint32_t kMarchOdds = 5;
+constexpr int kStagesInChapter = 7;
+constexpr int kShowPatience = 180;
+constexpr int kClosingTries = 3;
 
 const Monkey* running = nullptr;
 
@@ -98,12 +103,16 @@ size_t whereNow(Player& player) {
   return lobby && dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) ? 1 : 0;
 }
 
-bool isLocked() {
+/// Whether something shows in that tier of the running scene's layer.
+bool shows(LayerTier tier) {
   Scene* scene = Director::instance().runningScene();
   BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
-  if (!layer || !layer->tier(LayerTier::Lock)) return false;
-  return std::ranges::any_of(layer->tier(LayerTier::Lock)->children(),
-                             [](const Ref<Node>& blocker) { return blocker->isVisible(); });
+  if (!layer || !layer->tier(tier)) return false;
+  return std::ranges::any_of(layer->tier(tier)->children(), [](const Ref<Node>& node) { return node->isVisible(); });
+}
+
+bool isLocked() {
+  return shows(LayerTier::Lock);
 }
 
 }  // namespace
@@ -198,6 +207,7 @@ void Monkey::act() {
       return player_.tapAt(middleOf(*player_.find("Button_close")));
     }
   }
+  if (plan_.backToBattle && whereNow(player_) == 0 && below(kMarchOdds) == 0) return marchIntoStage();
   const uint32_t roll = below(100);
   if (roll < 40) return tapSomeButton();
   if (roll < 52) {
@@ -262,6 +272,41 @@ void Monkey::tapSomeButton() {
     return player_.step();
   }
   player_.tapAt(point);
+}
+
+void Monkey::marchIntoStage() {
+  note("march into a stage");
+  // Back closes what the monkey left open, as a player would; from the chapter map itself the first step is done.
+  // Whatever else stands in the way ends the march, and the monkey plays on from there.
+  for (int tries = 0; tries < kClosingTries && (shows(LayerTier::Popup) || shows(LayerTier::MsgPopup)); ++tries) {
+    player_.back();
+    player_.run(0.5s);
+  }
+  if (!player_.sees("name_chapter") && !tapWhenShown("button_stage")) return note("  which ends: no way to the stages");
+  if (!showsSoon("name_chapter")) return note("  which ends: no chapter map");
+  std::vector<std::string> open;
+  for (int stage = 1; stage <= kStagesInChapter; ++stage) {
+    if (player_.sees(fmt::format("stage_{} > bg_on", stage))) open.push_back(fmt::format("stage_{}", stage));
+  }
+  if (open.empty()) return note("  which ends: no stage is open");
+  const std::string& stage = open[below(static_cast<uint32_t>(open.size()))];
+  note(fmt::format("  to {}", stage));
+  if (!tapWhenShown(stage + " > button_select")) return note("  which ends: the stage cannot be chosen");
+  if (!tapWhenShown("button_start")) note("  which ends: no start button");
+}
+
+bool Monkey::showsSoon(const std::string& name) {
+  for (int frame = 0; frame < kShowPatience && !player_.sees(name); ++frame) player_.step();
+  if (!player_.sees(name)) return false;
+  // Let it slide or fade in first.
+  player_.run(0.5s);
+  return player_.sees(name);
+}
+
+bool Monkey::tapWhenShown(const std::string& name) {
+  if (!showsSoon(name)) return false;
+  player_.tapAt(middleOf(*player_.find(name)));
+  return true;
 }
 
 void Monkey::check() {

@@ -18,6 +18,7 @@ class WireMangler;
 ///
 ///     Player player{Account::afterTutorial()};
 ///     Monkey{player, {.seed = 7, .actions = 300, .start = Monkey::Place::CityMap}}.play();
+///     Monkey{player, {.seed = 8, .actions = 5000, .start = Monkey::Place::Battle, .backToBattle = true}}.play();
 ///
 /// A run fails the test, with its seed and its last actions, on an exception, a diagnostics miss, a touch lock that
 /// stays up for 10 s of game time while no command is pending, or a command that stays pending for a minute. A crash
@@ -33,6 +34,9 @@ class Monkey {
     Place start = Place::Lobby;
     /// Whether replies and pushes are troubled too; see `WireMangler`.
     bool mangleWire = false;
+    /// Whether, found in the lobby, it now and then walks back into a stage through the chapter map, the stage's card
+    /// and its start button, so that most of a run from a battle is spent in battle.
+    bool backToBattle = false;
   };
 
   /// The plan with `MONKEY_SEED` and `MONKEY_ACTIONS` from the environment in place of its own numbers, when set.
@@ -54,6 +58,10 @@ class Monkey {
   void goToStart();
   void act();
   void tapSomeButton();
+  void marchIntoStage();
+  /// Whether the node shows within a few seconds; `tapWhenShown` also taps it then.
+  bool showsSoon(const std::string& name);
+  bool tapWhenShown(const std::string& name);
   void check();
   void printSummary() const;
   void note(std::string action);

@@ -176,7 +176,7 @@ void GameMode::SpawnFallDown(Character& fighter, Vec2 point) {
 // The others
 
 void GameMode::OutText(const EventText& event) {
-  if (BaseLayer* layer = GetLayer()) layer->SetSystemMsg(MessageId{0}, event.text);
+  if (BaseLayer* layer = GetLayer()) layer->SetSystemMsg(MessageId::System, event.text);
 }
 
 void GameMode::EventThrow(const ::EventThrow& event) {

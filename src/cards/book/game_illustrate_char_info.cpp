@@ -29,7 +29,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStars = 6;
 constexpr const char* kCardFolder = "character/card/";
 /// The level whose value a passive's description shows.
 constexpr int kPassiveLevel = 1;
@@ -115,7 +114,7 @@ void GameIllustrateCharInfo::setName() {
 }
 
 void GameIllustrateCharInfo::setStar() {
-  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), preview_.grade >= star);
+  preview_.showStars(*this);
 }
 
 void GameIllustrateCharInfo::setIcon() {

@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStars = 6;
 constexpr const char* kSetNone = "STRING_ITEM_SET_NONE";
 
 std::string setTextName(int index) {
@@ -79,7 +78,7 @@ void GameIllustrateItemInfo::setName() {
 }
 
 void GameIllustrateItemInfo::setStar() {
-  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), preview_.grade >= star);
+  preview_.showStars(*this);
 }
 
 bool GameIllustrateItemInfo::previewValues(DataAffect& values) const {

@@ -34,3 +34,7 @@ void PreviewSteps::showEnchant(CGameUI& page, std::string_view enchantText, std:
     CGameUI::setAddNodeSpriteFrame(fmt::format("ui_icon_enchant_lv{}.png", enchant), holder);
   }
 }
+
+void PreviewSteps::showStars(CGameUI& page) const {
+  for (int star = 1; star <= kStars; ++star) page.setNodeVisible(fmt::format("star_{}", star), grade >= star);
+}

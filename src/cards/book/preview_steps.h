@@ -9,6 +9,7 @@ class CGameUI;
 struct PreviewSteps {
   static constexpr int kLevelsPerGrade = 5;
   static constexpr int kTopEnchant = 5;
+  static constexpr int kStars = 6;
 
   /// Each says whether the value moved; at its limit it does not.
   bool stepLevel(int step);
@@ -20,6 +21,8 @@ struct PreviewSteps {
   void showLevel(CGameUI& page, std::string_view levelText, std::string_view rangeText) const;
   /// "+2", and the enchant icon of that level (0 included) into its holder, where the page has them.
   void showEnchant(CGameUI& page, std::string_view enchantText, std::string_view iconHolder) const;
+  /// Lights the stars "star_1" to "star_6" up to the grade.
+  void showStars(CGameUI& page) const;
 
   int grade = 0;
   int level = 1;

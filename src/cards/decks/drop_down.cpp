@@ -3,7 +3,8 @@
 #include "engine/widgets/button.h"
 #include "ui/framework/base/game_ui.h"
 
-void DropDown::bind(CGameUI& screen, std::span<const std::string_view> buttons, std::function<void(int)> onChoose) {
+void DropDown::bind(CGameUI& screen, std::span<const std::string_view> buttons,
+                    const std::function<void(int)>& onChoose) {
   screen_ = &screen;
   header_ = screen.addBtnFunc(buttons.front(), [this] { setOpen(!open_); });
   for (const std::string_view name : buttons.subspan(1)) {

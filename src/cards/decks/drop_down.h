@@ -15,7 +15,8 @@ class CGameUI;
 class DropDown {
  public:
   /// The first name is the header's. It starts closed, on the first choice; choices count from 0.
-  void bind(CGameUI& screen, std::span<const std::string_view> buttons, std::function<void(int choice)> onChoose);
+  void bind(CGameUI& screen, std::span<const std::string_view> buttons,
+            const std::function<void(int choice)>& onChoose);
   /// Opening either of the two closes the other.
   void exclude(DropDown& other);
 

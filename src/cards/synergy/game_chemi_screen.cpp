@@ -101,7 +101,7 @@ Ref<Node> GamePlayerChemi::makePage(int level) {
   const std::string summary =
       fmt::format("Lv.{}/ {} {}%{}", level, localText(bonus.affectLabel), value, localText("STRING_INCREASE"));
 
-  const Ref<Node> page = getCSS("ui/TeamSkillSynergy/Team_synergy_info.csb");
+  Ref<Node> page = getCSS("ui/TeamSkillSynergy/Team_synergy_info.csb");
   setText("Text_name", synergy_->chemiName, page);
   setText("Text_Lv", summary, page);
   setText("Text_content", describe(synergy_->chemiDesc, value), page);
@@ -132,7 +132,7 @@ Ref<Node> GameTeamSkill::makePage(int level) {
   const std::string summary =
       fmt::format("Lv.{}/{} {:.0f}{}", level, localText("STRING_COOL"), skill_->coolTime, localText("STRING_SEC"));
 
-  const Ref<Node> page = getCSS("ui/TeamSkillSynergy/Team_skill_info.csb");
+  Ref<Node> page = getCSS("ui/TeamSkillSynergy/Team_skill_info.csb");
   setSpriteFrameName("icon", skill_->teamSkillIcon + ".png", page);
   setText("Text_name", skill_->teamSkillName, page);
   setText("Text_Lv", summary, page);

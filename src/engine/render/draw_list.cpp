@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/render/alpha_grid.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_frame.h"
 
@@ -41,9 +42,15 @@ bool isOutside(const DrawList::FrameVertex* vertices, const Rect& bounds) {
   return std::all_of(vertices, vertices + kCount, [](const auto& vertex) { return liesInFrame(vertex.position); });
 }
 
+/// A box around a hole: the box's corners as in a quad, then the hole's, and a trapezoid on each side.
+constexpr std::array<uint32_t, 24> kFrameCorners{0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7,
+                                                 0, 4, 1, 1, 4, 5, 2, 3, 6, 3, 7, 6};
+
 template <size_t kCount>
 constexpr const auto& cornersOf() {
-  if constexpr (kCount == 4) {
+  if constexpr (kCount == 8) {
+    return kFrameCorners;
+  } else if constexpr (kCount == 4) {
     return kQuadCorners;
   } else {
     return kTriangleCorners;
@@ -55,6 +62,42 @@ template <class T>
 T* spareRoom(std::vector<T>& storage, size_t used, size_t count) {
   if (used + count > storage.size()) storage.resize(2 * (used + count));
   return storage.data() + used;
+}
+
+/// Where the renderer puts a point on the frame: perspective draws it towards the centre the further back it lies.
+Vec2 projected(Vec3 point, Vec2 center, float eyeDistance) {
+  const float depth = 1 - point.z / eyeDistance;
+  return center + (point.xy() - center) / depth;
+}
+
+/// Cuts a convex polygon to one side of a line, where `inside` is at least 0. The polygon grows by at most a corner.
+template <class Inside>
+size_t cutPolygon(std::span<const Vec2> polygon, Vec2* out, Inside inside) {
+  size_t count = 0;
+  for (size_t index = 0; index < polygon.size(); ++index) {
+    const Vec2 from = polygon[index];
+    const Vec2 to = polygon[(index + 1) % polygon.size()];
+    const float fromSide = inside(from);
+    const float toSide = inside(to);
+    if (fromSide >= 0) out[count++] = from;
+    if ((fromSide < 0) != (toSide < 0)) out[count++] = from + (to - from) * (fromSide / (fromSide - toSide));
+  }
+  return count;
+}
+
+/// The area of the part of a triangle that lies in a rectangle.
+double areaInside(const std::array<Vec2, 3>& triangle, const Rect& bounds) {
+  // A triangle cut by four sides has at most seven corners.
+  std::array<Vec2, 8> first{triangle[0], triangle[1], triangle[2]};
+  std::array<Vec2, 8> second{};
+  size_t count = 3;
+  count = cutPolygon({first.data(), count}, second.data(), [&](Vec2 point) { return point.x - bounds.x; });
+  count = cutPolygon({second.data(), count}, first.data(), [&](Vec2 point) { return bounds.maxX() - point.x; });
+  count = cutPolygon({first.data(), count}, second.data(), [&](Vec2 point) { return point.y - bounds.y; });
+  count = cutPolygon({second.data(), count}, first.data(), [&](Vec2 point) { return bounds.maxY() - point.y; });
+  double twiceArea = 0;
+  for (size_t index = 0; index < count; ++index) twiceArea += first[index].cross(first[(index + 1) % count]);
+  return std::abs(twiceArea) / 2;
 }
 
 }  // namespace
@@ -124,6 +167,12 @@ template <size_t kCount>
 void DrawList::commit(const Material& material) {
   FrameVertex* vertices = vertices_.data() + vertexCount_;
   if (isOutside<kCount>(vertices, clip_.bounds)) return;
+  if constexpr (kCount == 4) {
+    const Trim trim = trimClearParts(material);
+    if (trim == Trim::Nothing) return;
+    if (trim == Trim::Frame) return commit<8>(material);
+    vertices = vertices_.data() + vertexCount_;
+  }
 
   const uint8_t slot = prepareCall(material);
   const Color tint = material.shader ? material.shader->shader().plainTint().value_or(kWhite) : kWhite;
@@ -138,6 +187,65 @@ void DrawList::commit(const Material& material) {
   vertexCount_ += kCount;
   indexCount_ += corners.size();
   calls_.back().indexCount += corners.size();
+}
+
+DrawList::Trim DrawList::trimClearParts(const Material& material) {
+  Texture* texture = material.texture;
+  const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
+  // A shader may paint where the picture is clear, and a clip shape counts what it covers whatever its colour.
+  if (!grid || texture->isRepeating() || clip_.stencilUse != StencilUse::Test) return Trim::Whole;
+  if (material.shader && !material.shader->shader().isPlain()) return Trim::Whole;
+
+  // Only a flat parallelogram of one colour, with its picture upright, is cut without changing what it shows.
+  FrameVertex* quad = spareRoom(vertices_, vertexCount_, 8);
+  const FrameVertex topLeft = quad[0];
+  const FrameVertex& bottomLeft = quad[1];
+  const FrameVertex& topRight = quad[2];
+  const FrameVertex& bottomRight = quad[3];
+  const Vec2 uvFrom = topLeft.uv;
+  const Vec2 uvTo{topRight.uv.x, bottomLeft.uv.y};
+  const bool isUpright = bottomLeft.uv.x == uvFrom.x && topRight.uv.y == uvFrom.y && bottomRight.uv == uvTo;
+  const bool isInPicture = std::min({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) >= 0 &&
+                           std::max({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) <= 1 && uvFrom.x != uvTo.x &&
+                           uvFrom.y != uvTo.y;
+  const Vec3 across = topRight.position - topLeft.position;
+  const Vec3 down = bottomLeft.position - topLeft.position;
+  const Vec3 skew = bottomRight.position - (topLeft.position + across + down);
+  const bool isFlat = std::abs(skew.x) + std::abs(skew.y) + std::abs(skew.z) < 0.01f;
+  const bool isOneColour =
+      std::all_of(quad + 1, quad + 4, [&](const FrameVertex& corner) { return corner.color == topLeft.color; });
+  if (!isUpright || !isInPicture || !isFlat || !isOneColour) return Trim::Whole;
+
+  const Size size = texture->size();
+  const Vec2 from{uvFrom.x * size.width, uvFrom.y * size.height};
+  const Vec2 to{uvTo.x * size.width, uvTo.y * size.height};
+  const Rect region{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+  const auto part = grid->visiblePart(region);
+  if (!part) return Trim::Nothing;
+  if (part->box == region && !part->hole) return Trim::Whole;
+
+  // Writes the corners of a part of the picture, found by its fractions of the way from the first corner.
+  const auto place = [&](FrameVertex* corners, const Rect& pixels) {
+    const auto fractions = [](float low, float high, float start, float end) {
+      const float first = (low - start) / (end - start);
+      const float second = (high - start) / (end - start);
+      return std::pair{std::min(first, second), std::max(first, second)};
+    };
+    const auto [left, right] = fractions(pixels.x, pixels.maxX(), from.x, to.x);
+    const auto [top, bottom] = fractions(pixels.y, pixels.maxY(), from.y, to.y);
+    const auto corner = [&](float x, float y) {
+      return FrameVertex{topLeft.position + across * x + down * y, topLeft.color,
+                         uvFrom + Vec2{(uvTo.x - uvFrom.x) * x, (uvTo.y - uvFrom.y) * y}};
+    };
+    corners[0] = corner(left, top);
+    corners[1] = corner(left, bottom);
+    corners[2] = corner(right, top);
+    corners[3] = corner(right, bottom);
+  };
+  if (part->box != region) place(quad, part->box);
+  if (!part->hole) return Trim::Box;
+  place(quad + 4, *part->hole);
+  return Trim::Frame;
 }
 
 uint8_t DrawList::prepareCall(const Material& material) {
@@ -218,6 +326,24 @@ bool DrawList::isVisible(const Rect& box, const Transform& toWorld) const {
 
 float DrawList::eyeDistance() const {
   return frameSize_.height / 2 / kTanHalfFieldOfView;
+}
+
+double DrawList::coverage() const {
+  const Rect frame = Rect::of({}, frameSize_);
+  if (frame.empty()) return 0;
+  const Vec2 center = frameSize_.center();
+  double area = 0;
+  for (const Call& call : calls_) {
+    const Rect bounds = call.clip.bounds.intersection(frame);
+    for (uint32_t index = call.firstIndex; index + 3 <= call.firstIndex + call.indexCount; index += 3) {
+      std::array<Vec2, 3> triangle;
+      for (size_t corner = 0; corner < 3; ++corner) {
+        triangle[corner] = projected(vertices_[indices_[index + corner]].position, center, eyeDistance());
+      }
+      area += areaInside(triangle, bounds);
+    }
+  }
+  return area / (static_cast<double>(frame.width) * frame.height);
 }
 
 std::span<const float> DrawList::uniformValues(const Call& call) const {

@@ -18,8 +18,9 @@ struct SpriteFrame;
 /// What one frame draws, in order, already merged into draw calls. Filling it needs no graphics context.
 ///
 /// Neighbouring surfaces share a draw call unless their shader, uniform values, blend mode or clip differ, or they
-/// need more than `kTexturesPerCall` textures between them. Surfaces that lie outside the clip are dropped. A list
-/// keeps its memory from frame to frame, and keeps alive what it draws with.
+/// need more than `kTexturesPerCall` textures between them. Surfaces that lie outside the clip are dropped, and so are
+/// the clear margins of pictures that have been drawn before. A list keeps its memory from frame to frame, and keeps
+/// alive what it draws with.
 class DrawList {
  public:
   static constexpr size_t kTexturesPerCall = 8;
@@ -89,6 +90,9 @@ class DrawList {
 
   [[nodiscard]] size_t drawCallCount() const { return calls_.size(); }
   [[nodiscard]] size_t triangleCount() const { return indexCount_ / 3; }
+  /// How many times over the calls fill the frame: the area of their triangles inside their clips, as the renderer
+  /// projects them, over the area of the frame. What hides what is not considered, so each layer counts in full.
+  [[nodiscard]] double coverage() const;
   [[nodiscard]] std::span<const Call> calls() const { return calls_; }
   [[nodiscard]] std::span<const FrameVertex> vertices() const { return {vertices_.data(), vertexCount_}; }
   [[nodiscard]] std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
@@ -110,6 +114,10 @@ class DrawList {
   /// Takes the vertices that were written after the last one into the list, unless they are out of sight.
   template <size_t kCount>
   void commit(const Material& material);
+  enum class Trim : uint8_t { Whole, Box, Frame, Nothing };
+  /// Shrinks the quad at the end of the list to the part of its picture that is not clear, once the texture's pixels
+  /// are known. A `Frame` has eight corners: the box's, and those of a clear hole in it.
+  [[nodiscard]] Trim trimClearParts(const Material& material);
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class AlphaGrid;
 class DrawList;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
@@ -61,9 +62,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void setRepeating(bool repeating) { repeating_ = repeating; }
   [[nodiscard]] bool isRepeating() const { return repeating_; }
 
+  /// Where a picture file is clear, once its pixels have been decoded for drawing; null until then, and for the other
+  /// kinds of texture.
+  [[nodiscard]] const AlphaGrid* alphaGrid() const { return alphaGrid_.get(); }
+  void setAlphaGrid(std::shared_ptr<const AlphaGrid> grid) { alphaGrid_ = std::move(grid); }
+
  private:
   PixelSize size_;
   Source source_;
+  std::shared_ptr<const AlphaGrid> alphaGrid_;
   uint64_t revision_ = 0;
   bool repeating_ = false;
 };

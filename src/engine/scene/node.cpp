@@ -41,6 +41,7 @@ Node::Node() = default;
 
 Node::~Node() {
   unscheduleUpdate();
+  closeLeftPlaces();
   for (Node* child : children_) child->parent_ = nullptr;
   for (InputListener* listener : listeners_) listener->owner_ = nullptr;
 }
@@ -56,6 +57,7 @@ std::string Node::path() const {
 /// Visits the present children that are still children when their turn comes.
 template <class Visitor>
 void Node::forEachChild(Visitor visitor) {
+  closeLeftPlaces();
   if (children_.empty()) return;
   forEachInSnapshot(children_, [&](Node& child) {
     if (child.parent_ == this) visitor(child);
@@ -73,6 +75,7 @@ void Node::addChild(Node* child, int zOrder) {
     return;
   }
   child->detach();
+  closeLeftPlaces();
   if (!children_.empty() && zOrder < children_.back()->zOrder_) childrenUnsorted_ = true;
   children_.emplace_back(child);
   child->parent_ = this;
@@ -86,7 +89,13 @@ void Node::addChild(Node* child, int zOrder) {
 void Node::detach() {
   if (!parent_) return;
   const Ref<Node> alive(this);
-  std::erase(std::exchange(parent_, nullptr)->children_, this);
+  parent_->closeLeftPlaces();
+  std::erase(parent_->children_, this);
+  leaveParent();
+}
+
+void Node::leaveParent() {
+  parent_ = nullptr;
   refreshDisplayedColor();
   setRunning(false);
 }
@@ -102,7 +111,21 @@ void Node::removeChild(Node* child) {
 }
 
 void Node::removeAllChildren() {
-  forEachChild([](Node& child) { child.removeFromParent(); });
+  // Taking each child out of the front of the list would move all the others each time. So a child that leaves from
+  // the front only empties its place, and the empty places go all at once: at the end, or as soon as anyone looks.
+  forEachChild([this](Node& child) {
+    if (leftPlaces_ == children_.size() || children_[leftPlaces_] != &child) return child.removeFromParent();
+    const Ref<Node> alive(&child);
+    children_[leftPlaces_++].reset();
+    child.leaveParent();
+    child.cleanUp();
+  });
+  closeLeftPlaces();
+}
+
+void Node::closeLeftPlaces() const {
+  if (leftPlaces_ == 0) return;
+  children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(std::exchange(leftPlaces_, 0)));
 }
 
 void Node::setRunning(bool running) {
@@ -129,7 +152,7 @@ void Node::cleanUp() {
 void Node::revive() {
   if (!isRetired()) return;
   setRetired(false);
-  for (Node* child : children_) child->revive();
+  for (Node* child : children()) child->revive();
 }
 
 void Node::beforeFree() {
@@ -175,6 +198,7 @@ void Node::setZOrder(int zOrder) {
 void Node::sortChildren() {
   if (!childrenUnsorted_) return;
   childrenUnsorted_ = false;
+  closeLeftPlaces();
   std::sort(children_.begin(), children_.end(), [](const Ref<Node>& left, const Ref<Node>& right) {
     return std::tie(left->zOrder_, left->arrival_) < std::tie(right->zOrder_, right->arrival_);
   });
@@ -260,12 +284,12 @@ void Node::setColor(Color color) {
 
 void Node::setCascadeOpacity(bool cascade) {
   cascadeOpacity_ = cascade;
-  for (Node* child : children_) child->refreshDisplayedColor();
+  for (Node* child : children()) child->refreshDisplayedColor();
 }
 
 void Node::setCascadeColor(bool cascade) {
   cascadeColor_ = cascade;
-  for (Node* child : children_) child->refreshDisplayedColor();
+  for (Node* child : children()) child->refreshDisplayedColor();
 }
 
 void Node::refreshDisplayedColor() {
@@ -277,7 +301,7 @@ void Node::refreshDisplayedColor() {
   const Color displayed = color_ * inherited;
   if (displayed == displayedColor_) return;
   displayedColor_ = displayed;
-  for (Node* child : children_) child->refreshDisplayedColor();
+  for (Node* child : children()) child->refreshDisplayedColor();
 }
 
 void Node::visit(DrawList& list, const Transform& parentToWorld) {

@@ -46,7 +46,10 @@ class Node : public Object {
 
   [[nodiscard]] Node* parent() const { return parent_; }
   /// In the order of adding until the node is next drawn, then in z-order. Copy it before removing in a loop.
-  [[nodiscard]] const std::vector<Ref<Node>>& children() const { return children_; }
+  [[nodiscard]] const std::vector<Ref<Node>>& children() const {
+    closeLeftPlaces();
+    return children_;
+  }
   /// A child that has a parent already moves over, keeping its actions. Null is ignored.
   void addChild(Node* child);
   void addChild(Node* child, int zOrder);
@@ -62,6 +65,7 @@ class Node : public Object {
   void removeFromParent();
   /// The same for a direct child; any other node is left alone.
   void removeChild(Node* child);
+  /// Removes the children from the first to the last, as if one by one: each that leaves sees those still to go.
   void removeAllChildren();
   /// Removal without clean-up, for a node that will be used again: its actions and timers go on under the next parent.
   void detach();
@@ -222,6 +226,10 @@ class Node : public Object {
   friend class Scheduler;
 
   void beforeFree() final;
+  /// The rest of leaving, once the parent no longer lists the node.
+  void leaveParent();
+  /// Drops the places at the front that children leaving all together have emptied.
+  void closeLeftPlaces() const;
   void setRunning(bool running);
   void cleanUp();
   void revive();
@@ -251,7 +259,9 @@ class Node : public Object {
   bool cascadeColor_ = true;
   uint64_t arrival_ = 0;
   Node* parent_ = nullptr;
-  std::vector<Ref<Node>> children_;
+  mutable std::vector<Ref<Node>> children_;
+  /// How many places at the front of `children_` hold no node, while the children leave all together.
+  mutable size_t leftPlaces_ = 0;
   std::vector<Ref<InputListener>> listeners_;
   std::unique_ptr<NodeTasks> tasks_;
   std::string name_;

@@ -76,6 +76,65 @@ TEST_F(Drawing, EightTexturesShareACallAndWhatIsOutOfSightCostsNone) {
   }
 }
 
+TEST_F(Drawing, CoverageCountsEveryLayerWithinTheFrameAndTheClips) {
+  addBox({0, 0, 100, 50}, kRed);
+  addBox({50, 0, 100, 100}, kBlue);
+  auto* turned = addBox({50, 50, 20, 20}, kGreen);
+  turned->setAnchor({0.5f, 0.5f});
+  turned->setRotation(45);
+  auto* clip = addAt<ClippingNode>({10, 10});
+  clip->setContentSize({10, 10});
+  clip->add<ColorLayer>(kWhite, Size{200, 200})->setPosition({-100, -100});
+  driver.step();
+  EXPECT_NEAR(driver.drawList().coverage(), 0.5 + 0.5 + 0.04 + 0.01, 1e-4);
+}
+
+TEST_F(Drawing, OnceAPictureHasBeenDrawnItsClearMarginsCostNothingAndItLooksTheSame) {
+  Image image{{64, 64}, kTransparent};
+  for (int y = 40; y < 48; ++y) {
+    for (int x = 10; x < 20; ++x) image.at(x, y) = kRed;
+  }
+  image.at(22, 30) = {0, 0, 255, 128};
+  const auto spots = savePicture("spots.png", image);
+  auto* turned = addAt<Sprite>({50, 50}, spots);
+  turned->setRotation(20);
+  turned->setScale(1.3f, 0.8f);
+  addAt<Sprite>({30, 60}, spots)->setFlippedX(true);
+  // A ring is drawn around its hole.
+  Image ring{{96, 96}, kTransparent};
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      if (std::abs(std::hypot(x - 47.5, y - 47.5) - 44) < 2) ring.at(x, y) = {255, 255, 0, 200};
+    }
+  }
+  auto* ringed = addAt<Sprite>({70, 30}, savePicture("ring.png", ring));
+  ringed->setScale(0.5f);
+  ringed->setRotation(-30);
+  const auto clear = savePicture("clear.png", {{32, 32}, kTransparent});
+  addAt<Sprite>({20, 20}, clear);
+  // A shader may paint where the picture is clear.
+  files.write("paint.fsh", "vec4 shade(vec4 tint, vec2 uv) { return vec4(0.0, 1.0, 0.0, 1.0); }");
+  addAt<Sprite>({85, 85}, clear)->setShader(ShaderState::load("paint.fsh"));
+
+  const Image untrimmed = driver.capture();
+  const double wholeCoverage = driver.drawList().coverage();
+  const size_t wholeTriangles = driver.drawList().triangleCount();
+  const Image trimmed = driver.capture();
+  EXPECT_LT(driver.drawList().coverage(), wholeCoverage / 2);
+  EXPECT_EQ(driver.drawList().triangleCount(), wholeTriangles - 2 + 6);
+  int changed = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const Color before = untrimmed.at(x, y);
+      const Color after = trimmed.at(x, y);
+      changed +=
+          std::max({std::abs(before.r - after.r), std::abs(before.g - after.g), std::abs(before.b - after.b)}) > 3;
+    }
+  }
+  EXPECT_EQ(changed, 0);
+  EXPECT_TRUE(matches(trimmed, {{85, 85, kGreen}, {20, 20, kBlack}}));
+}
+
 TEST_F(Drawing, ALeaningNodeIsSeenInPerspective) {
   auto* floor = addBox({50, 50, 60, 60}, kRed);
   floor->setAnchor({0.5f, 0.5f});

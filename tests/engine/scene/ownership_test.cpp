@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "engine/actions/actions.h"
@@ -177,6 +179,48 @@ TEST_F(Ownership, ActionsAndTimersWaitWhileDetachedAndGoOnInAnotherScene) {
   node->removeFromParent();
   EXPECT_EQ(node->runningActionCount(), 0);
   EXPECT_FALSE(node->isScheduled("tick"));
+}
+
+/// Writes down, as it leaves, what it can still see of the node that it left.
+class Leaver : public Node {
+ public:
+  Leaver(Journal& journal, std::string_view name, Node& home) : journal_(journal), home_(home) { setName(name); }
+
+  std::function<void()> onTeardown = [] {};
+
+ private:
+  void onExit() override { note("exit"); }
+  void teardown() override {
+    note("teardown");
+    onTeardown();
+  }
+  void note(std::string_view step) {
+    std::string seen = fmt::format("{} {}{}:", step, name(), parent() ? " inside" : "");
+    for (const Node* sibling : home_.children()) seen += " " + sibling->name();
+    journal_.push_back(seen);
+  }
+
+  Journal& journal_;
+  Node& home_;
+};
+
+TEST_F(Ownership, ChildrenRemovedAllTogetherLeaveFirstToLastAndEachSeesThoseStillToGo) {
+  Node* parent = driver.add<Node>();
+  for (const char* name : {"a", "b", "c", "d"}) parent->add<Leaver>(journal, name, *parent);
+  auto& b = static_cast<Leaver&>(*parent->childByName("b"));
+  const Weak<Node> c = parent->childByName("c");
+  // One that leaves may change the family: here it takes a later sibling along and brings in a newcomer, who stays.
+  b.onTeardown = [&] {
+    parent->removeChild(c.get());
+    parent->add<Node>()->setName("new");
+  };
+
+  parent->removeAllChildren();
+  EXPECT_THAT(journal, ElementsAre("exit a: b c d", "teardown a: b c d", "exit b: c d", "teardown b: c d", "exit c: d",
+                                   "teardown c: d", "exit d: new", "teardown d: new"));
+  ASSERT_EQ(parent->children().size(), 1U);
+  EXPECT_EQ(parent->children()[0]->name(), "new");
+  EXPECT_TRUE(parent->children()[0]->isRunning());
 }
 
 }  // namespace

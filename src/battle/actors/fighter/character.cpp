@@ -29,7 +29,7 @@ constexpr Color kBodyColor{255, 127, 0};
 
 Ref<Character> Character::createWithData(GameMode* mode, const DataCharacter& row) {
   if (row.side != DataCharacter::Side::Hero && row.side != DataCharacter::Side::Npc) return nullptr;
-  const auto character = make<Character>(mode, row);
+  auto character = make<Character>(mode, row);
   character->SetData();
   return character;
 }

@@ -13,7 +13,7 @@ std::string_view moneyPicture(std::string_view kind, int id) {
   if (kind == "energy") return pictures[DataDefault::Energy];
   if (kind != "stone") return pictures[DataDefault::Gold];
   if (id < 0 || id >= DataDefault::MoneyImageCount - DataDefault::RedStone) return {};
-  return pictures[static_cast<size_t>(DataDefault::RedStone + id)];
+  return pictures[DataDefault::RedStone + static_cast<size_t>(id)];
 }
 
 }  // namespace

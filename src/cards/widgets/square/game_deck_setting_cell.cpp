@@ -20,6 +20,7 @@ CardId GameDeckSettingCell::getSvIndex() const {
 }
 
 void GameDeckSettingCell::setState(eCellParent parent) {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): squares ignore the setting, but a cell of the deck does swallow.
   CardWidget::setSwallowTouches(parent == eCellParent::Deck);
 }
 

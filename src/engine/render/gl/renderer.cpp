@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/diagnostics.h"
+#include "engine/render/alpha_grid.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/shader.h"
 
@@ -90,10 +91,14 @@ void store(const Image& image) {
                image.data());
 }
 
-void store(Texture::File& file) {
-  auto image = file.decoded ? std::exchange(file.decoded, std::nullopt) : Image::loadPremultiplied(file.path);
-  if (!image) diagnostics::report(diagnostics::Kind::Picture, file.path, "cannot be decoded");
-  store(image ? std::move(*image) : Image{{1, 1}, kTransparent});
+void store(Texture& texture, Texture::File& file) {
+  const auto image = file.decoded ? std::exchange(file.decoded, std::nullopt) : Image::loadPremultiplied(file.path);
+  if (!image) {
+    diagnostics::report(diagnostics::Kind::Picture, file.path, "cannot be decoded");
+    return store(Image{{1, 1}, kTransparent});
+  }
+  store(*image);
+  texture.setAlphaGrid(std::make_shared<AlphaGrid>(*image));
 }
 
 void store(const Texture::Mask& mask, PixelSize size) {
@@ -182,7 +187,7 @@ void Renderer::upload(Texture& texture) {
 
   auto& source = texture.source();
   if (auto* file = std::get_if<Texture::File>(&source)) {
-    store(*file);
+    store(texture, *file);
   } else if (const auto* solid = std::get_if<Texture::Solid>(&source)) {
     Image pixel{{1, 1}, solid->color};
     pixel.premultiplyAlpha();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+/// Where a picture holds anything but clear pixels, in square cells of a few pixels, so that drawing can leave out
+/// the clear parts of its regions. Game thread only.
+class AlphaGrid {
+ public:
+  static constexpr int kCell = 8;
+
+  /// From premultiplied pixels.
+  explicit AlphaGrid(const Image& image);
+
+  /// What of a region can show, in pixels from the picture's top left corner. Linear sampling blurs, so both leave a
+  /// pixel to spare around what is not clear.
+  struct Part {
+    Rect box;                  ///< Outside it the region is clear.
+    std::optional<Rect> hole;  ///< A clear part inside the box, when it is big enough to be worth leaving out.
+  };
+  /// Nothing when the whole region is clear.
+  [[nodiscard]] std::optional<Part> visiblePart(const Rect& region) const;
+
+ private:
+  struct Span {
+    int left, top, right, bottom;  ///< Right and bottom are past the end.
+
+    [[nodiscard]] int area() const { return (right - left) * (bottom - top); }
+  };
+  struct Cells {
+    Span box;
+    std::optional<Span> hole;
+  };
+  [[nodiscard]] bool isOccupied(int column, int row) const {
+    return occupied_[static_cast<size_t>(row) * columns_ + column] != 0;
+  }
+  [[nodiscard]] std::optional<Cells> occupiedCells(const Span& pixels) const;
+  [[nodiscard]] std::optional<Span> largestClearSpan(const Span& cells) const;
+
+  PixelSize size_;
+  int columns_;
+  int rows_;
+  std::vector<uint8_t> occupied_;
+  /// Regions asked about before, by their pixels.
+  mutable std::unordered_map<uint64_t, std::optional<Cells>> known_;
+};
+
+}  // namespace engine
