@@ -32,10 +32,10 @@ TEST(GaugeStack, TheNearestFighterKeepsItsGaugeAndThoseBehindRiseJustClear) {
       {"in any order of drawing", {gaugeAt(60, 320, 100), gaugeAt(0, 300, 150)}, {0, 62}},
       {"three in a column", {gaugeAt(0, 300, 100), gaugeAt(10, 300, 120), gaugeAt(20, 300, 140)}, {0, 42, 84}},
       {"a tie by order", {gaugeAt(0, 300, 100, 2), gaugeAt(0, 300, 100, 1)}, {42, 0}},
-      // The fifth would rise 168, and is left where it stands.
+      // The fourth would rise 126, and is left where it stands, and so is the fifth.
       {"a crowd too thick",
        {gaugeAt(0, 300, 100), gaugeAt(0, 300, 110), gaugeAt(0, 300, 120), gaugeAt(0, 300, 130), gaugeAt(0, 300, 140)},
-       {0, 42, 84, 126, 0}},
+       {0, 42, 84, 0, 0}},
       {"an empty box takes no room", {gaugeAt(0, 300, 100), {.box = {0, 300, 0, 0}, .ground = 50}}, {0, 0}},
   };
   for (const Case& each : cases) {

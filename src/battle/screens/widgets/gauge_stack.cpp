@@ -10,7 +10,7 @@ namespace {
 
 /// Between a lifted gauge and the one below it.
 constexpr float kStackGap = 2;
-constexpr float kHighestLift = 150;
+constexpr float kHighestLift = 120;
 
 }  // namespace
 

@@ -17,6 +17,6 @@ struct StackedGauge {
 ///
 /// The gauge of the fighter nearest the viewer, the lowest on the screen, stays where it is, and each gauge behind it
 /// rises just above the gauges that it would meet. The order depends on where the fighters stand, not on the order
-/// they are drawn in, so the gauges keep still while the fighters do. A gauge that would have to rise over some three
-/// others stays where it is, and is covered in place.
+/// they are drawn in, so the gauges keep still while the fighters do. A gauge that would have to rise over more than
+/// two others stays where it is, and is covered in place.
 void stackGauges(std::span<StackedGauge> gauges);
