@@ -55,14 +55,7 @@ Rect GamePlayerHPGaugeUI::shownBounds() const {
   const Node* track = bar_->parent();
   Rect shown = track && track->parent() ? track->parent()->worldBounds() : bar_->worldBounds();
   for (const Node* text : texts_) {
-    if (!text->isVisible()) continue;
-    const Rect box = text->worldBounds();
-    const float right = std::max(shown.maxX(), box.maxX());
-    const float top = std::max(shown.maxY(), box.maxY());
-    shown.x = std::min(shown.x, box.x);
-    shown.y = std::min(shown.y, box.y);
-    shown.width = right - shown.x;
-    shown.height = top - shown.y;
+    if (text->isVisible()) shown = shown.united(text->worldBounds());
   }
   return shown;
 }
