@@ -14,7 +14,7 @@ void StoredCommandRoundTrip(benchmark::State& state) {
   ann.join("Ann");
   const CardId firstCard = ann.login[2][14].asUInt();
   CardId turn = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const auto reply = ann.post("user_represent_chr", ann.keys(fmt::format(R"(,"index":{})", firstCard + ++turn % 2)));
     if (reply[1] != 0) state.SkipWithError("The command failed");
   }

@@ -25,7 +25,7 @@ void ViewOfACrowdedMap(benchmark::State& state) {
     body = fmt::format(R"({{"uid":{},"startx":{},"starty":{},"endx":{},"endy":{}}})", ann.id, home.x - 3, home.y - 6,
                        home.x + 3, home.y + 6);
   });
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const Json::Value reply = realm.execute("world_load_object", body);
     if (reply[5].empty()) state.SkipWithError("The view is empty");
     benchmark::DoNotOptimize(engine::toJsonText(reply));

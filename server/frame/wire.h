@@ -21,7 +21,9 @@ Json::Value toWire(T&& value) {
     return std::string{value};
   } else if constexpr (Collection<Plain>) {
     Json::Value array{Json::arrayValue};
-    for (const std::ranges::range_value_t<Plain>& element : value) array.append(toWire(element));
+    // A proxy element (a bit of a vector of flags) is read as its value type.
+    using Element = std::ranges::range_value_t<Plain>;
+    for (const auto& element : value) array.append(toWire(static_cast<const Element&>(element)));
     return array;
   } else {
     static_assert(!HasFields<Plain> && !std::is_pointer_v<Plain>, "Spell out its wire row with row(...)");

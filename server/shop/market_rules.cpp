@@ -85,7 +85,8 @@ Json::Value showMarket(User& user, const Args& /*args*/) {
 Json::Value renewMarket(User& user, const Args& /*args*/) {
   Market& market = marketOf(user);
   require(market.renewals < kRenewalsPerDay, ResultCode::ShopBuyLimit);
-  user.wallet.pay(Gem, ++market.renewals * kGemsPerRenewal);
+  ++market.renewals;
+  user.wallet.pay(Gem, int64_t{market.renewals} * kGemsPerRenewal);
   restock(user.game, market);
   return row(row(market.renewals, kStockSeconds, user.wallet.amount(Gem), slotRows(market)));
 }

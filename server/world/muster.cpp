@@ -1,5 +1,7 @@
 #include "server/world/muster.h"
 
+#include <utility>
+
 #include "server/cards/decks.h"
 #include "server/guild/guild.h"
 #include "server/world/city.h"
@@ -42,7 +44,8 @@ Json::Value memberRows(Game& game, const std::vector<March*>& members) {
 
 Json::Value musterRow(Game& game, const March& leader, Json::Value target, int cards, Json::Value members) {
   const Json::Value head = joined(row(leader.id, cards, stateOf(leader)), playerValues(game.user(leader.owner)));
-  return joined(joined(head, std::move(target)), row(leader.seconds, game.secondsUntil(leader.end), members));
+  return joined(joined(head, std::move(target)),
+                row(leader.seconds, game.secondsUntil(leader.end), std::move(members)));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ enum ScoutLevel { kNames = 1, kCards, kResources, kLoot, kBonuses };
 int payScout(User& user, Tile target) {
   const int level = static_cast<int>(user.bonus(WorldAffectType::ReconInfoLevel));
   require(level >= kNames, ResultCode::NotEnoughReconLv);
-  user.wallet.pay(eCashType::Gold, kGoldPerSecond * std::max(travelSeconds(homeOf(user), target), kLeastSeconds));
+  user.wallet.pay(eCashType::Gold,
+                  int64_t{kGoldPerSecond} * std::max(travelSeconds(homeOf(user), target), kLeastSeconds));
   return level;
 }
 

@@ -6,11 +6,19 @@ NCommonError* NCommonError::getInstancePtr() {
 }
 
 bool NCommonError::LoadData() {
-  popups_ = {{1001, 1004}, {1002, 1003}, {1003, 1005}, {1004, 1002}, {2001, 1006}, {2002, 1007}, {5102, 5102}};
+  popups_ = {
+      {ResultCode::ShortOfGold, MessageId::ServerError1001},
+      {ResultCode::ShortOfGems, MessageId::NotEnoughGemsToExpand},
+      {ResultCode::ShortOfStones, MessageId::ServerError1003},
+      {ResultCode::ShortOfEnergy, MessageId::NotEnoughEnergy},
+      {ResultCode::CharInventoryFull, MessageId::CharInventoryFull},
+      {ResultCode::ItemInventoryFull, MessageId::ItemInventoryFull},
+      {ResultCode::LetterSent, MessageId::LetterSent},
+  };
   return true;
 }
 
-int NCommonError::popupOf(int code) const {
+MessageId NCommonError::popupOf(ResultCode code) const {
   const auto entry = popups_.find(code);
   return entry == popups_.end() ? kNoPopup : entry->second;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "data/records/arena.h"
 #include "data/records/cards.h"
@@ -172,8 +173,8 @@ const DataGuildSkillLv* TableSet::GetGuildSkillLvData(RowId skillId, int level) 
 
 const DataArenaTier* TableSet::GetArenaTierData(int score, int rank) const {
   const auto tiers = all<DataArenaTier>();
-  for (auto tier = tiers.rbegin(); tier != tiers.rend(); ++tier) {
-    if (holdsByRank(*tier, score, rank)) return &*tier;
+  for (const DataArenaTier& tier : tiers | std::views::reverse) {
+    if (holdsByRank(tier, score, rank)) return &tier;
   }
   for (const DataArenaTier& tier : tiers) {
     if (holdsByScore(tier, score)) return &tier;

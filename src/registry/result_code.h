@@ -250,5 +250,13 @@ enum class ResultCode {
   Ok = 0,
   // Without a name in data files:
   LinkedToAnother = 19,  ///< The platform account already belongs to another player.
+  // Codes with a message box of their own (`NCommonError`):
+  ShortOfGold = 1001,
+  ShortOfGems = 1002,
+  ShortOfStones = 1003,
+  ShortOfEnergy = 1004,
+  CharInventoryFull = 2001,
+  ItemInventoryFull = 2002,
+  LetterSent = 5102,  ///< Not a fault: the mail-writing popup closes with it to say the letter went.
   CORVANE_RESULT_CODES(CORVANE_ENUMERATOR)
 };

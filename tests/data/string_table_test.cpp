@@ -41,10 +41,12 @@ TEST(StringTable, OnlySomeKindsHaveANamedTitle) {
 
 TEST(CommonError, CodesHavePopupsOnceLoaded) {
   NCommonError errors;
-  EXPECT_EQ(errors.popupOf(1001), NCommonError::kNoPopup);
+  EXPECT_EQ(errors.popupOf(ResultCode::ShortOfGold), NCommonError::kNoPopup);
   errors.LoadData();
-  EXPECT_EQ(errors.popupOf(1001), 1004);
-  EXPECT_EQ(errors.popupOf(9999), NCommonError::kNoPopup);
+  EXPECT_EQ(errors.popupOf(ResultCode::ShortOfGold), MessageId::ServerError1001);
+  EXPECT_EQ(toInt(errors.popupOf(ResultCode{1001})), 1004);
+  EXPECT_EQ(toInt(errors.popupOf(ResultCode::LetterSent)), 5102);
+  EXPECT_EQ(errors.popupOf(ResultCode::UnknownError), NCommonError::kNoPopup);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ using testing::IsEmpty;
 template <class Rows, class Field>
 auto column(const Rows& rows, Field field) {
   std::vector<std::remove_cvref_t<std::invoke_result_t<Field, decltype(*rows.begin())>>> values;
+  values.reserve(std::size(rows));
   for (const auto& row : rows) values.push_back(std::invoke(field, row));
   return values;
 }

@@ -11,7 +11,6 @@
 #include "ui/framework/events/layer_event_mgr.h"
 
 using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace {
 

@@ -31,7 +31,7 @@ using Category = DataQuestList::Category;
 /// A level 1 account on the starter content, at noon on a stopped clock.
 class Account : public Possessions {
  protected:
-  static constexpr int64_t kNoon = 20000 * int64_t{86400} + 12 * 3600;
+  static constexpr int64_t kNoon = 20000 * int64_t{86400} + 12 * int64_t{3600};
 
   void SetUp() override {
     Possessions::SetUp();
@@ -170,7 +170,7 @@ TEST_F(Account, TheDayEndsByTheServersClock) {
   jobs.CreateMarketEvent(json("[3,90000,[]]"));
   shop.BuyFundGoods(4002, 1);
 
-  jobs.CreateDayEvent(kNoon + 12 * 3600 - 30);
+  jobs.CreateDayEvent(kNoon + 12 * int64_t{3600} - 30);
   wait(28);
   EXPECT_TRUE(daily.complete);
   wait(1);
@@ -365,7 +365,8 @@ TEST_F(Account, TheBagFollowsUsesAndCooksWhatItHolds) {
 }
 
 TEST_F(Account, ShopRecordsFollowTheClock) {
-  shop.AttendListData(json(fmt::format("[1,[[0,4,{}],[1,4,{}]]]", kNoon - 12 * 3600 - 60, kNoon - 12 * 3600 + 60)));
+  shop.AttendListData(
+      json(fmt::format("[1,[[0,4,{}],[1,4,{}]]]", kNoon - 12 * int64_t{3600} - 60, kNoon - 12 * int64_t{3600} + 60)));
   EXPECT_TRUE(shop.IsGetAttendReward(toEnum<AttendEventType>(0), 5));
   EXPECT_FALSE(shop.IsGetAttendReward(toEnum<AttendEventType>(1), 5));
 
@@ -373,7 +374,7 @@ TEST_F(Account, ShopRecordsFollowTheClock) {
   wait(10 * 86400);
   shop.BuyMonthGoods(1001);
   EXPECT_EQ(shop.GetMonthGoods(1001)->daysLeft, 60);
-  EXPECT_EQ(shop.GetMonthGoods(1001)->endTime, kNoon + 60 * 86400) << "the days used are not given back";
+  EXPECT_EQ(shop.GetMonthGoods(1001)->endTime, kNoon + 60 * int64_t{86400}) << "the days used are not given back";
 
   userInfo().level = 5;
   shop.EnableLevelTimeData(5);

@@ -81,6 +81,7 @@ TEST_F(Possessions, AnEnchantmentThatCannotBePaidInFullChangesNothing) {
 
 TEST_F(Possessions, ACureAtOnceCountsWhatIsHeldOnceForTheWholeQueue) {
   std::vector<CardId> patients;
+  patients.reserve(4);
   for (int copy = 0; copy < 4; ++copy) patients.push_back(give(ann, kTheo));
   realm.edit(ann, [](User& user) { setStaffLevel(user, SchoolNpc::Infirmary, 2); });
   // Holding nothing, a share, or plenty of the gold and stones that one patient costs.

@@ -64,6 +64,7 @@ struct StoreTest : testing::Test {
 
 std::vector<int64_t> coinsOf(const std::vector<Locker*>& lockers) {
   std::vector<int64_t> coins;
+  coins.reserve(lockers.size());
   for (const Locker* locker : lockers) coins.push_back(locker->coins);
   return coins;
 }
@@ -91,7 +92,7 @@ TEST_F(StoreTest, EveryKindOfMemberSurvivesReopening) {
 
 TEST_F(StoreTest, QueriesSeeUnsavedChangesAndGiveTheSameObjects) {
   run([](Store& s) {
-    for (const int index : {3, 1, 2}) s.add(Locker{1, index, index * 10});
+    for (const int index : {3, 1, 2}) s.add(Locker{1, index, index * int64_t{10}});
     s.add(Locker{2, 1, 99});
   });
   run([](Store& s) {

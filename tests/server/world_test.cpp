@@ -1,35 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/diagnostics.h"
-#include "server/cards/decks.h"
-#include "server/guild/guild.h"
-#include "server/items/items.h"
-#include "server/school/troop.h"
 #include "server/world/city_ground.h"
-#include "server/world/fort.h"
-#include "server/world/marching.h"
-#include "tests/server/test_realm.h"
+#include "tests/server/world_marches.h"
 
 using namespace server;
 using namespace std::chrono_literals;
-using Client = TestRealm::Client;
-using Soldiers = std::vector<std::pair<int, int>>;
 
 namespace {
-
-constexpr DataId kBoxer = 1001;
-constexpr DataId kFort = 101;
-constexpr Tile kFortTile{128, 256};
-constexpr int kGold = 2;
-// Beside the first fort, and clear of downtown. Neighbours are ten seconds apart.
-constexpr Tile kAnnsTile{131, 232};
-constexpr Tile kBobsTile{133, 232};
-constexpr Tile kCatsTile{134, 232};
-constexpr Tile kSiteTile{130, 232};
-// On the map that the client draws, these lie in the river, on a street and before the first fort's gate.
-constexpr Tile kRiverTile{131, 230};
-constexpr Tile kStreetTile{200, 400};
-constexpr Tile kForecourtTile{128, 261};
 
 /// A map file of `columns` by `rows` in which every ground tile is `ground`, and ground 1 is blocked.
 std::string cityMap(int columns, int rows, std::string_view ground, std::string_view layer = "gl_0") {
@@ -43,108 +21,6 @@ std::string cityMap(int columns, int rows, std::string_view ground, std::string_
       R"(<layer name="{}" width="{}" height="{}"><data encoding="csv">{}</data></layer></map>)",
       columns, rows, layer, columns, rows, tiles);
 }
-
-/// With the bonuses that research and staff would give.
-RuleBook seasonedRules() {
-  RuleBook rules = allRules();
-  rules.on<BonusQuery>([](Game&, BonusQuery& query) {
-    using enum WorldAffectType;
-    if (query.type == RaidAtkEnableLevel || query.type == WorldTeamCountPlus) query.total += 1;
-    if (query.type == ReconInfoLevel) query.total += 4;
-    if (query.type == ResourceSupportMaxPlus) query.total = 5000;
-  });
-  return rules;
-}
-
-class WorldMarches : public testing::Test {
- protected:
-  Client settle(const std::string& name, Tile tile) {
-    Client client = realm.join(name);
-    realm.edit(client, [&](User& user) { placeSchool(user, tile); });
-    return client;
-  }
-
-  void enrol(const Client& client, GuildId guild) {
-    realm.edit(client, [&](User& user) {
-      user.store.get<Guild>(guild).name = fmt::format("Guild {}", guild);
-      user.profile.guild = guild;
-    });
-  }
-
-  void put(SiteKind kind, DataId dataId, int level = 1) {
-    realm.edit([&](Game& game) { spawn(game, kSiteTile, kind, dataId, level); });
-  }
-
-  void promote(const Client& client) {
-    realm.edit(client, [](User& user) {
-      for (Card* card : user.cards.all(CardKind::Character)) card->grade = 6;
-    });
-  }
-
-  std::vector<CardId> deck(const Client& client, int count = 5) {
-    std::vector<CardId> ids;
-    realm.edit(client, [&](User& user) {
-      for (const Card* card : user.cards.strongest(count)) ids.push_back(card->id);
-    });
-    return ids;
-  }
-
-  /// With the keys of every command that sends an army.
-  Answer march(const Client& client, CommandId command, Tile to, int cards = 5, const Soldiers& soldiers = {},
-               const Args& more = {}) {
-    const auto ids = deck(client, cards);
-    Json::Value body = Args{{"destx", to.x}, {"desty", to.y},        {"deck", ids},     {"chrs", ids},
-                            {"type", 1},     {"military", soldiers}, {"mustertime", 1}, {"attackcount", 1}}
-                           .json();
-    for (const auto& key : more.json().getMemberNames()) body[key] = more.json()[key];
-    return realm.send(client, command, Args::fromJson(body));
-  }
-
-  Answer view(const Client& client, Tile centre) {
-    return realm.send(
-        client, CommandId::WorldLoadObject,
-        {{"startx", centre.x - 3}, {"starty", centre.y - 6}, {"endx", centre.x + 3}, {"endy", centre.y + 6}});
-  }
-
-  /// The payload of the latest push of this type since the last that was asked for; null for none.
-  Answer pushed(const Client& client, PushType type) {
-    for (const Json::Value& message : realm.takePushes(client)) {
-      inbox[{client.id, Reply{message}[1][0].as<PushType>()}] = message[1];
-    }
-    return {std::exchange(inbox[{client.id, type}], {})};
-  }
-
-  eWorld_Move ownKind(const Client& client) {
-    return realm.send(client, CommandId::WorldObjectList)[2][0][1].as<eWorld_Move>();
-  }
-
-  Troop boxers(const Client& client) {
-    Troop troop;
-    realm.edit(client, [&](User& user) { troop = user.store.get<Troop>(user.id, kBoxer); });
-    return troop;
-  }
-
-  void expectAllHome(const Client& client) {
-    EXPECT_TRUE(realm.send(client, CommandId::WorldObjectList)[2].empty());
-    realm.edit(client, [](User& user) {
-      for (const Card* card : user.cards.all(CardKind::Character)) EXPECT_NE(card->state, CardState::Marching);
-    });
-    EXPECT_EQ(boxers(client).sent, 0);
-  }
-
-  MarchItemUsed useItem(const Client& client, MarchId march, ConsumeType kind) {
-    std::optional<MarchItemUsed> used;
-    realm.edit(client, [&](User& user) { used.emplace(user.game.notify(MarchItemUsed{user, march, kind, 50})); });
-    return *used;
-  }
-
-  int64_t gold(const Client& client) { return realm.cash(client, eCashType::Gold); }
-
-  TestRealm realm{seasonedRules()};
-  Client ann = settle("Ann", kAnnsTile);
-  Client bob = settle("Bob", kBobsTile);
-  std::map<std::pair<UserId, PushType>, Json::Value> inbox;
-};
 
 TEST(WorldMap, TravelTimesAreThoseThatTheClientShows) {
   EXPECT_EQ(travelSeconds({0, 0}, {0, 1}), 7);
@@ -262,10 +138,10 @@ TEST(WorldRaids, ABossPastThePriceListPaysItsLastPrice) {
   constexpr int kBeyondTheList = 9;
   realm.edit([&](Game& game) { spawn(game, kSiteTile, SiteKind::Boss, 200001, kBeyondTheList); });
   const int64_t energy = realm.cash(ann, eCashType::WorldEnergy);
-  int lastPrice = 0;
+  int64_t lastPrice = 0;
   realm.edit([&](Game& game) {
     const Reply prices = game.constant("WorldBossAttackEnergy");
-    lastPrice = prices[prices.size() - 1].as<int>();
+    lastPrice = prices[prices.size() - 1].as<int64_t>();
   });
   ASSERT_GT(lastPrice, 0);
   const Answer sent = realm.send(ann, CommandId::WorldRaidAttackMove,
@@ -407,7 +283,7 @@ TEST_F(WorldMarches, SchoolsAndSitesStandOnlyWhereABuildingCan) {
 }
 
 TEST(CityGround, ReadsTheBlockedGroundAndRefusesAMapThatItCannotUse) {
-  const auto reading = [](std::optional<std::string> file) {
+  const auto reading = [](const std::optional<std::string>& file) {
     return [file](std::string_view path) { return path == CityGround::kMapFile ? file : std::nullopt; };
   };
   const CityGround open{reading(cityMap(Tile::kColumns, Tile::kRows, "2"))};
@@ -478,106 +354,6 @@ TEST_F(WorldMarches, ScoutsCostGoldAndReportByTheirLevel) {
   EXPECT_EQ(march(ann, CommandId::WorldReconBackstreet, kSiteTile).code(), ResultCode::Ok);
   EXPECT_EQ(march(ann, CommandId::WorldReconSchool, kFortTile)[2][0].as<int64_t>(), before - 1200 - 1010);
   EXPECT_EQ(textOf(pushed(ann, PushType::SchoolRecon)[1]), R"(["101"])");
-}
-
-TEST_F(WorldMarches, ARallyMeetsTheDefendersReinforcements) {
-  const Client cat = settle("Cat", kCatsTile);
-  const Client dan = settle("Dan", kSiteTile);
-  for (const Client& client : {ann, dan}) enrol(client, 90);
-  for (const Client& client : {bob, cat}) enrol(client, 91);
-  const Args muster{{"muster_uid", march(ann, CommandId::WorldMusterAttack, kBobsTile)[3][0].as<MusterId>()}};
-  EXPECT_EQ(march(cat, CommandId::WorldMusterAttackSupport, {}, 5, {}, muster).code(), ResultCode::NotSameGuild);
-  march(dan, CommandId::WorldMusterAttackSupport, {}, 2, {{kBoxer, 10}}, muster);
-  EXPECT_EQ(march(dan, CommandId::WorldMusterAttackSupport, {}, 2, {}, muster).code(),
-            ResultCode::AlreadyMusterSupport);
-  march(cat, CommandId::WorldMusterDefenseSupport, {}, 5, {{kBoxer, 10}}, muster);
-  realm.advance(1min);
-  EXPECT_EQ(ownKind(dan), eWorld_Move::MusterMoveWait);
-  EXPECT_EQ(realm.send(dan, CommandId::WorldMusterAttackList)[2][0][1].as<int>(), 7);
-  EXPECT_EQ(realm.send(bob, CommandId::WorldMusterDefenseList)[2][0][19].size(), 2);
-
-  realm.restart(250s);
-  EXPECT_EQ(ownKind(dan), eWorld_Move::MusterAttackMove);
-  EXPECT_EQ(realm.send(bob, CommandId::WorldAccessNoticeList)[2][0][4][0].size(), 7);
-  realm.advance(2min);
-  EXPECT_FALSE(pushed(dan, PushType::GuildGatheringAttackSupporter).json.isNull());
-  EXPECT_FALSE(pushed(cat, PushType::GuildGatheringDefenceSupporter).json.isNull());
-  for (const Client& client : {ann, cat, dan}) expectAllHome(client);
-}
-
-TEST_F(WorldMarches, ABackStreetMusterIsCalledOffAndThenWon) {
-  put(SiteKind::BackStreet, 400001);
-  for (const Client& client : {ann, bob}) enrol(client, 90);
-  const auto gather = [&] {
-    const Args muster{
-        {"muster_uid", march(ann, CommandId::WorldBackstreetMusterRequest, kSiteTile)[3][0].as<MusterId>()}};
-    march(bob, CommandId::WorldMusterAttackSupport, {}, 5, {}, muster);
-    realm.advance(30s);
-    return muster;
-  };
-  const Args first = gather();
-  EXPECT_EQ(realm.send(bob, CommandId::WorldMusterCancel, first).code(), ResultCode::IsNotMusterer);
-  realm.send(ann, CommandId::WorldMusterCancel, first);
-  realm.advance(20s);
-  for (const Client& client : {ann, bob}) expectAllHome(client);
-
-  const auto before = gold(bob);
-  gather();
-  realm.advance(10min);
-  EXPECT_EQ(gold(bob), before + 3000);
-  for (const Client& client : {ann, bob}) expectAllHome(client);
-}
-
-TEST_F(WorldMarches, AFortIsTakenReinforcedLostAndLeft) {
-  const Client cat = settle("Cat", kCatsTile);
-  for (const Client& client : {ann, bob}) enrol(client, 90);
-  enrol(cat, 91);
-  promote(ann);
-  const Args now{{"mustertime", 0}};
-  EXPECT_EQ(march(bob, CommandId::WorldSchoolOccupySupport, kFortTile).code(), ResultCode::SchoolIsNotOccupiedGuild);
-  march(ann, CommandId::WorldSchoolMusterRequest, kFortTile, 5, {}, now);
-  realm.advance(3min);
-  EXPECT_EQ(ownKind(ann), eWorld_Move::SchoolOccupying);
-  EXPECT_EQ(realm.send(bob, CommandId::WorldSchoolOccupyInfo)[3][0][0].as<int>(), kFort);
-  march(bob, CommandId::WorldSchoolOccupySupport, kFortTile, 2, {{kBoxer, 10}});
-  realm.advance(3min);
-  EXPECT_EQ(realm.send(ann, CommandId::WorldSchoolOccupyList)[2][0][11].size(), 2);
-
-  const Args annLeaves{{"school_uid", kFort}, {"target_uid", ann.id}};
-  EXPECT_EQ(realm.send(bob, CommandId::WorldSchoolReturnRequest, annLeaves).code(), ResultCode::IsNotMusterer);
-  EXPECT_EQ(realm.send(ann, CommandId::WorldSchoolReturnRequest, annLeaves)[3][2].as<UserId>(), bob.id);
-  march(cat, CommandId::WorldSchoolMusterRequest, kFortTile, 5, {}, now);
-  realm.advance(3min);
-  EXPECT_FALSE(pushed(ann, PushType::SchoolOccupyFailure).json.isNull());
-  EXPECT_EQ(ownKind(cat), eWorld_Move::SchoolOccupying);
-
-  realm.restart(5h);
-  EXPECT_TRUE(realm.send(cat, CommandId::WorldSchoolOccupyList)[2].empty());
-  for (const Client& client : {ann, bob, cat}) expectAllHome(client);
-}
-
-TEST_F(WorldMarches, RivalsMarchSupportAndAttackWhileAPlayerLooks) {
-  realm.edit(ann, [](User& user) {
-    placeSchool(user, freeTileNear(user.game, {128, 280}, 2));
-    user.profile.level = 40;
-  });
-  enrol(ann, 2);
-  put(SiteKind::BackStreet, 400001);
-  march(ann, CommandId::WorldBackstreetMusterRequest, kSiteTile);
-  realm.advance(10s);
-  EXPECT_GT(realm.send(ann, CommandId::WorldMusterAttackList)[2][0][19].size(), 1);
-
-  view(ann, kAnnsTile);
-  for (int turn = 0; turn < 100; ++turn) realm.advance(45s);
-  EXPECT_FALSE(pushed(ann, PushType::Defence).json.isNull() &&
-               pushed(ann, PushType::GuildGatheringDefence).json.isNull());
-  EXPECT_TRUE(pushed(bob, PushType::Defence).json.isNull()) << "Beginners are left alone";
-
-  for (int day = 0; day < 3; ++day) realm.advance(24h);
-  realm.edit([](Game& game) {
-    EXPECT_EQ(game.store.count<March>("1"), 0);
-    EXPECT_EQ(game.store.count<Card>("state = ?", CardState::Marching), 0);
-  });
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ void TitleLayer::LayerEvent() {
   LayerEventMgr::AddLayerEventFun(this, EventId::ShowGameLogo, eventHandler(this, &TitleLayer::onGameLogo));
 }
 
+void TitleLayer::AppBack() {
+  if (!CloseMsgPopup()) onExitPopup(MessageId::AskExit);
+}
+
 void TitleLayer::onTitleScene() {
   const auto terms = CGameUI::CreateUI<GameAgreePopupUI>(this);
   terms->setVisible(false);

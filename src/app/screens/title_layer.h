@@ -14,6 +14,8 @@ class TitleLayer : public BaseLayer {
   /// Shows the pulsing "loading" notice.
   void onLoadingScene();
   void SetTitleBackGround() { addTitleBackground(*this); }
+  /// Closes a message box if one is open, and otherwise asks whether to leave.
+  void AppBack() override;
 
  protected:
   void LayerEvent() override;

@@ -58,7 +58,7 @@ GameMsgPopup* BaseLayer::SetMsgPopup(MessageId id, std::string_view text, simple
 }
 
 GameMsgPopup* BaseLayer::SetMsgPopupError(ResultCode code) {
-  return SetMsgPopup(MessageId{NCommonError::getInstancePtr()->popupOf(toInt(code))});
+  return SetMsgPopup(NCommonError::getInstancePtr()->popupOf(code));
 }
 
 GameMsgPopup* BaseLayer::SetSystemMsg(MessageId id, std::string_view text) {
