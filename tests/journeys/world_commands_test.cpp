@@ -29,6 +29,7 @@
 #include "shop/cells/game_reward_item.h"
 #include "support/city_map.h"
 #include "support/player.h"
+#include "support/text_size.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -216,6 +217,33 @@ float smallestRewardAmount(const Player& player) {
   return smallest;
 }
 
+/// Where the node's shown leaves lie on the screen: what it draws, and not the frames that hold it.
+void collectLeafBoxes(const Node& node, std::vector<Rect>& boxes) {
+  if (node.children().empty() && !node.contentSize().empty()) boxes.push_back(node.worldBounds());
+  for (const auto& child : node.children()) {
+    if (child->isVisible()) collectLeafBoxes(*child, boxes);
+  }
+}
+
+/// Whether a shown label on the map meets a shown button of the ring, its title included.
+bool aButtonCoversALabel(const GameWorldTargetPopup& ring) {
+  std::vector<Rect> buttons;
+  for (const RingCommand command : ringButtons(ring.ringType())) {
+    const GameWorldTargetPopupButton* shown = ring.button(command);
+    if (!shown || !shown->isVisibleInTree() || !shown->base()) continue;
+    buttons.push_back(shown->base()->worldBounds());
+    if (const Node* title = shown->findByName("text")) buttons.push_back(title->worldBounds());
+  }
+  return std::ranges::any_of(ring.parent()->children(), [&](const Node* label) {
+    if (label->zOrder() != WorldLayers::kLabelZ || !label->isVisible()) return false;
+    std::vector<Rect> parts;
+    collectLeafBoxes(*label, parts);
+    return std::ranges::any_of(parts, [&](const Rect& part) {
+      return std::ranges::any_of(buttons, [&](const Rect& button) { return button.intersects(part); });
+    });
+  });
+}
+
 /// Where the ring's title panel lies on the screen.
 Rect titlePanelBox(const Player& player) {
   for (Node* node : player.findAll("num_pos")) {
@@ -297,6 +325,13 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     ASSERT_TRUE(ring.isVisible());
     EXPECT_EQ(ring.ringType(), each.type);
     EXPECT_EQ(shownCommands(ring), each.commands);
+    // 16 px, but for a panel that its frame squeezes by a fraction of a pixel.
+    EXPECT_GE(smallestTextSize(ring), 15.9) << "the zoom shrank the ring's texts";
+    // The buttons would sit on the target's own name, which the ring's panel shows instead.
+    const WorldObject* here = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(each.tile));
+    if (here && here->label()) {
+      EXPECT_FALSE(here->label()->isVisible());
+    }
     // Neither the top bar nor the sides of the screen cut the title off.
     const Rect panel = titlePanelBox(player);
     const float barBottom = lowestEdge(*dynamic_cast<LobbyLayer&>(player.layer()).topBar());
@@ -306,9 +341,15 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     EXPECT_GE(panel.x, 0);
     EXPECT_LE(panel.maxX(), 1280);
     player.run(1s);
+    EXPECT_FALSE(aButtonCoversALabel(ring));
     player.screenshot(each.shot);
   }
   EXPECT_TRUE(player.seesText("Lv.1"));
+  const WorldObject* last = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(cases.back().tile));
+  ASSERT_TRUE(last && last->label());
+  player.tapAt(player.ring().parent()->toWorld(player.ring().position()) - Vec2{260, 0});
+  EXPECT_FALSE(player.ring().isVisible());
+  EXPECT_TRUE(last->label()->isVisible()) << "the name stays hidden once the ring has closed";
 }
 
 TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {

@@ -149,6 +149,37 @@ TEST_F(Marches, RoadsAreColouredShortenedAndClipped) {
   EXPECT_FALSE(waiting->road());
 }
 
+/// Notes that its parent was drawn.
+class DrawProbe : public engine::Node {
+ public:
+  explicit DrawProbe(std::vector<const engine::Node*>& drawn) : drawn_(drawn) {}
+  void draw(engine::DrawList& /*list*/, const engine::Transform& /*toWorld*/) override { drawn_.push_back(parent()); }
+
+ private:
+  std::vector<const engine::Node*>& drawn_;
+};
+
+TEST_F(Marches, NamesReadInFrontOfTheRoadsAndFiguresOfMarches) {
+  world.CreateMyAvata();
+  world.LoadWorldMonster(json("[12, 20, 300001, 1]"));
+  const WorldArrow& march = *own(1, Attack, 60, 50);
+  layOut();
+  engine::Node* ownName = world.FindWorldObject(kHome)->label();
+  engine::Node* targetName = world.FindWorldObject(kTarget)->label();
+  const std::vector<engine::Node*> marching{march.road(), march.figure()};
+  ASSERT_TRUE(ownName && targetName && marching[0] && marching[1]);
+  std::vector<const engine::Node*> drawn;
+  for (engine::Node* node : {ownName, targetName, marching[0], marching[1]})
+    node->addChild(engine::make<DrawProbe>(drawn));
+  driver.step();
+  ASSERT_EQ(drawn.size(), 4u);
+  for (const engine::Node* name : {ownName, targetName}) {
+    const auto nameAt = std::ranges::find(drawn, name);
+    for (const engine::Node* behind : marching) EXPECT_LT(std::ranges::find(drawn, behind), nameAt);
+  }
+  driver.screenshot("world_names_over_march");
+}
+
 TEST_F(Marches, TheFigureTakesATapWhereItWalks) {
   other(8, TransportMove, kHome, kTarget, 4);
   layOut();

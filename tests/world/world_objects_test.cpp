@@ -3,6 +3,7 @@
 #include "data/records/world.h"
 #include "engine/core/diagnostics.h"
 #include "engine/widgets/text.h"
+#include "support/text_size.h"
 #include "world/map/labels/game_avata_name_bar_ui.h"
 #include "world/map/labels/game_battle_result_ui.h"
 #include "world/map/objects/parts_skeleton_animation.h"
@@ -11,6 +12,8 @@
 #include "world/map/objects/world_main_fort.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_resource.h"
+#include "world/map/screen/game_world_battle_ui.h"
+#include "world/map/screen/game_world_tile_map.h"
 #include "world_fixture.h"
 
 namespace {
@@ -242,6 +245,25 @@ TEST_F(WorldObjects, ATileHasOneBattlePanel) {
   driver.screenshot("world_battle_panel");
   driver.tap("button_exit");
   EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(WorldObjects, NamesAndPanelsOnTheMapReadAtItsSmallestZoom) {
+  lookAt(kHome, GameWorldTileMap::kMinScale);
+  school(8, {9, 20}, 10201, 0, -1, "Crows");
+  school(9, {11, 20}, 10201, 0, -1, "Night Owls");
+  monster({10, 22});
+  world.LoadWorldBoss(json("[12, 22, 200001, 1, 5000, 0]"));
+  world.LoadWorldBackStreet(json("[8, 22, 1, 4]"));
+  layOut();
+  const auto versus = CGameUI::CreateUI<GameWorldBattleUI>(nullptr);
+  ASSERT_TRUE(versus);
+  versus->SetBattleData(*world.find<WorldChar>({9, 20}), *world.find<WorldChar>({11, 20}));
+  versus->setPosition(at({10, 20}) + Vec2{0, 160});
+  layers.overlay->addChild(versus, WorldLayers::kPanelZ);
+  driver.step();
+  // 16 px, but for a frame that squeezes its text by a fraction of a pixel.
+  EXPECT_GE(smallestTextSize(*layers.overlay), 15.9);
+  driver.screenshot("world_names_smallest_zoom");
 }
 
 TEST_F(WorldObjects, EveryCharacterHasASchoolInEveryState) {

@@ -16,28 +16,44 @@ int cellsFor(int pixels) {
   return (pixels + AlphaGrid::kCell - 1) / AlphaGrid::kCell;
 }
 
+template <class Span>
+uint64_t keyOf(const Span& pixels) {
+  return static_cast<uint64_t>(pixels.left) | static_cast<uint64_t>(pixels.top) << 16 |
+         static_cast<uint64_t>(pixels.right) << 32 | static_cast<uint64_t>(pixels.bottom) << 48;
+}
+
 }  // namespace
 
 AlphaGrid::AlphaGrid(const Image& image)
     : size_(image.size()),
       columns_(cellsFor(size_.width)),
       rows_(cellsFor(size_.height)),
-      occupied_(static_cast<size_t>(columns_) * rows_) {
+      content_(static_cast<size_t>(columns_) * rows_) {
+  // Only whole cells can be opaque all over.
+  for (int row = 0; row < size_.height / kCell; ++row) {
+    std::fill_n(&content_[static_cast<size_t>(row) * columns_], size_.width / kCell, kOpaque);
+  }
   for (int y = 0; y < size_.height; ++y) {
-    const Color* row = &image.at(0, y);
-    uint8_t* cells = &occupied_[static_cast<size_t>(y / kCell) * columns_];
-    for (int x = 0; x < size_.width; ++x) cells[x / kCell] |= row[x].a != 0;
+    const Color* pixels = &image.at(0, y);
+    uint8_t* cells = &content_[static_cast<size_t>(y / kCell) * columns_];
+    for (int x = 0; x < size_.width; ++x) {
+      const uint8_t alpha = pixels[x].a;
+      if (alpha != 0) cells[x / kCell] |= kOccupied;
+      if (alpha != 255) cells[x / kCell] &= ~kOpaque;
+    }
   }
 }
 
+AlphaGrid::Span AlphaGrid::pixelsOf(const Rect& region) const {
+  return {std::clamp(static_cast<int>(std::floor(region.x)), 0, size_.width),
+          std::clamp(static_cast<int>(std::floor(region.y)), 0, size_.height),
+          std::clamp(static_cast<int>(std::ceil(region.maxX())), 0, size_.width),
+          std::clamp(static_cast<int>(std::ceil(region.maxY())), 0, size_.height)};
+}
+
 std::optional<AlphaGrid::Part> AlphaGrid::visiblePart(const Rect& region) const {
-  const Span pixels{std::clamp(static_cast<int>(std::floor(region.x)), 0, size_.width),
-                    std::clamp(static_cast<int>(std::floor(region.y)), 0, size_.height),
-                    std::clamp(static_cast<int>(std::ceil(region.maxX())), 0, size_.width),
-                    std::clamp(static_cast<int>(std::ceil(region.maxY())), 0, size_.height)};
-  const uint64_t key = static_cast<uint64_t>(pixels.left) | static_cast<uint64_t>(pixels.top) << 16 |
-                       static_cast<uint64_t>(pixels.right) << 32 | static_cast<uint64_t>(pixels.bottom) << 48;
-  auto [entry, isNew] = known_.try_emplace(key);
+  const Span pixels = pixelsOf(region);
+  auto [entry, isNew] = known_.try_emplace(keyOf(pixels));
   if (isNew) entry->second = occupiedCells(pixels);
   if (!entry->second) return std::nullopt;
 
@@ -59,6 +75,22 @@ std::optional<AlphaGrid::Part> AlphaGrid::visiblePart(const Rect& region) const 
   return part;
 }
 
+std::optional<Rect> AlphaGrid::opaquePart(const Rect& region) const {
+  const Span pixels = pixelsOf(region);
+  auto [entry, isNew] = knownOpaque_.try_emplace(keyOf(pixels));
+  if (isNew) {
+    // Cells that lie wholly in the region, since sampling must not reach past it.
+    const Span cells{cellsFor(pixels.left), cellsFor(pixels.top), pixels.right / kCell, pixels.bottom / kCell};
+    if (cells.right > cells.left && cells.bottom > cells.top) entry->second = largestSpan(cells, kOpaque, true);
+  }
+  if (!entry->second) return std::nullopt;
+  const Span& cells = *entry->second;
+  const auto pixel = [](int cell, int inwards) { return static_cast<float>(cell * kCell + inwards); };
+  const float left = pixel(cells.left, kBlur);
+  const float top = pixel(cells.top, kBlur);
+  return Rect{left, top, pixel(cells.right, -kBlur) - left, pixel(cells.bottom, -kBlur) - top};
+}
+
 std::optional<AlphaGrid::Cells> AlphaGrid::occupiedCells(const Span& pixels) const {
   if (pixels.right <= pixels.left || pixels.bottom <= pixels.top) return std::nullopt;
   Span box{columns_, rows_, 0, 0};
@@ -72,20 +104,22 @@ std::optional<AlphaGrid::Cells> AlphaGrid::occupiedCells(const Span& pixels) con
   if (box.right == 0) return std::nullopt;
   // Cells on the edge of the box may be shared with pixels outside the region, so the hole keeps off them.
   const Span inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-  auto hole = inner.right > inner.left && inner.bottom > inner.top ? largestClearSpan(inner) : std::nullopt;
+  auto hole =
+      inner.right > inner.left && inner.bottom > inner.top ? largestSpan(inner, kOccupied, false) : std::nullopt;
   if (hole && hole->area() * kHoleShareOfBox < box.area()) hole.reset();
   return Cells{box, hole};
 }
 
-std::optional<AlphaGrid::Span> AlphaGrid::largestClearSpan(const Span& cells) const {
-  // Row by row, the height of clear cells above each column, and the widest rectangle that those heights allow.
+std::optional<AlphaGrid::Span> AlphaGrid::largestSpan(const Span& cells, Content content, bool wanted) const {
+  // Row by row, the height of matching cells above each column, and the widest rectangle that those heights allow.
   const int width = cells.right - cells.left;
   std::vector<int> heights(static_cast<size_t>(width) + 1);
   std::vector<int> rising;
   Span best{};
   for (int row = cells.top; row < cells.bottom; ++row) {
     for (int index = 0; index < width; ++index) {
-      heights[index] = isOccupied(cells.left + index, row) ? 0 : heights[index] + 1;
+      const bool matches = ((contentOf(cells.left + index, row) & content) != 0) == wanted;
+      heights[index] = matches ? heights[index] + 1 : 0;
     }
     rising.clear();
     for (int index = 0; index <= width; ++index) {

@@ -27,6 +27,9 @@ class AlphaGrid {
   };
   /// Nothing when the whole region is clear.
   [[nodiscard]] std::optional<Part> visiblePart(const Rect& region) const;
+  /// The largest rectangle of a region that is opaque all over, sampled as drawn; nothing when it is too small to hide
+  /// anything.
+  [[nodiscard]] std::optional<Rect> opaquePart(const Rect& region) const;
 
  private:
   struct Span {
@@ -38,18 +41,24 @@ class AlphaGrid {
     Span box;
     std::optional<Span> hole;
   };
-  [[nodiscard]] bool isOccupied(int column, int row) const {
-    return occupied_[static_cast<size_t>(row) * columns_ + column] != 0;
+  /// What a cell holds: any pixel that is not clear, and only pixels that are opaque.
+  enum Content : uint8_t { kOccupied = 1, kOpaque = 2 };
+  [[nodiscard]] bool isOccupied(int column, int row) const { return (contentOf(column, row) & kOccupied) != 0; }
+  [[nodiscard]] uint8_t contentOf(int column, int row) const {
+    return content_[static_cast<size_t>(row) * columns_ + column];
   }
+  [[nodiscard]] Span pixelsOf(const Rect& region) const;
   [[nodiscard]] std::optional<Cells> occupiedCells(const Span& pixels) const;
-  [[nodiscard]] std::optional<Span> largestClearSpan(const Span& cells) const;
+  /// The largest rectangle of cells that have `wanted`, or lack it when `wanted` is false.
+  [[nodiscard]] std::optional<Span> largestSpan(const Span& cells, Content content, bool wanted) const;
 
   PixelSize size_;
   int columns_;
   int rows_;
-  std::vector<uint8_t> occupied_;
+  std::vector<uint8_t> content_;
   /// Regions asked about before, by their pixels.
   mutable std::unordered_map<uint64_t, std::optional<Cells>> known_;
+  mutable std::unordered_map<uint64_t, std::optional<Span>> knownOpaque_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,8 +20,9 @@ struct SpriteFrame;
 ///
 /// Neighbouring surfaces share a draw call unless their shader, uniform values, blend mode or clip differ, or they
 /// need more than `kTexturesPerCall` textures between them. Surfaces that lie outside the clip are dropped, and so are
-/// the clear margins of pictures that have been drawn before. A list keeps its memory from frame to frame, and keeps
-/// alive what it draws with.
+/// the clear margins of pictures that have been drawn before, and the parts of large upright surfaces that a large
+/// upright picture drawn later covers with opaque pixels. A list keeps its memory from frame to frame, and keeps alive
+/// what it draws with.
 class DrawList {
  public:
   static constexpr size_t kTexturesPerCall = 8;
@@ -118,6 +120,11 @@ class DrawList {
   /// Shrinks the quad at the end of the list to the part of its picture that is not clear, once the texture's pixels
   /// are known. A `Frame` has eight corners: the box's, and those of a clear hole in it.
   [[nodiscard]] Trim trimClearParts(const Material& material);
+  /// Cuts from the large surfaces before it what the quad that starts at `first` hides, and remembers it if it may be
+  /// hidden itself.
+  void hideWhatIsBehind(const Material& material, size_t first);
+  /// The part of the frame where the quad that starts at `first` is opaque all over, if it is worth a look.
+  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds) const;
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 
@@ -125,6 +132,13 @@ class DrawList {
   float pixelScale_ = 1;
   Clip clip_;
   std::vector<SavedClip> savedClips_;
+  /// Large upright quads that a later picture may hide: their first vertex, where they lie, and their clip.
+  struct Backdrop {
+    size_t first;
+    Rect bounds;
+    Rect clip;
+  };
+  std::vector<Backdrop> backdrops_;
   std::vector<Call> calls_;
   std::vector<float> uniformValues_;
   std::vector<FrameVertex> vertices_;

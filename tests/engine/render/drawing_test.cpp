@@ -135,6 +135,79 @@ TEST_F(Drawing, OnceAPictureHasBeenDrawnItsClearMarginsCostNothingAndItLooksTheS
   EXPECT_TRUE(matches(trimmed, {{85, 85, kGreen}, {20, 20, kBlack}}));
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureDrawnLaterHidesCostsNothingAndItLooksTheSame) {
+  // A far picture and a translucent veil, behind a picture whose lower half is opaque and upper half clear but a spot.
+  Image far{{100, 80}, kTransparent};
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 100; ++x) far.at(x, y) = {static_cast<uint8_t>(3 * y), 90, static_cast<uint8_t>(2 * x), 255};
+  }
+  addAt<Sprite>({0, 10}, savePicture("far.png", far))->setAnchor({});
+  addAt<Sprite>({20, 20}, savePicture("veil.png", {{60, 60}, {0, 0, 120, 120}}))->setAnchor({});
+  Image near{{120, 104}, kTransparent};
+  for (int y = 52; y < 104; ++y) {
+    for (int x = 0; x < 120; ++x) near.at(x, y) = {static_cast<uint8_t>(x), 200, 40, 255};
+  }
+  near.at(40, 20) = kWhite;
+  addAt<Sprite>({-10, 0}, savePicture("near.png", near))->setAnchor({});
+
+  const Image whole = driver.capture();
+  const Image hidden = driver.capture();
+  // The opaque part hides all below 47: the far picture keeps 43 rows, the veil 33, and the near picture is cut to
+  // what lies below its spot.
+  EXPECT_NEAR(driver.drawList().coverage(), 0.43 + 0.2 + 0.89, 0.03);
+  int changed = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const Color before = whole.at(x, y);
+      const Color after = hidden.at(x, y);
+      changed +=
+          std::max({std::abs(before.r - after.r), std::abs(before.g - after.g), std::abs(before.b - after.b)}) > 3;
+    }
+  }
+  EXPECT_EQ(changed, 0);
+}
+
+TEST_F(Drawing, OnlyAnOpaqueUprightPictureThatSpansASurfaceHidesPartOfIt) {
+  // Behind a box wider than the frame, pictures whose opaque part spares a pixel at each side and counts whole cells
+  // of 8. What the frame leaves of the box is all that a cover needs to span.
+  struct Case {
+    const char* name;
+    Rect cover;
+    uint8_t alpha;
+    bool isInShape;
+    float keptHeight;
+  };
+  const Case cases[] = {
+      {"spans it", {-10, -8, 120, 64}, 255, false, 0},
+      {"spans its lower half", {-10, -8, 120, 32}, 255, false, 27},
+      {"translucent", {-10, -8, 120, 64}, 250, false, 50},
+      {"narrower", {8, -8, 96, 64}, 255, false, 50},
+      {"within a clip shape", {-10, -8, 120, 64}, 255, true, 50},
+  };
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const auto& [name, cover, alpha, isInShape, keptHeight] = cases[index];
+    SCOPED_TRACE(name);
+    driver.scene().removeAllChildren();
+    addBox({-50, 0, 200, 50}, kRed);
+    Node* parent = &driver.scene();
+    if (isInShape) {
+      const auto disc = make<DrawNode>();
+      disc->drawSolidCircle({50, 50}, 200, 100, kBlack);
+      parent = parent->add<ClippingNode>(disc);
+    }
+    const PixelSize size{static_cast<int>(cover.width), static_cast<int>(cover.height)};
+    auto* sprite = parent->add<Sprite>(savePicture(fmt::format("cover{}.png", index), {size, {0, 0, 255, alpha}}));
+    sprite->setAnchor({});
+    sprite->setPosition(cover.origin());
+    // The first frame learns the picture's pixels.
+    static_cast<void>(driver.capture());
+    driver.step();
+    const auto corners = driver.drawList().vertices().first(4);
+    const auto [low, high] = std::ranges::minmax(corners, {}, [](const auto& corner) { return corner.position.y; });
+    EXPECT_NEAR(high.position.y - low.position.y, keptHeight, 0.01f);
+  }
+}
+
 TEST_F(Drawing, ALeaningNodeIsSeenInPerspective) {
   auto* floor = addBox({50, 50, 60, 60}, kRed);
   floor->setAnchor({0.5f, 0.5f});

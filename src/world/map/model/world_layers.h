@@ -10,10 +10,12 @@ class TileMap;
 
 /// The two nodes of a map screen that the world is laid out on. Both share the map's space.
 struct WorldLayers {
-  // Z-orders on the overlay.
-  static constexpr int kLabelZ = 100;
-  static constexpr int kRoadZ = 101;
-  static constexpr int kFigureZ = 102;
+  // Z-orders on the overlay: names read in front of the roads and figures of marches, and the panels of battles in
+  // front of the names.
+  static constexpr int kRoadZ = 99;
+  static constexpr int kFigureZ = 100;
+  static constexpr int kLabelZ = 101;
+  static constexpr int kPanelZ = 102;
 
   engine::Weak<engine::Node> objects;  ///< What stands on a tile, with its row as z-order.
   engine::Weak<engine::Node> overlay;  ///< Name tags, marches and the map's popups.

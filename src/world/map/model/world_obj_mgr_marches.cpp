@@ -302,7 +302,7 @@ GameBattleResultUI* NWorldObjMgr::CreateBattleResultUI(Tile tile, const WorldLay
   auto& panel = battlePanels_[tile];
   if (!panel && layers.overlay) {
     const auto made = CGameUI::CreateUI<GameBattleResultUI>(nullptr);
-    layers.overlay->addChild(made, WorldLayers::kFigureZ);
+    layers.overlay->addChild(made, WorldLayers::kPanelZ);
     panel = made;
   }
   return panel;

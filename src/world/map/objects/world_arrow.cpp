@@ -212,7 +212,7 @@ void WorldArrow::AttachBattleResultUI() {
   if (!panel) return;
   panel->SetBattleData(*attacker, *defender);
   panel->setPosition(end_ + kBattlePanelRaise);
-  layers_.overlay->addChild(panel, WorldLayers::kLabelZ);
+  layers_.overlay->addChild(panel, WorldLayers::kPanelZ);
   panel->removeAction();
 }
 

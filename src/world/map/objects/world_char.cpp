@@ -138,6 +138,6 @@ void WorldChar::onDetachChild() {
 }
 
 void WorldChar::visit(engine::DrawList& list, const engine::Transform& parentToWorld) {
-  if (label()) label()->setVisible(IsScreen());
+  if (label()) label()->setVisible(labelShown() && IsScreen());
   WorldObject::visit(list, parentToWorld);
 }

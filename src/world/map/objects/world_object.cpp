@@ -93,7 +93,13 @@ void WorldObject::setLabel(engine::Node* label, engine::Node* overlay) {
   DetachChild();
   label->setPosition(position() + kLabelOffset);
   overlay->addChild(label, WorldLayers::kLabelZ);
+  label->setVisible(labelShown_);
   label_ = label;
+}
+
+void WorldObject::showLabel(bool shown) {
+  labelShown_ = shown;
+  if (label_) label_->setVisible(shown);
 }
 
 bool WorldObject::playDeath(std::string_view prefix, std::function<void()> then) {

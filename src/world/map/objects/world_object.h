@@ -45,6 +45,10 @@ class WorldObject : public engine::Node {
   /// Each may be null.
   [[nodiscard]] PartsSkeletonAnimation* skeleton() const;
   [[nodiscard]] engine::Node* label() const { return label_; }
+  /// Hides its label, and the labels it is given later, until it is shown again; a ring of commands over the object
+  /// hides it, since its own panel names the object.
+  void showLabel(bool shown);
+  [[nodiscard]] bool labelShown() const { return labelShown_; }
 
   void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
 
@@ -74,4 +78,5 @@ class WorldObject : public engine::Node {
   engine::Weak<PartsSkeletonAnimation> skeleton_;
   engine::Weak<engine::Node> label_;
   engine::Weak<engine::Node> groundHighlight_;
+  bool labelShown_ = true;
 };

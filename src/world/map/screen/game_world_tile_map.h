@@ -57,9 +57,9 @@ class GameWorldTileMap : public CGameUI {
   static constexpr int kObjectLayerZ = 6;
   static constexpr int kOverlayLayerZ = 7;
   static constexpr int kTileEffectZ = -1;
-  static constexpr int kReplayZ = 102;
-  static constexpr int kBattleEffectZ = 103;
-  static constexpr int kRingZ = 104;
+  static constexpr int kReplayZ = 103;
+  static constexpr int kBattleEffectZ = 104;
+  static constexpr int kRingZ = 105;
 
   /// The zoom of the world map, which the next screen starts with too.
   static inline float m_fScale = kMinScale;

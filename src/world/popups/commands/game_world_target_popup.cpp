@@ -108,7 +108,20 @@ GameWorldTargetPopupButton* GameWorldTargetPopup::button(RingCommand command) co
 
 void GameWorldTargetPopup::setVisible(bool visible) {
   CGameUI::setVisible(visible);
-  if (!visible) guideManager().checkProcess();
+  if (visible) return;
+  hideLabelsOf({});
+  guideManager().checkProcess();
+}
+
+void GameWorldTargetPopup::hideLabelsOf(std::vector<WorldObject*> objects) {
+  for (const engine::Weak<WorldObject>& hidden : unlabelled_) {
+    if (hidden) hidden->showLabel(true);
+  }
+  unlabelled_.clear();
+  for (WorldObject* object : objects) {
+    object->showLabel(false);
+    unlabelled_.emplace_back(object);
+  }
 }
 
 void GameWorldTargetPopup::removeButtons() {
@@ -139,6 +152,11 @@ void GameWorldTargetPopup::SetOtherWorldTilePos(engine::Vec2 tile) {
   open(tile, false);
 }
 
+WorldObject* GameWorldTargetPopup::labelledObjectHere() const {
+  WorldObject* object = objectHere();
+  return object && object->GetObjectType() != WorldObjectType::March ? object : nullptr;
+}
+
 WorldObject* GameWorldTargetPopup::objectHere() const {
   WorldObject* object = NWorldObjMgr::getInstancePtr()->FindWorldObject(tile_);
   if (ownWorld_ || (object && object->GetObjectType() == WorldObjectType::Fort)) return object;
@@ -158,6 +176,7 @@ void GameWorldTargetPopup::open(engine::Vec2 tile, bool ownWorld) {
   WorldObject* object = objectHere();
   if (!MakePopup(object)) return;
   MakeButton();
+  hideCoveredLabels();
 }
 
 bool GameWorldTargetPopup::MakePopup(WorldObject* object) {

@@ -41,12 +41,14 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void SetOtherWorldTilePos(engine::Vec2 tile);
   /// Points the guide's finger at the button of a command's number; other numbers are ignored.
   void SetGuideSelectButton(int command) override;
-  /// Hiding lets the guide look at its step again.
+  /// Hiding lets the guide look at its step again, and shows the labels that the ring hid.
   void setVisible(bool visible) override;
-  /// The buttons stay where they can be tapped: when the HUD or an edge of the screen would cover one, the map scrolls
-  /// the tile towards the middle of the screen, and where the map can go no further the ring moves off the tile's
-  /// centre. The title panel stays on the screen: below the ring when the top bar would cover it above, and moved in
-  /// from the left and right edges.
+  /// The ring keeps its own size on the screen, whatever the zoom of the map. The buttons stay where they can be
+  /// tapped: when the HUD or an edge of the screen would cover one, the map scrolls the tile towards the middle of the
+  /// screen, and where the map can go no further the ring moves off the tile's centre. The title panel stays on the
+  /// screen: below the ring when the top bar would cover it above, and moved in from the left and right edges. The
+  /// label of what the ring stands over, which its panel names, hides while it is open, and so does any label nearby
+  /// that a button would sit on.
   void setPosition(engine::Vec2 position) override;
   /// Takes the buttons away.
   void removeButtons();
@@ -108,6 +110,12 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void openFortReady(bool muster);
 
   [[nodiscard]] WorldObject* objectHere() const;
+  /// The label of what stands on the tile, unless it is a march.
+  [[nodiscard]] WorldObject* labelledObjectHere() const;
+  /// Shows the labels hidden before, and hides those of the objects.
+  void hideLabelsOf(std::vector<WorldObject*> objects);
+  /// Hides the label of the object on the tile and the labels near it that a shown button meets.
+  void hideCoveredLabels();
 
   engine::Vec2 tile_;
   UserId targetUser_ = 0;
@@ -117,6 +125,8 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   RingType type_ = RingType::Empty;
   bool ownWorld_ = true;
   engine::Weak<GameWorldTileMap> map_;
+  /// What the ring hides the labels of.
+  std::vector<engine::Weak<WorldObject>> unlabelled_;
   std::array<engine::Node*, kLayouts> layouts_{};
   std::array<engine::Node*, kPanels> panels_{};
   std::array<engine::Ref<GameWorldTargetPopupButton>, kRingCommandCount> buttons_{};

@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
 #include "engine/widgets/widget.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/world_obj_mgr.h"
+#include "world/map/objects/world_object.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_target_popup.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
 
 namespace {
 
+/// How far from the ring's tile, in columns and in rows, the labels that its buttons may meet stand.
+constexpr int kLabelReachColumns = 2;
+constexpr int kLabelReachRows = 6;
 /// The room that a title panel keeps from the sides of the screen.
 constexpr float kScreenMargin = 8;
 /// The ring is moved towards the middle of the screen in this many steps, until its buttons are clear of the HUD.
@@ -62,12 +68,55 @@ engine::Rect around(std::span<const engine::Rect> boxes) {
   return {left, bottom, right - left, top - bottom};
 }
 
+/// Where the node's shown leaves lie on the screen, whether the node itself shows or not: the plates, pictures and
+/// texts of a label, and not the frames that hold them.
+void collectLeafBoxes(const engine::Node& node, std::vector<engine::Rect>& boxes) {
+  if (node.children().empty() && !node.contentSize().empty()) boxes.push_back(node.worldBounds());
+  for (const auto& child : node.children()) {
+    if (child->isVisible()) collectLeafBoxes(*child, boxes);
+  }
+}
+
 }  // namespace
 
 void GameWorldTargetPopup::setPosition(engine::Vec2 position) {
+  // The map's zoom would shrink the names of the commands below a readable size.
+  if (const float zoom = parent() ? screenScale(*parent()) : 0; zoom > 0) setScale(1 / zoom);
   CGameUI::setPosition(position);
   keepButtonsTappable();
   keepPanelInView();
+  hideCoveredLabels();
+}
+
+void GameWorldTargetPopup::hideCoveredLabels() {
+  std::vector<WorldObject*> covered;
+  if (WorldObject* here = labelledObjectHere()) covered.push_back(here);
+  std::vector<engine::Rect> buttons;
+  if (isVisible() && ownWorld_) {
+    for (const RingCommand command : ringButtons(type_)) {
+      const GameWorldTargetPopupButton* shown = button(command);
+      if (!shown || !shown->isVisibleInTree()) continue;
+      if (engine::Node* base = shown->base()) buttons.push_back(base->worldBounds());
+      if (engine::Node* title = shown->findByName("text"); title && !title->contentSize().empty()) {
+        buttons.push_back(title->worldBounds());
+      }
+    }
+  }
+  const auto& world = *NWorldObjMgr::getInstancePtr();
+  for (int column = -kLabelReachColumns; column <= kLabelReachColumns; ++column) {
+    for (int row = -kLabelReachRows; row <= kLabelReachRows; ++row) {
+      WorldObject* near =
+          world.FindWorldObject(tile_ + engine::Vec2{static_cast<float>(column), static_cast<float>(row)});
+      if (!near || !near->label() || std::ranges::find(covered, near) != covered.end()) continue;
+      std::vector<engine::Rect> label;
+      collectLeafBoxes(*near->label(), label);
+      const auto meets = [&](const engine::Rect& part) {
+        return std::ranges::any_of(buttons, [&](const engine::Rect& button) { return button.intersects(part); });
+      };
+      if (std::ranges::any_of(label, meets)) covered.push_back(near);
+    }
+  }
+  hideLabelsOf(std::move(covered));
 }
 
 std::vector<engine::Rect> GameWorldTargetPopup::buttonAreas() const {
