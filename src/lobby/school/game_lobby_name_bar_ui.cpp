@@ -14,18 +14,7 @@ void addDrawnBoxes(const Node& node, const Transform& toBox, Rect& box) {
     if (!child->isVisible()) continue;
     const Transform childToBox = toBox * child->localTransform();
     const Rect own = childToBox.bounds(Rect::of({}, child->contentSize()));
-    if (dynamic_cast<const SurfaceNode*>(child) && !own.empty()) {
-      if (box.empty()) {
-        box = own;
-      } else {
-        const float right = std::max(box.maxX(), own.maxX());
-        const float top = std::max(box.maxY(), own.maxY());
-        box.x = std::min(box.x, own.x);
-        box.y = std::min(box.y, own.y);
-        box.width = right - box.x;
-        box.height = top - box.y;
-      }
-    }
+    if (dynamic_cast<const SurfaceNode*>(child)) box = box.united(own);
     addDrawnBoxes(*child, childToBox, box);
   }
 }
