@@ -47,3 +47,8 @@ TEST(Monkey, OnTheCityMapWithATroubledWire) {
 TEST(Monkey, InABattleWithATroubledWire) {
   play({.seed = 6, .actions = kShortRun, .start = Battle, .mangleWire = true, .backToBattle = true});
 }
+
+// A box that opened over the question whether to leave, here after a lost reply, must be answered first.
+TEST(Monkey, AnswersABoxOverTheQuestionToLeave) {
+  play({.seed = 2103, .actions = 200, .start = Lobby, .mangleWire = true});
+}

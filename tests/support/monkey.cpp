@@ -132,6 +132,14 @@ bool isLocked() {
   return shows(LayerTier::Lock);
 }
 
+/// Whether the question whether to leave the game shows.
+bool isAsked() {
+  Scene* scene = Director::instance().runningScene();
+  const BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
+  const GameMsgPopup* box = layer ? layer->IsOpenMsgPopup(MessageId::AskExit) : nullptr;
+  return box && box->isVisible();
+}
+
 }  // namespace
 
 Monkey::Plan Monkey::fromEnvironment(Plan plan) {
@@ -223,7 +231,10 @@ void Monkey::act() {
     const Node* stay = box && box->isVisible() && isFrontBox(*layer, *box) ? player_.find("Button_close") : nullptr;
     if (stay && stay->isWithin(box)) {
       note("stay in the game");
-      return player_.tapAt(middleOf(*stay));
+      const bool locked = isLocked();
+      player_.tapAt(middleOf(*stay));
+      if (!locked && isAsked()) fault("the question whether to leave stays after its cancel button is tapped");
+      return;
     }
   }
   if (plan_.backToBattle && whereNow(player_) == 0 && below(kMarchOdds) == 0) return marchIntoStage();

@@ -21,7 +21,8 @@ class WireMangler;
 ///     Monkey{player, {.seed = 8, .actions = 5000, .start = Monkey::Place::Battle, .backToBattle = true}}.play();
 ///
 /// A run fails the test, with its seed and its last actions, on an exception, a diagnostics miss, a touch lock that
-/// stays up for 10 s of game time while no command is pending, or a command that stays pending for a minute. A crash
+/// stays up for 10 s of game time while no command is pending, a command that stays pending for a minute, or a question
+/// whether to leave that stays when its cancel button is tapped with nothing in front of it. A crash
 /// or a sanitizer report prints the same before the process ends. Over a troubled wire, where a damaged id may name
 /// no picture or row, misses are printed instead.
 class Monkey {
