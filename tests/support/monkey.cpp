@@ -20,6 +20,7 @@
 #include "support/city_map.h"
 #include "support/net/wire_mangler.h"
 #include "support/player.h"
+#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
@@ -231,9 +232,10 @@ void Monkey::act() {
     const Node* stay = box && box->isVisible() && isFrontBox(*layer, *box) ? player_.find("Button_close") : nullptr;
     if (stay && stay->isWithin(box)) {
       note("stay in the game");
-      const bool locked = isLocked();
+      // Buttons wait while a lock stands or a screen slides.
+      const bool heldUp = isLocked() || LayerEventMgr::IsCheckRunningAction();
       player_.tapAt(middleOf(*stay));
-      if (!locked && isAsked()) fault("the question whether to leave stays after its cancel button is tapped");
+      if (!heldUp && isAsked()) fault("the question whether to leave stays after its cancel button is tapped");
       return;
     }
   }
