@@ -70,6 +70,11 @@ TEST(Lobby, TheFingerLeadsThroughTheTeamScreenToAGuardForTheSchoolAndBackToTheRe
   const CardList& guards = ItemManager::getInstancePtr()->inventory().deck(eDeckSettingType::WorldDefence);
   EXPECT_TRUE(std::ranges::any_of(guards, [](const GameItem* card) { return card != nullptr; }));
   ASSERT_TRUE(guideManager().isGuideDone());
+  player.run(2.5s);
+  // The stage's popup shades the bar with its back arrow, so the finger points at the popup's own close button.
+  const engine::Node* onPopup = player.layer().guideEffect();
+  ASSERT_TRUE(onPopup && onPopup->isVisibleInTree());
+  EXPECT_TRUE(player.get("button_exit").containsWorldPoint(onPopup->toWorld({})));
   player.screenshot("guide_guard_done");
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
   player.run(1s);

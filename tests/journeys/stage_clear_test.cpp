@@ -126,8 +126,8 @@ TEST(Stage, EachStarShowsItsOwnFlagAndNoResultStallsTheScreen) {
   EXPECT_EQ(player.findAll("bonus_mark").size(), 3U);
   EXPECT_FALSE(player.sees("result > shadow"));
   player.run(1s);
-  // The cards are drawn small to fit the row, but their names must still be read.
-  for (const std::string_view words : {"Cleanup Hitter", "Roxy", "Classroom", "Pencil"}) {
+  // The cards are drawn small to fit the row, but their names and levels must still be read.
+  for (const std::string_view words : {"Cleanup Hitter", "Roxy", "Classroom", "Pencil", "Lv"}) {
     EXPECT_GE(smallestTextHolding(player.get("result"), words), 16) << words;
   }
   player.screenshot("stage_clear_bonuses");

@@ -29,6 +29,14 @@ Rect Rect::intersection(const Rect& other) const {
   return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+Rect Rect::united(const Rect& other) const {
+  if (other.empty()) return *this;
+  if (empty()) return other;
+  const float left = std::min(x, other.x);
+  const float bottom = std::min(y, other.y);
+  return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+}
+
 Transform Transform::translation(Vec3 offset) {
   Transform transform;
   transform.origin = offset;

@@ -100,6 +100,8 @@ struct Rect {
   }
   /// The area that both cover; empty when there is none.
   [[nodiscard]] Rect intersection(const Rect& other) const;
+  /// The smallest that holds both; an empty one adds nothing.
+  [[nodiscard]] Rect united(const Rect& other) const;
 };
 
 /// Straight (not premultiplied) 8-bit colour, in vertex byte order.

@@ -175,6 +175,7 @@ void GameLobbyHudTop::setHudMode(PopupId popup) {
     playerInfo_->setVisible(!showsTitle);
   }
   setHudResourcesUI();
+  repointWayBack();
 }
 
 bool GameLobbyHudTop::setPopupTitle() {

@@ -61,6 +61,11 @@ class GameLobbyHudTop : public HudPiece, public LobbyTopBar {
   void eventGuideGotoLobby();
   void eventBlindFocusing(int tag, const std::string& action);
   void eventClearFocusing();
+  /// The way back that the player can tap: the top popup's own close button while it shades the bar, else the arrow.
+  [[nodiscard]] engine::Node* wayBack() const;
+  /// Moves the finger that shows the way back when the popups change under it.
+  void repointWayBack();
+  void refreshOnTheMap();
   void runNextGuideStep();
   void actionFileParser(const std::string& text);
 
@@ -68,6 +73,8 @@ class GameLobbyHudTop : public HudPiece, public LobbyTopBar {
   engine::LoadingBar* expGauge_ = nullptr;
   engine::Node* popupInfo_ = nullptr;
   engine::Button* backButton_ = nullptr;
+  /// The guide's finger shows the way back, once a guide is done.
+  bool pointsWayBack_ = false;
   engine::Text* chatText_ = nullptr;
   std::map<eCashType, engine::Text*> amounts_;
   std::map<eCashType, sEnergyNode> timedSlots_;

@@ -1,5 +1,7 @@
 // How the top bar leads from screen to screen, for the player and for the guide.
 
+#include <ranges>
+
 #include "app/node_search.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "cards/book/game_illustrate_popup.h"
@@ -61,6 +63,10 @@ void GameLobbyHudTop::onBackButton() {
   if (guild && guild->showParentPage()) return;
   lobby().initHudTop();
   lobby().BackClinkUI();
+  refreshOnTheMap();
+}
+
+void GameLobbyHudTop::refreshOnTheMap() {
   // Back on the chapter map, the bar shows again what waits there, the finger home to a finished guide too. That
   // waits a frame, for the step's end to take the old finger away first.
   if (BaseLayer::m_LayerState != LobbyView::StageSelect || lobby().IsLobbyPopup()) return;
@@ -129,7 +135,35 @@ void GameLobbyHudTop::eventBlindFocusing(int tag, const std::string& action) {
 void GameLobbyHudTop::eventClearFocusing() {
   if (!popupInfo_->isVisible()) return lobby().OffBlackLayerUI();
   if (BaseLayer::m_LayerState == LobbyView::TutoWorld) LayerEventMgr::DirectEvent(EventId::GuideBlackLayer, false);
-  lobby().AttachGuideEffect(backButton_, false, true);
+  pointsWayBack_ = true;
+  lobby().AttachGuideEffect(wayBack(), false, true);
+}
+
+void GameLobbyHudTop::repointWayBack() {
+  if (!pointsWayBack_) return;
+  if (!lobby().guideEffect()) {
+    pointsWayBack_ = false;
+    return;
+  }
+  // A popup that has come back over the bar shades the arrow. Once none is left, the way goes on as from the arrow.
+  Node* close = wayBack();
+  lobby().AttachGuideEffect(close, false, true);
+  if (close != backButton_) return;
+  pointsWayBack_ = false;
+  refreshOnTheMap();
+}
+
+Node* GameLobbyHudTop::wayBack() const {
+  // A popup that is on its way out may still top the history.
+  for (const PopupId id : lobby().history() | std::views::reverse) {
+    const CGameUI* popup = lobby().FindPopupUI(id);
+    if (!popup || !popup->isVisibleInTree()) continue;
+    for (const char* name : {"button_exit", "button_close"}) {
+      if (Node* close = popup->findByName(name); close && close->isVisibleInTree()) return close;
+    }
+    break;
+  }
+  return backButton_;
 }
 
 void GameLobbyHudTop::runNextGuideStep() {

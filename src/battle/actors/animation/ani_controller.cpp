@@ -328,10 +328,17 @@ void AniController::SetThisHp(bool init) {
   if (init) lastHp_ = hp;
   if (init || !gauge_) return;
 
-  gauge_->setPositionY(gaugeHeight_ + (skeleton_ ? skeleton_->position().y : 0));
+  liftGauge(0);
   if (hp == lastHp_) return;
   lastHp_ = hp;
   gauge_->setPercent(owner().maxHp() == 0 ? 0 : hp / owner().maxHp() * kPercent);
+}
+
+void AniController::liftGauge(float lift) {
+  if (!gauge_) return;
+  const float shown = owner().worldTransform().yAxis.xy().length();
+  const float raise = shown > 0 ? lift / shown : 0;
+  gauge_->setPositionY(gaugeHeight_ + (skeleton_ ? skeleton_->position().y : 0) + raise);
 }
 
 // The speech bubble

@@ -117,6 +117,8 @@ class AniController : public CharNode {
   void SetHpBarShow(bool show);
   /// Feeds the gauge; with `init` it only notes the present HP.
   void SetThisHp(bool init);
+  /// Stands the gauge over the head, raised that far on the screen above its own place to clear other gauges.
+  void liftGauge(float lift);
   /// Gives it a speech bubble.
   void CreateDigUI();
   /// Says the text with that chance, 0 to 1. Without a text it picks one of its own lines, by their own time and

@@ -12,6 +12,8 @@
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/actors/services/spine_cache.h"
+#include "battle/screens/widgets/gauge_stack.h"
+#include "battle/screens/widgets/hp_gauge.h"
 #include "data/normal_data_mgr.h"
 #include "data/table_file.h"
 #include "engine/render/texture_cache.h"
@@ -298,6 +300,25 @@ void CharacterManager::update(float dt) {
   charlist_update(players_, dt);
   charlist_update(std::move(enemies), dt);
   UpdateCharmed();
+  liftGauges();
+}
+
+void CharacterManager::liftGauges() const {
+  std::vector<StackedGauge> stacked;
+  std::vector<AniController*> owners;
+  for (const CharacterList* side : {&players_, &enemies_}) {
+    for (Character* character : *side) {
+      const GamePlayerHPGaugeUI* gauge = character ? character->ani().hpGauge() : nullptr;
+      if (!gauge || !gauge->isVisibleInTree()) continue;
+      character->ani().liftGauge(0);
+      stacked.push_back({gauge->shownBounds(), character->toWorld({}).y, character->instanceId()});
+      owners.push_back(&character->ani());
+    }
+  }
+  stackGauges(stacked);
+  for (size_t index = 0; index < owners.size(); ++index) {
+    if (stacked[index].lift != 0) owners[index]->liftGauge(stacked[index].lift);
+  }
 }
 
 void CharacterManager::updatelobby(float dt) {

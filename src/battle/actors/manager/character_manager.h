@@ -134,6 +134,8 @@ class CharacterManager {
   void updatelobby(float dt);
   /// Steps the living.
   static void charlist_update(CharacterList characters, float dt);
+  /// Raises the gauges of fighters in a crowd over one another, once all have moved.
+  void liftGauges() const;
 
   // Commands
 

@@ -232,6 +232,9 @@ void GameStageClearUI::layOutCells(size_t firstBonus) {
     Node* cell = cells_[index];
     cell->setPosition(place);
     cell->setScale(first->scaleX());
+    // The cells stand smaller than cards do elsewhere, and a card's level would label itself too small to read.
+    if (auto* label = cell->find<Text>("level_label"); label && first->scaleX() > 0)
+      label->setScale(1 / first->scaleX());
     if (Node* back = setAddNodeSpriteFrame("ui_board_card_back.png", cell, false)) back->setName(kCardBack);
     names_.push_back(addCardName(*cell, {place.x, nameY}));
     if (index < firstBonus) continue;

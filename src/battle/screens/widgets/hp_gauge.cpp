@@ -36,7 +36,28 @@ bool GamePlayerHPGaugeUI::init() {
 void GamePlayerHPGaugeUI::load(std::string_view layout) {
   addCSS(layout);
   bar_ = get<LoadingBar>("hp_progess_bar");
+  for (const char* name : {"num_level", "num_grade"}) {
+    if (Node* text = findByName(name)) texts_.push_back(text);
+  }
   while (Node* slot = findByName(fmt::format("node_buff_icon_{}", buffSlots_.size() + 1))) buffSlots_.push_back(slot);
+}
+
+void GamePlayerHPGaugeUI::visit(DrawList& list, const Transform& parentToWorld) {
+  // The height of one unit of the gauge on the screen; a mirrored fighter only turns the x axis round.
+  const float shown = (parentToWorld * localTransform()).yAxis.xy().length();
+  const float counter = shown > 0 && shown < 1 ? 1 / shown : 1;
+  for (Node* text : texts_) text->setScale(counter);
+  CGameUI::visit(list, parentToWorld);
+}
+
+Rect GamePlayerHPGaugeUI::shownBounds() const {
+  // The bar lies in its track, which lies in the box that holds the icon and the star too.
+  const Node* track = bar_->parent();
+  Rect shown = track && track->parent() ? track->parent()->worldBounds() : bar_->worldBounds();
+  for (const Node* text : texts_) {
+    if (text->isVisible()) shown = shown.united(text->worldBounds());
+  }
+  return shown;
 }
 
 void GamePlayerHPGaugeUI::setPercent(float percent) {

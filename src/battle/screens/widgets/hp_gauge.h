@@ -8,11 +8,16 @@
 struct DataSkillBuff;
 
 /// The gauge over a player's fighter: HP, attribute, grade, level and a row of buff icons.
+///
+/// The gauge shrinks with its fighter's row and the field's zoom, but its texts never draw smaller than they are set.
 class GamePlayerHPGaugeUI : public CGameUI {
  public:
   [[nodiscard]] static engine::Ref<GamePlayerHPGaugeUI> create();
 
   bool init() override;
+  void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
+  /// What it shows, on the screen: the bar with its icon and star, and the level above it.
+  [[nodiscard]] engine::Rect shownBounds() const;
 
   /// The warning bar comes below 30 % and goes above it.
   virtual void setPercent(float percent);
@@ -42,6 +47,8 @@ class GamePlayerHPGaugeUI : public CGameUI {
   void placeIcons();
 
   engine::LoadingBar* warningBar_ = nullptr;
+  /// Those that keep their size on the screen.
+  std::vector<engine::Node*> texts_;
   std::vector<engine::Node*> buffSlots_;
   std::vector<BuffIcon> buffIcons_;
 };

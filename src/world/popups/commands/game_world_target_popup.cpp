@@ -113,7 +113,7 @@ void GameWorldTargetPopup::setVisible(bool visible) {
   guideManager().checkProcess();
 }
 
-void GameWorldTargetPopup::hideLabelsOf(std::vector<WorldObject*> objects) {
+void GameWorldTargetPopup::hideLabelsOf(const std::vector<WorldObject*>& objects) {
   for (const engine::Weak<WorldObject>& hidden : unlabelled_) {
     if (hidden) hidden->showLabel(true);
   }

@@ -113,7 +113,7 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   /// The label of what stands on the tile, unless it is a march.
   [[nodiscard]] WorldObject* labelledObjectHere() const;
   /// Shows the labels hidden before, and hides those of the objects.
-  void hideLabelsOf(std::vector<WorldObject*> objects);
+  void hideLabelsOf(const std::vector<WorldObject*>& objects);
   /// Hides the label of the object on the tile and the labels near it that a shown button meets.
   void hideCoveredLabels();
 
