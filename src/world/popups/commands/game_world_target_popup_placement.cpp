@@ -116,7 +116,7 @@ void GameWorldTargetPopup::hideCoveredLabels() {
       if (std::ranges::any_of(label, meets)) covered.push_back(near);
     }
   }
-  hideLabelsOf(std::move(covered));
+  hideLabelsOf(covered);
 }
 
 std::vector<engine::Rect> GameWorldTargetPopup::buttonAreas() const {
