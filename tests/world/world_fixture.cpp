@@ -7,6 +7,7 @@
 #include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/objects/parts_skeleton_animation.h"
 #include "world/map/objects/world_object.h"
+#include "world/map/objects/world_object_layer.h"
 
 WorldFixture::WorldFixture() {
   NGameDbMgr::getInstancePtr()->LoadData();
@@ -15,7 +16,7 @@ WorldFixture::WorldFixture() {
 
   driver.add<engine::ColorLayer>(engine::Color::rgb(0xb4bcc4), engine::Size{1280, 720});
   map = driver.add<engine::TileMap>(engine::TileMapData{.grid = {512, 1024, {256, 128}}}, "");
-  layers = {map->add<engine::Node>(), map->add<engine::Node>()};
+  layers = {map->add<WorldObjectLayer>(), map->add<engine::Node>()};
   layers.objects->setZOrder(4);
   layers.overlay->setZOrder(5);
   lookAt(kHome);

@@ -1,3 +1,7 @@
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/world.h"
@@ -11,6 +15,7 @@
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_main_fort.h"
 #include "world/map/objects/world_monster.h"
+#include "world/map/objects/world_object.h"
 #include "world/map/objects/world_resource.h"
 #include "world/map/screen/game_world_battle_ui.h"
 #include "world/map/screen/game_world_tile_map.h"
@@ -23,6 +28,35 @@ using engine::Vec2;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+
+/// Where each label of the overlay stands, and whether it shows.
+std::vector<std::pair<Vec2, bool>> labelPlaces(const engine::Node& overlay) {
+  std::vector<std::pair<Vec2, bool>> places;
+  for (const engine::Node* child : overlay.children()) {
+    if (child->zOrder() == WorldLayers::kLabelZ) places.emplace_back(child->position(), child->isVisible());
+  }
+  return places;
+}
+
+/// The boxes on the screen around what the shown labels of the objects draw.
+std::vector<engine::Rect> shownLabelBoxes(const engine::Node& objects) {
+  std::vector<engine::Rect> boxes;
+  for (const engine::Node* child : objects.children()) {
+    const auto* object = dynamic_cast<const WorldObject*>(child);
+    if (!object || !object->label() || !object->label()->isVisible()) continue;
+    boxes.push_back(object->label()->worldTransform().bounds(object->labelContent()));
+  }
+  return boxes;
+}
+
+int overlaps(std::span<const engine::Rect> boxes) {
+  int count = 0;
+  for (std::size_t first = 0; first < boxes.size(); ++first) {
+    for (std::size_t second = first + 1; second < boxes.size(); ++second)
+      count += boxes[first].intersects(boxes[second]);
+  }
+  return count;
+}
 
 class WorldObjects : public WorldFixture {
  protected:
@@ -264,6 +298,50 @@ TEST_F(WorldObjects, NamesAndPanelsOnTheMapReadAtItsSmallestZoom) {
   // 16 px, but for a frame that squeezes its text by a fraction of a pixel.
   EXPECT_GE(smallestTextSize(*layers.overlay), 15.9);
   driver.screenshot("world_names_smallest_zoom");
+}
+
+TEST_F(WorldObjects, LabelsOnNeighbouringTilesStackWithoutOverlapAndHoldStillWhileTheMapMoves) {
+  world.CreateMyAvata();
+  // Two columns of neighbours, every tile taken, with the tall labels of bosses and of schools in guilds.
+  for (UserId user = 8; const Vec2 tile : {Vec2{10, 21}, {9, 23}, {10, 23}, {9, 25}}) {
+    school(user++, tile, 10201, 0, -1, "Night Owls");
+  }
+  for (int boss = 0; const Vec2 tile : {Vec2{10, 19}, {9, 22}, {10, 22}, {9, 24}, {10, 24}}) {
+    world.LoadWorldBoss(json(fmt::format("[{}, {}, {}, 1, 5000, 0]", tile.x, tile.y, 200001 + boss++ % 4)));
+  }
+  world.LoadWorldBackStreet(json("[9, 21, 1, 4]"));
+  for (const Vec2 tile : {Vec2{9, 20}, {11, 20}, {10, 25}}) monster(tile, static_cast<int>(tile.y) % 6 + 1);
+  layOut();
+  std::vector<engine::Rect> homes;
+  for (const engine::Node* child : layers.objects->children()) {
+    if (const auto* object = dynamic_cast<const WorldObject*>(child)) homes.push_back(object->labelBox());
+  }
+  ASSERT_GT(overlaps(homes), 2) << "the crowd is too thin to show anything";
+
+  driver.step();
+  driver.screenshot("world_labels_crowd");
+  EXPECT_EQ(overlaps(shownLabelBoxes(*layers.objects)), 0);
+  const auto* own = world.find<WorldChar>(kHome);
+  ASSERT_TRUE(own && own->label());
+  EXPECT_TRUE(own->label()->isVisible());
+  EXPECT_EQ(own->label()->position(), own->labelHome());
+  const auto* nearest = world.FindWorldObject({10, 25});
+  EXPECT_EQ(nearest->label()->position(), nearest->labelHome());
+
+  // Neither panning and zooming nor a ring hiding a label moves one.
+  const auto places = labelPlaces(*layers.overlay);
+  for (const float zoom : {GameWorldTileMap::kMaxScale, 1.2f, GameWorldTileMap::kMinScale}) {
+    lookAt({11, 22}, zoom);
+    driver.step();
+    EXPECT_EQ(labelPlaces(*layers.overlay), places) << zoom;
+    EXPECT_EQ(overlaps(shownLabelBoxes(*layers.objects)), 0) << zoom;
+  }
+  auto* hidden = world.FindWorldObject({10, 22});
+  hidden->showLabel(false);
+  driver.step();
+  hidden->showLabel(true);
+  driver.step();
+  EXPECT_EQ(labelPlaces(*layers.overlay), places);
 }
 
 TEST_F(WorldObjects, EveryCharacterHasASchoolInEveryState) {

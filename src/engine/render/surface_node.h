@@ -23,4 +23,8 @@ class SurfaceNode : public Node {
   Blend blend_ = Blend::Normal;
 };
 
+/// The box, in the node's own space, around the pictures and words that it and its visible subtree draw; empty when
+/// they draw nothing. The frames that only hold them do not count.
+[[nodiscard]] Rect drawnBox(const Node& node);
+
 }  // namespace engine

@@ -6,21 +6,6 @@
 
 using namespace engine;
 
-namespace {
-
-/// Grows `box` by the pictures and words that `node`'s visible subtree draws, mapped by `toBox`.
-void addDrawnBoxes(const Node& node, const Transform& toBox, Rect& box) {
-  for (const Node* child : node.children()) {
-    if (!child->isVisible()) continue;
-    const Transform childToBox = toBox * child->localTransform();
-    const Rect own = childToBox.bounds(Rect::of({}, child->contentSize()));
-    if (dynamic_cast<const SurfaceNode*>(child)) box = box.united(own);
-    addDrawnBoxes(*child, childToBox, box);
-  }
-}
-
-}  // namespace
-
 Ref<GameLobbyNameBarUI> GameLobbyNameBarUI::create() {
   return engine::create<GameLobbyNameBarUI>();
 }
@@ -73,9 +58,7 @@ void GameLobbyNameBarUI::drawDeferred(DrawList& list, const Transform& parentToW
 }
 
 Rect GameLobbyNameBarUI::contentBox() const {
-  Rect box;
-  addDrawnBoxes(*this, {}, box);
-  return box;
+  return drawnBox(*this);
 }
 
 uint64_t GameLobbyNameBarUI::nextSerial() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/stacking.h"
 #include "lobby/school/game_lobby_name_bar_ui.h"
 
 using namespace engine;
@@ -44,25 +45,20 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
     return std::pair{each.parentToWorld.origin.y, bar ? bar->serial() : 0};
   };
   std::ranges::sort(bars, std::ranges::less{}, order);
-  std::vector<Rect> placed;
-  placed.reserve(bars.size());
-  for (Deferred& each : bars) {
+  std::vector<Rect> boxes;
+  boxes.reserve(bars.size());
+  for (const Deferred& each : bars) {
     const GameLobbyNameBarUI* bar = each.bar.get();
     const Rect content = bar ? bar->contentBox() : Rect{};
-    if (content.empty()) continue;
-    Rect box = (each.parentToWorld * bar->localTransform()).bounds(content);
-    const float start = box.y;
-    const auto firstMet = [&] {
-      return std::ranges::find_if(placed, [&](const Rect& other) { return other.intersects(box); });
-    };
-    // Each step lifts the box above the one it meets, for good, so there is at most one step for each placed box.
-    for (auto met = firstMet(); met != placed.end(); met = firstMet()) box.y = met->maxY() + kStackGap;
-    if (box.y - start > kHighestLift) {
-      each.bar = nullptr;
-      continue;
+    boxes.push_back(content.empty() ? Rect{} : (each.parentToWorld * bar->localTransform()).bounds(content));
+  }
+  const auto lifts = stackUpwards(boxes, kStackGap, kHighestLift);
+  for (std::size_t index = 0; index < bars.size(); ++index) {
+    if (!lifts[index]) {
+      bars[index].bar = nullptr;
+    } else if (*lifts[index] != 0) {
+      bars[index].parentToWorld = Transform::translation({0, *lifts[index], 0}) * bars[index].parentToWorld;
     }
-    placed.push_back(box);
-    each.parentToWorld = Transform::translation({0, box.y - start, 0}) * each.parentToWorld;
   }
 }
 

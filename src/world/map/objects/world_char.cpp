@@ -9,6 +9,7 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/surface_node.h"
 #include "world/map/labels/game_avata_name_bar_ui.h"
 #include "world/map/model/own_guild.h"
 #include "world/map/model/world_obj_mgr.h"
@@ -130,6 +131,8 @@ void WorldChar::NameBarUpdate() {
   stamp.SetGuildMark(isOwn() || isGuildMate());
   stamp.setPosition(kTagCenter);
   tag->capture(stamp);
+  tagInk_ =
+      stamp.localTransform().bounds(engine::drawnBox(stamp)).intersection(engine::Rect::of({}, tag->contentSize()));
 }
 
 void WorldChar::onDetachChild() {
@@ -138,6 +141,6 @@ void WorldChar::onDetachChild() {
 }
 
 void WorldChar::visit(engine::DrawList& list, const engine::Transform& parentToWorld) {
-  if (label()) label()->setVisible(labelShown() && IsScreen());
+  if (label()) label()->setVisible(labelWanted() && IsScreen());
   WorldObject::visit(list, parentToWorld);
 }

@@ -33,6 +33,10 @@ class WorldChar : public WorldObject {
   void SetBuff();
   void NameBarUpdate();
 
+  /// The player's own school.
+  [[nodiscard]] bool keepsLabelInPlace() const override { return isOwn(); }
+  /// The words and the emblem on the tag, and not the clear rest of its picture.
+  [[nodiscard]] engine::Rect labelContent() const override { return tagInk_; }
   void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
 
  private:
@@ -41,6 +45,7 @@ class WorldChar : public WorldObject {
   void SetMyEffect();
 
   CAvataData data_;
+  engine::Rect tagInk_;
   std::string animationPrefix_;
   engine::Weak<engine::Node> shieldEffect_;
   engine::Weak<engine::Node> homeRing_;

@@ -6,6 +6,7 @@
 #include "battle/actors/services/effect_mgr.h"
 #include "battle/actors/services/re_skeleton_animation.h"
 #include "engine/render/sprite.h"
+#include "engine/render/surface_node.h"
 #include "engine/tilemap/tile_map.h"
 #include "world/map/objects/parts_skeleton_animation.h"
 
@@ -91,15 +92,41 @@ void WorldObject::setEffect(engine::Weak<engine::Node>& slot, std::string_view e
 void WorldObject::setLabel(engine::Node* label, engine::Node* overlay) {
   if (!label || !overlay) return;
   DetachChild();
-  label->setPosition(position() + kLabelOffset);
+  label->setPosition(labelHome());
   overlay->addChild(label, WorldLayers::kLabelZ);
-  label->setVisible(labelShown_);
+  label->setVisible(labelWanted());
   label_ = label;
 }
 
 void WorldObject::showLabel(bool shown) {
   labelShown_ = shown;
-  if (label_) label_->setVisible(shown);
+  if (label_) label_->setVisible(labelWanted());
+}
+
+engine::Vec2 WorldObject::labelHome() const {
+  return position() + kLabelOffset;
+}
+
+engine::Rect WorldObject::labelContent() const {
+  return label_ ? engine::drawnBox(*label_) : engine::Rect{};
+}
+
+engine::Rect WorldObject::labelBox() const {
+  const engine::Rect content = labelContent();
+  if (!label_ || content.empty()) return {};
+  engine::Rect box = label_->localTransform().bounds(content);
+  const engine::Vec2 fromHome = labelHome() - label_->position();
+  box.x += fromHome.x;
+  box.y += fromHome.y;
+  return box;
+}
+
+void WorldObject::placeLabel(std::optional<float> lift) {
+  if (!label_) return;
+  label_->setPosition(labelHome() + engine::Vec2{0, lift.value_or(0)});
+  if (labelCrowdedOut_ == !lift) return;
+  labelCrowdedOut_ = !lift;
+  label_->setVisible(labelWanted());
 }
 
 bool WorldObject::playDeath(std::string_view prefix, std::function<void()> then) {

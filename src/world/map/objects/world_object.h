@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -46,9 +47,23 @@ class WorldObject : public engine::Node {
   [[nodiscard]] PartsSkeletonAnimation* skeleton() const;
   [[nodiscard]] engine::Node* label() const { return label_; }
   /// Hides its label, and the labels it is given later, until it is shown again; a ring of commands over the object
-  /// hides it, since its own panel names the object.
+  /// hides it, since its own panel names the object. A hidden label keeps its room on the map.
   void showLabel(bool shown);
   [[nodiscard]] bool labelShown() const { return labelShown_; }
+
+  /// Where its label stands when no other label is in the way, in the space of the layers.
+  [[nodiscard]] engine::Vec2 labelHome() const;
+  /// The box around what its label shows, in the label's own space; empty without a label.
+  [[nodiscard]] virtual engine::Rect labelContent() const;
+  /// The same box as the label stands at home, in the space of the layers; empty without a label.
+  [[nodiscard]] engine::Rect labelBox() const;
+  /// Raises its label above its home by the lift, or leaves it out, with no lift, while labels nearer the viewer
+  /// crowd it; see `WorldObjectLayer`.
+  void placeLabel(std::optional<float> lift);
+  /// Left out by a crowd of labels.
+  [[nodiscard]] bool labelCrowdedOut() const { return labelCrowdedOut_; }
+  /// Its label always shows at home, whatever stands nearby.
+  [[nodiscard]] virtual bool keepsLabelInPlace() const { return false; }
 
   void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
 
@@ -70,6 +85,8 @@ class WorldObject : public engine::Node {
 
   /// Replaces its label, which stands on the overlay just below its feet.
   void setLabel(engine::Node* label, engine::Node* overlay);
+  /// Shown, and not left out.
+  [[nodiscard]] bool labelWanted() const { return labelShown_ && !labelCrowdedOut_; }
   /// Removes all that it has put outside itself.
   virtual void removeAttachments();
   void teardown() override { removeAttachments(); }
@@ -79,4 +96,5 @@ class WorldObject : public engine::Node {
   engine::Weak<engine::Node> label_;
   engine::Weak<engine::Node> groundHighlight_;
   bool labelShown_ = true;
+  bool labelCrowdedOut_ = false;
 };

@@ -26,6 +26,7 @@
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_object.h"
+#include "world/map/objects/world_object_layer.h"
 #include "world/map/quads/ani_move_char.h"
 #include "world/map/screen/game_replay_popup.h"
 #include "world/map/screen/world_tile_ring.h"
@@ -113,7 +114,7 @@ void GameWorldTileMap::Start() {
   if (auto* hidden = map_->layer(kHiddenLayer)) hidden->setVisible(false);
   buildings_ = map_->layer(kBuildingsLayer);
 
-  objectLayer_ = map_->add<engine::Node>();
+  objectLayer_ = map_->add<WorldObjectLayer>();
   objectLayer_->setZOrder(kObjectLayerZ);
   overlayLayer_ = map_->add<engine::Node>();
   overlayLayer_->setZOrder(kOverlayLayerZ);

@@ -22,6 +22,7 @@
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_char.h"
 #include "world/map/objects/world_monster.h"
+#include "world/map/objects/world_object_layer.h"
 #include "world/map/objects/world_resource.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/map/screen/tile_geometry.h"
@@ -105,7 +106,7 @@ void GameTutoTileMap::Start() {
                .upperY = -frame.height / 2 / scale - 128,
                .lowerY = frame.height / scale - size.height - 192};
     GotoTileMove(kHomeTile);
-    objectNode_ = map->add<engine::Node>();
+    objectNode_ = map->add<WorldObjectLayer>();
     objectNode_->setZOrder(kObjectNodeZ);
     effectNode_ = map->add<engine::Node>();
     effectNode_->setZOrder(kEffectNodeZ);

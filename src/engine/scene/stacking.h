@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+/// Stacks boxes that would cover one another, such as the names over a crowd, so that none does.
+///
+/// The boxes come nearest first. The first keeps its place, and each box after it rises just above, by `gap`, the
+/// boxes placed before it that it would meet. A box that would have to rise more than `highestLift` is left out, and
+/// takes no room from those after it. The result holds each box's lift, or nothing for a box left out; an empty box
+/// stays where it is and takes no room. The same boxes in the same order always give the same lifts.
+[[nodiscard]] std::vector<std::optional<float>> stackUpwards(std::span<const Rect> nearestFirst, float gap,
+                                                             float highestLift);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/scene/stacking.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAreArray;
+
+constexpr float kGap = 2;
+constexpr float kHighest = 25;
+
+struct Case {
+  const char* what;
+  std::vector<Rect> nearestFirst;
+  std::vector<std::optional<float>> lifts;
+};
+
+TEST(Stacking, TheNearestStaysAndThoseBehindRiseJustAboveOrAreLeftOut) {
+  const std::vector<Case> cases{
+      {"apart", {{0, 0, 10, 10}, {20, 0, 10, 10}}, {0.f, 0.f}},
+      {"one behind", {{0, 0, 10, 10}, {5, 4, 10, 10}}, {0.f, 8.f}},
+      {"two behind climb in turn", {{0, 0, 10, 10}, {5, 4, 10, 10}, {2, 1, 10, 10}}, {0.f, 8.f, 23.f}},
+      {"too high", {{0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}}, {0.f, 12.f, 24.f, std::nullopt}},
+      {"one left out takes no room", {{0, 0, 10, 40}, {0, 0, 10, 10}, {20, 0, 10, 10}}, {0.f, std::nullopt, 0.f}},
+      {"an empty box", {{0, 0, 10, 10}, {0, 0, 0, 0}, {0, 5, 10, 10}}, {0.f, 0.f, 7.f}},
+  };
+  for (const Case& each : cases) {
+    EXPECT_THAT(stackUpwards(each.nearestFirst, kGap, kHighest), ElementsAreArray(each.lifts)) << each.what;
+  }
+}
+
+}  // namespace
+}  // namespace engine
