@@ -13,6 +13,7 @@
 #include "lobby/screens.h"
 #include "net/requests/guild/guild_info.h"
 #include "net/requests/guild/network_community.h"
+#include "support/draw_probe.h"
 #include "support/lobby_driver.h"
 #include "support/stand_in_screens.h"
 #include "ui/framework/events/layer_event_mgr.h"
@@ -41,16 +42,6 @@ class School : public testing::Test {
                    registerStandIns();
                    registerLobbyScreens(lobbyScreens());
                  }};
-};
-
-/// Notes when the walk of the scene draws it.
-class DrawProbe : public engine::Node {
- public:
-  explicit DrawProbe(std::vector<const engine::Node*>& drawn) : m_drawn(drawn) {}
-  void draw(engine::DrawList& /*list*/, const engine::Transform& /*toWorld*/) override { m_drawn.push_back(parent()); }
-
- private:
-  std::vector<const engine::Node*>& m_drawn;
 };
 
 TEST_F(School, NoFigureCoversThePlayersNameEvenStandingInFrontOfThem) {

@@ -1,5 +1,6 @@
 #include "player/game_db/data_default.h"
 #include "player/jobs/global_game_event_mgr.h"
+#include "support/draw_probe.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_resource.h"
 #include "world/map/quads/ani_move_char.h"
@@ -148,16 +149,6 @@ TEST_F(Marches, RoadsAreColouredShortenedAndClipped) {
   EXPECT_TRUE(distant->road()->clipped && distant->figure()->clipped);
   EXPECT_FALSE(waiting->road());
 }
-
-/// Notes that its parent was drawn.
-class DrawProbe : public engine::Node {
- public:
-  explicit DrawProbe(std::vector<const engine::Node*>& drawn) : drawn_(drawn) {}
-  void draw(engine::DrawList& /*list*/, const engine::Transform& /*toWorld*/) override { drawn_.push_back(parent()); }
-
- private:
-  std::vector<const engine::Node*>& drawn_;
-};
 
 TEST_F(Marches, NamesReadInFrontOfTheRoadsAndFiguresOfMarches) {
   world.CreateMyAvata();
