@@ -14,13 +14,13 @@ pkg_check_modules(Formats REQUIRED IMPORTED_TARGET jsoncpp lua5.1 pugixml)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig)
 
 # What every folder may use.
-add_library(corvane_common INTERFACE)
-target_include_directories(corvane_common INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
-target_compile_definitions(corvane_common INTERFACE CORVANE_VERSION="${PROJECT_VERSION}")
-target_link_libraries(corvane_common INTERFACE fmt::fmt PkgConfig::Formats ZLIB::ZLIB Threads::Threads)
+add_library(corvane_defaults INTERFACE)
+target_include_directories(corvane_defaults INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+target_compile_definitions(corvane_defaults INTERFACE CORVANE_VERSION="${PROJECT_VERSION}")
+target_link_libraries(corvane_defaults INTERFACE fmt::fmt PkgConfig::Formats ZLIB::ZLIB Threads::Threads)
 
 # What only the engine and the host may see. Include folders and libraries are taken without the packages' compiler
 # flags, which would make the precompiled header unusable.
-add_library(corvane_platform INTERFACE)
-target_include_directories(corvane_platform SYSTEM INTERFACE ${Platform_INCLUDE_DIRS})
-target_link_libraries(corvane_platform INTERFACE ${Platform_LINK_LIBRARIES} Boost::headers CURL::libcurl OpenSSL::SSL)
+add_library(corvane_system INTERFACE)
+target_include_directories(corvane_system SYSTEM INTERFACE ${Platform_INCLUDE_DIRS})
+target_link_libraries(corvane_system INTERFACE ${Platform_LINK_LIBRARIES} Boost::headers CURL::libcurl OpenSSL::SSL)

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/game_static.h"
 #include "bench/app/fresh_process.h"
+#include "common/game_static.h"
 #include "engine/platform/offscreen_surface.h"
 #include "support/battle_reports.h"
 #include "support/city_map.h"

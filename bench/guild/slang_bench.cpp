@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/random.h"
-#include "guild/slang/chat_filter.h"
+#include "guild/model/chat_filter.h"
 
 namespace {
 

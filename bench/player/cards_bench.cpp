@@ -5,10 +5,10 @@
 #include "battle/flow/lua_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "data/packer.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

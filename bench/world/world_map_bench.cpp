@@ -5,9 +5,9 @@
 
 #include "crowd.h"
 #include "engine/render/draw_list.h"
+#include "events/layer_event_mgr.h"
 #include "player/game_db_mgr.h"
 #include "support/screen_driver.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"

@@ -1,8 +1,8 @@
 #include "app/application.h"
 
-#include "app/game_share.h"
 #include "app/register_screens.h"
-#include "app/scene_control.h"
+#include "common/game_share.h"
+#include "common/scene_control.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "net/connection/socket_io_mgr.h"

@@ -1,6 +1,6 @@
 #include "app/scene_base.h"
 
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "engine/scene/director.h"
 #include "net/connection/network_mgr.h"
 

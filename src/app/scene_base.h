@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scene_steps.h"
+#include "common/scene_steps.h"
 #include "engine/scene/scene.h"
 
 /// The root layer of a scene: the only child of the engine's scene. Holds the step and handles the back key.

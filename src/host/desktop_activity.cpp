@@ -5,12 +5,12 @@
 #include <map>
 #include <random>
 
-#include "app/platform/native_entries.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_thread.h"
 #include "engine/net/json_text.h"
 #include "engine/platform/desktop.h"
 #include "engine/storage/key_value_store.h"
+#include "platform/native_entries.h"
 
 using engine::KeyValueStore;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/platform/activity.h"
+#include "platform/activity.h"
 
 /// The desktop's stand-in for the phone's activity. It keeps a device id and one local sign-in in the settings, grants
 /// the permissions, confirms the analytics steps and approves every purchase. It sends nothing anywhere.

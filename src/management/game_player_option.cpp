@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/platform/google_service.h"
 #include "engine/core/clock.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
+#include "platform/google_service.h"
 #include "player/game_db_mgr.h"
 #include "player/options/game_option_mgr.h"
 #include "player/options/push_mgr.h"

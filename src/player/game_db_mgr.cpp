@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "app/platform/analytics.h"
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/campus_build_info.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "data/records/supplies.h"
 #include "engine/storage/key_value_store.h"
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
+#include "platform/analytics.h"
 
 namespace {
 

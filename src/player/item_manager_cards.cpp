@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/game_static.h"
 #include "app/scene_base.h"
-#include "app/scene_control.h"
 #include "app/screens/game_start_popup.h"
 #include "app/screens/server_list_file.h"
-#include "battle/actors/services/sound_mgr.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "engine/scene/director.h"
+#include "fx/sound_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "support/player.h"
 

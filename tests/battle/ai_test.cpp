@@ -3,14 +3,14 @@
 
 #include <set>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/ai/script/ai_data_mgr.h"
 #include "battle/actors/ai/states/ai_move.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/screens/widgets/hp_gauge.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "data/records/skills.h"
 #include "data/reply.h"
 #include "engine/skeleton/skeleton_node.h"

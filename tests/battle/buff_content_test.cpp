@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/status/buff_controller.h"
+#include "common/game_static.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/skills.h"
 #include "engine/skeleton/skeleton_node.h"

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "app/scene_control.h"
-#include "battle/actors/services/spine_cache.h"
 #include "battle/flow/events/game_action_manager.h"
+#include "common/scene_control.h"
 #include "fighters_fixture.h"
+#include "fx/spine_cache.h"
 
 namespace {
 

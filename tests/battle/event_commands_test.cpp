@@ -2,10 +2,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/game_share.h"
 #include "bare_mode.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/events/control_events.h"
 #include "battle/flow/events/damage_events.h"
 #include "battle/flow/events/effect_events.h"
@@ -13,12 +10,15 @@
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/events/move_events.h"
 #include "battle/flow/events/spawn_events.h"
+#include "common/game_share.h"
 #include "data/spawn_groups.h"
 #include "engine/core/diagnostics.h"
 #include "engine/render/particle_system.h"
+#include "events/layer_event_mgr.h"
 #include "fighters_fixture.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "support/json.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using engine::Vec2;
 using namespace std::chrono_literals;

@@ -1,6 +1,6 @@
-#include "app/scene_control.h"
 #include "battle/actors/status/buff_controller.h"
 #include "battle/actors/status/shield_controller.h"
+#include "common/scene_control.h"
 #include "fighters_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/scene_control.h"
 #include "arena/model/arena_manager.h"
 #include "battle/actors/manager/chemistry_mgr.h"
+#include "common/scene_control.h"
 #include "engine/core/random.h"
 #include "fighters_fixture.h"
 #include "player/cards/game_inventory.h"

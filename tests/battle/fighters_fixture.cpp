@@ -4,15 +4,15 @@
 
 #include <map>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/manager/chemistry_mgr.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/lua_mgr.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "engine/core/random.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 

@@ -3,10 +3,10 @@
 
 #include "bare_mode.h"
 #include "battle/flow/events/game_action_manager.h"
+#include "events/layer_event_mgr.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_records.h"
 
 using engine::Vec2;

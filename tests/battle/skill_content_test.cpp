@@ -3,13 +3,13 @@
 
 #include <set>
 
-#include "app/scene_control.h"
 #include "bare_mode.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/skill_objects/skill_obj.h"
+#include "common/scene_control.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/card_bonuses.h"

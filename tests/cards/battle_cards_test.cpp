@@ -1,4 +1,3 @@
-#include "app/game_static.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/game_mode.h"
@@ -6,6 +5,7 @@
 #include "cards/widgets/base/card_roles.h"
 #include "cards/widgets/battle/game_card_mode_btn.h"
 #include "cards/widgets/battle/game_in_game_card_btn_ui.h"
+#include "common/game_static.h"
 
 namespace {
 

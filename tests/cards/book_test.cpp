@@ -1,6 +1,5 @@
 // The collection book's frames and pages, the card illustration and the grade-up results, each on its own.
 
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "card_table.h"
 #include "cards/book/game_illustrate_card.h"
 #include "cards/book/game_illustrate_char_info.h"
@@ -18,8 +17,9 @@
 #include "data/string_table.h"
 #include "data/table_set.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {

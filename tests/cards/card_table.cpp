@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "data/normal_data_mgr.h"
+#include "events/layer_event_mgr.h"
 #include "player/item_manager.h"
 #include "shop/screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 CardTable::CardTable() : ui({1280, 720}, [] { registerShopScreens(lobbyScreens()); }) {

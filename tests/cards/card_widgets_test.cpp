@@ -1,4 +1,3 @@
-#include "app/util/numbers.h"
 #include "card_table.h"
 #include "cards/widgets/base/card_roles.h"
 #include "cards/widgets/battle/game_card_battle.h"
@@ -14,6 +13,7 @@
 #include "cards/widgets/square/game_card_item_frame_square.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "cards/widgets/square/game_square_char_card.h"
+#include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "data/records/skills.h"

@@ -3,10 +3,10 @@
 #include "cards/widgets/info/game_research_card_btn.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
+#include "events/layer_event_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "support/json.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {

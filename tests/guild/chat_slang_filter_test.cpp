@@ -1,4 +1,4 @@
-#include "guild/slang/chat_slang_filter.h"
+#include "guild/model/chat_slang_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "support/battle_view.h"
 
 TEST(BattleFlow, InTheCardBattleTwoCardsAreDraggedInAndOneStrikesAndLeaves) {

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_control.h"
 #include "arena/model/arena_manager.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/replay/battle_mode_manager.h"
+#include "common/scene_control.h"
 #include "engine/core/diagnostics.h"
 #include "engine/render/draw_list.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "player/cards/game_inventory.h"
 #include "player/item_manager.h"
 #include "player/quests/achieve_quest_mgr.h"
 #include "support/battle_reports.h"
 #include "support/battle_view.h"
 #include "support/json.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "common/scene_control.h"
 #include "engine/core/diagnostics.h"
 #include "engine/scene/director.h"
 #include "support/json.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <span>
 
-#include "app/node_search.h"
-#include "app/scene_control.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "common/node_search.h"
+#include "common/scene_control.h"
 #include "data/records/stages.h"
 #include "player/cards/game_inventory.h"
 #include "player/game_db_mgr.h"

@@ -5,6 +5,7 @@
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
@@ -13,7 +14,6 @@
 #include "server/school/troop.h"
 #include "server/store/store.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/world_affect_manager.h"
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/node_search.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "lobby/guide/guide_manager.h"
+#include "common/node_search.h"
+#include "fx/re_skeleton_animation.h"
+#include "lobby/model/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_mgr.h"
 #include "server/rules.h"

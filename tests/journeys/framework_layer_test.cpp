@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game_share.h"
-#include "app/scene_control.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_share.h"
+#include "common/scene_control.h"
 #include "data/data_files.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
@@ -15,6 +14,8 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/app_version.h"
 #include "player/cards/game_item.h"
@@ -22,7 +23,6 @@
 #include "player/item_manager.h"
 #include "support/screen_driver.h"
 #include "support/spy_layer.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/messages/game_msg_popup.h"
 
 namespace {

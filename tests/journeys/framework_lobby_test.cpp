@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "support/lobby_driver.h"
 #include "support/player.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/layer_hooks.h"
 
 using namespace std::chrono_literals;

@@ -5,11 +5,11 @@
 #include "engine/actions/actions.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
 #include "player/item_manager.h"
 #include "support/lobby_driver.h"
 #include "support/spy_layer.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "data/records/quests.h"
-#include "lobby/guide/guide_conditions.h"
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "lobby/model/guide_conditions.h"
+#include "lobby/model/guide_manager.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -13,7 +14,6 @@
 #include "server/stages/stages.h"
 #include "support/player.h"
 #include "support/world_tutorial.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "app/util/numbers.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/util/numbers.h"
 #include "engine/render/draw_list.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_hud_ui.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
@@ -15,7 +16,6 @@
 #include "server/rules.h"
 #include "support/campaigner.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/game_static.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_static.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "lobby/school/game_lobby_school.h"
 #include "lobby/school/lobby_controller.h"
 #include "net/requests/guild/guild_info.h"
@@ -13,7 +14,6 @@
 #include "server/rules.h"
 #include "server/school/school.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 

@@ -1,9 +1,9 @@
 #include "engine/widgets/check_box.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "player/options/game_option_mgr.h"
 #include "player/options/push_mgr.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {

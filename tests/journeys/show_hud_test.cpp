@@ -2,14 +2,14 @@
 
 #include "arena/model/arena_manager.h"
 #include "battle/actors/ai/ai_controller.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/field_layers.h"
 #include "engine/widgets/loading_bar.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "net/requests/arena/network_arena.h"
 #include "support/battle_reports.h"
 #include "support/battle_view.h"
 #include "support/json.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include <gmock/gmock.h>
 
-#include "app/game_static.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/screens/selection/chapter_progress.h"
 #include "battle/screens/selection/game_stage_select_popup.h"
 #include "cards/decks/game_deck_popup.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
+#include "common/game_static.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "support/campaigner.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

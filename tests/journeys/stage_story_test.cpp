@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/game_static.h"
 #include "battle/actors/fighter/character.h"
+#include "common/game_static.h"
 #include "engine/core/diagnostics.h"
+#include "events/layer_event_mgr.h"
 #include "support/campaigner.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {

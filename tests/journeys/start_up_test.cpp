@@ -1,25 +1,25 @@
 #include <gmock/gmock.h>
 
-#include "app/platform/google_service.h"
-#include "app/platform/native_entries.h"
 #include "app/scene_base.h"
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "data/data_files.h"
 #include "data/string_table.h"
 #include "engine/core/clock.h"
 #include "engine/core/diagnostics.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "host/desktop_activity.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
+#include "platform/google_service.h"
+#include "platform/native_entries.h"
 #include "player/game_db_mgr.h"
 #include "server/rules.h"
 #include "support/earlier_process.h"
 #include "support/engine/table_package.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using server::VersionFile;
 using testing::Contains;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
 #include "registry/scene_type.h"
 #include "support/player.h"

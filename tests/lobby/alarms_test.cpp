@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "lobby/alarms/alarm_mgr.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/alarm_mgr.h"
 #include "lobby/screens.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db/data_default.h"
@@ -9,7 +10,6 @@
 #include "registry/push_type.h"
 #include "support/lobby_driver.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;

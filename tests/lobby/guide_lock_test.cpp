@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lobby/guide/guide_lock.h"
+#include "lobby/model/guide_lock.h"
 #include "registry/school_npc.h"
 #include "support/json.h"
 

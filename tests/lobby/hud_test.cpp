@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "engine/widgets/loading_bar.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_hud_ui.h"
 #include "lobby/hud/hud_guide.h"
 #include "lobby/screens.h"
@@ -17,7 +18,6 @@
 #include "support/lobby_driver.h"
 #include "support/spy_layer.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/screen/game_world_map.h"
 
 using namespace engine;

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
 #include "lobby/screens.h"
 #include "net/requests/account/network_common.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using testing::IsEmpty;
 

@@ -8,6 +8,7 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "events/layer_event_mgr.h"
 #include "lobby/school/game_lobby_name_bar_ui.h"
 #include "lobby/school/game_lobby_school.h"
 #include "lobby/screens.h"
@@ -16,7 +17,6 @@
 #include "support/draw_probe.h"
 #include "support/lobby_driver.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using namespace std::chrono_literals;
 

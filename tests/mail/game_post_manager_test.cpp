@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "guild/slang/chat_slang_filter.h"
+#include "events/layer_event_mgr.h"
+#include "guild/model/chat_slang_filter.h"
 #include "mail/model/post_gift.h"
 #include "mail/model/recon_detail.h"
 #include "support/engine/driver.h"
 #include "support/json.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "app/platform/google_service.h"
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
+#include "platform/google_service.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "server/account/user.h"

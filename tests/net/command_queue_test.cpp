@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/request_body.h"
 #include "net/requests/request.h"

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/shop_goods_info.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/model/post_detail.h"
 #include "mail/model/post_gift.h"
@@ -23,7 +24,6 @@
 #include "server/mail/mail.h"
 #include "server/rules.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/records/supplies.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/items/network_item.h"
 #include "net/requests/school/network_npc.h"
@@ -20,7 +21,6 @@
 #include "server/rules.h"
 #include "server/school/school.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/platform/google_service.h"
-#include "app/scene_control.h"
 #include "app/scenes/scene_login.h"
 #include "arena/model/arena_manager.h"
+#include "common/scene_control.h"
 #include "engine/storage/key_value_store.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
+#include "platform/google_service.h"
 #include "player/item_manager.h"
 #include "player/options/push_mgr.h"
 #include "player/shop/shop_manager.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/sock_msg_passing.h"

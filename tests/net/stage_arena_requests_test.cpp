@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game_static.h"
 #include "arena/model/arena_manager.h"
+#include "common/game_static.h"
 #include "engine/storage/key_value_store.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/arena/network_arena.h"
@@ -15,7 +16,6 @@
 #include "player/school/lobby_npc_manager.h"
 #include "server/stages/stages.h"
 #include "support/player.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

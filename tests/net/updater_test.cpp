@@ -6,7 +6,7 @@
 #include <map>
 #include <semaphore>
 
-#include "app/util/checksum.h"
+#include "common/util/checksum.h"
 #include "engine/core/game_thread.h"
 #include "engine/storage/files.h"
 #include "server/local_server.h"

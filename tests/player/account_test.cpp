@@ -1,14 +1,15 @@
 #include <chrono>
 
-#include "app/platform/activity.h"
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
 #include "data/string_table.h"
 #include "engine/core/clock.h"
 #include "engine/storage/key_value_store.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_mgr.h"
+#include "platform/activity.h"
 #include "player/game_db_mgr.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -18,7 +19,6 @@
 #include "player/school/lobby_npc_manager.h"
 #include "player/shop/shop_manager.h"
 #include "possessions_fixture.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/arrow_data.h"
 #include "world/map/model/world_records.h"
 

@@ -9,7 +9,7 @@
 #include "battle/flow/lua_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "engine/core/diagnostics.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 namespace {
 

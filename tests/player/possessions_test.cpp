@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_collection.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/game_db_mgr.h"
@@ -8,7 +9,6 @@
 #include "player/rewards/reward_mgr.h"
 #include "possessions_fixture.h"
 #include "support/engine/temp_dir.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "events/layer_event_mgr.h"
 #include "school/facilities/game_school_popup.h"
 #include "support/screen_driver.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 TEST(SchoolPopup, HearsItsEventsUntilItIsDestroyed) {
   ScreenDriver ui;

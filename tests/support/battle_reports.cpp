@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/flow/replay/battle_mode_manager.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "support/json.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/game_static.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/field_mode.h"
 #include "battle/flow/play/game_play_manager.h"
+#include "common/game_static.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/ai/script/ai_data_mgr.h"
-#include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/game_mode.h"
 #include "battle/flow/lua_mgr.h"
 #include "battle/flow/skill_objects/skill_obj_manager.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "engine/core/random.h"
 #include "engine/render/color_layer.h"
+#include "fx/effect_mgr.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 

@@ -1,7 +1,7 @@
 #include "support/lobby_driver.h"
 
-#include "app/game_static.h"
-#include "lobby/guide/guide_manager.h"
+#include "common/game_static.h"
+#include "lobby/model/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"

@@ -4,11 +4,12 @@
 #include <mutex>
 
 #include "app/application.h"
-#include "app/game_static.h"
 #include "app/scene_base.h"
-#include "app/scene_control.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "engine/scene/director.h"
 #include "engine/storage/key_value_store.h"
+#include "events/layer_event_mgr.h"
 #include "host/desktop_activity.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
@@ -16,7 +17,6 @@
 #include "server/rules.h"
 #include "support/one_process_each.h"
 #include "ui/framework/base/game_ui.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/activity.h"
+#include "platform/activity.h"
 #include "registry/message_id.h"
 #include "registry/popup_id.h"
 #include "registry/scene_type.h"

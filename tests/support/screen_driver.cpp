@@ -1,11 +1,11 @@
 #include "support/screen_driver.h"
 
-#include "app/game_share.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/sound_mgr.h"
+#include "common/game_share.h"
 #include "data/layout_content.h"
 #include "data/normal_data_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/sound_mgr.h"
 
 namespace {
 

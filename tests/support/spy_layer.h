@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/activity.h"
+#include "platform/activity.h"
 #include "registry/hud_mode.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"

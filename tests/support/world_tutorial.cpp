@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "fx/re_skeleton_animation.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 

@@ -3,19 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game_static.h"
-#include "app/platform/in_app.h"
-#include "app/scene_control.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "data/shop_goods_info.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "platform/in_app.h"
 #include "player/game_db_mgr.h"
 #include "player/shop/shop_manager.h"
 #include "support/screen_driver.h"
 #include "support/spy_layer.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/messages/outside_link.h"
 
 namespace {

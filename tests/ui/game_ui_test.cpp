@@ -2,19 +2,19 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "engine/actions/actions.h"
 #include "engine/core/diagnostics.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/sound_mgr.h"
 #include "player/item_manager.h"
 #include "support/screen_driver.h"
 #include "support/spy_layer.h"
 #include "ui/framework/actions/effect_actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/guide/game_black_button_ui.h"
 #include "ui/framework/lists/asset_list_ui.h"
 #include "ui/framework/lists/game_table_view_ui.h"

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/game_layer_mode.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "player/item_manager.h"
 #include "player/rewards/game_reward.h"
@@ -14,7 +15,6 @@
 #include "shop/screens.h"
 #include "support/lobby_driver.h"
 #include "support/stand_in_screens.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/popups/world_map_game_popup.h"
 
 using namespace std::chrono_literals;

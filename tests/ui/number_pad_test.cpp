@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "engine/widgets/button.h"
 #include "support/lobby_driver.h"
 #include "support/screen_driver.h"

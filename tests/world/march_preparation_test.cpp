@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/widgets/square/game_deck_setting_cell.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
@@ -10,7 +11,6 @@
 #include "registry/world_affect.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_resource.h"

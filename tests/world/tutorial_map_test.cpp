@@ -1,4 +1,4 @@
-#include "app/game_static.h"
+#include "common/game_static.h"
 #include "engine/core/clock.h"
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"

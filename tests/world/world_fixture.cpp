@@ -2,9 +2,9 @@
 
 #include "engine/render/color_layer.h"
 #include "engine/scene/director.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "player/game_db_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/objects/parts_skeleton_animation.h"
 #include "world/map/objects/world_object.h"
 #include "world/map/objects/world_object_layer.h"

@@ -7,6 +7,7 @@
 
 #include "engine/tilemap/tile_layer.h"
 #include "engine/tilemap/tile_map.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/account/network_msg.h"
@@ -15,7 +16,6 @@
 #include "support/json.h"
 #include "support/net/scripted_server.h"
 #include "support/screen_driver.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/screen/game_replay_popup.h"

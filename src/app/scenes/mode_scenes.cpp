@@ -1,6 +1,5 @@
 #include "app/scenes/mode_scenes.h"
 
-#include "app/game_static.h"
 #include "app/screens/title_background.h"
 #include "battle/flow/arena/game_arena_mode.h"
 #include "battle/flow/game_layer_mode.h"
@@ -9,6 +8,7 @@
 #include "battle/flow/replay/game_raid_mode.h"
 #include "battle/flow/stage/game_default_mode.h"
 #include "battle/screens/card_mode/game_card_skill_mode.h"
+#include "common/game_static.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "ui/framework/layer/base_layer.h"

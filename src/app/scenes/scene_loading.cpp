@@ -1,14 +1,14 @@
 #include "app/scenes/scene_loading.h"
 
-#include "app/scene_control.h"
 #include "app/scenes/game_data.h"
 #include "app/screens/title_layer.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/spine_cache.h"
+#include "common/scene_control.h"
 #include "data/json_file.h"
 #include "data/reply.h"
 #include "engine/core/game_thread.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "fx/effect_mgr.h"
+#include "fx/spine_cache.h"
 
 using namespace engine;
 

@@ -2,13 +2,13 @@
 
 #include "app/scenes/game_data.h"
 #include "app/screens/login_layer.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "data/packer.h"
 #include "engine/platform/desktop.h"
+#include "events/layer_event_mgr.h"
+#include "fx/sound_mgr.h"
 #include "net/connection/network_login.h"
 #include "player/game_db_mgr.h"
 #include "player/options/game_option_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/scenes/scene_logo.h"
 
 #include "app/application.h"
-#include "app/scene_control.h"
 #include "app/screens/title_background.h"
+#include "common/scene_control.h"
 #include "data/packer.h"
 #include "data/string_table.h"
 #include "engine/platform/desktop.h"

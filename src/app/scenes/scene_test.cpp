@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
-#include "app/platform/analytics.h"
-#include "app/platform/google_service.h"
+#include "common/game_share.h"
 #include "engine/widgets/button.h"
+#include "platform/analytics.h"
+#include "platform/google_service.h"
 #include "ui/framework/base/game_ui.h"
 
 using namespace engine;

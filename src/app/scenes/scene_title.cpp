@@ -1,19 +1,19 @@
 #include "app/scenes/scene_title.h"
 
 #include "app/application.h"
-#include "app/platform/google_service.h"
-#include "app/scene_control.h"
 #include "app/scenes/game_data.h"
 #include "app/screens/game_agree_popup_ui.h"
 #include "app/screens/title_layer.h"
+#include "common/scene_control.h"
 #include "data/packer.h"
 #include "data/string_table.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_login.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "platform/google_service.h"
 #include "ui/framework/messages/outside_link.h"
 
 using namespace engine;

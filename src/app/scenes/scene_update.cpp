@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/scene_control.h"
 #include "app/screens/update_layer.h"
-#include "app/util/text.h"
+#include "common/scene_control.h"
+#include "common/util/text.h"
 #include "data/packer.h"
 #include "data/string_table.h"
 #include "engine/core/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scene_steps.h"
+#include "common/scene_steps.h"
 
 enum class WaveScene { Loading, Relogin };
 

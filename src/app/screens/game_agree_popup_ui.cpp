@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/scene_control.h"
+#include "common/scene_control.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"

@@ -1,7 +1,7 @@
 #include "app/screens/game_game_logo_popup.h"
 
-#include "app/game_share.h"
-#include "app/scene_control.h"
+#include "common/game_share.h"
+#include "common/scene_control.h"
 #include "engine/render/color_layer.h"
 #include "engine/widgets/video_player.h"
 #include "net/connection/network_login.h"

@@ -1,14 +1,14 @@
 #include "app/screens/game_start_popup.h"
 
-#include "app/game_share.h"
-#include "app/platform/google_service.h"
-#include "app/scene_control.h"
 #include "app/screens/server_list_file.h"
+#include "common/game_share.h"
+#include "common/scene_control.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
+#include "platform/google_service.h"
 #include "player/game_db_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

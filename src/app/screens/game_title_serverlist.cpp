@@ -1,7 +1,7 @@
 #include "app/screens/game_title_serverlist.h"
 
-#include "app/scene_control.h"
 #include "app/screens/server_list_file.h"
+#include "common/scene_control.h"
 #include "data/string_table.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"

@@ -1,15 +1,15 @@
 #include "app/screens/login_layer.h"
 
-#include "app/game_share.h"
 #include "app/screens/game_start_popup.h"
 #include "app/screens/game_title_serverlist.h"
 #include "app/screens/server_list_file.h"
 #include "app/screens/sign_in_screens.h"
+#include "common/game_share.h"
 #include "data/json_file.h"
 #include "engine/storage/key_value_store.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_login.h"
 #include "player/game_db_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using engine::KeyValueStore;
 

@@ -1,14 +1,14 @@
 #include "app/screens/sign_in_screens.h"
 
-#include "app/game_share.h"
-#include "app/scene_control.h"
+#include "common/game_share.h"
+#include "common/scene_control.h"
 #include "engine/actions/actions.h"
 #include "engine/core/clock.h"
 #include "engine/widgets/text_field.h"
-#include "guild/slang/chat_slang_filter.h"
+#include "events/layer_event_mgr.h"
+#include "guild/model/chat_slang_filter.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "app/screens/title_layer.h"
 
-#include "app/game_share.h"
 #include "app/screens/game_agree_popup_ui.h"
 #include "app/screens/game_game_logo_popup.h"
+#include "common/game_share.h"
 #include "engine/actions/actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
 #include "app/screens/title_background.h"
+#include "common/game_share.h"
 #include "engine/actions/actions.h"
 #include "engine/widgets/loading_bar.h"
 #include "ui/framework/base/game_ui.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/arena/network_arena.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "battle/flow/game_layer_mode.h"
 
-#include "app/game_static.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/skill_objects/skill_obj_manager.h"
+#include "common/game_static.h"
+#include "fx/effect_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 bool GameLayerMode::init() {

@@ -1,13 +1,13 @@
 #include "battle/flow/game_mode.h"
 
-#include "app/game_share.h"
-#include "app/game_static.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/flow/skill_objects/skill_obj_manager.h"
+#include "common/game_share.h"
+#include "common/game_static.h"
 #include "engine/scene/director.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "ui/framework/actions/timer_event_to.h"
 #include "ui/framework/layer/base_layer.h"
 

@@ -1,11 +1,8 @@
 // What the events of scripts and actions ask of a mode.
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/events/control_events.h"
 #include "battle/flow/events/damage_events.h"
 #include "battle/flow/events/move_events.h"
@@ -15,11 +12,14 @@
 #include "battle/flow/replay/battle_team_slot.h"
 #include "battle/flow/skill_objects/skill_obj.h"
 #include "battle/flow/skill_objects/skill_obj_manager.h"
+#include "common/scene_control.h"
 #include "data/spawn_groups.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/sound_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using engine::Vec2;

@@ -1,6 +1,6 @@
 #include "battle/screens/stage_start.h"
 
-#include "battle/actors/services/sound_mgr.h"
+#include "fx/sound_mgr.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"

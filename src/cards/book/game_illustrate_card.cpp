@@ -7,8 +7,8 @@
 #include "data/records/cards.h"
 #include "data/table_set.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using namespace engine;
 

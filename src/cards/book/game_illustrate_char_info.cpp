@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/util/text.h"
 #include "battle/actors/fighter/char_data.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/fighter/fighter_types.h"
@@ -12,6 +10,8 @@
 #include "cards/book/game_illustrate_list.h"
 #include "cards/book/game_illustrate_popup.h"
 #include "cards/widgets/base/card_icons.h"
+#include "common/game_static.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/character.h"
@@ -21,8 +21,8 @@
 #include "data/table_set.h"
 #include "engine/render/texture_cache.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "cards/book/game_illustrate_item_info.h"
 
-#include "app/util/text.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/card_bonuses.h"
 #include "data/records/cards.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
 #include "cards/book/illustrate_cell_ui.h"
+#include "common/game_static.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/table_set.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include "cards/book/game_illustrate_popup.h"
 
-#include "app/game_static.h"
 #include "cards/book/game_illustrate_char_info.h"
 #include "cards/book/game_illustrate_item_info.h"
 #include "cards/book/game_illustrate_list.h"
+#include "common/game_static.h"
 
 namespace {
 

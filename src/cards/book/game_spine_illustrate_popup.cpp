@@ -1,7 +1,7 @@
 #include "cards/book/game_spine_illustrate_popup.h"
 
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/spine_cache.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/spine_cache.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

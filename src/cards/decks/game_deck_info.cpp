@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/static_tables.h"
 #include "cards/decks/game_deck_popup.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
+#include "common/static_tables.h"
 #include "data/string_table.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "registry/enums.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

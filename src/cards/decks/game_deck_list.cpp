@@ -4,10 +4,11 @@
 #include <numeric>
 #include <optional>
 
-#include "app/static_tables.h"
 #include "cards/decks/deck_setting_add_ui.h"
 #include "cards/decks/game_deck_popup.h"
+#include "common/static_tables.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/items/network_item.h"
 #include "net/requests/world/network_world.h"
 #include "net/requests/world_move_soldier.h"
@@ -15,7 +16,6 @@
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "registry/enums.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "world/map/model/soldier_rules.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/static_tables.h"
 #include "cards/decks/game_deck_info.h"
 #include "cards/decks/game_deck_list.h"
-#include "lobby/guide/guide_manager.h"
+#include "common/static_tables.h"
+#include "lobby/model/guide_manager.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"

@@ -1,9 +1,9 @@
 #include "cards/grade_up/grade_up_popup.h"
 
-#include "battle/actors/services/effect_mgr.h"
 #include "data/records/cards.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "fx/effect_mgr.h"
 #include "player/cards/game_item.h"
 #include "ui/framework/presentation/ui_directtion.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/records/card_bonuses.h"
 #include "data/string_table.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 bool GameChemiList::init() {
   addCSS("ui/TeamSkillSynergy/Team_synergy_list.csb");

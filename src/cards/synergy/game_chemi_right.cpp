@@ -8,8 +8,8 @@
 #include "data/records/cards.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
+#include "events/layer_event_mgr.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using namespace engine;
 

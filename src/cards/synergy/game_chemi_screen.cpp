@@ -1,13 +1,13 @@
 #include "cards/synergy/game_chemi_screen.h"
 
-#include "app/util/text.h"
-#include "battle/actors/services/effect_mgr.h"
 #include "cards/synergy/game_chemi_left.h"
 #include "cards/synergy/game_chemi_list.h"
 #include "cards/synergy/game_chemi_right.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/card_bonuses.h"
 #include "data/string_table.h"
+#include "fx/effect_mgr.h"
 
 using namespace engine;
 

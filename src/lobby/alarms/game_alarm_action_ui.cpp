@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/game_share.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_share.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
 #include "engine/actions/actions.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "net/connection/net_user_info.h"
 #include "player/shop/shop_manager.h"
 #include "ui/framework/actions/motion_actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "lobby/alarms/game_alarm_ui.h"
 
-#include "app/util/text.h"
+#include "common/util/text.h"
 #include "engine/actions/actions.h"
 #include "player/game_db/data_default.h"
 

@@ -1,14 +1,14 @@
 #include "lobby/guide/game_lobby_hud_guide.h"
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "data/records/quests.h"
 #include "engine/widgets/button.h"
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/account/network_common.h"
 #include "player/rewards/reward_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;

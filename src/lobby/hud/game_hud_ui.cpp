@@ -1,14 +1,14 @@
 #include "lobby/hud/game_hud_ui.h"
 
-#include "app/game_share.h"
-#include "battle/actors/services/effect_mgr.h"
+#include "common/game_share.h"
 #include "engine/actions/actions.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
 #include "lobby/hud/game_lobby_hud_bottom_left.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "lobby/hud/game_world_hud_compass.h"
 #include "lobby/hud/game_world_hud_location.h"
 #include "registry/hud_mode.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/widgets/button.h"
 #include "lobby/guide/game_lobby_hud_guide.h"
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"

@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/clock.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "lobby/hud/game_lobby_hud_event_ui.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
@@ -12,7 +13,6 @@
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/shop/shop_manager.h"
 #include "ui/framework/actions/text_actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;

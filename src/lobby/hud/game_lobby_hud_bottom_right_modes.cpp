@@ -1,14 +1,14 @@
 // The HUD's four mode buttons.
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "lobby/hud/hud_guide.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "player/game_db_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"

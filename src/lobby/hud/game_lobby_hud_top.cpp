@@ -2,11 +2,12 @@
 
 #include "lobby/hud/game_lobby_hud_top.h"
 
-#include "app/util/numbers.h"
+#include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "data/string_table.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "player/cards/game_inventory.h"
@@ -17,7 +18,6 @@
 #include "shop/tooltips/game_tool_tip.h"
 #include "ui/framework/actions/gauge_actions.h"
 #include "ui/framework/actions/motion_actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;

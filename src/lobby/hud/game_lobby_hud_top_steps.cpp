@@ -2,18 +2,18 @@
 
 #include <ranges>
 
-#include "app/node_search.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "cards/book/game_illustrate_popup.h"
+#include "common/node_search.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "lobby/hud/game_lobby_hud_top.h"
 #include "lobby/hud/hud_guide.h"
 #include "registry/deck_type.h"
 #include "registry/guide_type.h"
 #include "registry/post_kind.h"
 #include "registry/string_to_enum.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_layer.h"
 

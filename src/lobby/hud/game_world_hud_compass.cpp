@@ -1,7 +1,7 @@
 #include "lobby/hud/game_world_hud_compass.h"
 
 #include "engine/widgets/text.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/model/world_records.h"
 

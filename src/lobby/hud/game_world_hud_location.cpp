@@ -2,7 +2,7 @@
 
 #include "engine/render/draw_node.h"
 #include "engine/widgets/button.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;

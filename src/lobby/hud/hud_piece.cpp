@@ -1,6 +1,6 @@
 #include "lobby/hud/hud_piece.h"
 
-#include "app/game_share.h"
+#include "common/game_share.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 LobbyLayer& HudPiece::lobby() const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/text.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
 #include "data/records/supplies.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/util/numbers.h"
+#include "common/util/numbers.h"
 #include "data/records/supplies.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"

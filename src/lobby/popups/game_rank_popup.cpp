@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/util/calendar.h"
-#include "app/util/numbers.h"
+#include "common/util/calendar.h"
+#include "common/util/numbers.h"
 #include "data/string_table.h"
 #include "engine/widgets/button.h"
 #include "lobby/popups/guild_emblem.h"

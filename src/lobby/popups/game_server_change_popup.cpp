@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_login.h"
 #include "net/requests/guild/guild_info.h"
 #include "net/requests/guild/network_community.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/result_code.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

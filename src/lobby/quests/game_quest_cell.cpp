@@ -5,11 +5,11 @@
 #include "data/records/quests.h"
 #include "data/string_table.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/account/network_quest.h"
 #include "player/rewards/reward_mgr.h"
 #include "registry/result_code.h"
 #include "shop/cells/game_reward_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 bool GameQuestCell::init() {
   addCSS("ui/Popup/Lobby_popup/Quest/Quest_list.csb");

@@ -4,12 +4,12 @@
 
 #include "data/normal_data_mgr.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/account/network_quest.h"
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "registry/result_code.h"
 #include "shop/cells/game_reward_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "app/util/calendar.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/util/calendar.h"
 #include "engine/actions/actions.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "lobby/quests/game_quest_point_reward.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 

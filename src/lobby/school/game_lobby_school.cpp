@@ -4,20 +4,20 @@
 
 #include <algorithm>
 
-#include "app/game_share.h"
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/spine_cache.h"
 #include "battle/flow/game_mode.h"
 #include "battle/flow/play/game_play_manager.h"
+#include "common/game_share.h"
+#include "common/game_static.h"
 #include "data/json_file.h"
 #include "data/reply.h"
 #include "engine/render/sprite.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/spine_cache.h"
 #include "lobby/school/name_bar_overlay.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;

@@ -6,10 +6,10 @@
 
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "data/records/school.h"
 #include "engine/core/random.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "lobby/school/game_lobby_npc_name_bar_ui.h"
 #include "player/game_db/data_default.h"
 #include "player/jobs/global_game_event_mgr.h"

@@ -1,7 +1,7 @@
 #include "mail/model/chat_data.h"
 
-#include "app/game_static.h"
-#include "guild/slang/chat_slang_filter.h"
+#include "common/game_static.h"
+#include "guild/model/chat_slang_filter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "events/layer_event_mgr.h"
 #include "mail/model/post_detail.h"
 #include "mail/model/post_factory.h"
 #include "mail/model/post_gift.h"
 #include "net/requests/account/network_msg.h"
 #include "registry/popup_id.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

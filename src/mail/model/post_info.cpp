@@ -1,7 +1,7 @@
 #include "mail/model/post_info.h"
 
-#include "app/game_static.h"
-#include "app/util/numbers.h"
+#include "common/game_static.h"
+#include "common/util/numbers.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/platform/google_bridge.h"
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/desktop.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/received_json.h"
+#include "platform/google_bridge.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include <string>
 #include <utility>
 
-#include "app/platform/analytics.h"
-#include "app/platform/google_service.h"
-#include "app/platform/java_bridge.h"
-#include "app/scene_control.h"
 #include "app/scenes/scene_login.h"
-#include "app/util/calendar.h"
+#include "common/scene_control.h"
+#include "common/util/calendar.h"
 #include "engine/storage/key_value_store.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/setting_keys.h"
 #include "net/connection/socket_io_mgr.h"
 #include "net/requests/request.h"
+#include "platform/analytics.h"
+#include "platform/google_service.h"
+#include "platform/java_bridge.h"
 #include "player/game_db_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene_steps.h"
+#include "common/scene_steps.h"
 #include "engine/scene/geometry.h"
 #include "net/connection/command_callbacks.h"
 #include "registry/ids.h"

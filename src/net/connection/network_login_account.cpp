@@ -1,8 +1,9 @@
 // The player's state as the server reports it, and the commands about the account that are sent while playing.
 
-#include "app/util/calendar.h"
 #include "arena/model/arena_manager.h"
-#include "lobby/guide/guide_manager.h"
+#include "common/util/calendar.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
 #include "net/requests/account/network_common.h"
@@ -13,7 +14,6 @@
 #include "player/options/push_mgr.h"
 #include "player/shop/shop_manager.h"
 #include "registry/popup_id.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_records.h"
 
 namespace {

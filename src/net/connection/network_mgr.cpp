@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/scene_control.h"
-#include "app/util/calendar.h"
+#include "common/scene_control.h"
+#include "common/util/calendar.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/key_value_store.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/app_version.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_send_call.h"
@@ -16,7 +17,6 @@
 #include "net/requests/guild/network_community.h"
 #include "net/requests/world/network_world.h"
 #include "player/game_db_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

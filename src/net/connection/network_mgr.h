@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_steps.h"
+#include "common/scene_steps.h"
 #include "net/connection/command_callbacks.h"
 #include "net/connection/net_user_info.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/received_json.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 Network_SendCall::Network_SendCall(CommandId command, std::string body, ReplyCallback onReply)
     : command_{command}, body_{std::move(body)}, onReply_{std::move(onReply)} {}

@@ -4,10 +4,11 @@
 #include <array>
 #include <utility>
 
-#include "app/scene_control.h"
-#include "app/util/calendar.h"
+#include "common/scene_control.h"
+#include "common/util/calendar.h"
 #include "engine/net/json_text.h"
-#include "lobby/alarms/alarm_mgr.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/alarm_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/push_socket_delegate.h"
@@ -15,7 +16,6 @@
 #include "net/connection/sock_msg_passing.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/world/network_world.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

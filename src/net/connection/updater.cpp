@@ -8,8 +8,8 @@
 #include <pugixml.hpp>
 #include <utility>
 
-#include "app/util/checksum.h"
-#include "app/util/file_system.h"
+#include "common/util/checksum.h"
+#include "common/util/file_system.h"
 #include "engine/core/game_thread.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"

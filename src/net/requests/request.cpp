@@ -1,8 +1,8 @@
 #include "net/requests/request.h"
 
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 Request::Request(CommandId command, SessionKeys keys) : command_{command} {
   if (keys == SessionKeys::Both) NNetworkMgr::getInstancePtr()->MakeSession(body_);

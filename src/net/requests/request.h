@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 #include "net/connection/command_callbacks.h"
 #include "registry/cash_type.h"
 #include "registry/event_id.h"

@@ -2,7 +2,7 @@
 
 #include <json/value.h>
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 
 void sWorldMoveSoldier::AddJsonMember(const std::string& key, Json::Value& body) const {
   GameStatic::AddJsonArray(body, key, vecCard);

@@ -6,7 +6,7 @@
 
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/static_tables.h"
+#include "common/static_tables.h"
 #include "data/cells.h"
 #include "engine/storage/key_value_store.h"
 

@@ -5,10 +5,10 @@
 #include <ranges>
 #include <utility>
 
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 
 namespace {
 

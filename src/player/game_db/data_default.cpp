@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 #include "data/json_file.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/util/text.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "engine/storage/key_value_store.h"

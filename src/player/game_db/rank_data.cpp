@@ -1,6 +1,6 @@
 #include "player/game_db/rank_data.h"
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 
 void sPlayerRank::Passing(Reply row) {
   row.readInto(userId, level, representChar, nickname, guildName, ability);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/util/text.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
 #include "data/string_table.h"
+#include "events/layer_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <limits>
 #include <utility>
 
-#include "app/util/text.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
 #include "data/string_table.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/guild/network_community.h"
@@ -10,7 +11,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/shop/shop_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "player/jobs/facility_jobs.h"
 
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 void FacilityEvent::EventRun() {
   if (state != JobState::Running) return;

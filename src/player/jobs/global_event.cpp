@@ -1,6 +1,6 @@
 #include "player/jobs/global_event.h"
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "net/connection/net_user_info.h"
 
 int GlobalEvent::freeFinishSeconds() {

@@ -1,13 +1,13 @@
 #include "player/jobs/global_game_event_mgr.h"
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "engine/core/clock.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db/data_default.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"
 

@@ -1,9 +1,9 @@
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

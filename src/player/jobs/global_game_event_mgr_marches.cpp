@@ -1,6 +1,6 @@
+#include "events/layer_event_mgr.h"
 #include "net/requests/items/network_item.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/arrow_data.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/util/text.h"
-#include "battle/actors/services/sound_mgr.h"
+#include "common/util/text.h"
 #include "engine/storage/key_value_store.h"
+#include "fx/sound_mgr.h"
 #include "player/options/push_mgr.h"
 
 namespace {

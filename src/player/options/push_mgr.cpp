@@ -4,16 +4,16 @@
 #include <limits>
 #include <optional>
 
-#include "app/platform/java_bridge.h"
-#include "app/scene_control.h"
-#include "app/util/calendar.h"
-#include "app/util/text.h"
+#include "common/scene_control.h"
+#include "common/util/calendar.h"
+#include "common/util/text.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
 #include "engine/core/clock.h"
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/account/network_common.h"
+#include "platform/java_bridge.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"

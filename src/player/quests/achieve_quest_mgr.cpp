@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/normal_data_mgr.h"
+#include "events/layer_event_mgr.h"
 #include "player/game_db_mgr.h"
 #include "player/rewards/reward_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/items/jewel_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

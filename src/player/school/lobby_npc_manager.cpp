@@ -4,8 +4,8 @@
 
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
+#include "events/layer_event_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

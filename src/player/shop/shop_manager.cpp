@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/events.h"

@@ -1,6 +1,6 @@
 #include "player/shop/shop_records.h"
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 
 void sLevelShopInfo::Passing(Reply row) {
   row.readInto(level, id, picture, minutes);

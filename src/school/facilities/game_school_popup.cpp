@@ -1,6 +1,6 @@
 #include "school/facilities/game_school_popup.h"
 
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 void GameSchoolPopup::setVisible(bool visible) {
   const bool wasVisible = isVisible();

@@ -10,9 +10,9 @@
 #include "data/records/world.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/post_detail.h"
 #include "player/rewards/game_reward.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/util/numbers.h"
-#include "app/util/text.h"
+#include "common/game_static.h"
+#include "common/util/numbers.h"
+#include "common/util/text.h"
 #include "data/records/card_bonuses.h"
 #include "data/records/skills.h"
 #include "data/string_table.h"

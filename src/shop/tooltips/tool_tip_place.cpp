@@ -1,7 +1,7 @@
 #include "shop/tooltips/tool_tip_place.h"
 
-#include "app/game_share.h"
-#include "app/game_static.h"
+#include "common/game_share.h"
+#include "common/game_static.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/scene_steps.h"
+#include "common/scene_steps.h"
+#include "events/layer_event_mgr.h"
 #include "registry/event_id.h"
 #include "support/engine/driver.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 /// Runs the network layer without any screens. Its scene pumps the queue and the UI events, records the steps that it
 /// is given, and never changes. The managers are singletons, so each test needs a process of its own.

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/script/ai_events.h"
 #include "battle/actors/ai/states/ai_compulsion.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "data/records/skills.h"
 
 namespace {

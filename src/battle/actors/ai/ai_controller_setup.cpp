@@ -1,8 +1,6 @@
 // How the controller gets its states and its rules.
 #include <cstdlib>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/ai/script/ai_data_mgr.h"
 #include "battle/actors/ai/script/ai_events.h"
@@ -16,6 +14,8 @@
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/game_mode.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "data/records/skills.h"
 
 using engine::Vec2;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/states/ai_charge.h"
 #include "battle/actors/ai/states/ai_compulsion.h"
 #include "battle/actors/ai/states/ai_jump.h"
@@ -12,6 +10,8 @@
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 
 using engine::Vec2;
 

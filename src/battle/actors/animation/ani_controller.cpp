@@ -5,20 +5,20 @@
 #include <array>
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/util/text.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/spine_cache.h"
 #include "battle/actors/status/buff_controller.h"
 #include "battle/screens/widgets/game_in_game_dialog.h"
 #include "battle/screens/widgets/hp_gauge.h"
+#include "common/game_static.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/skills.h"
 #include "engine/core/random.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/spine_cache.h"
 #include "player/game_db_mgr.h"
 #include "ui/framework/actions/timer_event_to.h"
 

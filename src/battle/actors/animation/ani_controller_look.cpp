@@ -3,16 +3,16 @@
 #include <array>
 #include <cmath>
 
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/game_mode.h"
 #include "battle/screens/widgets/game_upper_number.h"
+#include "common/scene_control.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "fx/effect_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The moves that are done to a fighter, as actions on its node.
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_static.h"
 #include "engine/actions/actions.h"
 
 using engine::Vec2;

@@ -1,14 +1,14 @@
 #include "battle/actors/animation/hero_ani_controller.h"
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/stage/game_default_mode.h"
 #include "battle/screens/widgets/hp_gauge.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
+#include "fx/re_skeleton_animation.h"
 
 namespace act = engine::act;
 

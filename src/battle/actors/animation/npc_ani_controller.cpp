@@ -1,14 +1,14 @@
 #include "battle/actors/animation/npc_ani_controller.h"
 
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/stage/game_default_mode.h"
 #include "battle/screens/widgets/hp_gauge.h"
+#include "common/scene_control.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
+#include "fx/re_skeleton_animation.h"
 #include "player/game_db/data_default.h"
 
 namespace {

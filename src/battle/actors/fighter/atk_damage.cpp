@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "app/scene_control.h"
 #include "battle/actors/animation/ani_controller.h"
+#include "common/scene_control.h"
 
 namespace {
 

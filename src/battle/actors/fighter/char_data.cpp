@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/scene_control.h"
 #include "arena/model/arena_manager.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/manager/chemistry_mgr.h"
+#include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/card_bonuses.h"
 #include "data/records/grades.h"

@@ -1,17 +1,17 @@
 #include "battle/actors/fighter/character.h"
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/hero_ani_controller.h"
 #include "battle/actors/animation/npc_ani_controller.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/actors/status/buff_controller.h"
 #include "battle/actors/status/shield_controller.h"
 #include "battle/flow/events/game_event.h"
 #include "battle/flow/game_mode.h"
 #include "battle/screens/layers/game_layer.h"
+#include "common/game_static.h"
 #include "engine/render/draw_node.h"
+#include "fx/re_skeleton_animation.h"
 #include "lobby/school/lobby_controller.h"
 
 using namespace engine;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/ai/states/ai_base.h"
 #include "battle/actors/animation/ani_controller.h"
@@ -12,6 +11,7 @@
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/events/game_event.h"
+#include "common/game_static.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/skill_objects.h"
 #include "data/records/skills.h"

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/actors/status/buff_controller.h"
 #include "battle/actors/status/shield_controller.h"
 #include "battle/flow/game_mode.h"
+#include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/skills.h"
+#include "fx/sound_mgr.h"
 #include "player/game_db/data_default.h"
 
 namespace {

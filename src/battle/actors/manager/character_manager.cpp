@@ -6,17 +6,17 @@
 #include <ranges>
 #include <utility>
 
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/spine_cache.h"
 #include "battle/screens/widgets/gauge_stack.h"
 #include "battle/screens/widgets/hp_gauge.h"
+#include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/table_file.h"
 #include "engine/render/texture_cache.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/spine_cache.h"
 #include "player/cards/game_item.h"
 
 using namespace engine;

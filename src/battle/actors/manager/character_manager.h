@@ -14,7 +14,7 @@
 #include "data/records/character.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
-#include "ui/framework/events/payload.h"
+#include "events/payload.h"
 
 class GameItem;
 class GameMode;

@@ -4,10 +4,10 @@
 #include <ranges>
 #include <utility>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_static.h"
 
 using engine::Vec2;
 

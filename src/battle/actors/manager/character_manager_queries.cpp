@@ -5,11 +5,11 @@
 #include <limits>
 #include <ranges>
 
-#include "app/game_share.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_share.h"
 
 using engine::Vec2;
 

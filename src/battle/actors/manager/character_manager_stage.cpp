@@ -4,19 +4,19 @@
 #include <ranges>
 #include <utility>
 
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/sound_mgr.h"
-#include "battle/actors/services/spine_cache.h"
+#include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/grades.h"
 #include "data/records/skills.h"
 #include "engine/render/texture_cache.h"
+#include "fx/effect_mgr.h"
+#include "fx/sound_mgr.h"
+#include "fx/spine_cache.h"
 #include "ui/framework/layer/base_layer.h"
 
 using engine::Vec2;

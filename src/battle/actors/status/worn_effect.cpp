@@ -2,8 +2,8 @@
 
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 using engine::SkeletonNode;
 

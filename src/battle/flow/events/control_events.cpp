@@ -2,20 +2,20 @@
 
 #include <utility>
 
-#include "app/game_share.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/events/event_targets.h"
 #include "battle/flow/game_mode.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/flow/replay/battle_mode_manager.h"
+#include "common/game_share.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "registry/string_to_enum.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using engine::Vec2;

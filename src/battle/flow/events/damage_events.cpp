@@ -3,11 +3,11 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/events/event_targets.h"
 #include "battle/flow/game_mode.h"
+#include "fx/effect_mgr.h"
+#include "fx/sound_mgr.h"
 
 namespace {
 

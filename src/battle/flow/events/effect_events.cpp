@@ -1,14 +1,14 @@
 #include "battle/flow/events/effect_events.h"
 
-#include "app/game_share.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/events/event_targets.h"
 #include "battle/flow/game_mode.h"
+#include "common/game_share.h"
 #include "engine/render/particle_system.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/sound_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "battle/flow/events/guide_events.h"
 
-#include "app/game_static.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/game_mode.h"
+#include "common/game_static.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_records.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/flow/events/game_event.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 // The events with which the guide drives the lobby. None has an owner.
 

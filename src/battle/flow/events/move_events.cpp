@@ -1,11 +1,11 @@
 #include "battle/flow/events/move_events.h"
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/game_mode.h"
+#include "common/game_static.h"
 
 namespace {
 

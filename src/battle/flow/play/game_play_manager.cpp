@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/field_layers.h"
 #include "battle/flow/field_mode.h"
+#include "common/game_static.h"
 #include "data/records/stages.h"
+#include "fx/sound_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"

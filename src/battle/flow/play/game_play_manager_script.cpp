@@ -1,12 +1,12 @@
 // Reading a battle's script.
 #include <fmt/format.h>
 
-#include "app/game_static.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/field_layers.h"
 #include "battle/flow/field_mode.h"
 #include "battle/flow/play/game_play_manager.h"
+#include "common/game_static.h"
 #include "data/json_file.h"
 #include "player/game_db/data_default.h"
 

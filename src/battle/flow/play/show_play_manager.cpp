@@ -1,8 +1,8 @@
 #include "battle/flow/play/show_play_manager.h"
 
-#include "app/game_static.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/field_mode.h"
+#include "common/game_static.h"
+#include "fx/sound_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 bool ShowPlayManager::SetStage() {

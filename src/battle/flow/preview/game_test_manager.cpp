@@ -1,8 +1,8 @@
 #include "battle/flow/preview/game_test_manager.h"
 
-#include "app/game_static.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/events/spawn_events.h"
+#include "common/game_static.h"
 
 bool GameTestManager::SetStage() {
   CharacterManager::getInstancePtr()->autoSkillDelay = 0;

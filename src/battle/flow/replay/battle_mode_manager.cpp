@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
@@ -11,6 +10,7 @@
 #include "battle/flow/events/spawn_events.h"
 #include "battle/flow/game_mode.h"
 #include "battle/flow/lua_mgr.h"
+#include "common/game_static.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"

@@ -1,11 +1,11 @@
 #include "battle/flow/replay/game_battle_manager.h"
 
-#include "app/game_static.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/events/spawn_events.h"
 #include "battle/flow/field_layers.h"
 #include "battle/flow/field_mode.h"
+#include "common/game_static.h"
 
 namespace {
 

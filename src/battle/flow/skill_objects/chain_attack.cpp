@@ -4,10 +4,10 @@
 
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
 #include "data/records/skill_objects.h"
 #include "engine/actions/actions.h"
 #include "engine/render/particle_system.h"
+#include "fx/effect_mgr.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "battle/flow/skill_objects/held_effect.h"
 
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "fx/re_skeleton_animation.h"
 
 HeldEffect::HeldEffect(ReSkeletonAnimation* effect) : claim_{effect ? effect->add<engine::Node>() : nullptr} {}
 

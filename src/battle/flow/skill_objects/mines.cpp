@@ -5,11 +5,11 @@
 
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "data/records/skill_objects.h"
 #include "engine/actions/actions.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/sound_mgr.h"
 
 using namespace engine;
 

@@ -6,12 +6,12 @@
 
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "data/records/skill_objects.h"
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/sound_mgr.h"
 
 using namespace engine;
 

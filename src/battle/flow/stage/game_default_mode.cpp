@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/spine_cache.h"
 #include "battle/flow/events/spawn_events.h"
 #include "battle/flow/field_layers.h"
 #include "battle/flow/skill_objects/skill_obj_manager.h"
 #include "battle/flow/stage/game_stage_manager.h"
+#include "common/game_static.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/spine_cache.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/ai/states/ai_compulsion.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/events/control_events.h"
 #include "battle/flow/field_layers.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "common/game_static.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "engine/scene/director.h"
+#include "fx/sound_mgr.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/game_db_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 using engine::Node;
 using engine::Vec2;

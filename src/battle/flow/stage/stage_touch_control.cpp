@@ -1,14 +1,14 @@
 #include "battle/flow/stage/stage_touch_control.h"
 
-#include "app/game_static.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/field_layers.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "common/game_static.h"
 #include "data/records/skills.h"
+#include "events/layer_event_mgr.h"
 #include "player/game_db/data_default.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using engine::Touch;
 using engine::Vec2;

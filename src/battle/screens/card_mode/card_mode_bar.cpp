@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game_share.h"
 #include "cards/widgets/battle/game_card_mode_btn.h"
+#include "common/game_share.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"

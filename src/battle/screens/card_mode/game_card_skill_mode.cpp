@@ -1,6 +1,5 @@
 #include "battle/screens/card_mode/game_card_skill_mode.h"
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
@@ -8,6 +7,7 @@
 #include "battle/flow/play/show_play_manager.h"
 #include "battle/screens/card_mode/card_mode_layer.h"
 #include "cards/widgets/battle/game_card_mode_btn.h"
+#include "common/game_static.h"
 #include "player/cards/game_item.h"
 
 using engine::Touch;

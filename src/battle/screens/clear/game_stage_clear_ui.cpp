@@ -7,8 +7,6 @@
 #include <ranges>
 #include <string>
 
-#include "app/node_search.h"
-#include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/screens/clear/game_exp_progress_ui.h"
 #include "battle/screens/clear/game_stage_clear_button_ui.h"
@@ -16,11 +14,13 @@
 #include "cards/widgets/battle/game_exp_char_card.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/square/common_item_btn.h"
+#include "common/node_search.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/stages.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/text.h"
+#include "fx/effect_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/cards/game_inventory.h"

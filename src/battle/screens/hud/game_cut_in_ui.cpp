@@ -1,9 +1,9 @@
 #include "battle/screens/hud/game_cut_in_ui.h"
 
-#include "app/game_share.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_share.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 namespace {
 

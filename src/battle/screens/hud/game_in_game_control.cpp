@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/stage/game_default_mode.h"
 #include "battle/screens/hud/game_in_game_stage_btn.h"
+#include "common/game_share.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "net/connection/net_user_info.h"

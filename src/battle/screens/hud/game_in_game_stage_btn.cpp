@@ -1,10 +1,10 @@
 #include "battle/screens/hud/game_in_game_stage_btn.h"
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "common/game_static.h"
 #include "engine/render/progress_sprite.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/widgets/button.h"

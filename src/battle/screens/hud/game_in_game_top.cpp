@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/game_share.h"
-#include "app/game_static.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "common/game_share.h"
+#include "common/game_static.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "engine/actions/actions.h"

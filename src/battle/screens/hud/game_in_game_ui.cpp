@@ -1,13 +1,13 @@
 #include "battle/screens/hud/game_in_game_ui.h"
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/flow/game_mode.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/screens/hud/game_cut_in_ui.h"
 #include "battle/screens/hud/game_in_game_control.h"
 #include "battle/screens/hud/game_in_game_top.h"
 #include "battle/screens/hud/game_skill_black_layer.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

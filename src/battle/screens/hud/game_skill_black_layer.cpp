@@ -1,9 +1,9 @@
 #include "battle/screens/hud/game_skill_black_layer.h"
 
-#include "app/game_share.h"
-#include "app/util/text.h"
 #include "battle/flow/stage/stage_touch_control.h"
 #include "battle/screens/layers/game_layer.h"
+#include "common/game_share.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/skills.h"
 #include "engine/actions/actions.h"

@@ -4,7 +4,7 @@
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/screens/battle_guests.h"
 #include "battle/screens/shows/game_arena_ui.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "battle/screens/layers/battle_layer.h"
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/screens/shows/game_battle_ui.h"
 #include "battle/screens/widgets/game_upper_number.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 
 void BattleLayer::CreateUI() {
   hud_ = createScreens<GameBattleUI>();

@@ -3,9 +3,9 @@
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
 #include "engine/render/render_texture.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "fx/effect_mgr.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game_share.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_share.h"
 #include "engine/scene/node.h"
 #include "player/game_db/data_default.h"
 

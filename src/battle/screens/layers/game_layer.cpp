@@ -2,9 +2,6 @@
 
 #include <ranges>
 
-#include "app/game_share.h"
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/game_mode.h"
 #include "battle/screens/clear/game_stage_clear_ui.h"
@@ -13,6 +10,9 @@
 #include "battle/screens/popups/game_in_game_over.h"
 #include "battle/screens/popups/game_pause_popup.h"
 #include "battle/screens/widgets/game_upper_number.h"
+#include "common/game_share.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "player/game_db_mgr.h"
 
 using namespace engine;

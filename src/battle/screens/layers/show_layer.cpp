@@ -1,8 +1,8 @@
 #include "battle/screens/layers/show_layer.h"
 
-#include "app/game_static.h"
 #include "battle/screens/layers/field_parts.h"
 #include "battle/screens/widgets/game_upper_number.h"
+#include "common/game_static.h"
 
 namespace {
 

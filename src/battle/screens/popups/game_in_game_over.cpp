@@ -1,13 +1,13 @@
 #include "battle/screens/popups/game_in_game_over.h"
 
-#include "battle/actors/services/effect_mgr.h"
 #include "battle/flow/game_mode.h"
 #include "battle/screens/stage_start.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/screens/popups/game_pause_popup.h"
 
-#include "app/scene_control.h"
 #include "arena/model/arena_manager.h"
 #include "battle/screens/battle_guests.h"
+#include "common/scene_control.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/arena/network_arena.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 #include "player/game_db_mgr.h"
 
 StageLock getCheckStage(int chapter, int index) {

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
-#include "app/static_tables.h"
 #include "battle/screens/selection/chapter_progress.h"
+#include "common/game_static.h"
+#include "common/static_tables.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
 #include "data/records/supplies.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/game_db_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "registry/result_code.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

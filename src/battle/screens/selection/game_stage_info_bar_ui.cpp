@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/static_tables.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/screens/selection/chapter_progress.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "common/static_tables.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 bool GameStageInfoBarUI::init() {
   addCSS("ui/Stage/Stage_select_title.csb");

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/game_static.h"
 #include "battle/flow/play/game_play_manager.h"
 #include "battle/screens/selection/chapter_progress.h"
 #include "battle/screens/stage_start.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "cards/widgets/square/game_state_reward_btn.h"
+#include "common/game_static.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"

@@ -2,18 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
-#include "app/game_static.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/screens/selection/chapter_progress.h"
 #include "battle/screens/selection/game_chapter_reward_btn.h"
 #include "battle/screens/selection/game_chapter_stage_select_ui_extra.h"
 #include "battle/screens/selection/game_stage_select_popup.h"
+#include "common/game_share.h"
+#include "common/game_static.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "ui/framework/actions/timer_event_to.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
+#include "common/game_share.h"
 
 namespace {
 

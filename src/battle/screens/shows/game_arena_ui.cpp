@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
 #include "arena/model/arena_manager.h"
 #include "battle/flow/play/game_play_manager.h"
+#include "common/game_share.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
 #include "ui/framework/actions/time_text.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/game_share.h"
 #include "battle/flow/replay/battle_mode_manager.h"
+#include "common/game_share.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "ui/framework/actions/time_text.h"

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "battle/screens/popups/game_pause_popup.h"
+#include "common/game_share.h"
 #include "ui/framework/layer/base_layer.h"
 
 void ShowHud::Start() {

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 using namespace engine;
 

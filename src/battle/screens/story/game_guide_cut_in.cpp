@@ -1,11 +1,11 @@
 #include "battle/screens/story/game_guide_cut_in.h"
 
-#include "battle/actors/services/spine_cache.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/quests.h"
 #include "engine/skeleton/skeleton_node.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
+#include "fx/spine_cache.h"
 #include "ui/framework/layer/base_layer.h"
 
 bool GameGuideCutIn::init() {

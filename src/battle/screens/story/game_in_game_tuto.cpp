@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "app/node_search.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/node_search.h"
 #include "data/json_file.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/game_share.h"
-#include "battle/actors/services/spine_cache.h"
 #include "battle/flow/events/game_action_manager.h"
+#include "common/game_share.h"
 #include "data/json_file.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "fx/spine_cache.h"
 #include "ui/framework/actions/motion_actions.h"
 #include "ui/framework/layer/base_layer.h"
 

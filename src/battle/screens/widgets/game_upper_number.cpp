@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "battle/actors/services/effect_mgr.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "fx/effect_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "battle/screens/widgets/skill_btn_data.h"
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "engine/widgets/button.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 namespace {
 

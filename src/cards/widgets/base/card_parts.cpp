@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "battle/actors/services/effect_mgr.h"
 #include "engine/widgets/button.h"
+#include "fx/effect_mgr.h"
 #include "registry/shader_index.h"
 #include "ui/framework/base/game_ui.h"
 

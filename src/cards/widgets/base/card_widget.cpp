@@ -3,8 +3,8 @@
 #include "cards/widgets/base/card_icons.h"
 #include "data/normal_data_mgr.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using namespace engine;
 

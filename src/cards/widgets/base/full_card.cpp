@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "cards/widgets/base/game_check_mark.h"
 #include "engine/widgets/button.h"
+#include "fx/re_skeleton_animation.h"
 #include "player/cards/game_item.h"
 #include "player/game_db/data_default.h"
 

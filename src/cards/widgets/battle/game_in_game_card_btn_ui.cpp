@@ -1,11 +1,11 @@
 #include "cards/widgets/battle/game_in_game_card_btn_ui.h"
 
-#include "app/game_static.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "battle/flow/stage/game_default_mode.h"
+#include "common/game_static.h"
 #include "engine/render/progress_sprite.h"
+#include "fx/re_skeleton_animation.h"
 #include "player/cards/game_item.h"
 #include "ui/framework/layer/base_layer.h"
 

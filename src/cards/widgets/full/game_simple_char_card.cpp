@@ -1,8 +1,8 @@
 #include "cards/widgets/full/game_simple_char_card.h"
 
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "cards/widgets/full/game_slot_empty_btn.h"
 
 #include "cards/widgets/full/char_select_cards.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 bool GameSlotEmptyBtn::init() {
   addCSS("ui/CharacterList/button_deck_empty.csb");

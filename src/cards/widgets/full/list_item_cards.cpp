@@ -1,7 +1,7 @@
 #include "cards/widgets/full/list_item_cards.h"
 
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 bool ListItemBtn::init() {
   if (!GameItemBtn::init()) return false;

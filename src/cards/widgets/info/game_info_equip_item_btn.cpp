@@ -6,8 +6,8 @@
 
 #include "cards/widgets/base/card_icons.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

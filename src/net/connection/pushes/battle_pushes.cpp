@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "events/layer_event_mgr.h"
 #include "mail/model/post_detail.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/pushes/push_handlers.h"
@@ -9,7 +10,6 @@
 #include "net/requests/world/network_world.h"
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/rewards/reward_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/arrive_list_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/model/world_records.h"

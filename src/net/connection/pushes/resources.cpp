@@ -1,7 +1,7 @@
 #include "net/connection/pushes/resources.h"
 
+#include "events/layer_event_mgr.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 void changeCash(eCashType currency, int64_t change) {
   auto& items = *ItemManager::getInstancePtr();

@@ -1,6 +1,6 @@
+#include "events/layer_event_mgr.h"
 #include "net/connection/pushes/push_handlers.h"
 #include "net/connection/sock_msg_passing.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_boss.h"
 #include "world/map/objects/world_char.h"

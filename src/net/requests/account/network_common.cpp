@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "app/util/calendar.h"
-#include "lobby/guide/guide_manager.h"
+#include "common/util/calendar.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/requests/request.h"
 #include "player/game_db_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "player/shop/shop_manager.h"
 #include "registry/popup_id.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/model/post_gift.h"
 #include "net/requests/account/network_common.h"
@@ -5,7 +6,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "player/shop/shop_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/util/calendar.h"
-#include "lobby/guide/guide_manager.h"
+#include "common/util/calendar.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/request.h"
 #include "player/cards/game_inventory.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using enum eCashType;
 

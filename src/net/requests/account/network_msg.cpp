@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "battle/flow/replay/battle_mode_manager.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_login.h"
 #include "net/requests/request.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

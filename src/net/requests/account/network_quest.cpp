@@ -1,9 +1,9 @@
 #include "net/requests/account/network_quest.h"
 
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/request.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 bool NNetworkQuest::Quest_List_Send() {
   return Request{CommandId::QuestList}.send(Quest_List_Resurt);

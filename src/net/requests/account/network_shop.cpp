@@ -1,10 +1,10 @@
 #include "net/requests/account/network_shop.h"
 
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/model/post_gift.h"
 #include "net/requests/request.h"
 #include "player/shop/shop_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "net/requests/arena/network_arena.h"
 
 #include "arena/model/arena_manager.h"
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/request.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
 #include "player/rewards/reward_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
 #include "player/jobs/global_game_event_mgr.h"

@@ -1,6 +1,6 @@
 #include "net/requests/guild/guild_records.h"
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 
 void Guild_Reward::SetRewardInfo(Reply row) {
   row.readInto(nRewardUid, nKind, nState, nRemainTime);

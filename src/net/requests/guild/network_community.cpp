@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/request.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/model/world_records.h"

@@ -1,14 +1,14 @@
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
 #include "engine/core/clock.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/request.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
 
 using enum eCashType;

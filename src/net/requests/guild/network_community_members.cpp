@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/request.h"
 #include "net/requests/world/network_world.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "app/util/calendar.h"
+#include "common/util/calendar.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/request.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

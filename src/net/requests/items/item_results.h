@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
+#include "events/layer_event_mgr.h"
 #include "net/requests/items/network_item.h"
 #include "net/requests/request.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 /// What the source files of `NNetworkItem` share.
 namespace item_results {

@@ -1,7 +1,7 @@
 // The characters: their list, sale, growth, cure and scouting.
 
 #include "arena/model/arena_manager.h"
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_deck_manager.h"

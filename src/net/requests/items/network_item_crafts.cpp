@@ -1,8 +1,8 @@
 // Jewels and food.
 
-#include "app/util/text.h"
+#include "common/util/text.h"
 #include "data/string_table.h"
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/items/item_consume_bag.h"

@@ -1,6 +1,6 @@
 // The saved decks, the comeback of a march, and the world-skill deck.
 
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/items/item_results.h"
 #include "net/requests/world/network_world.h"
 #include "net/requests/world_move_soldier.h"

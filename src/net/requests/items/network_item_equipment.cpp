@@ -1,6 +1,6 @@
 // Equipment: its list, wearing, sale, practice and enchantment.
 
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/items/item_results.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"

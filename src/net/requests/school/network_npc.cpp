@@ -1,10 +1,10 @@
 #include "net/requests/school/network_npc.h"
 
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/request.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/world_affect_manager.h"
 
 using enum eCashType;

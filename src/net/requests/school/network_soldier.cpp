@@ -1,10 +1,10 @@
 #include "net/requests/school/network_soldier.h"
 
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "net/requests/request.h"
 #include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using enum eCashType;
 

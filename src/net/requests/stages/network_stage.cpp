@@ -1,13 +1,13 @@
 #include "net/requests/stages/network_stage.h"
 
-#include "lobby/guide/guide_manager.h"
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/request.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 using enum eCashType;
 

@@ -4,12 +4,12 @@
 
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/items/network_item.h"
 #include "net/requests/request.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <array>
 
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "net/requests/world/world_request.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "world/map/model/arrive_list_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/model/world_records.h"

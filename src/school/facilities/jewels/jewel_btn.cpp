@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/button.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 bool JewelBtn::init() {
   addCSS("ui/Popup/Lobby_popup/Playerinfo/Playerinfo_juwel_right_card.csb");

@@ -1,7 +1,7 @@
 #include "ui/framework/actions/effect_actions.h"
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/util/numbers.h"
+#include "common/util/numbers.h"
 #include "player/item_manager.h"
 
 void TextTimeTo::OutTime() {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/node_search.h"
+#include "common/node_search.h"
 #include "engine/actions/actions.h"
 #include "engine/core/diagnostics.h"
 #include "engine/core/log.h"
@@ -12,8 +12,8 @@
 #include "engine/layout/layouts.h"
 #include "engine/layout/timeline.h"
 #include "engine/widgets/widget.h"
+#include "events/layer_event_mgr.h"
 #include "ui/framework/base/button_bindings.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/popups/game_input_num_popup.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/screen_range.h"
+#include "common/screen_range.h"
 #include "engine/scene/node.h"
+#include "events/event_handler.h"
 #include "registry/event_id.h"
 #include "ui/framework/base/button_handler.h"
-#include "ui/framework/events/event_handler.h"
 
 namespace engine {
 class Button;

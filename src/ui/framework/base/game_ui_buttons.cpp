@@ -1,13 +1,13 @@
 // The screen base: buttons and tabs.
 
-#include "app/node_search.h"
-#include "battle/actors/services/sound_mgr.h"
+#include "common/node_search.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
+#include "events/layer_event_mgr.h"
+#include "fx/sound_mgr.h"
 #include "ui/framework/base/button_bindings.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/base/gem_price.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 

@@ -1,9 +1,9 @@
 // The screen base: badges and effects.
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/spine_cache.h"
 #include "engine/widgets/button.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/spine_cache.h"
 #include "ui/framework/base/game_ui.h"
 
 using namespace engine;

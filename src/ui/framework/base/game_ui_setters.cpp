@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "app/game_static.h"
-#include "app/util/numbers.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_static.h"
+#include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/character.h"

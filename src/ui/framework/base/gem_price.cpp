@@ -1,7 +1,7 @@
 #include "ui/framework/base/gem_price.h"
 
-#include "app/util/numbers.h"
-#include "app/util/text.h"
+#include "common/util/numbers.h"
+#include "common/util/text.h"
 #include "data/string_table.h"
 #include "engine/widgets/text.h"
 #include "ui/framework/layer/base_layer.h"

@@ -1,9 +1,9 @@
 #include "ui/framework/guide/game_black_button_ui.h"
 
-#include "app/game_share.h"
+#include "common/game_share.h"
 #include "engine/actions/actions.h"
 #include "engine/render/draw_node.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 #include "ui/framework/guide/following_view.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_layer.h"

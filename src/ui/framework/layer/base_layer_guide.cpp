@@ -1,10 +1,10 @@
 // The scene layer's side of the guide: the finger, and the overlay that lets one button through.
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "engine/actions/actions.h"
 #include "engine/widgets/button.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "ui/framework/guide/game_black_button_ui.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/layer/layer_hooks.h"

@@ -2,10 +2,10 @@
 
 #include "battle/flow/game_mode.h"
 #include "battle/flow/play/game_play_manager.h"
+#include "events/layer_event_mgr.h"
 #include "player/game_db_mgr.h"
 #include "registry/hud_mode.h"
 #include "ui/framework/base/game_ui.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/layer/layer_hooks.h"
 

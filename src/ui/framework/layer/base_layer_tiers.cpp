@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/game_static.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_static.h"
 #include "engine/layout/layouts.h"
 #include "engine/layout/timeline.h"
 #include "engine/render/sprite.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "ui/framework/actions/motion_actions.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"

@@ -1,8 +1,8 @@
 #include "ui/framework/lists/game_table_view_ui.h"
 
-#include "app/node_search.h"
+#include "common/node_search.h"
 #include "engine/layout/layouts.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 using namespace engine;

@@ -2,13 +2,13 @@
 
 #include "ui/framework/lobby/lobby_layer.h"
 
-#include "app/game_share.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/spine_cache.h"
+#include "common/game_share.h"
+#include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/spine_cache.h"
 #include "registry/hud_mode.h"
 #include "ui/framework/actions/motion_actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"

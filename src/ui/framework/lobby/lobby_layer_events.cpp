@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/game_share.h"
-#include "app/platform/analytics.h"
+#include "common/game_share.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
+#include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
+#include "platform/analytics.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"

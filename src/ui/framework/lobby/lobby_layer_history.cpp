@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "events/layer_event_mgr.h"
 #include "registry/deck_type.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game_share.h"
+#include "common/game_share.h"
 #include "data/shop_goods_info.h"
+#include "events/layer_event_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/accel_situation.h"
 #include "ui/framework/actions/motion_actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/util/numbers.h"
-#include "app/util/text.h"
+#include "common/util/numbers.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
 #include "engine/actions/actions.h"

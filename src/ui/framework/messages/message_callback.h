@@ -3,7 +3,7 @@
 #include <concepts>
 #include <utility>
 
-#include "ui/framework/events/event_handler.h"
+#include "events/event_handler.h"
 
 /// What a button of a message box runs: a function that takes nothing, or the box's payload. It may be empty.
 ///

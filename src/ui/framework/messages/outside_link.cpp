@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/platform/google_bridge.h"
 #include "engine/core/log.h"
+#include "platform/google_bridge.h"
 
 bool isWebOrStoreLink(std::string_view link) {
   constexpr std::array kSchemes{"http://", "https://", "market://", "onestore://"};

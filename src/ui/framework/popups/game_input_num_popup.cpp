@@ -6,8 +6,8 @@
 #include <charconv>
 #include <limits>
 
-#include "app/node_search.h"
-#include "app/util/numbers.h"
+#include "common/node_search.h"
+#include "common/util/numbers.h"
 #include "engine/widgets/text.h"
 
 namespace {

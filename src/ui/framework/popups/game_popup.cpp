@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_share.h"
+#include "common/game_share.h"
 
 bool GamePopup::init() {
   background_ = addCSS("ui/wide_black_bg_layer.csb", SCREEN_RANGE::Center, -1);

@@ -1,7 +1,7 @@
 #include "ui/framework/popups/world_map_game_popup.h"
 
-#include "battle/actors/services/effect_mgr.h"
 #include "engine/render/render_texture.h"
+#include "fx/effect_mgr.h"
 #include "registry/shader_index.h"
 #include "ui/framework/layer/base_layer.h"
 

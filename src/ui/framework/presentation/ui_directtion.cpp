@@ -1,7 +1,7 @@
 #include "ui/framework/presentation/ui_directtion.h"
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 using namespace engine;
 

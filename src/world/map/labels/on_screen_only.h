@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 #include "engine/scene/node.h"
 
 /// A node of the map that is drawn only while it is in or near the view.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
-#include "ui/framework/events/layer_event_mgr.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/world.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "world/map/labels/game_avata_name_bar_ui.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_back_street.h"

@@ -2,10 +2,10 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/items/network_item.h"
 #include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/labels/game_battle_result_ui.h"
 #include "world/map/model/world_obj_mgr.h"

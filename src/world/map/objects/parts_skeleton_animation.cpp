@@ -1,6 +1,6 @@
 #include "world/map/objects/parts_skeleton_animation.h"
 
-#include "battle/actors/services/spine_cache.h"
+#include "fx/spine_cache.h"
 
 engine::Ref<PartsSkeletonAnimation> PartsSkeletonAnimation::createWithData(engine::SkeletonDataPtr data) {
   if (!data) return nullptr;

@@ -1,7 +1,7 @@
 #include "world/map/objects/world_main_fort.h"
 
-#include "battle/actors/services/spine_cache.h"
 #include "data/records/world.h"
+#include "fx/spine_cache.h"
 #include "world/map/labels/game_avata_name_bar_ui.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/game_static.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_static.h"
 #include "engine/render/sprite.h"
 #include "engine/render/surface_node.h"
 #include "engine/tilemap/tile_map.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "world/map/objects/parts_skeleton_animation.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "world/map/screen/game_replay_popup.h"
 
 #include "battle/flow/replay/battle_mode_manager.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/model/post_detail.h"
 #include "net/requests/account/network_msg.h"
 #include "registry/popup_id.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 
 bool GameReplayPopup::init() {

@@ -1,8 +1,8 @@
 #include "world/map/screen/game_world_map.h"
 
 #include "engine/scene/ref.h"
+#include "events/layer_event_mgr.h"
 #include "ui/framework/actions/motion_actions.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/screen/game_world_tile_map.h"
 

@@ -8,16 +8,16 @@
 #include <cmath>
 #include <set>
 
-#include "app/game_static.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/spine_cache.h"
+#include "common/game_static.h"
 #include "data/json_file.h"
 #include "data/reply.h"
 #include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/spine_cache.h"
 #include "lobby/hud/game_hud_ui.h"
 #include "net/requests/world/network_world.h"
 #include "registry/popup_id.h"

@@ -1,9 +1,9 @@
 // What the city map does with touches: it pans, zooms and flings, and a tap opens the ring of tile commands.
 
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
 #include "engine/actions/actions.h"
 #include "engine/tilemap/tile_map.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 #include "ui/framework/actions/motion_actions.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"

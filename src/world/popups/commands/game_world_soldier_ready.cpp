@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/util/numbers.h"
+#include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
 #include "engine/widgets/text.h"

@@ -11,7 +11,7 @@
 #include "engine/render/progress_sprite.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/widgets/loading_bar.h"
-#include "lobby/guide/guide_manager.h"
+#include "lobby/model/guide_manager.h"
 #include "ui/framework/actions/gauge_actions.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/own_guild.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/progress_sprite.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
@@ -13,7 +14,6 @@
 #include "registry/consume_type.h"
 #include "registry/result_code.h"
 #include "registry/world_affect.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_affect_manager.h"
 #include "world/map/model/world_obj_mgr.h"

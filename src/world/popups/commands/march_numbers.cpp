@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 #include "data/string_table.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"

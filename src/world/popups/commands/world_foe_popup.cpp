@@ -4,14 +4,14 @@
 
 #include <array>
 
-#include "battle/actors/services/spine_cache.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/world.h"
+#include "events/layer_event_mgr.h"
+#include "fx/spine_cache.h"
 #include "player/item_manager.h"
 #include "registry/consume_type.h"
 #include "shop/cells/game_reward_item.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "world/map/objects/parts_skeleton_animation.h"
 

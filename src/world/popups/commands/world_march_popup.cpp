@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/util/numbers.h"
 #include "cards/decks/game_deck_popup.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
+#include "common/util/numbers.h"
 #include "engine/widgets/text.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"

@@ -4,9 +4,9 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "player/game_db_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "world/popups/tiles/map_distance.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/util/text.h"
-#include "battle/actors/services/spine_cache.h"
+#include "common/util/text.h"
 #include "data/records/world.h"
 #include "data/string_table.h"
+#include "fx/spine_cache.h"
 #include "management/world_affect_kinds.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/parts_skeleton_animation.h"

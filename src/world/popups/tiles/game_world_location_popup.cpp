@@ -2,7 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "ui/framework/events/layer_event_mgr.h"
+#include "events/layer_event_mgr.h"
 
 using namespace engine;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game_static.h"
+#include "common/game_static.h"
 #include "data/records/world.h"
 #include "data/string_table.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "player/item_manager.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_back_street.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/util/calendar.h"
 #include "battle/flow/lua_mgr.h"
+#include "common/util/calendar.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/grades.h"
@@ -14,9 +14,9 @@
 #include "data/table_set.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
 #include "player/game_db_mgr.h"
-#include "ui/framework/events/layer_event_mgr.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"

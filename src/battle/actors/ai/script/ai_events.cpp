@@ -3,12 +3,12 @@
 #include <cmath>
 #include <map>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/ai/script/ai_data_mgr.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_static.h"
 #include "data/reply.h"
 #include "engine/core/random.h"
 

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
-#include "battle/actors/services/sound_mgr.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "data/records/skills.h"
 #include "engine/core/random.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "fx/sound_mgr.h"
 #include "player/game_db/data_default.h"
 
 using engine::Vec2;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
+#include "fx/effect_mgr.h"
 
 using engine::Vec2;
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/game_static.h"
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
-#include "battle/actors/services/sound_mgr.h"
 #include "battle/flow/play/game_play_manager.h"
+#include "common/game_static.h"
+#include "common/scene_control.h"
+#include "fx/sound_mgr.h"
 
 using engine::Vec2;
 

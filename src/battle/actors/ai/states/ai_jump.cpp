@@ -1,14 +1,14 @@
 #include "battle/actors/ai/states/ai_jump.h"
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
-#include "battle/actors/services/effect_mgr.h"
-#include "battle/actors/services/re_skeleton_animation.h"
+#include "common/game_static.h"
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
+#include "fx/effect_mgr.h"
+#include "fx/re_skeleton_animation.h"
 
 using engine::Vec2;
 namespace act = engine::act;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_static.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "common/game_static.h"
 #include "lobby/school/lobby_controller.h"
 
 using engine::Vec2;

@@ -1,9 +1,9 @@
 #include "battle/actors/ai/states/ai_reactions.h"
 
-#include "app/scene_control.h"
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
+#include "common/scene_control.h"
 
 void AiDamage::Start() {
   owner().SetAniState(AniState::Damage);
