@@ -6,6 +6,7 @@
 #include "data/normal_data_mgr.h"
 #include "fx/effect_mgr.h"
 #include "fx/sound_mgr.h"
+#include "world/map/screens.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr Driver::Seconds kFadeIn{0.4};
 }  // namespace
 
 ScreenDriver::ScreenDriver(engine::Size frameSize) : Driver(frameSize) {
+  registerWorldMapObjects();
   CGameShare::getInstancePtr()->GetScreenInfo(frameSize);
   loadLayoutContent();
   NNormalDataMgr::getInstancePtr()->LoadData();

@@ -8,6 +8,7 @@
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
 #include "player/game_db_mgr.h"
+#include "world/map/screens.h"
 
 class NetworkDriver::RootLayer : public SceneBase {
  public:
@@ -25,6 +26,7 @@ class NetworkDriver::RootLayer : public SceneBase {
 };
 
 NetworkDriver::NetworkDriver() {
+  registerWorldMapObjects();
   add<RootLayer>(steps_);
   onEvent(EventId::ErrorMessage, [this](ResultCode code) { errors_.push_back(code); });
 }

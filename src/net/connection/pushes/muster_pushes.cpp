@@ -6,7 +6,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "world/map/model/arrive_list_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "world/map/objects/world_resource.h"
 
 namespace {
 
@@ -73,10 +72,10 @@ void MSG_RESULT_COLLECT_COMPLETE_Func(Reply payload) {
   world().WorldArrowAttackReturn(payload[2]);
   const Reply place = payload[1];
   const engine::Vec2 tile{place[2].as<float>(), place[3].as<float>()};
-  auto* field = world().find<WorldResource>(tile);
+  CRssData* field = world().FindRssData(tile);
   if (!field) return;
-  field->data().reserve = place[4].as<int>();
-  if (field->data().reserve == 0) world().PendingWorldObject(tile);
+  field->reserve = place[4].as<int>();
+  if (field->reserve == 0) world().PendingWorldObject(tile);
 }
 
 void MSG_RESULT_TRANSPORT_START_Func(Reply /*payload*/) {

@@ -1,12 +1,8 @@
 #include "events/layer_event_mgr.h"
 #include "net/connection/pushes/push_handlers.h"
 #include "net/connection/sock_msg_passing.h"
+#include "world/map/model/world_map_hooks.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "world/map/objects/world_boss.h"
-#include "world/map/objects/world_char.h"
-#include "world/map/objects/world_monster.h"
-#include "world/map/objects/world_resource.h"
-#include "world/map/screen/game_world_boss_damage_ui.h"
 
 using engine::Vec2;
 
@@ -46,42 +42,26 @@ void World_Object_Avata_Update(Reply change) {
   const Reply row = change[3];
   if (action == SchoolChange::Moved) return moveSchool(row, value == 1);
 
-  auto* school = world().find<WorldChar>(tileAt(row, 1));
-  if (!school) return;
-  CAvataData data;
-  data.SetData(school->data());
-  switch (action) {
-    case SchoolChange::Fought: data.state = value == 1 || value == 3 ? AvataState::Won : AvataState::Lost; break;
-    case SchoolChange::Busy: data.state = value != 0 ? AvataState::Busy : AvataState::Idle; break;
-    case SchoolChange::Renamed: data.name = row[3].as<std::string>(); break;
-    case SchoolChange::Guild: data.guildName = row[3].as<std::string>(); break;
-    case SchoolChange::Look: data.characterId = row[3].as<uint32_t>(); break;
-    default: break;
-  }
-  school->ChangeObjectData(data);
-}
-
-void hurtBoss(WorldBoss& boss, int hp) {
-  const int before = std::exchange(boss.data().hp, hp);
-  boss.SetUI();
-  if (hp >= before) return;
-  const float share = (static_cast<float>(before) - static_cast<float>(hp)) / CBossData::kFullHp;
-  GameWorldBossDamageUI::showOn(*boss.parent(), boss.position(), 0, static_cast<int>(share * 100));
+  world().ChangeAvataData(tileAt(row, 1), [&](CAvataData& data) {
+    switch (action) {
+      case SchoolChange::Fought: data.state = value == 1 || value == 3 ? AvataState::Won : AvataState::Lost; break;
+      case SchoolChange::Busy: data.state = value != 0 ? AvataState::Busy : AvataState::Idle; break;
+      case SchoolChange::Renamed: data.name = row[3].as<std::string>(); break;
+      case SchoolChange::Guild: data.guildName = row[3].as<std::string>(); break;
+      case SchoolChange::Look: data.characterId = row[3].as<uint32_t>(); break;
+      default: break;
+    }
+  });
 }
 
 void World_Object_Raid_Update(Reply change) {
   const Reply row = change[2];
   const Vec2 tile = tileAt(row, 1);
-  auto* boss = world().find<WorldBoss>(tile);
   switch (change[1].as<Change>()) {
     case Change::Spawned: world().LoadWorldBossMsg(row); break;
     case Change::Removed: world().PendingWorldObject(tile); break;
-    case Change::Hit:
-      if (boss && boss->parent()) hurtBoss(*boss, row[4].as<int>());
-      break;
-    case Change::Beaten:
-      if (boss) boss->RunDeadAni();
-      break;
+    case Change::Hit: worldMapHooks().hitBoss(tile, row[4].as<int>()); break;
+    case Change::Beaten: worldMapHooks().beatBoss(tile); break;
   }
 }
 
@@ -94,13 +74,7 @@ void World_Object_Rss_Update(Reply change) {
     case FieldChange::Emptied: world().PendingWorldObject(tile); break;
     case FieldChange::Entered:
     case FieldChange::Left:
-    case FieldChange::Taken:
-      if (auto* field = world().find<WorldResource>(tile)) {
-        field->data().reserve = row[5].as<int>();
-        field->data().gatheringAmount = row[6].as<int>();
-        field->SetAnimation();
-      }
-      break;
+    case FieldChange::Taken: worldMapHooks().changeField(tile, row[5].as<int>(), row[6].as<int>()); break;
   }
 }
 
@@ -109,7 +83,7 @@ void World_Object_Monster_Update(Reply change) {
   const Vec2 tile = tileAt(change[2], 0);
   if (action == Change::Spawned) world().LoadWorldMonster(change[2]);
   if (action == Change::Removed) world().PendingWorldObject(tile);
-  if (auto* monster = world().find<WorldMonster>(tile); monster && action == Change::Beaten) monster->RunDeadAni();
+  if (action == Change::Beaten) worldMapHooks().beatMonster(tile);
 }
 
 void World_Object_BackStreet_Update(Reply change) {

@@ -7,7 +7,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "world/map/model/arrow_data.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "world/map/objects/world_arrow.h"
 
 using enum eCashType;
 
@@ -92,7 +91,7 @@ void openMuster(Reply reply, MusterTarget target) {
   WorldMusterEvent& muster =
       jobs().UpdateWorldMusterEvent(JobKind::AttackMuster, reply[3], target != MusterTarget::Player);
   if (march) {
-    if (WorldArrow* arrow = world().FindArrow(march->id)) arrow->data().targetName = muster.target.name;
+    if (CArrowData* arrow = world().FindArrowData(march->id)) arrow->targetName = muster.target.name;
     if (WorldMoveEvent* job = jobs().findMarch(march->id)) job->arrow->targetName = muster.target.name;
   }
   if (!muster.members.empty()) {

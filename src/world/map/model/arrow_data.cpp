@@ -10,8 +10,6 @@
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "world/map/objects/world_arrow.h"
-#include "world/map/objects/world_resource.h"
 
 namespace {
 
@@ -56,12 +54,6 @@ bool isBlank(Reply element) {
   return element.json().empty();
 }
 
-/// The field on the tile, if this user is the one who gathers there.
-WorldResource* fieldOf(UserId gatherer, engine::Vec2 tile) {
-  auto* field = NWorldObjMgr::getInstancePtr()->find<WorldResource>(tile);
-  return field && field->gathering.userId == gatherer ? field : nullptr;
-}
-
 }  // namespace
 
 void CArrowData::SetArrowInfo(Reply row) {
@@ -100,8 +92,7 @@ void CArrowData::SetStartArrowInfo(Reply row, bool attach) {
     SetSoldier(row[10]);
     if (row[11].as<int>() == 1) GlobalGameEventMgr::getInstancePtr()->CreateFeverEvent();
   } else if (kind == CollectReturn) {
-    if (const WorldArrow* known = NWorldObjMgr::getInstancePtr()->FindArrow(id))
-      targetLevel = known->data().targetLevel;
+    if (const CArrowData* known = NWorldObjMgr::getInstancePtr()->FindArrowData(id)) targetLevel = known->targetLevel;
     SetSoldier(row[9]);
   } else {
     targetName = row[9].as<std::string>();
@@ -148,11 +139,7 @@ void CArrowData::ReturnExChange() {
 }
 
 void CArrowData::SetWorld() const {
-  if (kind == Collecting) {
-    if (WorldResource* field = fieldOf(ownerId, endTile)) field->SetCollectArrowData(*this);
-  } else if (kind == CollectReturn) {
-    if (WorldResource* field = fieldOf(ownerId, startTile)) field->InitData();
-  }
+  NWorldObjMgr::getInstancePtr()->ShowGathering(*this);
 }
 
 bool CArrowData::isWaiting() const {

@@ -8,14 +8,7 @@
 #include "data/records/world.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
-#include "world/map/labels/game_avata_name_bar_ui.h"
-#include "world/map/objects/world_arrow.h"
-#include "world/map/objects/world_back_street.h"
-#include "world/map/objects/world_boss.h"
 #include "world/map/objects/world_char.h"
-#include "world/map/objects/world_main_fort.h"
-#include "world/map/objects/world_monster.h"
-#include "world/map/objects/world_resource.h"
 
 namespace {
 
@@ -26,7 +19,6 @@ constexpr float kLastRow = 1023;
 /// Fewer tiles than this are remembered.
 constexpr std::size_t kRecentTileLimit = 200;
 constexpr uint32_t kCharactersPerLook = 100;
-constexpr float kNameTagScale = 0.9f;
 constexpr int kPortalZ = 100;
 
 Tile tileAt(int column, int row) {
@@ -68,6 +60,25 @@ std::vector<Tile> regionOf(const DataOccupation& fort) {
 
 Tile centerOf(const DataOccupation& fort) {
   return {fort.areaCenter.x, fort.areaCenter.y};
+}
+
+/// The schools are made here, for the manager keeps them by their users, and the player's own stands without the map.
+const WorldObjectMaker<CAvataData>& schools() {
+  static const WorldObjectMaker<CAvataData> maker{
+      .make = [](const CAvataData& record) -> engine::Ref<WorldObject> {
+        const auto school = engine::make<WorldChar>(record);
+        school->CreateSpine();
+        return school;
+      },
+      .update =
+          [](WorldObject& object, const CAvataData& record) {
+            auto* school = dynamic_cast<WorldChar*>(&object);
+            if (!school) return false;
+            school->ChangeObjectData(record);
+            return true;
+          },
+  };
+  return maker;
 }
 
 template <class Record>
@@ -113,13 +124,12 @@ void NWorldObjMgr::AvataTypeJson() {
 }
 
 void NWorldObjMgr::LoadTemp() {
-  nameTagTemplate_ = CGameUI::CreateUI<GameAvataNameBarUI>(nullptr);
-  nameTagTemplate_->setScale(kNameTagScale);
+  nameTagTemplate_ = worldMapHooks().nameTag();
 }
 
 GameAvataNameBarUI* NWorldObjMgr::nameTagTemplate() {
-  if (!nameTagTemplate_) LoadTemp();
-  return nameTagTemplate_;
+  if (!nameTagTemplate_.node) LoadTemp();
+  return nameTagTemplate_.label;
 }
 
 bool NWorldObjMgr::IsAvataMale(uint32_t characterId) const {
@@ -135,7 +145,7 @@ void NWorldObjMgr::ClearAllObject() {
   avatas_.clear();
   WorldObjectErrorCheck();
   for (const auto& [tile, object] : std::exchange(objects_, {})) object->clear();
-  for (const auto& [id, march] : std::exchange(marches_, {})) march->clear();
+  clearMarches();
 }
 
 void NWorldObjMgr::ClearOccupation() {
@@ -148,56 +158,47 @@ void NWorldObjMgr::WorldObjectErrorCheck() {
   std::erase_if(objects_, [](const auto& entry) { return entry.first.x < 1 || entry.first.x > kLastColumn + 1; });
 }
 
-template <class Kind, class Record>
-bool NWorldObjMgr::loadObject(const Record& record) {
+template <class Record>
+bool NWorldObjMgr::loadObject(const Record& record, const WorldObjectMaker<Record>& maker) {
   CheckCacheBeforObject(record.tile);
-  CheckWorldObject<Kind>(record);
+  CheckWorldObject(record, maker);
   return true;
 }
 
-template <class Kind, class Record>
-bool NWorldObjMgr::CheckWorldObject(const Record& record) {
+template <class Record>
+bool NWorldObjMgr::CheckWorldObject(const Record& record, const WorldObjectMaker<Record>& maker) {
   if (!objects_.contains(record.tile)) {
-    const auto object = engine::make<Kind>(record);
-    object->CreateSpine();
-    AddNewObject(record.tile, object);
+    AddNewObject(record.tile, maker.make(record));
     return true;
   }
-  Kind* object = find<Kind>(record.tile);
-  if (!object) return false;
-  if constexpr (requires { object->ChangeObjectData(record); }) {
-    object->ChangeObjectData(record);
-  } else {
-    object->SetObjectData(record);
-  }
-  return true;
+  return maker.update(*FindWorldObject(record.tile), record);
 }
 
 bool NWorldObjMgr::LoadWorldAvata(Reply row) {
   const CAvataData record = readRecord(row, &CAvataData::SetAvataInfo);
   CheckCacheBeforObject(record.tile);
-  if (record.userId != ownAvata_.userId) CheckWorldObject<WorldChar>(record);
+  if (record.userId != ownAvata_.userId) CheckWorldObject(record, schools());
   return true;
 }
 
 bool NWorldObjMgr::LoadWorldBoss(Reply row) {
-  return loadObject<WorldBoss>(readRecord(row, &CBossData::SetMonsterInfo));
+  return loadObject(readRecord(row, &CBossData::SetMonsterInfo), worldMapHooks().boss);
 }
 
 bool NWorldObjMgr::LoadWorldBossMsg(Reply row) {
-  return loadObject<WorldBoss>(readRecord(row, &CBossData::SetMsgMonsterInfo));
+  return loadObject(readRecord(row, &CBossData::SetMsgMonsterInfo), worldMapHooks().boss);
 }
 
 bool NWorldObjMgr::LoadWorldRss(Reply row) {
-  return loadObject<WorldResource>(readRecord(row, &CRssData::SetRssInfo));
+  return loadObject(readRecord(row, &CRssData::SetRssInfo), worldMapHooks().field);
 }
 
 bool NWorldObjMgr::LoadWorldMonster(Reply row) {
-  return loadObject<WorldMonster>(readRecord(row, &CMonsterData::read));
+  return loadObject(readRecord(row, &CMonsterData::read), worldMapHooks().monster);
 }
 
 bool NWorldObjMgr::LoadWorldBackStreet(Reply row) {
-  return loadObject<WorldBackStreet>(readRecord(row, &CBackStreetData::read));
+  return loadObject(readRecord(row, &CBackStreetData::read), worldMapHooks().backStreet);
 }
 
 bool NWorldObjMgr::LoadWorldFort(Reply row) {
@@ -209,9 +210,8 @@ bool NWorldObjMgr::LoadWorldFortMsg(Reply row) {
 }
 
 bool NWorldObjMgr::loadFort(Reply row, void (CFortData::*read)(Reply)) {
-  if (auto* fort = find<WorldMainFort>(readTile(row))) {
-    (fort->data().*read)(row);
-    fort->DataUpdate();
+  if (WorldObject* object = FindWorldObject(readTile(row))) {
+    worldMapHooks().changeFort(*object, [&](CFortData& fort) { (fort.*read)(row); });
   }
   return true;
 }
@@ -256,7 +256,7 @@ bool NWorldObjMgr::WorldObjectDead(Tile tile) {
 }
 
 bool NWorldObjMgr::CreateMyAvata() {
-  return CheckWorldObject<WorldChar>(ownAvata_);
+  return CheckWorldObject(ownAvata_, schools());
 }
 
 void NWorldObjMgr::MyAvataRePosition(Reply row) {
@@ -275,6 +275,15 @@ void NWorldObjMgr::MyAvataRePosition(Reply row) {
     CreateMyAvata();
   }
   SpawnEffect(ownAvata_.tile, true);
+}
+
+void NWorldObjMgr::ChangeAvataData(Tile tile, const std::function<void(CAvataData&)>& change) {
+  auto* school = find<WorldChar>(tile);
+  if (!school) return;
+  CAvataData data;
+  data.SetData(school->data());
+  change(data);
+  school->ChangeObjectData(data);
 }
 
 bool NWorldObjMgr::RemoveWorldAvata(UserId userId) {
@@ -341,7 +350,7 @@ void NWorldObjMgr::markRecent(Tile tile) {
 void NWorldObjMgr::LayerUpdate(engine::TileMap& map, const WorldLayers& layers) {
   WorldObjUpdate(map, layers);
   ClearOldList();
-  for (const auto& [id, march] : marches_) march->AttachChild(map, layers);
+  attachMarches(map, layers);
   ClearOldArrow();
   ArrowCliping();
   if (!viewLoaded_) return;
@@ -369,9 +378,7 @@ void NWorldObjMgr::CreateFortOccupation() {
     const Tile center = centerOf(*row);
     if (tile == center) continue;
     if (!objects_.contains(center)) {
-      const auto& fort = forts_.emplace_back(engine::make<WorldMainFort>(*row));
-      fort->CreateSpine();
-      AddNewObject(center, fort);
+      AddNewObject(center, forts_.emplace_back(worldMapHooks().fort(*row)));
     }
     AddNewObject(tile, FindWorldObject(center));
   }

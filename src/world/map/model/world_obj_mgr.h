@@ -1,22 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/reply.h"
 #include "engine/scene/ref.h"
 #include "world/map/model/arrow_data.h"
 #include "world/map/model/world_layers.h"
+#include "world/map/model/world_map_hooks.h"
 #include "world/map/model/world_records.h"
 
 class GameAvataNameBarUI;
 class GameBattleResultUI;
 class WorldArrow;
 class WorldChar;
-class WorldMainFort;
 class WorldObject;
 struct DataOccupation;
 
@@ -85,6 +87,9 @@ class NWorldObjMgr {
   bool CreateMyAvata();
   /// Moves the own school: [column, row, state, value].
   void MyAvataRePosition(Reply row);
+  /// Has the school on the tile show the record that the change makes of a copy of its own; nothing when the tile holds
+  /// no school.
+  void ChangeAvataData(Tile tile, const std::function<void(CAvataData&)>& change);
   /// Lets a school vanish; false when it is not on the map.
   bool RemoveWorldAvata(UserId userId);
   /// Has every name tag drawn anew with its school's next record.
@@ -131,6 +136,13 @@ class NWorldObjMgr {
   bool LoadWorldParentArrow(Reply row);
   /// Null when it is not on the map.
   [[nodiscard]] WorldArrow* FindArrow(MarchId id) const;
+  /// The record of the march on the map, or null.
+  [[nodiscard]] CArrowData* FindArrowData(MarchId id) const;
+  /// The record of the field on the tile, or null.
+  [[nodiscard]] CRssData* FindRssData(Tile tile) const;
+  /// Tells the field where the march's owner gathers that the march works there, or that it has left; see
+  /// `CArrowData::SetWorld`.
+  void ShowGathering(const CArrowData& march);
 
   /// These three update the timed job even when the march is not on the map.
   bool WorldArrowReturn(MarchId id, int totalSeconds, int secondsLeft);
@@ -172,10 +184,10 @@ class NWorldObjMgr {
   void ClearOccupation();
   void WorldObjectErrorCheck();
 
-  template <class Kind, class Record>
-  bool loadObject(const Record& record);
-  template <class Kind, class Record>
-  bool CheckWorldObject(const Record& record);
+  template <class Record>
+  bool loadObject(const Record& record, const WorldObjectMaker<Record>& maker);
+  template <class Record>
+  bool CheckWorldObject(const Record& record, const WorldObjectMaker<Record>& maker);
   bool loadFort(Reply row, void (CFortData::*read)(Reply));
   void RemoveCharObject(const WorldObject& object);
   void CheckCacheBeforObject(Tile tile);
@@ -189,16 +201,18 @@ class NWorldObjMgr {
   bool CreateWorldArrow(CArrowData march);
   void CreateArrow(CArrowData march);
   void ArrowCliping();
+  void attachMarches(engine::TileMap& map, const WorldLayers& layers);
+  void clearMarches();
 
   CAvataData ownAvata_;
-  engine::Ref<GameAvataNameBarUI> nameTagTemplate_;
+  MadeNode<GameAvataNameBarUI> nameTagTemplate_;
   std::set<int> maleCodes_;
 
   ByTile<engine::Ref<WorldObject>> objects_;  ///< A fort is under its centre and under every tile of its region.
   ByTile<const DataOccupation*> occupationTiles_;
-  std::vector<engine::Ref<WorldMainFort>> forts_;
+  std::vector<engine::Ref<WorldObject>> forts_;
   std::map<UserId, engine::Weak<WorldChar>> avatas_;
-  ByTile<engine::Weak<GameBattleResultUI>> battlePanels_;
+  ByTile<std::pair<engine::Weak<engine::Node>, GameBattleResultUI*>> battlePanels_;
 
   Tile viewCenter_;
   std::list<Tile> recentTiles_;            ///< The most recent first.

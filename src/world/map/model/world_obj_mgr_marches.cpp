@@ -6,11 +6,9 @@
 #include "net/requests/items/network_item.h"
 #include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
-#include "ui/framework/layer/base_layer.h"
-#include "world/map/labels/game_battle_result_ui.h"
+#include "world/map/model/world_map_hooks.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
-#include "world/map/objects/world_resource.h"
 
 namespace {
 
@@ -132,11 +130,11 @@ void NWorldObjMgr::WorldArrowCollect(Reply row) {
   CArrowData march;
   march.SetArrowDefault(row);
   march.ownerId = ownAvata_.userId;
-  const auto* field = find<WorldResource>(march.endTile);
+  const CRssData* field = FindRssData(march.endTile);
   if (!field) return;
-  march.targetLevel = field->data().level;
-  march.amount = field->GetReserve();
-  march.resource.emplace(field->data()).tile = {};
+  march.targetLevel = field->level;
+  march.amount = field->reserve;
+  march.resource.emplace(*field).tile = {};
   LoadCreateArrow(march);
   jobs().UpdateWorldMoveEvent(std::make_shared<CArrowData>(std::move(march)));
 }
@@ -182,9 +180,9 @@ bool NWorldObjMgr::LoadCreateArrow(CArrowData march) {
   const bool hasTimeLeft = march.remainingSeconds > 0;
   if (!hasTimeLeft && !march.isWaiting()) return true;
   if (march.kind == Collecting) {
-    auto* field = find<WorldResource>(march.endTile);
-    if (!field) return true;
-    field->SetCollectArrowData(march);
+    WorldObject* field = FindWorldObject(march.endTile);
+    if (!field || !worldMapHooks().fieldRecord(*field)) return true;
+    worldMapHooks().startGathering(*field, march);
   }
   const MarchId id = march.id;
   if (CreateWorldArrow(std::move(march)) && id == selectedMarchId && hasTimeLeft) RunSelectArrow(id);
@@ -222,6 +220,35 @@ void NWorldObjMgr::CreateArrow(CArrowData march) {
 WorldArrow* NWorldObjMgr::FindArrow(MarchId id) const {
   const auto found = marches_.find(id);
   return found == marches_.end() ? nullptr : found->second.get();
+}
+
+CArrowData* NWorldObjMgr::FindArrowData(MarchId id) const {
+  WorldArrow* march = FindArrow(id);
+  return march ? &march->data() : nullptr;
+}
+
+CRssData* NWorldObjMgr::FindRssData(Tile tile) const {
+  WorldObject* object = FindWorldObject(tile);
+  return object ? worldMapHooks().fieldRecord(*object) : nullptr;
+}
+
+void NWorldObjMgr::ShowGathering(const CArrowData& march) {
+  const WorldMapHooks& hooks = worldMapHooks();
+  if (march.kind == Collecting) {
+    WorldObject* field = FindWorldObject(march.endTile);
+    if (field && hooks.gathersOn(*field, march.ownerId)) hooks.startGathering(*field, march);
+  } else if (march.kind == CollectReturn) {
+    WorldObject* field = FindWorldObject(march.startTile);
+    if (field && hooks.gathersOn(*field, march.ownerId)) hooks.endGathering(*field);
+  }
+}
+
+void NWorldObjMgr::attachMarches(engine::TileMap& map, const WorldLayers& layers) {
+  for (const auto& [id, march] : marches_) march->AttachChild(map, layers);
+}
+
+void NWorldObjMgr::clearMarches() {
+  for (const auto& [id, march] : std::exchange(marches_, {})) march->clear();
 }
 
 bool NWorldObjMgr::WorldArrowReturn(MarchId id, int totalSeconds, int secondsLeft) {
@@ -276,7 +303,8 @@ bool NWorldObjMgr::SetWorldArrowEmoticon(Reply row) {
 }
 
 void NWorldObjMgr::RunSelectArrow(MarchId id) {
-  if (BaseLayer::m_LayerState == LobbyView::World) selectedMarchId = id;
+  const auto& showsWorld = worldMapHooks().showsWorld;
+  if (showsWorld && showsWorld()) selectedMarchId = id;
   LayerEventMgr::RunLayerEvent(EventId::MarchSelected, id);
 }
 
@@ -299,11 +327,12 @@ void NWorldObjMgr::ArrowCliping() {
 }
 
 GameBattleResultUI* NWorldObjMgr::CreateBattleResultUI(Tile tile, const WorldLayers& layers) {
-  auto& panel = battlePanels_[tile];
-  if (!panel && layers.overlay) {
-    const auto made = CGameUI::CreateUI<GameBattleResultUI>(nullptr);
-    layers.overlay->addChild(made, WorldLayers::kPanelZ);
-    panel = made;
+  auto& [node, panel] = battlePanels_[tile];
+  if (!node && layers.overlay) {
+    const auto made = worldMapHooks().battlePanel();
+    layers.overlay->addChild(made.node, WorldLayers::kPanelZ);
+    node = made.node;
+    panel = made.label;
   }
-  return panel;
+  return node ? panel : nullptr;
 }
