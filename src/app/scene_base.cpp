@@ -20,3 +20,7 @@ void SceneBase::update(float dt) {
   NNetworkMgr::getInstancePtr()->Update(dt);
   if (SceneControl::m_NextSceneType != SceneType::None) SceneControl::ChangeScene(SceneControl::m_NextSceneType);
 }
+
+SceneBase* SceneControl::currentScene() {
+  return dynamic_cast<SceneBase*>(currentRoot());
+}

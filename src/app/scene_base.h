@@ -1,13 +1,12 @@
 #pragma once
 
+#include "common/scene_root.h"
 #include "common/scene_steps.h"
 #include "engine/scene/scene.h"
 
 /// The root layer of a scene: the only child of the engine's scene. Holds the step and handles the back key.
-class SceneBase : public engine::Node {
+class SceneBase : public engine::Node, public SceneRoot {
  public:
-  static constexpr int kRootLayerTag = 11111;
-
   /// Builds a scene around a new root layer and starts that. When its `init` fails the scene is empty and `layer` null.
   template <class T>
   [[nodiscard]] static engine::Ref<engine::Scene> scene(T*& layer) {
@@ -30,12 +29,12 @@ class SceneBase : public engine::Node {
   virtual void InitKey();
   /// Lets go of the scene's content; also the first thing that happens when the scene is torn down.
   virtual void Clear() {}
-  virtual void SetLayerPos() {}
-  virtual void SetSceneStep(SceneStep step) { step_ = step.number; }
+  void SetLayerPos() override {}
+  void SetSceneStep(SceneStep step) override { step_ = step.number; }
   [[nodiscard]] virtual int GetSceneStep() const { return step_; }
   /// Ends the app, unless the scene knows better.
-  virtual void AppBack();
-  virtual void AppPause() {}
+  void AppBack() override;
+  void AppPause() override {}
 
   /// The tail of every scene's frame: the network's turn, then a pending scene change. Overrides call it last.
   void update(float dt) override;

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "common/scene_steps.h"
+#include "engine/scene/ref.h"
 #include "registry/scene_type.h"
 
+namespace engine {
+class Scene;
+}  // namespace engine
+
 class SceneBase;
+class SceneRoot;
 
 /// Switches between the game's scenes, and handles pause and resume. Game thread only.
 class SceneControl {
@@ -32,12 +39,28 @@ class SceneControl {
   /// Tears the running scene down and builds another.
   static void NextScene(SceneType type);
 
-  /// The root layer of the running scene; null when there is none, and in the logo scene.
+  // What the layers above lend at start-up: the app its scenes (app/register_scenes.cpp), and the services their hooks
+  // (fx/scene_hooks.cpp). Safe to do again.
+
+  using Builder = engine::Ref<engine::Scene> (*)();
+  /// The builder of a scene. A scene without one is not built: switching to it changes nothing.
+  static void addScene(SceneType type, Builder build);
+  /// Runs once the running scene has let go of its content, before the next is built.
+  static inline std::function<void()> onTearDown;
+  /// Runs once the next scene is built and has set the game's speed, before it runs.
+  static inline std::function<void(SceneType type)> onBuilt;
+
+  /// The root layer of the running scene; null when there is none, and in the logo scene. The app defines this one
+  /// (app/scene_base.cpp).
   [[nodiscard]] static SceneBase* currentScene();
+  /// The same, as what this class asks of it.
+  [[nodiscard]] static SceneRoot* currentRoot();
   /// `SetSceneStep` on the current scene, whichever that is.
   static void setStep(SceneStep step);
   /// Whether `m_CurrSceneType` is the lobby or a battle that counts: the scenes that stay in touch with the server.
   [[nodiscard]] static bool isOnlineScene();
+
+  // The app defines these five (app/pause_and_resume.cpp): they reach the sounds, the requests and the push channel.
 
   static void PauseGame();
   static void ResumeGame();

@@ -1,7 +1,7 @@
 #include "platform/java_bridge.h"
 
 #include "engine/scene/director.h"
-#include "net/connection/network_login.h"
+#include "platform/host_answers.h"
 
 JavaBridge* JavaBridge::getInstancePtr() {
   static JavaBridge instance;
@@ -9,11 +9,11 @@ JavaBridge* JavaBridge::getInstancePtr() {
 }
 
 void JavaBridge::CallbackPLATFORM(Text storeLetter) {
-  NNetworkLogin::getInstancePtr()->OnFlotform(storeLetter);
+  if (hostAnswers().platform) hostAnswers().platform(storeLetter);
 }
 
 void JavaBridge::CallbackGetUDID(Text deviceId, Text storeLetter) {
-  NNetworkLogin::getInstancePtr()->OnDeviceID(deviceId, storeLetter);
+  if (hostAnswers().deviceId) hostAnswers().deviceId(deviceId, storeLetter);
 }
 
 void JavaBridge::OnLogOut() {

@@ -1,27 +1,35 @@
 #include "platform/native_entries.h"
 
-#include "net/connection/app_version.h"
-#include "net/connection/network_login.h"
 #include "platform/google_service.h"
+#include "platform/host_answers.h"
 #include "platform/in_app.h"
 #include "platform/java_bridge.h"
+
+namespace {
+
+template <class Taker, class... Answer>
+void pass(const Taker& taker, const Answer&... answer) {
+  if (taker) taker(answer...);
+}
+
+}  // namespace
 
 namespace native {
 
 void CallbackIgawSetUser() {
-  NNetworkLogin::getInstancePtr()->onIgawSetUser();
+  pass(hostAnswers().analyticsUserSet);
 }
 
 void CallbackIgawGameInit() {
-  NNetworkLogin::getInstancePtr()->onIgawInit();
+  pass(hostAnswers().analyticsInitialised);
 }
 
 void CallbackStartSession() {
-  NNetworkLogin::getInstancePtr()->onIgawStartSession();
+  pass(hostAnswers().analyticsSessionStarted);
 }
 
 void CallbackIgawRequestPopup(int loaded) {
-  NNetworkLogin::getInstancePtr()->onIgawLoadPopup(loaded == 1);
+  pass(hostAnswers().analyticsPopupLoaded, loaded == 1);
 }
 
 void CallPlatform(const std::string& storeLetter) {
@@ -33,7 +41,7 @@ void CallbackGetUDID(const std::string& deviceId, const std::string& storeLetter
 }
 
 void CallbackGetAppVersion(const std::string& version, const std::string& deviceAddress) {
-  CAppVersion::getInstancePtr()->responseAppVersion(version, deviceAddress);
+  pass(hostAnswers().appVersion, version, deviceAddress);
 }
 
 void setPushToken(const std::string& token) {
@@ -41,7 +49,7 @@ void setPushToken(const std::string& token) {
 }
 
 void setPermissionResult(int granted) {
-  CAppVersion::getInstancePtr()->responsePermission(granted == 1);
+  pass(hostAnswers().permission, granted == 1);
 }
 
 void ResponseGoogleLogin(int success, const std::string& accountId, const std::string& accountName) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/scenes/scene_login.h"
 #include "arena/model/arena_manager.h"
 #include "common/scene_control.h"
 #include "engine/storage/key_value_store.h"
@@ -100,7 +99,7 @@ TEST_F(LoginFlow, LoginsAreFiveSecondsApart) {
 TEST_F(LoginFlow, ALogoutForgetsAPendingRelogin) {
   login.setReloginPending(true);
   NNetworkLogin::LobbyLogoutCallback();
-  EXPECT_EQ(SceneLogin::g_LoginFirstState, LoginStep::SignIn);
+  EXPECT_EQ(NNetworkLogin::g_LoginFirstState, LoginStep::SignIn);
 
   login.Login_Send(7);
   server.answer(R"([0, 0, [100, "Ann", 1]])");

@@ -25,7 +25,7 @@ bool SceneLogin::init() {
   NPackerMgr::getInstancePtr()->clearPackages();
   NPackerMgr::getInstancePtr()->loadPackages();
   layer_ = addLayer<LoginLayer>();
-  SetSceneStep(g_LoginFirstState);
+  SetSceneStep(NNetworkLogin::g_LoginFirstState);
   return layer_ != nullptr;
 }
 

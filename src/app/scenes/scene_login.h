@@ -6,12 +6,9 @@ class LoginLayer;
 enum class EventId;
 
 /// From "touch to start" to a successful login. Each step shows a screen, and the account flow of `NNetworkLogin`
-/// chooses the next.
+/// chooses the next. It begins at `NNetworkLogin::g_LoginFirstState`.
 class SceneLogin : public LayerScene {
  public:
-  /// The step with which a new login scene begins. A log-out sets `SignIn`, which skips the waits and the touch.
-  static inline LoginStep g_LoginFirstState = LoginStep::Settle;
-
   /// Creates and loads the managers that every later scene needs.
   static void CreateCommonMgr();
 

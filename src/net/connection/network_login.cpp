@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/scene_login.h"
 #include "common/scene_control.h"
 #include "common/util/calendar.h"
 #include "engine/storage/key_value_store.h"
@@ -53,7 +52,7 @@ void loadServers(ResultCode code, Reply reply) {
 }
 
 void restartAtSignIn() {
-  SceneLogin::g_LoginFirstState = LoginStep::SignIn;
+  NNetworkLogin::g_LoginFirstState = LoginStep::SignIn;
   SceneControl::NextChangeScene(SceneType::Login);
 }
 

@@ -25,6 +25,9 @@ class NNetworkLogin {
  public:
   static NNetworkLogin* getInstancePtr();
 
+  /// The step with which a new login scene begins. A log-out sets `SignIn`, which skips the waits and the touch.
+  static inline LoginStep g_LoginFirstState = LoginStep::Settle;
+
   // Questions to the host, and its answers
 
   void IgawSetUser();

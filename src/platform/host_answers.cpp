@@ -1,0 +1,6 @@
+#include "platform/host_answers.h"
+
+HostAnswers& hostAnswers() {
+  static HostAnswers answers;
+  return answers;
+}
