@@ -5,7 +5,7 @@
 #include "battle/actors/manager/character_manager.h"
 #include "battle/actors/manager/chemistry_mgr.h"
 #include "battle/flow/events/game_action_manager.h"
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "cards/widgets/base/card_widget.h"
 #include "data/common_error.h"
 #include "data/normal_data_mgr.h"
