@@ -16,6 +16,7 @@ class Node;
 }
 class BaseLayer;
 class CGameUI;
+class GameMode;
 class GameItem;
 enum class WorldAffectType;
 struct DataPassive;
@@ -69,6 +70,17 @@ class LayerPlayManager {
   ~LayerPlayManager() = default;
 };
 
+/// What owns a layer and runs its frame: `GameMode`.
+class LayerMode {
+ public:
+  [[nodiscard]] virtual GameMode* layerGameMode() = 0;
+  /// Null when it runs no battle.
+  [[nodiscard]] virtual LayerPlayManager* layerPlayManager() const = 0;
+
+ protected:
+  ~LayerMode() = default;
+};
+
 /// A node that is a fighter: `Character`.
 class LayerFighter {
  public:
@@ -95,6 +107,7 @@ struct LayerHooks {
   ScreenFactory toolTip;   ///< Makes a `LayerToolTip`.
   ScreenFactory scenario;  ///< Makes a `LayerScenario`.
   ScreenFactory tutorial;  ///< Makes a `LayerTutorial`.
+  ScreenFactory alarmBox;  ///< Makes an `AlarmBox`.
   LayerGuide* guide = nullptr;
   /// Has the research screen show the group's research, at the player's level in it.
   std::function<void(CGameUI& screen, int researchGroup)> showResearch;
