@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "cards/decks/game_deck_popup.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"

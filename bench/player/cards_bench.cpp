@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "data/packer.h"
 #include "events/layer_event_mgr.h"

@@ -7,10 +7,10 @@
 #include "data/reply.h"
 #include "engine/core/diagnostics.h"
 #include "engine/core/random.h"
+#include "fx/effect_tiers.h"
 #include "fx/re_skeleton_animation.h"
 #include "fx/sound_mgr.h"
 #include "fx/spine_cache.h"
-#include "ui/framework/layer/base_layer.h"
 
 using namespace engine;
 
@@ -90,12 +90,12 @@ void NEffectMgr::Clear() {
   uiEffects_.clear();
 }
 
-void NEffectMgr::setLayer(BaseLayer* layer) {
+void NEffectMgr::setLayer(Node* layer) {
   layer_ = layer;
 }
 
-BaseLayer* NEffectMgr::layer() const {
-  return layer_;
+EffectTiers* NEffectMgr::layer() const {
+  return dynamic_cast<EffectTiers*>(layer_.get());
 }
 
 // Shaders
@@ -180,17 +180,18 @@ ReSkeletonAnimation* NEffectMgr::play(const DataEffectData& effect, Node* parent
 }
 
 void NEffectMgr::addToLayer(ReSkeletonAnimation& node, EffectLayer where) const {
-  if (!layer_) return;
+  EffectTiers* tiers = layer();
+  if (!tiers) return;
   switch (where) {
     case EffectLayer::None: return;
-    case EffectLayer::Back: return layer_->AddEffect(&node, false);
-    case EffectLayer::Front: return layer_->AddEffect(&node, true);
-    case EffectLayer::Char: return layer_->AddEffectGame(&node);
-    case EffectLayer::Ui: return layer_->AddEffectUI(&node);
-    case EffectLayer::UiLayer: return layer_->AddUI(&node);
+    case EffectLayer::Back: return tiers->AddEffect(&node, false);
+    case EffectLayer::Front: return tiers->AddEffect(&node, true);
+    case EffectLayer::Char: return tiers->AddEffectGame(&node);
+    case EffectLayer::Ui: return tiers->AddEffectUI(&node);
+    case EffectLayer::UiLayer: return tiers->AddUI(&node);
     case EffectLayer::OutLineBack:
     case EffectLayer::OutLineFront:
-      if (Node* outLine = layer_->tier(LayerTier::OutLine)) {
+      if (Node* outLine = tiers->outLineTier()) {
         outLine->addChild(&node, where == EffectLayer::OutLineFront ? kOutLineFrontZOrder : kBackZOrder);
       }
   }

@@ -16,7 +16,7 @@ class Node;
 class ShaderState;
 class SkeletonNode;
 }  // namespace engine
-class BaseLayer;
+class EffectTiers;
 
 /// Plays effects by name, and hands out the character shaders. Game thread only.
 ///
@@ -32,9 +32,9 @@ class NEffectMgr {
   /// Reads "jsondata/EffectData.json" in place of what was read before.
   void LoadData();
   void Clear();
-  /// The layer on whose tiers effects are placed.
-  void setLayer(BaseLayer* layer);
-  [[nodiscard]] BaseLayer* layer() const;
+  /// The layer on whose tiers effects are placed, which is an `EffectTiers`.
+  void setLayer(engine::Node* layer);
+  [[nodiscard]] EffectTiers* layer() const;
 
   // Shaders. An index out of range gives null, which is the plain look.
 
@@ -96,7 +96,7 @@ class NEffectMgr {
   ReSkeletonAnimation* play(const DataEffectData& effect, engine::Node* parent, engine::Vec2 point);
   void addToLayer(ReSkeletonAnimation& node, EffectLayer where) const;
 
-  engine::Weak<BaseLayer> layer_;
+  engine::Weak<engine::Node> layer_;
   std::array<ShaderStatePtr, kShaderCount> shaders_;
   ByName<DataEffectData> effects_;
   ByName<UIEffectData> uiEffects_;

@@ -1,6 +1,7 @@
 #include "lobby/screens.h"
 
 #include "lobby/alarms/game_alarm_action_ui.h"
+#include "lobby/alarms/game_alarm_ui.h"
 #include "lobby/hud/game_hud_map_ui.h"
 #include "lobby/hud/game_hud_ui.h"
 #include "lobby/hud/game_lobby_hud_top.h"
@@ -14,11 +15,13 @@
 #include "lobby/quests/game_quest_point_reward.h"
 #include "lobby/quests/game_quest_ui.h"
 #include "lobby/school/game_lobby_school.h"
+#include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerLobbyScreens(LobbyScreens& screens) {
   screens.hud = LobbyScreens::factory<GameHudUI>();
   screens.topBar = LobbyScreens::factory<GameLobbyHudTop>();
+  layerHooks().alarmBox = LobbyScreens::factory<GameAlarmUI>();
   screens.addPopup<GameHudMapUI>(PopupId::HudMap);
   screens.addPopup<GameAlarmActionUI>(PopupId::ActionAlarm);
   screens.addPopup<GameBuffListUI>(PopupId::BuffList);

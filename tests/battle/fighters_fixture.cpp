@@ -6,7 +6,7 @@
 
 #include "battle/actors/manager/chemistry_mgr.h"
 #include "battle/flow/events/game_action_manager.h"
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "common/game_static.h"
 #include "common/scene_control.h"
 #include "data/normal_data_mgr.h"

@@ -1,4 +1,4 @@
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 
 #include <gtest/gtest.h>
 

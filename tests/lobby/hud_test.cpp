@@ -6,7 +6,7 @@
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_hud_ui.h"
-#include "lobby/hud/hud_guide.h"
+#include "lobby/model/hud_guide.h"
 #include "lobby/screens.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "engine/core/diagnostics.h"
 #include "events/layer_event_mgr.h"

@@ -6,7 +6,7 @@
 #include "battle/actors/ai/script/ai_data_mgr.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/game_mode.h"
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "battle/flow/skill_objects/skill_obj_manager.h"
 #include "common/game_static.h"
 #include "common/scene_control.h"

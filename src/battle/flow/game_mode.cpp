@@ -34,6 +34,10 @@ bool GameMode::init() {
   return true;
 }
 
+LayerPlayManager* GameMode::layerPlayManager() const {
+  return playManager();
+}
+
 void GameMode::CreateManager() {
   skillObjects_ = std::make_unique<SkillObjManager>(this);
 }

@@ -8,6 +8,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/node.h"
 #include "registry/popup_id.h"
+#include "ui/framework/layer/layer_hooks.h"
 
 class BaseLayer;
 class GameItem;
@@ -30,7 +31,7 @@ struct sBattleModeSlot;
 
 /// What a battle scene, or the lobby scene, creates first. It owns the layer and the managers, runs their frame, and is
 /// what every event runs against.
-class GameMode : public engine::Node {
+class GameMode : public engine::Node, public LayerMode {
  public:
   /// Where a fighter waits that is alive but must not be seen.
   static constexpr engine::Vec2 kParkingPlace{-5000, -5000};
@@ -59,6 +60,8 @@ class GameMode : public engine::Node {
   [[nodiscard]] virtual BaseLayer* GetLayer() const { return nullptr; }
   /// Null in the lobby. Both are null after `Clear`.
   [[nodiscard]] GamePlayManager* playManager() const { return playManager_.get(); }
+  GameMode* layerGameMode() override { return this; }
+  [[nodiscard]] LayerPlayManager* layerPlayManager() const override;
   [[nodiscard]] SkillObjManager* skillObjects() const { return skillObjects_.get(); }
 
   /// The scene's touches. Returning true asks for the touch's other phases.

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
+#include "lobby/model/alarm_roles.h"
 #include "ui/framework/base/game_ui.h"
 
 /// One small box of `NAlarmMgr`. It closes by hiding itself, when its time is up or it is touched.
-class GameAlarmUI : public CGameUI {
+class GameAlarmUI : public CGameUI, public AlarmBox {
  public:
   bool init() override;
 
   /// Any "<br>" is left out: the box breaks the lines itself.
-  void SetMessage(std::string_view text);
-  /// Slides in, stays for a while and closes.
-  void AlarmMoveAction();
+  void SetMessage(std::string_view text) override;
+  void AlarmMoveAction() override;
 
  private:
   void AlarmRemove() { setVisible(false); }

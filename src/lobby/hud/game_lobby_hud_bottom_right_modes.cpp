@@ -5,7 +5,7 @@
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
-#include "lobby/hud/hud_guide.h"
+#include "lobby/model/hud_guide.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "player/game_db_mgr.h"

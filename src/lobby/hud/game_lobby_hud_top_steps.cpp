@@ -9,7 +9,7 @@
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "lobby/hud/game_lobby_hud_top.h"
-#include "lobby/hud/hud_guide.h"
+#include "lobby/model/hud_guide.h"
 #include "registry/deck_type.h"
 #include "registry/guide_type.h"
 #include "registry/post_kind.h"

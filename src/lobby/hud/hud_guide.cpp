@@ -1,4 +1,4 @@
-#include "lobby/hud/hud_guide.h"
+#include "lobby/model/hud_guide.h"
 
 #include "ui/framework/layer/layer_hooks.h"
 

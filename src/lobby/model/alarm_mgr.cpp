@@ -6,11 +6,11 @@
 #include "data/records/cards.h"
 #include "data/records/messages.h"
 #include "data/records/world.h"
-#include "lobby/alarms/game_alarm_ui.h"
+#include "engine/scene/node.h"
+#include "lobby/model/alarm_roles.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db/data_default.h"
 #include "registry/push_type.h"
-#include "ui/framework/layer/base_layer.h"
 
 namespace {
 
@@ -61,38 +61,40 @@ NAlarmMgr* NAlarmMgr::getInstancePtr() {
   return alarms;
 }
 
+AlarmLayer* NAlarmMgr::layer() const {
+  return dynamic_cast<AlarmLayer*>(layer_.get());
+}
+
 void NAlarmMgr::MsgResultParsing(PushType type, Reply arguments) {
-  if (!layer_ || isOwnAction(type, arguments)) return;
-  if (const auto* row = gameTables().probe<DataAlarmMsg>(type)) {
-    layer_->SetSystemMsg(MessageId::Status, alarmText(*row, arguments));
-  }
+  AlarmLayer* layer = this->layer();
+  if (!layer || isOwnAction(type, arguments)) return;
+  if (const auto* row = gameTables().probe<DataAlarmMsg>(type)) layer->ShowAlarmMessage(alarmText(*row, arguments));
 }
 
 void NAlarmMgr::MsgShow(std::string_view text) {
-  if (!layer_) return;
-  const auto box = CGameUI::CreateUI<GameAlarmUI>(layer_);
-  box->SetMessage(text);
+  AlarmLayer* layer = this->layer();
+  if (!layer) return;
+  const engine::Ref<engine::Node> box = layer->CreateAlarmBox();
+  if (!box) return;
+  dynamic_cast<AlarmBox&>(*box).SetMessage(text);
   AlarmAddLayer(*box);
 }
 
-void NAlarmMgr::AlarmAddLayer(GameAlarmUI& box) {
+void NAlarmMgr::AlarmAddLayer(engine::Node& box) {
   box.setPosition(stackPosition(boxes_.size()));
   box.setZOrder(kAlarmZOrder);
-  layer_->AddEffectUIFront(&box);
+  layer()->AddAlarmBox(box);
   boxes_.emplace_back(&box);
-  box.AlarmMoveAction();
+  dynamic_cast<AlarmBox&>(box).AlarmMoveAction();
 }
 
-void NAlarmMgr::SetBaseLayer(BaseLayer* layer) {
+void NAlarmMgr::SetBaseLayer(engine::Node* layer) {
   layer_ = layer;
-  for (GameAlarmUI* box : boxes_) {
-    box->setOwnerLayer(layer);
-    layer->AddEffectUIFront(box);
-  }
+  for (engine::Node* box : boxes_) this->layer()->AdoptAlarmBox(*box);
 }
 
 void NAlarmMgr::AlarmRemove() {
-  const auto hasClosed = [](GameAlarmUI* box) {
+  const auto hasClosed = [](engine::Node* box) {
     if (box->isVisible()) return false;
     box->removeFromParent();
     return true;
@@ -103,5 +105,5 @@ void NAlarmMgr::AlarmRemove() {
 
 void NAlarmMgr::DetachBaseLayer() {
   layer_.reset();
-  for (GameAlarmUI* box : boxes_) box->detach();
+  for (engine::Node* box : boxes_) box->detach();
 }

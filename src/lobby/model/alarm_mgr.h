@@ -6,8 +6,10 @@
 #include "data/reply.h"
 #include "engine/scene/ref.h"
 
-class BaseLayer;
-class GameAlarmUI;
+namespace engine {
+class Node;
+}
+class AlarmLayer;
 enum class PushType;
 
 /// Shows the notices that belong to no screen, on whichever layer is running. Without one they are dropped.
@@ -22,7 +24,8 @@ class NAlarmMgr {
 
   // For the scene layers: when they start, each frame, and when they are cleared. Boxes outlive a change of scene.
 
-  void SetBaseLayer(BaseLayer* layer);
+  /// The layer is an `AlarmLayer`.
+  void SetBaseLayer(engine::Node* layer);
   /// Drops the boxes that have closed, and has the others close up.
   void AlarmRemove();
   void DetachBaseLayer();
@@ -30,9 +33,10 @@ class NAlarmMgr {
  private:
   NAlarmMgr() = default;
 
-  void AlarmAddLayer(GameAlarmUI& box);
+  [[nodiscard]] AlarmLayer* layer() const;
+  void AlarmAddLayer(engine::Node& box);
 
-  engine::Weak<BaseLayer> layer_;
-  /// Oldest, and lowest, first.
-  std::vector<engine::Ref<GameAlarmUI>> boxes_;
+  engine::Weak<engine::Node> layer_;
+  /// `AlarmBox`es, oldest, and lowest, first.
+  std::vector<engine::Ref<engine::Node>> boxes_;
 };

@@ -22,7 +22,6 @@ void GuideManager::Init() {
   initGuideProcess();
   checkGuideProcessParser();
   LoadCompleteGuide();
-  layerHooks().guide = this;
 }
 
 int GuideManager::LoadCompleteGuide() {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <set>
 
-#include "lobby/hud/hud_guide.h"
 #include "lobby/model/guide_lock.h"
+#include "lobby/model/hud_guide.h"
+#include "lobby/model/layer_guide.h"
+#include "lobby/model/lobby_guide.h"
 #include "registry/guide_type.h"
-#include "ui/framework/layer/layer_hooks.h"
-#include "ui/framework/lobby/lobby_roles.h"
 
 struct DataGuide;
 
@@ -19,7 +19,7 @@ class GuideManager final : public LayerGuide, public LobbyGuide, public HudGuide
  public:
   static GuideManager* getInstancePtr();
 
-  /// Also makes this the guide of the scene layers.
+  /// The app then makes this the guide of the scene layers.
   void Init();
   /// Reads the number of the last completed guide from the account's settings.
   int LoadCompleteGuide();

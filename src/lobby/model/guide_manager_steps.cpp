@@ -1,16 +1,14 @@
 // How the guide works through the steps of a script.
 
-#include "battle/flow/events/game_action_manager.h"
-#include "cards/widgets/base/card_widget.h"
 #include "data/records/quests.h"
 #include "engine/core/clock.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
+#include "lobby/model/guide_hooks.h"
 #include "lobby/model/guide_manager.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "ui/framework/layer/base_layer.h"
 
 using namespace engine;
 
@@ -27,9 +25,8 @@ bool checkProcessStageDeckSetting() {
 
 /// What takes the clicks on a target; may be null.
 Widget* clickableOf(Node* target) {
-  if (auto* card = dynamic_cast<CardWidget*>(target)) return card->getCardFrameButton();
-  if (auto* fighter = dynamic_cast<LayerFighter*>(target)) return dynamic_cast<Widget*>(fighter->touchWidget());
-  return dynamic_cast<Button*>(target);
+  const auto& clickable = guideHooks().clickableOf;
+  return clickable ? clickable(target) : dynamic_cast<Button*>(target);
 }
 
 void goOnToNextStep() {
@@ -38,6 +35,11 @@ void goOnToNextStep() {
 }
 
 }  // namespace
+
+GuideHooks& guideHooks() {
+  static GuideHooks hooks;
+  return hooks;
+}
 
 void GuideManager::initGuideProcess() {
   running_ = false;
@@ -69,7 +71,9 @@ bool GuideManager::RunGuideProcess(GameMode* mode) {
   } else if (failedStep_) {
     moreSteps_ = false;
   }
-  if (!IsProcessMax()) GameActionManager::GuideRunGameAction(mode, steps()[step_]);
+  if (!IsProcessMax()) {
+    if (const auto& runAction = guideHooks().runAction) runAction(mode, steps()[step_]);
+  }
   return true;
 }
 
@@ -115,7 +119,7 @@ void GuideManager::checkProcess() {
 }
 
 bool GuideManager::isCheckGuideProcessPass(int tag, std::string_view action) {
-  const bool passes = (tag == kCityButtonTag && BaseLayer::m_LayerState != LobbyView::School) ||
+  const bool passes = (tag == kCityButtonTag && guideHooks().lobbyView() != LobbyView::School) ||
                       (tag == kStageDeckButtonTag && checkProcessStageDeckSetting());
   if (passes) LayerEventMgr::RunLayerEvent(EventId::GuideRunAction, std::string{action});
   return passes;

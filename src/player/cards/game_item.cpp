@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/card_bonuses.h"
 #include "data/records/grades.h"

@@ -9,11 +9,11 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
+#include "battle/actors/model/character_table.h"
 #include "battle/screens/widgets/gauge_stack.h"
 #include "battle/screens/widgets/hp_gauge.h"
 #include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
-#include "data/table_file.h"
 #include "engine/render/texture_cache.h"
 #include "fx/re_skeleton_animation.h"
 #include "fx/spine_cache.h"
@@ -95,8 +95,7 @@ void CharacterManager::Clear() {
   LobbyClear();
   Init();
   commands_.clear();
-  rowsById_.clear();
-  rows_.clear();
+  CharacterTable::getInstancePtr()->Clear();
 }
 
 // The character table
@@ -106,23 +105,15 @@ bool CharacterManager::LoadData() {
 }
 
 bool CharacterManager::LoadData(const DataFileReader& files) {
-  rowsById_.clear();
-  rows_.clear();
-  if (!readTable<DataCharacter>(files, DataCharacter::kFile, rows_)) return false;
-  for (const DataCharacter& row : rows_) rowsById_[row.id] = &row;
-  return true;
+  return CharacterTable::getInstancePtr()->LoadData(files);
 }
 
 const DataCharacter* CharacterManager::GetData(uint32_t characterId) const {
-  const auto found = rowsById_.find(characterId);
-  return found != rowsById_.end() ? found->second : nullptr;
+  return CharacterTable::getInstancePtr()->GetData(characterId);
 }
 
 void CharacterManager::GetGroupCharData(uint32_t groupId, std::vector<const DataCharacter*>& rows) const {
-  for (const DataCharacter& row : rows_) {
-    if (row.groupId == groupId) rows.push_back(&row);
-  }
-  std::ranges::stable_sort(rows, {}, &DataCharacter::id);
+  CharacterTable::getInstancePtr()->GetGroupCharData(groupId, rows);
 }
 
 // Creation

@@ -68,7 +68,8 @@ class CharacterManager {
 
   // The character table
 
-  /// Reads it in place of what was read before, while no character exists. False when there is no such file.
+  /// Those of `CharacterTable`. Reads it in place of what was read before, while no character exists. False when
+  /// there is no such file.
   bool LoadData();
   bool LoadData(const DataFileReader& files);
   /// Null, and silent, for an id without a row.
@@ -296,9 +297,6 @@ class CharacterManager {
   void PlayerOnGather(engine::Vec2 point);
   void PlayerAllAggro(InstanceId target);
   [[nodiscard]] Character* searchablePlayer(InstanceId id) const;
-
-  std::vector<DataCharacter> rows_;
-  std::map<uint32_t, const DataCharacter*> rowsById_;
 
   InstanceId lastId_ = 0;
   CharacterMap battleMap_;

@@ -9,7 +9,7 @@
 #include "battle/actors/manager/character_manager.h"
 #include "battle/flow/events/spawn_events.h"
 #include "battle/flow/game_mode.h"
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "common/game_static.h"
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
@@ -92,15 +92,6 @@ float soldierShare(int bout, bool hasSecondRow, bool hasThirdRow) {
 BattleModeManager* BattleModeManager::getInstancePtr() {
   static auto* const manager = new BattleModeManager;
   return manager;
-}
-
-BattleModeManager::ReplayScript BattleModeManager::replayScript() const {
-  const auto report = currentReport();
-  if (report && report->type == PostDetailType::SchoolAttack) {
-    return {"stagedata/AddMode/30VS30_Occupy.json", "DefaultFormation"};
-  }
-  if (isFiveOnFive) return {"stagedata/AddMode/5VS5.json", "5VS5Formation"};
-  return {"stagedata/AddMode/30VS30.json", "DefaultFormation"};
 }
 
 void BattleModeManager::Clear() {

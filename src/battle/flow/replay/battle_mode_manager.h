@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/actors/fighter/fighter_types.h"
+#include "battle/flow/model/battle_replay.h"
 #include "battle/flow/replay/battle_team_slot.h"
 #include "engine/scene/geometry.h"
 #include "registry/ids.h"
@@ -31,8 +32,7 @@ struct sBattleSoldier {
 class BattleModeManager {
  public:
   static constexpr int kBoutCount = BattleTeamSlot::kRowCount;
-  /// A report rolls the same numbers at every showing.
-  static constexpr uint32_t kReplaySeed = 10000000;
+  static constexpr uint32_t kReplaySeed = BattleReplay::kReplaySeed;
 
   /// What the HUD shows of a side. The drops are percent of a gauge per second.
   struct Gauges {
@@ -46,16 +46,12 @@ class BattleModeManager {
     float time = 0;  ///< Seconds into the bout.
   };
 
-  /// The stage script and the formation that show a report.
-  struct ReplayScript {
-    std::string_view stage;
-    std::string_view formation;
-  };
+  using ReplayScript = BattleReplay::ReplayScript;
 
   static BattleModeManager* getInstancePtr();
 
   /// Those of the mail's current report: a school battle has its own yard, and otherwise `isFiveOnFive` decides.
-  [[nodiscard]] ReplayScript replayScript() const;
+  [[nodiscard]] ReplayScript replayScript() const { return BattleReplay::getInstancePtr()->replayScript(); }
 
   /// Starts afresh with the formation of `GameStatic::m_strBattleModeFormation`, the current report and the seed.
   void LoadFormation();
@@ -88,8 +84,8 @@ class BattleModeManager {
   [[nodiscard]] const Gauges& defender() const { return defender_.gauges; }
   [[nodiscard]] const std::vector<Injury>& injuries() const { return injuries_; }
 
-  /// One bout of five a side, and not three. Whoever asks for a replay sets it, for the choice of the script.
-  bool isFiveOnFive = false;
+  /// That of `BattleReplay`.
+  bool& isFiveOnFive = BattleReplay::getInstancePtr()->isFiveOnFive;
 
  private:
   struct Candidate {

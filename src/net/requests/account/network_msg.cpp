@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/flow/replay/battle_mode_manager.h"
+#include "battle/flow/model/battle_replay.h"
 #include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_login.h"
@@ -32,7 +32,7 @@ void startReplay(PostDetailType type) {
     case PostDetailType::CollectBattle:
     case PostDetailType::Gathering:
     case PostDetailType::SchoolAttack:
-      BattleModeManager::getInstancePtr()->isFiveOnFive =
+      BattleReplay::getInstancePtr()->isFiveOnFive =
           type == PostDetailType::Battle || type == PostDetailType::CollectBattle;
       LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
       break;

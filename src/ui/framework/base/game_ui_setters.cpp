@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "battle/actors/manager/character_manager.h"
+#include "battle/actors/model/character_table.h"
 #include "common/game_static.h"
 #include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
@@ -165,7 +165,7 @@ Sprite* CGameUI::setAddNodeBackSprite(std::string_view file, std::string_view ho
 void CGameUI::setRepresent(Node* holder, int id, bool isItem) {
   if (isItem) {
     if (const auto* item = gameTables().probe<DataItem>(id)) setAddNodeSpriteFrame(item->picture, holder);
-  } else if (const auto* character = CharacterManager::getInstancePtr()->GetData(id)) {
+  } else if (const auto* character = CharacterTable::getInstancePtr()->GetData(id)) {
     setAddNodeSpriteFrame(character->icon + ".png", holder);
   }
 }

@@ -12,6 +12,7 @@
 #include "lobby/model/alarm_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/base/game_ui.h"
+#include "ui/framework/layer/layer_hooks.h"
 #include "world/map/model/arrive_list_mgr.h"
 
 using namespace engine;
@@ -74,6 +75,25 @@ void BaseLayer::Start() {
   NAlarmMgr::getInstancePtr()->SetBaseLayer(this);
   LayerEventMgr::SceneStart();
   NArriveListMgr::getInstancePtr()->ArriveEffectCheck();
+}
+
+void BaseLayer::ShowAlarmMessage(std::string_view text) {
+  SetSystemMsg(MessageId::Status, text);
+}
+
+Ref<Node> BaseLayer::CreateAlarmBox() {
+  const LayerHooks::ScreenFactory& factory = layerHooks().alarmBox;
+  if (!factory) return nullptr;
+  return factory(this);
+}
+
+void BaseLayer::AddAlarmBox(Node& box) {
+  AddEffectUIFront(&box);
+}
+
+void BaseLayer::AdoptAlarmBox(Node& box) {
+  dynamic_cast<CGameUI&>(box).setOwnerLayer(this);
+  AddEffectUIFront(&box);
 }
 
 void BaseLayer::CreateLayer() {

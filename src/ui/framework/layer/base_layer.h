@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "fx/effect_tiers.h"
+#include "lobby/model/alarm_roles.h"
 #include "registry/popup_id.h"
 #include "registry/scene_type.h"
 #include "ui/framework/layer/layer_tier.h"
@@ -19,6 +21,7 @@ class Widget;
 class CGameUI;
 class GameMode;
 class GameMsgPopup;
+class LayerMode;
 class LayerPlayManager;
 class LayerToolTip;
 class WorldObject;
@@ -44,7 +47,7 @@ enum class BackgroundKind {
 /// It holds the tiers, delivers the UI events each frame, and offers what every screen needs: message boxes, locks,
 /// the tooltip and the guide's finger. Make one with `engine::create`, add it to the scene and call `Start`; it
 /// updates itself. Events are raised and handled through `LayerEventMgr`.
-class BaseLayer : public engine::Node, public AssetMsgPopup {
+class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers, public AlarmLayer {
  public:
   /// What `GetLastHistory` gives on a layer that keeps no history.
   static constexpr PopupId kNoHistory{0};
@@ -79,20 +82,21 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
 
   /// Null before `Start` and after `Clear`, when the adders do nothing.
   [[nodiscard]] engine::Node* tier(LayerTier which) const { return tiers_[static_cast<size_t>(which)]; }
+  [[nodiscard]] engine::Node* outLineTier() const override { return tier(LayerTier::OutLine); }
 
   void AddBack(engine::Node* node);
-  void AddEffect(engine::Node* node, bool front);
-  virtual void AddEffectGame(engine::Node* node);
+  void AddEffect(engine::Node* node, bool front) override;
+  void AddEffectGame(engine::Node* node) override;
   virtual void AddHero(engine::Node* node);
   virtual void AddNpc(engine::Node* node);
   void AddSkill(engine::Node* node);
   void AddDamage(engine::Node* node);
-  void AddUI(engine::Node* node);
+  void AddUI(engine::Node* node) override;
   void AddUIPopup(engine::Node* node);
   void AddUIMsgPopup(engine::Node* node);
   void AddEffectUIFront(engine::Node* node);
   void AddZoomLayer(engine::Node* node, int zOrder);
-  void AddEffectUI(engine::Node* node);
+  void AddEffectUI(engine::Node* node) override;
   void AddStage(engine::Node* node);
 
   /// Centres and scales the layer, and places the letterbox bars.
@@ -119,6 +123,13 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   bool CloseMsgPopup();
   /// Has the box removed in the next frame.
   void PendingRemoveMsgPopup(MessageId id);
+
+  // The notices of `NAlarmMgr`
+
+  void ShowAlarmMessage(std::string_view text) override;
+  [[nodiscard]] engine::Ref<engine::Node> CreateAlarmBox() override;
+  void AddAlarmBox(engine::Node& box) override;
+  void AdoptAlarmBox(engine::Node& box) override;
 
   // Locks: while any of the three is on, nothing can be touched.
 
@@ -175,7 +186,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
 
   /// The mode that owns this layer; null on the way into the game.
   [[nodiscard]] GameMode* gameMode() const { return gameMode_; }
-  void setGameMode(GameMode* mode) { gameMode_ = mode; }
+  void setGameMode(LayerMode* mode);
 
   void SetPlayBackGround(std::string_view name, BackgroundKind kind);
   /// Gives a look to a skeleton, or to all the pictures of a subtree.
@@ -292,6 +303,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup {
   SceneType nextScene_ = SceneType::None;
 
   GameMode* gameMode_ = nullptr;
+  LayerMode* layerMode_ = nullptr;  ///< The same.
   std::string backgroundName_;
   engine::Weak<engine::Node> background_;
   Arrivals arrivals_ = Arrivals::None;

@@ -1,6 +1,6 @@
 // The UI events that every scene answers, and the switches to the battles.
 
-#include "battle/flow/replay/battle_mode_manager.h"
+#include "battle/flow/model/battle_replay.h"
 #include "common/game_share.h"
 #include "common/game_static.h"
 #include "common/scene_control.h"
@@ -109,15 +109,15 @@ void BaseLayer::onRewardStage() {
 }
 
 void BaseLayer::onGoBattleScene() {
-  const auto [stage, formation] = BattleModeManager::getInstancePtr()->replayScript();
+  const auto [stage, formation] = BattleReplay::getInstancePtr()->replayScript();
   prepareBattle(BattleModeType::Normal, stage, formation);
-  Random::instance().seed(BattleModeManager::kReplaySeed);
+  Random::instance().seed(BattleReplay::kReplaySeed);
   ChangeScene(SceneType::BattlePlay);
 }
 
 void BaseLayer::onGoRaidScene() {
   prepareBattle(BattleModeType::Raid, "stagedata/AddMode/RaidText.json", "");
-  Random::instance().seed(BattleModeManager::kReplaySeed);
+  Random::instance().seed(BattleReplay::kReplaySeed);
   ChangeScene(SceneType::RaidPlay);
 }
 

@@ -1,7 +1,5 @@
 // What the scene layer lays over its screens: the tooltip, story scenes and battle tutorials.
 
-#include "battle/flow/game_mode.h"
-#include "battle/flow/play/game_play_manager.h"
 #include "events/layer_event_mgr.h"
 #include "player/game_db_mgr.h"
 #include "registry/hud_mode.h"
@@ -94,8 +92,13 @@ void BaseLayer::ResumeToolTip() {
 
 // Story scenes and tutorials
 
+void BaseLayer::setGameMode(LayerMode* mode) {
+  layerMode_ = mode;
+  gameMode_ = mode ? mode->layerGameMode() : nullptr;
+}
+
 LayerPlayManager* BaseLayer::playManager() const {
-  return gameMode_ ? gameMode_->playManager() : nullptr;
+  return layerMode_ ? layerMode_->layerPlayManager() : nullptr;
 }
 
 void BaseLayer::setPlayState(eGame_Play_Type state) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
+#include "lobby/model/layer_guide.h"
 #include "registry/play_state.h"
 
 // A scene layer includes none of the screens that it opens. It knows them by the interfaces here, which they derive
@@ -15,6 +16,7 @@ class Node;
 }
 class BaseLayer;
 class CGameUI;
+class GameMode;
 class GameItem;
 enum class WorldAffectType;
 struct DataPassive;
@@ -57,33 +59,6 @@ class LayerTutorial {
   ~LayerTutorial() = default;
 };
 
-/// The guide that leads a new player from button to button: `GuideManager`.
-class LayerGuide {
- public:
-  /// Whether the player is following the guide.
-  [[nodiscard]] virtual bool isGuideRunning() const = 0;
-  [[nodiscard]] virtual bool isGuideDone() const = 0;
-  /// Whether the present guide has no step left.
-  [[nodiscard]] virtual bool areStepsUsedUp() const = 0;
-
-  /// Notes that the present step could not point at its target. The layer has it tried again until that is cleared.
-  virtual void setErrorProcess() = 0;
-  virtual void clearErrorProcess() = 0;
-  [[nodiscard]] virtual bool hasErrorProcess() const = 0;
-
-  /// Lets a click on the target end the present step.
-  virtual void setGuideClickEvent(engine::Node* target) = 0;
-  /// `checkGuideProcess` for the present guide and step.
-  virtual void checkCurrentStep() = 0;
-  /// Resets the steps: the player has touched something else.
-  virtual void initGuideProcess() = 0;
-  /// The player has pressed the overlay's copy of the target.
-  virtual void onAttachGuideButton(engine::Node* button) = 0;
-
- protected:
-  ~LayerGuide() = default;
-};
-
 /// What runs a battle: `GamePlayManager`.
 class LayerPlayManager {
  public:
@@ -93,6 +68,17 @@ class LayerPlayManager {
 
  protected:
   ~LayerPlayManager() = default;
+};
+
+/// What owns a layer and runs its frame: `GameMode`.
+class LayerMode {
+ public:
+  [[nodiscard]] virtual GameMode* layerGameMode() = 0;
+  /// Null when it runs no battle.
+  [[nodiscard]] virtual LayerPlayManager* layerPlayManager() const = 0;
+
+ protected:
+  ~LayerMode() = default;
 };
 
 /// A node that is a fighter: `Character`.
@@ -121,6 +107,7 @@ struct LayerHooks {
   ScreenFactory toolTip;   ///< Makes a `LayerToolTip`.
   ScreenFactory scenario;  ///< Makes a `LayerScenario`.
   ScreenFactory tutorial;  ///< Makes a `LayerTutorial`.
+  ScreenFactory alarmBox;  ///< Makes an `AlarmBox`.
   LayerGuide* guide = nullptr;
   /// Has the research screen show the group's research, at the player's level in it.
   std::function<void(CGameUI& screen, int researchGroup)> showResearch;

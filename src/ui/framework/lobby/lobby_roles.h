@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/geometry.h"
+#include "lobby/model/lobby_guide.h"
 
 // The lobby layer includes none of the screens that it opens. A screen that it has to talk to derives from one of
 // these interfaces as a second base.
@@ -183,20 +184,4 @@ class LobbyCombinePopup {
 
  protected:
   ~LobbyCombinePopup() = default;
-};
-
-/// What `GuideManager`, the `LayerGuide` of `layerHooks()`, also tells the lobby.
-class LobbyGuide {
- public:
-  /// Whether the first step of the first guide is still to be done.
-  [[nodiscard]] virtual bool isNewPlayer() const = 0;
-  /// Looks at the present step again.
-  virtual void checkProcess() = 0;
-  /// From 1.
-  [[nodiscard]] virtual int currentGuide() const = 0;
-  /// Whether the present guide asks for that stage to be cleared, and it is.
-  [[nodiscard]] virtual bool IsStageClearGuide(int stage) const = 0;
-
- protected:
-  ~LobbyGuide() = default;
 };

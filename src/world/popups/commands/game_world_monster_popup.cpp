@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/grades.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/flow/lua_mgr.h"
+#include "battle/flow/model/lua_mgr.h"
 #include "common/util/calendar.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"

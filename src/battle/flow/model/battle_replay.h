@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+/// Which script shows the mail's current report as a replay. Whoever asks for a replay says how it is fought, and the
+/// scene layer reads the script as it goes to the battle scene. `BattleModeManager` then plays it.
+class BattleReplay {
+ public:
+  /// A report rolls the same numbers at every showing.
+  static constexpr uint32_t kReplaySeed = 10000000;
+
+  /// The stage script and the formation that show a report.
+  struct ReplayScript {
+    std::string_view stage;
+    std::string_view formation;
+  };
+
+  static BattleReplay* getInstancePtr();
+
+  /// Those of the mail's current report: a school battle has its own yard, and otherwise `isFiveOnFive` decides.
+  [[nodiscard]] ReplayScript replayScript() const;
+
+  /// One bout of five a side, and not three. Whoever asks for a replay sets it, for the choice of the script.
+  bool isFiveOnFive = false;
+
+ private:
+  BattleReplay() = default;
+};
