@@ -162,8 +162,11 @@ void GameManagementItemChange::setBattlePoint() {
   if (!change_) return;
   change_->setText(changeText(before, next));
   change_->setTextColor(next > before ? Color{0, 255, 0} : Color{255, 0, 0});
+  // Just after the right end of the battle point, on its middle line, whatever its anchor.
   const Vec2 place = battlePoint_->position();
-  change_->setPosition({place.x + battlePoint_->contentSize().width * 0.5F, place.y});
+  const Size size = battlePoint_->contentSize();
+  const Vec2 anchor = battlePoint_->anchor();
+  change_->setPosition({place.x + size.width * (1 - anchor.x), place.y + size.height * (0.5F - anchor.y)});
 }
 
 std::vector<CardId> GameManagementItemChange::swappedSlots(const GameItem& character, CardId worn, CardId candidate) {
