@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "battle/flow/events/game_action_manager.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/full/list_item_cards.h"
 #include "cards/widgets/square/game_card_item_frame_square.h"
@@ -11,12 +12,16 @@
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "management/swap/game_management_item_change.h"
+#include "net/connection/net_user_info.h"
 #include "player/cards/card_sort.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "server/account/user.h"
+#include "server/cards/decks.h"
+#include "support/json.h"
 #include "support/player.h"
+#include "support/scripted_stage.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -100,8 +105,15 @@ class Management : public testing::Test {
   static GameInventory& inventory() { return ItemManager::getInstancePtr()->inventory(); }
 
   CardId jun = 0, mina = 0, pip = 0, roxy = 0, worn = 0, spare = 0, other = 0;
-  Player player{Account::afterTutorial().with([this](server::User& user) { deal(user); })};
+  /// Each test runs in a process of its own, so a fixture may choose another window for its tests.
+  static inline engine::Size frame{1280, 720};
+  Player player{Account::afterTutorial().with([this](server::User& user) { deal(user); }), frame};
   GameManagementPopup* popup = nullptr;
+};
+
+class WideManagement : public Management {
+ protected:
+  static void SetUpTestSuite() { frame = {1920, 720}; }
 };
 
 }  // namespace
@@ -186,4 +198,78 @@ TEST_F(Management, AnUnwornPieceTakesTheWornOnesSlotThroughTheComparison) {
     EXPECT_EQ(user.cards.equipment(spare).wearer, roxy);
     EXPECT_EQ(user.cards.equipment(worn).wearer, 0U);
   });
+}
+
+TEST_F(Management, LocksLeavesTheDecksAndChangesTheRepresentative) {
+  player.edit([&](server::User& user) { server::saveDeck(user, server::DeckKind::Stage, {pip, 0, 0, 0}); });
+  player.relogin();
+  openFromHud();
+  tapCard<GameManagementCharCard>(pip);
+  tap("button_lock");
+  player.settle();
+  EXPECT_TRUE(inventory().FindCharSvIndex(pip)->m_bLock);
+  tap("button_lock");
+  player.settle();
+  EXPECT_FALSE(inventory().FindCharSvIndex(pip)->m_bLock);
+
+  ASSERT_TRUE(popup->find<engine::Node>("button_deck_reset")->isVisible());
+  tap("button_deck_reset");
+  player.waitForMessage(MessageId::AskLeaveDecks);
+  player.confirm();
+  player.settle();
+  EXPECT_FALSE(inventory().isEuipCharSvIndex(pip));
+
+  tap("button_main_char_select");
+  player.waitForMessage(MessageId::AskSetRepresentChar);
+  player.confirm();
+  player.waitForMessage(MessageId::RepresentCharChanged);
+  EXPECT_EQ(userInfo().mainCardId, pip);
+  player.edit([&](server::User& user) { EXPECT_EQ(user.profile.leader, pip); });
+}
+
+TEST_F(Management, AnInventoryStepCostsTheGemsShown) {
+  openFromHud();
+  const int64_t gems = player.cash(eCashType::Gem);
+  const int capacity = ItemManager::getInstancePtr()->m_nCharInvenMax;
+  tap("button_plus");
+  player.waitForMessage(MessageId::AskExpandCharInventory);
+  player.screenshot("management_expansion");
+  player.confirm();
+  player.settle();
+  EXPECT_GT(ItemManager::getInstancePtr()->m_nCharInvenMax, capacity);
+  EXPECT_LT(player.cash(eCashType::Gem), gems);
+  EXPECT_EQ(text("num_card_max"), std::to_string(ItemManager::getInstancePtr()->m_nCharInvenMax));
+}
+
+TEST_F(Management, TheGuideCommandOpensTheEquipmentTab) {
+  auto* mode = player.layer().gameMode();
+  ASSERT_TRUE(mode);
+  GameActionManager::GuideRunGameAction(mode, json(R"(["UI_MANAGEMENT", 1])"));
+  player.run(0.5s);
+  popup = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
+  ASSERT_TRUE(popup && popup->isVisible());
+  EXPECT_EQ(popup->list()->tab(), 1);
+  EXPECT_EQ(listed().size(), 3U);
+}
+
+TEST_F(WideManagement, ThePanelsLookFinished) {
+  openFromHud();
+  tap("button_tap_item");
+  tapCard<GameManagementItemCard>(spare);
+  player.screenshot("management_wide");
+}
+
+TEST(ManagementDoors, TheGameOverEquipmentButtonLandsOnTheEquipmentTab) {
+  ScriptedStage stage;
+  stage.play(waveOf(kDummy), R"(, "BG": "bg_schoolyard")");
+  knockOut(fighters().players());
+  stage.waitFor("GameOver_button_ItemUpgrade");
+  stage.run(0.4s);
+  stage.tap("GameOver_button_ItemUpgrade");
+  stage.waitForScene(SceneType::Lobby);
+  stage.settle();
+  auto* popup = dynamic_cast<GameManagementPopup*>(stage.layer().FindPopupUI(PopupId::Management));
+  ASSERT_TRUE(popup && popup->isVisible());
+  EXPECT_EQ(popup->list()->tab(), 1);
+  stage.screenshot("management_after_game_over");
 }
