@@ -98,7 +98,7 @@ TEST_F(TimedJobPanelTest, TheLastMinutesAreFinishedForFreeAndNotBefore) {
   EXPECT_TRUE(shows("button_acc_free"));
   EXPECT_FALSE(shows("button_acc"));
   driver.tap("button_acc_free");
-  EXPECT_EQ(sent, (std::vector<std::pair<int, JobFinish>>{{4, JobFinish::Free}}));
+  EXPECT_EQ(sent, (std::vector<std::pair<int, JobFinish>>{{4, JobFinish::WhenDue}}));
 }
 
 TEST_F(TimedJobPanelTest, FinishingForGemsNeedsTheGemsForTheTimeLeft) {
@@ -113,14 +113,14 @@ TEST_F(TimedJobPanelTest, FinishingForGemsNeedsTheGemsForTheTimeLeft) {
 
   ItemManager::getInstancePtr()->SetCash(eCashType::Gem, price);
   panel_.finishForGems();
-  EXPECT_EQ(sent, (std::vector<std::pair<int, JobFinish>>{{4, JobFinish::ForGems}}));
+  EXPECT_EQ(sent, (std::vector<std::pair<int, JobFinish>>{{4, JobFinish::WithGems}}));
 }
 
 TEST_F(TimedJobPanelTest, CollectingForGemsCostsNothingOnceTheTimeIsUp) {
-  bind({.completeAs = JobFinish::ForGems});
+  bind({.completeAs = JobFinish::WithGems});
   startJob(-1, JobState::Finished);
   driver.tap("button_complete");
-  EXPECT_EQ(sent, (std::vector<std::pair<int, JobFinish>>{{4, JobFinish::ForGems}}));
+  EXPECT_EQ(sent, (std::vector<std::pair<int, JobFinish>>{{4, JobFinish::WithGems}}));
 }
 
 TEST_F(TimedJobPanelTest, ACancelIsAskedFirstAndEndsTheJobThatWasAskedAbout) {

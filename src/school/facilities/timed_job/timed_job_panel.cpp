@@ -112,7 +112,7 @@ void TimedJobPanel::speedUp() {
 void TimedJobPanel::finishFree() {
   const GlobalEvent* job = job_.find ? job_.find() : nullptr;
   if (!job || !job_.finish) return;
-  if (job->IsComplete() || job->IsFreeTime()) job_.finish(keyOf(*job), JobFinish::Free);
+  if (job->IsComplete() || job->IsFreeTime()) job_.finish(keyOf(*job), JobFinish::WhenDue);
 }
 
 void TimedJobPanel::finishForGems() {
@@ -123,11 +123,11 @@ void TimedJobPanel::finishForGems() {
     if (BaseLayer* layer = screen->ownerLayer()) layer->SetMsgPopup(MessageId::NotEnoughGems);
     return;
   }
-  job_.finish(keyOf(*job), JobFinish::ForGems);
+  job_.finish(keyOf(*job), JobFinish::WithGems);
 }
 
 void TimedJobPanel::complete() {
-  if (job_.completeAs == JobFinish::ForGems) {
+  if (job_.completeAs == JobFinish::WithGems) {
     finishForGems();
   } else {
     finishFree();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/ref.h"
+#include "net/requests/job_types.h"
 #include "registry/accel_situation.h"
 
 namespace engine {
@@ -16,13 +17,6 @@ class Text;
 
 class CGameUI;
 class GlobalEvent;
-
-/// How a running job is ended: the type that every facility's complete command sends.
-enum class JobFinish {
-  Cancel = 0,   ///< Stops the job; nothing is paid back.
-  Free = 1,     ///< Collects a job that is over, or that is inside its free window.
-  ForGems = 2,  ///< Pays the gems for the time left; nothing once the time is up.
-};
 
 /// The part of a facility's screen that shows one running timed job and ends it: its countdown and bar, the speed-up
 /// popup, the free finish near the end, finishing now for gems, collecting a finished job and cancelling.
@@ -64,10 +58,10 @@ class TimedJobPanel {
     std::function<int(const GlobalEvent&)> key;
     /// The work that the cancel question names.
     std::function<std::string(const GlobalEvent&)> cancelName;
-    /// Sends the complete command.
+    /// Sends the complete command: cancel, collect when due (or in the free window) or finish for gems.
     std::function<void(int key, JobFinish how)> finish;
     /// What the complete button sends. Collecting for gems first checks that the gems cover the time left.
-    JobFinish completeAs = JobFinish::Free;
+    JobFinish completeAs = JobFinish::WhenDue;
     /// A finished job still offers the speed-up popup beside the complete button.
     bool speedUpWhenDone = false;
   };
