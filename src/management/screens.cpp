@@ -2,9 +2,17 @@
 
 #include "battle/screens/battle_guests.h"
 #include "management/game_player_option.h"
+#include "management/info/game_management_item_info.h"
+#include "management/popup/game_management_popup.h"
+#include "management/selling/game_management_sell.h"
+#include "management/swap/game_management_item_change.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerManagementScreens(LobbyScreens& screens) {
   screens.addPopup<GamePlayerOption>(PopupId::PlayerOption);
   battleGuests().options = LobbyScreens::factory<GamePlayerOption>();
+  screens.addPopup<GameManagementPopup>(PopupId::Management);
+  screens.addPopup<GameManagementItemInfo>(PopupId::ManagementItemInfo);
+  screens.addPopup<GameManagementItemChange>(PopupId::ManagementItemChange);
+  screens.addPopup<GameManagementSell>(PopupId::ItemSellSelect);
 }
