@@ -47,8 +47,7 @@ int levelOf(SchoolNpc npc) {
 }
 
 int atOnceGems(const DataNpcLevelUpList& row) {
-  return ItemManager::getInstancePtr()->AtOnceJam(static_cast<int>(row.levelUpTime) * 60, row.gold, row.redStone, 0,
-                                                  0);
+  return ItemManager::getInstancePtr()->AtOnceJam(static_cast<int>(row.levelUpTime) * 60, row.gold, row.redStone, 0, 0);
 }
 
 void show(engine::Node* node, bool visible) {
@@ -77,8 +76,10 @@ bool GameSchoolNpcInfo::init() {
   otherLevelUp_ = get("node_levelup_ing", condition_);
   ownLevelUp_ = get("node_levelup");
   addBtnFunc("button_info", [this] { onButtonInfo(); });
-  addBtnFunc("button_complete", [this] { onButtonNowComplete(); }, condition_);
-  addBtnFunc("button_levelup", [this] { onButtonLevelUp(); }, condition_);
+  addBtnFunc(
+      "button_complete", [this] { onButtonNowComplete(); }, condition_);
+  addBtnFunc(
+      "button_levelup", [this] { onButtonLevelUp(); }, condition_);
 
   TimedJobPanel::Job job{
       .situation = AccelSituation::NpcLevelUp,
@@ -87,8 +88,8 @@ bool GameSchoolNpcInfo::init() {
       .cancelName = [](const GlobalEvent& running) { return nameOf(static_cast<const NpcUpEvent&>(running).npc); },
       .finish = [](int npc, JobFinish how) { NNetworkNpc::Npc_lvup_complete_Send(SchoolNpc{npc}, how); },
   };
-  otherPanel_.bind(*this, otherLevelUp_, {.time = {}, .speedUp = "button_ing_acc", .cancel = "button_ing_cancel",
-                                          .complete = {}}, job);
+  otherPanel_.bind(*this, otherLevelUp_,
+                   {.time = {}, .speedUp = "button_ing_acc", .cancel = "button_ing_cancel", .complete = {}}, job);
   ownPanel_.bind(*this, ownLevelUp_, {.time = "num", .bar = "progress_bar"}, std::move(job));
   return true;
 }
@@ -303,9 +304,8 @@ void GameSchoolNpcInfo::onButtonNowComplete() {
   const int gems = atOnceGems(*row);
   if (!layer->UsedGemCheck(gems)) return;
   const SchoolNpc npc = npcType();
-  GameMsgPopup* ask = layer->SetMsgPopup(MessageId::AskUseGems, {this, [npc] {
-                                           NNetworkNpc::Npc_lvup_start_Send(npc, JobStart::AtOnce);
-                                         }});
+  GameMsgPopup* ask = layer->SetMsgPopup(MessageId::AskUseGems,
+                                         {this, [npc] { NNetworkNpc::Npc_lvup_start_Send(npc, JobStart::AtOnce); }});
   if (!ask) return;
   ask->SetMsgText(fillText(localText("STRING_USED_JAM"), commify(gems)));
   ask->SetPrice(commify(gems));

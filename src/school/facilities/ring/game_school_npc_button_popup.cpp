@@ -33,6 +33,8 @@ void GameSchoolNpcButtonPopup::Start() {
 }
 
 void GameSchoolNpcButtonPopup::LoadJson() {
+  defaults_.clear();
+  for (auto& list : own_) list.clear();
   Json::Value json;
   if (!NJsonParse(json, kDataFile)) return;
   const Reply file{json};
