@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
@@ -57,6 +58,35 @@ TEST(LevelTable, ColumnsShareTheWidthAndEachTakesItsPlace) {
 TEST(LevelTable, ValuesShowADecimalOnlyWhenTheyHaveOne) {
   EXPECT_EQ(GameNpcLevelInfoPopup::valueText(12.5f), " 12.5");
   EXPECT_EQ(GameNpcLevelInfoPopup::valueText(3.f), " 3");
+}
+
+}  // namespace
+
+namespace {
+
+float centreX(const engine::Node& node) {
+  return node.toWorld({node.contentSize().width / 2, node.contentSize().height / 2}).x;
+}
+
+TEST(LevelTable, EveryHeaderStandsOverItsOwnColumn) {
+  ScreenDriver driver;
+  auto& table = driver.open<GameNpcLevelInfoPopup>();
+  NpcData row;
+  row.npcId = SchoolNpc::Arbeit;
+  row.npcName = "Penny";
+  row.worldAffectIds = {999999, 71};  // the first has no row at level 1
+  row.npcMaxLevel = 3;
+  table.SetData(1, &row);
+  driver.step();
+
+  const std::vector<engine::Node*> captions = driver.findAll("tap_bg1");
+  const std::vector<engine::Node*> cells = driver.findAll("tap_non_select");  // the rows of levels 1 and 3
+  ASSERT_EQ(captions.size(), 3u);
+  ASSERT_EQ(cells.size(), 6u);
+  for (int column = 0; column < 3; ++column) {
+    EXPECT_NEAR(centreX(*captions[column]), centreX(*cells[column]), 1) << column;
+  }
+  EXPECT_TRUE(driver.get("tap_select").isVisible());
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void GameNpcLevelInfoPopup::addRow(int level, const std::vector<std::string>& ce
     if (on) on->setVisible(selected);
     if (off) off->setVisible(!selected);
     float width = columns_.widths[column];
-    float x = centres[column] - LevelColumns::kLead;
+    float x = centres[column];
     if (wideLast && column == count - 1) {
       width = width * 2 + LevelColumns::kGap;
       x += columns_.widths[column] / 2;
