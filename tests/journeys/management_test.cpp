@@ -10,6 +10,7 @@
 #include "management/info/game_management_info.h"
 #include "management/info/game_management_item_info.h"
 #include "management/list/game_management_list.h"
+#include "management/model/management_cards.h"
 #include "management/popup/game_management_popup.h"
 #include "management/swap/game_management_item_change.h"
 #include "net/connection/net_user_info.h"
@@ -272,4 +273,21 @@ TEST(ManagementDoors, TheGameOverEquipmentButtonLandsOnTheEquipmentTab) {
   ASSERT_TRUE(popup && popup->isVisible());
   EXPECT_EQ(popup->list()->tab(), 1);
   stage.screenshot("management_after_game_over");
+}
+
+TEST_F(Management, ARefusedSwapLeavesTheOldPieceWornAndUnsellable) {
+  openFromHud();
+  tap("button_tap_item");
+  tapCard<GameManagementItemCard>(spare);
+  player.tap(popup->info()->slot(0)->getCardFrameButton());
+  player.step(3);
+  ASSERT_TRUE(popup->itemChange()->isVisible());
+  player.edit([&](server::User& user) { user.cards.remove(user.cards.equipment(spare)); });
+  tap("button_change");
+  player.settle();
+
+  ASSERT_TRUE(inventory().FindItemSvIndex(worn));
+  EXPECT_EQ(inventory().FindItemSvIndex(worn)->m_nEquipSvIndex, roxy) << "only the answer changes wearers";
+  EXPECT_FALSE(isSellable(inventory(), *inventory().FindItemSvIndex(worn), roxy));
+  player.edit([&](server::User& user) { EXPECT_EQ(user.cards.equipment(worn).wearer, roxy); });
 }

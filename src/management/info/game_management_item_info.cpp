@@ -75,16 +75,20 @@ bool GameManagementItemInfo::init() {
 }
 
 void GameManagementItemInfo::UiEvent() {
-  onEvent(EventId::ItemStateChanged, [this] {
-    if (!item_) return;
-    setLockLook();
-    setWearer();
-  });
-  onEvent(EventId::ItemStatsChanged, [this] {
-    if (!item_) return;
-    setStatus();
-    setSetAffect();
-  });
+  onEvent(EventId::ItemStateChanged, &GameManagementItemInfo::eventLock);
+  onEvent(EventId::ItemStatsChanged, &GameManagementItemInfo::eventReflash);
+}
+
+void GameManagementItemInfo::eventLock() {
+  if (!item_) return;
+  setLockLook();
+  setWearer();
+}
+
+void GameManagementItemInfo::eventReflash() {
+  if (!item_) return;
+  setStatus();
+  setSetAffect();
 }
 
 void GameManagementItemInfo::Start() {
