@@ -291,3 +291,24 @@ TEST_F(Management, ARefusedSwapLeavesTheOldPieceWornAndUnsellable) {
   EXPECT_FALSE(isSellable(inventory(), *inventory().FindItemSvIndex(worn), roxy));
   player.edit([&](server::User& user) { EXPECT_EQ(user.cards.equipment(worn).wearer, roxy); });
 }
+
+TEST_F(Management, ThePiecePanelsStandAloneAsTheirOwnPopups) {
+  auto* info = dynamic_cast<GameManagementItemInfo*>(player.layer().GetPopupUI(PopupId::ManagementItemInfo));
+  ASSERT_TRUE(info);
+  info->setItemSetting(worn, true);
+  player.run(0.5s);
+  EXPECT_TRUE(player.sees("button_equip_cancel"));
+  player.screenshot("management_item_info_alone");
+  tap("button_cancel");
+  EXPECT_FALSE(info->isVisible());
+
+  auto* change = dynamic_cast<GameManagementItemChange*>(player.layer().GetPopupUI(PopupId::ManagementItemChange));
+  ASSERT_TRUE(change);
+  change->setItemSetting(worn, spare);
+  player.run(0.5s);
+  player.screenshot("management_item_change_alone");
+  player.takeCommands();
+  tap("button_change");
+  player.settle();
+  EXPECT_TRUE(player.takeCommands().empty()) << "without a character on show nothing is sent";
+}
