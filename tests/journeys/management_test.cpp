@@ -28,7 +28,7 @@
 namespace {
 
 constexpr DataId kJun = 10101, kMina = 10201, kPip = 10301, kRoxy = 10701;
-constexpr DataId kPiece = 50101;
+constexpr DataId kPiece = 50101, kSetPiece = 50102;  // two pieces of one set
 
 /// A player with four characters, of whom the weakest is the representative, and three pieces of equipment: one worn
 /// by the representative, two in the bag.
@@ -49,6 +49,7 @@ class Management : public testing::Test {
     wornCard.slot = 0;
     spare = user.cards.add(kPiece, 2).id;
     other = user.cards.add(kPiece, 1).id;
+    setPiece = user.cards.add(kSetPiece, 1).id;
     for (const server::Card* card : starters) user.cards.remove(*card);
     for (const server::Card* card : pieces) user.cards.remove(*card);
   }
@@ -98,6 +99,11 @@ class Management : public testing::Test {
     return ids;
   }
 
+  [[nodiscard]] engine::Color colour(std::string_view name) const {
+    const auto* found = popup->find<engine::Text>(name);
+    return found ? found->style().color : engine::Color{};
+  }
+
   [[nodiscard]] std::string text(std::string_view name) const {
     const auto* found = popup->find<engine::Text>(name);
     return found ? std::string{found->text()} : std::string{};
@@ -105,7 +111,7 @@ class Management : public testing::Test {
 
   static GameInventory& inventory() { return ItemManager::getInstancePtr()->inventory(); }
 
-  CardId jun = 0, mina = 0, pip = 0, roxy = 0, worn = 0, spare = 0, other = 0;
+  CardId jun = 0, mina = 0, pip = 0, roxy = 0, worn = 0, spare = 0, other = 0, setPiece = 0;
   /// Each test runs in a process of its own, so a fixture may choose another window for its tests.
   static inline engine::Size frame{1280, 720};
   Player player{Account::afterTutorial().with([this](server::User& user) { deal(user); }), frame};
@@ -149,8 +155,8 @@ TEST_F(Management, TheHudOpensOnTheRepresentativeAndEveryOrderSortsTheList) {
 
   tap("button_tap_item");
   EXPECT_EQ(popup->list()->tab(), 1);
-  EXPECT_EQ(listed().size(), 3U);
-  EXPECT_EQ(text("num_card_now"), "3");
+  EXPECT_EQ(listed().size(), 4U);
+  EXPECT_EQ(text("num_card_now"), "4");
   player.screenshot("management_equipment");
 }
 
@@ -250,7 +256,7 @@ TEST_F(Management, TheGuideCommandOpensTheEquipmentTab) {
   popup = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
   ASSERT_TRUE(popup && popup->isVisible());
   EXPECT_EQ(popup->list()->tab(), 1);
-  EXPECT_EQ(listed().size(), 3U);
+  EXPECT_EQ(listed().size(), 4U);
 }
 
 TEST_F(WideManagement, ThePanelsLookFinished) {
@@ -311,4 +317,53 @@ TEST_F(Management, ThePiecePanelsStandAloneAsTheirOwnPopups) {
   tap("button_change");
   player.settle();
   EXPECT_TRUE(player.takeCommands().empty()) << "without a character on show nothing is sent";
+}
+
+TEST_F(Management, TwoPiecesOfASetTurnTheirLinesGreenUntilOneComesOff) {
+  constexpr engine::Color kGreen{0, 255, 0};
+  openFromHud();
+  tapCard<GameManagementCharCard>(pip);
+  tap("button_tap_item");
+  tapCard<GameManagementItemCard>(other);
+  tap("button_equip");
+  player.settle();
+  EXPECT_EQ(inventory().FindItemSvIndex(other)->m_nEquipSvIndex, pip);
+  EXPECT_NE(colour("title_2set"), kGreen);
+
+  tap("button_cancel");  // the panel covers the list
+  tapCard<GameManagementItemCard>(setPiece);
+  tap("button_equip");
+  player.settle();
+  EXPECT_EQ(inventory().FindItemSvIndex(setPiece)->m_nEquipSvIndex, pip);
+  EXPECT_EQ(colour("title_2set"), kGreen) << "two pieces of the set are worn";
+  EXPECT_EQ(colour("num_status_1"), kGreen) << "the set's health bonus";
+  player.screenshot("management_set_worn");
+
+  tap("button_equip_cancel");
+  player.settle();
+  EXPECT_EQ(inventory().FindItemSvIndex(setPiece)->m_nEquipSvIndex, 0U);
+  EXPECT_NE(colour("title_2set"), kGreen);
+  player.edit([&](server::User& user) { EXPECT_EQ(user.cards.equipment(setPiece).wearer, 0U); });
+}
+
+TEST_F(Management, TheAutomaticPickSellsPiecesOfTheTickedRarityAndGrade) {
+  openFromHud();
+  tap("button_tap_item");
+  tap("button_sell");
+  EXPECT_EQ(std::ranges::count(listed(), worn), 0) << "worn pieces are never for sale";
+  tap("button_select");
+  player.waitFor("button_select_complete");
+  player.screenshot("management_auto_sell");
+  tap("button_select_complete");
+  player.step(3);
+  // The boxes start on N and grade 1: the grade-1 pieces that are not worn.
+  const auto& cards = popup->list()->currentCards();
+  for (const GameItem* card : cards) {
+    EXPECT_EQ(card->m_bSaleSelect, card->m_nGrade == 1 && card->m_pData->rarity == 0) << card->m_nSvIndex;
+  }
+  const std::string total = text("num_sell_gold");
+  const int64_t gold = player.cash(eCashType::Gold);
+  tap("button_sell_complete");
+  player.waitForMessage(MessageId::ItemsSold);
+  EXPECT_EQ(std::to_string(player.cash(eCashType::Gold) - gold), total);
 }
