@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
 #include "management/info/game_management_info.h"
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
+#include "management/popup/management_panel_roles.h"
 #include "management/screens.h"
 #include "net/connection/net_user_info.h"
 #include "player/cards/game_inventory.h"
@@ -61,4 +63,45 @@ TEST_F(ManagementPopup, HidingClearsTheFocusSoTheNextShowingStartsFromTheReprese
   popup.setVisible(true);
   ui.step();
   EXPECT_EQ(popup.info()->card(), &leader);
+}
+
+namespace {
+
+/// A material list that offers every piece of the inventory.
+class AllPieces : public ManagementMaterialList {
+ public:
+  void fill() {
+    cards_.clear();
+    for (GameItem* card : ItemManager::getInstancePtr()->inventory().equipment()) cards_.emplace_back(card);
+  }
+};
+
+}  // namespace
+
+TEST_F(ManagementPopup, TenMaterialsAreTheMostAndThenNoneIsUnmarkedEither) {
+  GameManagementPopup::materialListFactory() = [](BaseLayer* layer) -> engine::Ref<ManagementMaterialList> {
+    return CGameUI::CreateUI<AllPieces>(layer);
+  };
+  for (CardId id = 1; id <= 11; ++id) ItemManager::getInstancePtr()->CreateItemReward(100 + id, 50101, 1, 1, false);
+  auto& popup = ui.open<GameManagementPopup>(PopupId::Management);
+  auto& list = dynamic_cast<AllPieces&>(*popup.materialList());
+  list.fill();
+  for (CardId id = 101; id <= 110; ++id) popup.selectReinforceListItem(id);
+  const auto marked = [&] {
+    return std::ranges::count_if(list.currentCards(), [](const auto& card) { return card->m_bMaterialSelect; });
+  };
+  EXPECT_EQ(marked(), 10);
+  popup.selectReinforceListItem(111);
+  popup.selectReinforceListItem(101);
+  EXPECT_EQ(marked(), 10) << "neither an eleventh nor an unmarking";
+  GameManagementPopup::materialListFactory() = nullptr;
+}
+
+TEST_F(ManagementPopup, TheGuidesFingerOnAnEmptyListFailsTheStep) {
+  ui.open<GameManagementPopup>(PopupId::Management);
+  bool next = false;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::GuideRunNextStep, [&next](simple::mem_istream&) { next = true; });
+  LayerEventMgr::RunLayerEvent(EventId::GuideFocusManagementCard, 0);
+  ui.waitUntil([&] { return next; });
+  EXPECT_TRUE(guideManager().hasErrorProcess());
 }
