@@ -119,6 +119,10 @@ void GameManagementInchant::WealthUpdate() {
 
 // The target
 
+GameItem* GameManagementInchant::target() const {
+  return target_;
+}
+
 void GameManagementInchant::setCardInfo(GameItem* target, int mode) {
   mode_ = mode == 1 ? enchant::Mode::Equipment : enchant::Mode::Character;
   target_ = target;

@@ -48,7 +48,7 @@ class GameManagementInchant : public CGameUI {
   void onInchant();
   void onClear();
 
-  [[nodiscard]] GameItem* target() const { return target_; }
+  [[nodiscard]] GameItem* target() const;
   [[nodiscard]] enchant::Mode mode() const { return mode_; }
   [[nodiscard]] bool isResultMode() const { return resultMode_; }
   /// The materials in the order in which they were chosen; none has left the inventory.

@@ -109,6 +109,10 @@ void GameManagementLevelUp::setVisible(bool visible) {
   showFoodList(false);
 }
 
+GameItem* GameManagementLevelUp::card() const {
+  return card_;
+}
+
 std::vector<CConsumeItem*> GameManagementLevelUp::offered() const {
   std::vector<CConsumeItem*> held;
   for (const Weak<CConsumeItem>& food : foods_) {

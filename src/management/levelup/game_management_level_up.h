@@ -47,7 +47,7 @@ class GameManagementLevelUp : public BasePopup {
   void SetLevelUp();
   void onClear();
 
-  [[nodiscard]] GameItem* card() const { return card_; }
+  [[nodiscard]] GameItem* card() const;
   [[nodiscard]] const std::vector<const DataConsumeItem*>& units() const { return units_; }
   /// The food offered, weakest first, without the food whose units are all chosen.
   [[nodiscard]] std::vector<CConsumeItem*> offered() const;
