@@ -2,8 +2,13 @@
 
 #include "battle/screens/battle_guests.h"
 #include "management/enchant/game_management_inchant.h"
+#include "management/enchant/game_management_inchant_list.h"
 #include "management/game_player_option.h"
+#include "management/info/game_management_item_info.h"
 #include "management/levelup/game_management_level_up.h"
+#include "management/popup/game_management_popup.h"
+#include "management/selling/game_management_sell.h"
+#include "management/swap/game_management_item_change.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerManagementScreens(LobbyScreens& screens) {
@@ -11,4 +16,11 @@ void registerManagementScreens(LobbyScreens& screens) {
   screens.addPopup<GameManagementLevelUp>(PopupId::ManagementLevelUp);
   screens.addPopup<GameManagementInchant>(PopupId::ManagementEnchant);
   battleGuests().options = LobbyScreens::factory<GamePlayerOption>();
+  screens.addPopup<GameManagementPopup>(PopupId::Management);
+  screens.addPopup<GameManagementItemInfo>(PopupId::ManagementItemInfo);
+  screens.addPopup<GameManagementItemChange>(PopupId::ManagementItemChange);
+  screens.addPopup<GameManagementSell>(PopupId::ItemSellSelect);
+  GameManagementPopup::materialListFactory() = [](BaseLayer* layer) -> engine::Ref<ManagementMaterialList> {
+    return CGameUI::CreateUI<GameManagementInchantList>(layer);
+  };
 }

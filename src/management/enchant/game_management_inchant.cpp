@@ -10,8 +10,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
-#include "management/enchant/game_management_inchant_list.h"
 #include "management/enchant/inchant_result_ui.h"
+#include "management/model/management_cards.h"
+#include "management/popup/game_management_popup.h"
+#include "net/connection/net_user_info.h"
 #include "net/requests/items/network_item.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
@@ -28,17 +30,6 @@ constexpr int kLabelZOrder = 100;
 
 ItemManager& possessions() {
   return *ItemManager::getInstancePtr();
-}
-
-/// The first node of that class below the node, depth first.
-template <class T>
-T* findBelow(Node* node) {
-  if (!node) return nullptr;
-  for (Node* child : node->children()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-    if (T* found = findBelow<T>(child)) return found;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -120,6 +111,10 @@ void GameManagementInchant::WealthUpdate() {
 // The target
 
 GameItem* GameManagementInchant::target() const {
+  return target_;
+}
+
+GameItem* GameManagementInchant::targetCard() const {
   return target_;
 }
 
@@ -313,7 +308,9 @@ void GameManagementInchant::AutoSelect() {
   if (!target_ || target_->m_nReinforce > enchant::kMaxLevel - 1) return;
   mode_ = target_->isEquipment() ? enchant::Mode::Equipment : enchant::Mode::Character;
   std::vector<GameItem*> chosen = materials();
-  for (GameItem* candidate : enchant::autoLevelList(mode_, *target_)) {
+  const CardList candidates =
+      autoMaterialCards(possessions().inventory(), static_cast<int>(mode_), *target_, userInfo().mainCardId);
+  for (GameItem* candidate : candidates) {
     if (static_cast<int>(chosen.size()) >= kSlots) break;
     if (!enchant::isAutoMaterial(*candidate, *target_, chosen)) continue;
     candidate->m_bMaterialSelect = true;
@@ -354,11 +351,12 @@ void GameManagementInchant::CloseShowItemPopup() {
 
 // The management popup's material list
 
-GameManagementInchantList* GameManagementInchant::materialList() const {
+ManagementMaterialList* GameManagementInchant::materialList() const {
   BaseLayer* layer = ownerLayer();
-  return layer ? findBelow<GameManagementInchantList>(layer->FindPopupUI(PopupId::Management)) : nullptr;
+  auto* popup = layer ? dynamic_cast<GameManagementPopup*>(layer->FindPopupUI(PopupId::Management)) : nullptr;
+  return popup ? popup->materialList() : nullptr;
 }
 
 void GameManagementInchant::redrawMaterialList() const {
-  if (GameManagementInchantList* list = materialList()) list->refreshTableView();
+  if (ManagementMaterialList* list = materialList()) list->refreshTableView();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/ref.h"
 #include "management/enchant/model/enchant_rules.h"
+#include "management/popup/management_panel_roles.h"
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
 
@@ -15,7 +16,6 @@ class Text;
 class GameInchantSlotCharCard;
 class GameInchantSlotItemCard;
 class GameItem;
-class GameManagementInchantList;
 class InchantResultUI;
 class ReSkeletonAnimation;
 
@@ -26,7 +26,7 @@ class ReSkeletonAnimation;
 /// server judges each material on its own, and the answer plays one result per material (see
 /// game_management_inchant_result.cpp), after which the used cards leave the inventory and the target's stats are
 /// shown before and after.
-class GameManagementInchant : public CGameUI {
+class GameManagementInchant : public CGameUI, public ManagementEnchantRole {
  public:
   static constexpr int kSlots = enchant::kMaxMaterials;
   static constexpr int kStatRows = 3;
@@ -40,9 +40,10 @@ class GameManagementInchant : public CGameUI {
   void setVisible(bool visible) override;
 
   /// The card to enchant; `mode` 0 for a character, 1 for equipment. Empties the materials and leaves the result.
-  void setCardInfo(GameItem* target, int mode);
+  void setCardInfo(GameItem* target, int mode) override;
   /// Fills the slots, their chances and the price from the materials.
-  void slotCardSetting();
+  void slotCardSetting() override;
+  [[nodiscard]] GameItem* targetCard() const override;
 
   void AutoSelect();
   void onInchant();
@@ -66,7 +67,7 @@ class GameManagementInchant : public CGameUI {
   };
 
   /// The material list of the management popup, if it is built.
-  [[nodiscard]] GameManagementInchantList* materialList() const;
+  [[nodiscard]] ManagementMaterialList* materialList() const;
   void redrawMaterialList() const;
   [[nodiscard]] GameItem* findCard(CardId id) const;
   [[nodiscard]] bool atTopLevel() const;

@@ -10,6 +10,7 @@
 #include "engine/widgets/text.h"
 #include "management/enchant/management_inchant_add_ui.h"
 #include "management/enchant/model/enchant_rules.h"
+#include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
 #include "player/cards/card_sort.h"
 #include "player/cards/game_inventory.h"
@@ -78,7 +79,13 @@ void GameManagementInchantList::setVisible(bool visible) {
   showOrder();
 }
 
+void GameManagementInchantList::setListStateType(int state) {
+  ManagementMaterialList::setListStateType(state);
+  listState_ = state;
+}
+
 void GameManagementInchantList::setManagementType(int type) {
+  ManagementMaterialList::setManagementType(type);
   dataType_ = type;
   showSortButtons(false);
   setListDataType(type);
@@ -86,6 +93,7 @@ void GameManagementInchantList::setManagementType(int type) {
 
 void GameManagementInchantList::setListDataType(int type) {
   shown_.clear();
+  cards_.clear();
   CardList cards = type == 0 ? inventory().characters() : inventory().equipment();
   const auto& orders = descending_ ? Char_CardSlot_Sort::kDescending : Char_CardSlot_Sort::kAscending;
   GameInventory::SortItemList(cards, orders[sortKind_], false);
@@ -97,6 +105,7 @@ void GameManagementInchantList::setListDataType(int type) {
     card->m_bMaterialSelect = false;
     card->m_bMark = false;
     shown_.push_back(card);
+    cards_.emplace_back(card);
   }
   const int rows = (static_cast<int>(shown_.size()) + kColumns - 1) / kColumns;
   if (list_) {
@@ -139,7 +148,7 @@ void GameManagementInchantList::showOrder() {
 }
 
 void GameManagementInchantList::dropSlotHighlight() {
-  if (onSortTouched) onSortTouched();
+  if (auto* popup = dynamic_cast<GameManagementPopup*>(parent())) popup->slotItemDisable();
 }
 
 void GameManagementInchantList::onSortOpen() {
@@ -178,8 +187,9 @@ void GameManagementInchantList::eventInchantSelect(CardId target, int type) {
 
 void GameManagementInchantList::selectFor(CardId target, int type, int state) {
   target_ = target;
+  ManagementMaterialList::setManagementType(type);
+  setListStateType(state);
   dataType_ = type;
-  listState_ = state;
   showSortButtons(false);
   setListDataType(type);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
+#include "management/popup/management_panel_roles.h"
 #include "player/cards/card_list.h"
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
@@ -19,7 +19,7 @@ class GameTableViewUI;
 /// enchant panel; this list only shows the marks.
 ///
 /// A rebuild clears the marks of the cards that it lists, so a re-sort hides the ticks of the chosen materials.
-class GameManagementInchantList : public CGameUI {
+class GameManagementInchantList : public ManagementMaterialList {
  public:
   static constexpr int kColumns = 4;
   static constexpr int kSortKinds = 4;
@@ -32,15 +32,12 @@ class GameManagementInchantList : public CGameUI {
   void setVisible(bool visible) override;
 
   /// 0 character cards, 1 equipment; rebuilds with the sort list closed.
-  void setManagementType(int type);
+  void setManagementType(int type) override;
   /// 1 level-up materials, 2 enchant materials, 3 a third choice that also takes injured characters. No rebuild.
-  void setListStateType(int state) { listState_ = state; }
+  void setListStateType(int state) override;
   /// Redraws the rows in view, where they are.
-  void refreshTableView();
+  void refreshTableView() override;
   void setListDataType(int type);
-
-  /// Runs before each touch of the sort controls: the popup puts its equipment slots back to showing.
-  std::function<void()> onSortTouched;
 
   [[nodiscard]] const CardList& shownCards() const { return shown_; }
   [[nodiscard]] int listState() const { return listState_; }

@@ -15,7 +15,6 @@
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "management/enchant/game_management_inchant.h"
-#include "management/enchant/game_management_inchant_list.h"
 #include "management/enchant/inchant_result_ui.h"
 #include "management/stat_display.h"
 #include "player/cards/game_item.h"
@@ -181,7 +180,7 @@ void GameManagementInchant::removeCard() {
       possessions.RemoveSvIndexChar(id);
     }
   }
-  if (GameManagementInchantList* list = materialList()) list->setManagementType(static_cast<int>(mode_));
+  if (ManagementMaterialList* list = materialList()) list->setManagementType(static_cast<int>(mode_));
 }
 
 // The stats before and after

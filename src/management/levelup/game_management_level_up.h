@@ -8,6 +8,7 @@
 
 #include "engine/scene/ref.h"
 #include "management/levelup/model/level_up_preview.h"
+#include "management/popup/management_panel_roles.h"
 #include "registry/ids.h"
 #include "ui/framework/popups/base_popup.h"
 
@@ -27,7 +28,7 @@ struct DataConsumeItem;
 /// It previews where the food takes the experience, the level and the three main stats, and what the feeding costs in
 /// gold; it refuses nothing for want of gold, which the server decides. A card whose grade has no level-up row, or
 /// whose levels take no experience, shows no preview and takes no food.
-class GameManagementLevelUp : public BasePopup {
+class GameManagementLevelUp : public BasePopup, public ManagementLevelUpRole {
  public:
   static constexpr int kUnitSlots = level_up::kMaxUnits;
   static constexpr int kStatRows = 3;
@@ -41,7 +42,7 @@ class GameManagementLevelUp : public BasePopup {
   void setVisible(bool visible) override;
 
   /// The character to feed; the character information panel calls it right after showing the popup.
-  void setCardInfo(GameItem* card);
+  void setCardInfo(GameItem* card) override;
 
   void SetAuto();
   void SetLevelUp();

@@ -6,11 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "net/connection/net_user_info.h"
-#include "player/cards/card_sort.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
-#include "player/item_manager.h"
 
 namespace enchant {
 
@@ -70,20 +67,6 @@ bool isAutoMaterial(const GameItem& candidate, const GameItem& target, std::span
   return &candidate != &target && std::ranges::find(chosen, &candidate) == chosen.end() &&
          !candidate.m_bMaterialSelect && candidate.GetLevel() == 1 && candidate.m_nReinforce == 0 &&
          candidate.m_nGrade <= target.m_nGrade && candidate.m_pData->rarity <= 1;
-}
-
-CardList autoLevelList(Mode mode, const GameItem& target) {
-  const GameInventory& inventory = ItemManager::getInstancePtr()->inventory();
-  CardList cards = mode == Mode::Equipment ? inventory.equipment() : inventory.characters();
-  GameInventory::SortItemList(cards, Char_CardSlot_Sort::SortGradeAsc, false);
-  const CardId representative = userInfo().mainCardId;
-  std::erase_if(cards, [&](const GameItem* card) {
-    if (card->m_nGrade > target.m_nGrade || card->m_bLock) return true;
-    if (mode == Mode::Equipment) return card->m_nEquipSvIndex != 0;
-    return card->m_nState != CardState::Ready || card->m_nSvIndex == representative ||
-           inventory.isEuipCharSvIndex(card->m_nSvIndex);
-  });
-  return cards;
 }
 
 bool isListedMaterial(const GameItem& card, ListState state, CardId target, CardId representative,

@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 
-#include "player/cards/card_list.h"
 #include "registry/cash_type.h"
 #include "registry/ids.h"
 
@@ -44,11 +43,6 @@ struct Price {
 
 /// Whether the automatic choice may take the card for this target, beside those chosen already.
 [[nodiscard]] bool isAutoMaterial(const GameItem& candidate, const GameItem& target, std::span<GameItem* const> chosen);
-
-/// The cards from which the automatic choice picks, lowest grade first: of the target's kind, none above its grade,
-/// unlocked, and neither worn nor (for characters) busy, in a deck or the representative. The target may be among
-/// them.
-[[nodiscard]] CardList autoLevelList(Mode mode, const GameItem& target);
 
 /// The list states of the material list.
 enum class ListState { Browse = 0, LevelUp = 1, Enchant = 2, Third = 3 };
