@@ -136,7 +136,7 @@ int GameManagementLevelUp::unitExp() const {
 void GameManagementLevelUp::eventlevelUpCardAdd(unsigned food) {
   if (!grade_ || static_cast<int>(units_.size()) >= kUnitSlots) return;
   const CConsumeItem* held = bag().GetHaveConsumeItem(static_cast<DataId>(food));
-  if (!held) return;
+  if (!held || std::ranges::count(units_, held->data) >= held->count) return;
   if (currentExp_ >= maximumExp_) return LayerEventMgr::RunErrorMsg(ResultCode::CardLvMax);
   units_.push_back(held->data);
   CardActionUpdata(held->data->consumeAmount);
