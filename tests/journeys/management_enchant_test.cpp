@@ -15,6 +15,7 @@
 #include "management/levelup/food_lv_up_item.h"
 #include "management/levelup/game_management_level_up.h"
 #include "management/levelup/model/level_up_preview.h"
+#include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
@@ -226,9 +227,14 @@ TEST_F(ManagementEnchant, ACharacterIsFedByHandAndAutomatically) {
   levelUp->SetAuto();
   player.settle();
   EXPECT_FALSE(levelUp->units().empty());
+  const std::string reached = player.text("num_level_next");
   player.tap("button_levelup");
   player.waitUntil([&] { return levelUp->units().empty(); }, 20s);
+  player.run(2s);
   player.settle();
+  // The level text changes after its line effect.
+  EXPECT_EQ(player.text("num_level_now"), level_up::levelText(fed.GetLevel(), fed.m_nGrade));
+  EXPECT_EQ(fmt::format("Lv{}", fed.GetLevel() + 1), reached);
   player.screenshot("management_levelup_fed");
 }
 
@@ -254,6 +260,34 @@ TEST_F(ManagementEnchant, FoodAtTheTopLevelIsRefusedWithError71) {
   // Error 71's box.
   player.waitForText("This fighter is at the highest level of its grade.");
   EXPECT_TRUE(levelUp->units().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ManagementEnchantWide, BothScreensFillAWideWindow) {
+  Player player{Account::afterTutorial().withCash(eCashType::BlueStone, 1000).with([](server::User& user) {
+                  user.bag.add(server::Pocket::Consumable, kRiceBall, 3);
+                  user.cards.add(kMina, 1);
+                }),
+                {1600, 720}};
+  auto& popup = dynamic_cast<GameManagementPopup&>(player.open(PopupId::Management));
+  GameItem* leader = popup.setFirstSelectCharacter();
+  ASSERT_NE(leader, nullptr);
+  player.tap("button_level_up");
+  player.settle();
+  player.screenshot("management_levelup_wide");
+  player.back();
+  player.settle();
+  player.tap("button_inchant");
+  player.settle();
+  player.screenshot("management_enchant_wide");
+  // Closing the enchant panel brings the card list back.
+  player.back();
+  player.settle();
+  EXPECT_TRUE(popup.list()->isVisible());
+  EXPECT_FALSE(popup.materialList()->isVisible());
 }
 
 }  // namespace
