@@ -146,6 +146,9 @@ TEST_F(EnchantPanel, AnAnswerWithNothingUsedEndsAtOnceAndRecordsPastTheTenthAreI
   answer({{2, 0, kept.m_nSvIndex, &kept}});
   EXPECT_FALSE(panel.isResultPending());
   EXPECT_TRUE(held(kept.m_nSvIndex));
+  answer({});
+  EXPECT_FALSE(panel.isResultPending());
+  EXPECT_TRUE(panel.isResultMode());
 
   std::vector<sReinforceData> records(10, sReinforceData{2, 0, 0, nullptr});
   GameItem& eleventh = card(kMina, 5);
