@@ -12,6 +12,7 @@
 #include "events/layer_event_mgr.h"
 #include "management/enchant/game_management_inchant.h"
 #include "management/enchant/game_management_inchant_list.h"
+#include "management/info/game_management_item_info.h"
 #include "management/levelup/food_lv_up_item.h"
 #include "management/levelup/game_management_level_up.h"
 #include "management/levelup/model/level_up_preview.h"
@@ -157,12 +158,11 @@ TEST_F(ManagementEnchant, ACharacterIsEnchantedWithThreeMaterials) {
 
 TEST_F(ManagementEnchant, APieceIsEnchantedWithTheAutomaticChoice) {
   GameManagementPopup& popup = openManagement();
-  popup.setManagementListMode(1);
+  player.tap("button_tap_item");
   player.settle();
-  GameItem* raised = inventory().FindItemSvIndex(piece);
-  ASSERT_NE(raised, nullptr);
-  popup.showInchant();
-  popup.InChantCardSelect(raised, 2);
+  tapCard<GameManagementItemCard>(*popup.list(), piece);
+  ASSERT_TRUE(popup.itemInfo()->isVisible());
+  player.tap(popup.itemInfo()->find<engine::Node>("button_inchant"));
   player.settle();
   GameManagementInchant& panel = enchantPanel();
   player.tap("button_auto_select");
