@@ -8,7 +8,14 @@
 
 bool ManagementInchantAddUI::init() {
   addCSS("ui/Popup/Lobby_popup/Management/Management_deck_list.csb");
-  setContentSize(kSize);
+  // Four places as wide as the step from the first to the second, as high as "card_deck_0" stands above them.
+  const engine::Node* first = get("card_deck_1");
+  const engine::Node* second = get("card_deck_2");
+  const engine::Node* top = get("card_deck_0");
+  const bool measured = first && second && top;
+  setContentSize(measured ? engine::Size{(second->position().x - first->position().x) * kColumns,
+                                         top->position().y - first->position().y}
+                          : kSize);
   return true;
 }
 
