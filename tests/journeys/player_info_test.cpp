@@ -13,8 +13,14 @@
 #include "player/item_manager.h"
 #include "player/items/jewel_manager.h"
 #include "server/account/user.h"
+#include "server/world/city.h"
+#include "server/world/tile.h"
+#include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
+#include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_target_popup.h"
+#include "world/popups/commands/game_world_target_popup_button.h"
 
 namespace {
 
@@ -235,6 +241,29 @@ TEST(PlayerInfoWide, TheProfileAndItsEditorsFitAWideWindow) {
   player.tap("button_juwel_change");
   player.run(0.5s);
   player.screenshot("player_jewels_wide");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr server::Tile kSchool{220, 500};
+
+TEST(PlayerInfoFromTheMap, TheOwnSchoolsProfileOpensOnTheWorldSkillTab) {
+  Player player{Account::afterTutorial().atLevel(20).with([](server::User& user) { placeSchool(user, kSchool); })};
+  GameWorldTileMap& map = openCityMap(player);
+  auto* ring = dynamic_cast<GameWorldTargetPopup*>(map.tileRingScreen());
+  ASSERT_TRUE(ring);
+  const engine::Vec2 tile{static_cast<float>(kSchool.x), static_cast<float>(kSchool.y)};
+  player.tapAt(ring->parent()->toWorld(map.GetTileToPosTransPos(tile)));
+  player.settle();
+  ASSERT_EQ(ring->ringType(), RingType::OwnSchool);
+  player.tap(ring->button(RingCommand::Profile)->base());
+  player.settle();
+  player.waitFor("text_player_name");
+  player.run(0.5s);
+  EXPECT_TRUE(player.sees("button_skill_change"));
+  player.screenshot("player_info_from_map");
 }
 
 }  // namespace
