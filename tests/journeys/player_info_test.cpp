@@ -106,7 +106,14 @@ TEST_F(PlayerInfo, TheTopBarOpensTheProfileOnTheWorldSkillTab) {
   EXPECT_TRUE(player.sees("button_skill_change"));
   player.screenshot("player_info");
 
+  const auto figureIn = [&] {
+    const auto& children = player.get("node_char_spine").children();
+    return children.empty() ? nullptr : children.front().get();
+  };
+  const engine::Node* figure = figureIn();
+  ASSERT_TRUE(figure);
   tap("button_tap_juwel");
+  EXPECT_EQ(figureIn(), figure) << "the same representative keeps the figure";
   EXPECT_TRUE(player.sees("button_juwel_change"));
   EXPECT_FALSE(player.sees("button_skill_change"));
   player.back();
