@@ -1,6 +1,7 @@
 #include "cards/book/game_illustrate_card.h"
 #include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
 #include "data/records/supplies.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
@@ -186,6 +187,37 @@ TEST_F(PlayerInfo, JewelsAreFilledSwappedSavedAndSold) {
   EXPECT_TRUE(player.sees("button_juwel_change")) << "saving turned the profile to its jewel tab";
   player.run(0.5s);
   player.screenshot("player_info_jewel_tab");
+}
+
+TEST_F(PlayerInfo, RefusedJewelsChangeNothing) {
+  openInfo();
+  tap("button_tap_juwel");
+  tap("button_juwel_change");
+  auto* popup = dynamic_cast<GamePlayerInfoJewelUI*>(player.layer().GetPopupUI(PopupId::PlayerJewel));
+  ASSERT_TRUE(popup);
+
+  tap(jewelCard(1001));
+  tap("empty_slot_type_2");
+  EXPECT_FALSE(popup->deck().changed()) << "a diamond does not go into the rubies' slot";
+
+  tap(jewelCard(1003));
+  tap("empty_slot_type_1");
+  const auto* tooHigh = gameTables().GetNormalData<DataErrorMsg>(ResultCode::NotEnoughLV);
+  ASSERT_TRUE(tooHigh);
+  player.waitForText(tooHigh->errorText);
+  EXPECT_FALSE(popup->deck().changed());
+  player.confirm();
+  player.settle();
+
+  const int64_t gold = player.cash(eCashType::Gold);
+  tap(jewelCard(1002));
+  tap("button_sell");
+  player.waitFor("slidebar");
+  tap(player.findAll("button_sell").back());
+  player.settle();
+  player.screenshot("player_jewel_sell_refused");
+  EXPECT_EQ(player.cash(eCashType::Gold), gold) << "a sale of none is refused";
+  EXPECT_EQ(ItemManager::getInstancePtr()->jewels().FindJewelItem(1002)->count, 3);
 }
 
 TEST_F(PlayerInfo, WorldSkillsAreChangedSavedAndLeft) {
