@@ -4,6 +4,7 @@
 #include "cards/screens.h"
 #include "lobby/screens.h"
 #include "management/screens.h"
+#include "school/facilities/facility_screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
@@ -24,4 +25,5 @@ void registerScreens() {
   registerWorldCommandScreens(screens);
   registerWorldMarchScreens(screens);
   registerWorldTileScreens(screens);
+  registerFacilityScreens(screens);
 }

@@ -3,6 +3,7 @@
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/game_mode.h"
 #include "common/game_static.h"
+#include "school/facilities/research/game_zel_president.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_records.h"
 
@@ -96,7 +97,7 @@ void EventUISkillResearch::Run(GameMode* mode) {
     lobby->ALLHideUI();
     if (!lobby->GetNpcPopupUI(PopupId::SchoolPresident, false)) return;
   }
-  // TODO(school): GameZelPresident: showResearchPopup(research id = number) on lobby->FindPopupUI(SchoolPresident)
+  if (auto* screen = lobby->findPopup<GameZelPresident>(PopupId::SchoolPresident)) screen->showResearchPopup(number);
 }
 
 void EventUIManagement::Run(GameMode* mode) {
