@@ -7,6 +7,7 @@
 #include "player/game_db/data_default.h"
 #include "registry/consume_type.h"
 #include "school/facilities/cooking/food_lines.h"
+#include "school/facilities/node_shown.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
@@ -58,7 +59,7 @@ void GameCombineAction::OnStartAction() {
 }
 
 void GameCombineAction::EffectComplete() {
-  ChildShow(result_, true);
+  setShown(result_, true);
   ReSkeletonAnimation* shown = effect_.get();
   if (!shown) return;
   shown->setCompleteListener({});
@@ -78,7 +79,7 @@ bool GameCombineActionFood::init() {
 }
 
 void GameCombineActionFood::SetMakeItem(uint32_t food) {
-  ChildShow(result_, false);
+  setShown(result_, false);
   item_ = gameTables().probe<DataConsumeItem>(food);
   if (!item_) return;
   setText("food_name", item_->consumeName, root_);

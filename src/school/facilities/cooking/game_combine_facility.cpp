@@ -11,6 +11,7 @@
 #include "player/jobs/global_event.h"
 #include "registry/accel_situation.h"
 #include "registry/consume_type.h"
+#include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -61,7 +62,7 @@ void GameCombineFacility::Start() {
   if (workCard_) paintCard(*workCard_, "", false);
   for (std::size_t slot = 0; slot < materialCards_.size(); ++slot) {
     materialCards_[slot] = addCard(get(materialName("node_material_{}", slot)));
-    ChildShow(materialCards_[slot], shape().cardsShownAtStart);
+    setShown(materialCards_[slot], shape().cardsShownAtStart);
     if (!shape().cardsShownAtStart) setText(materialName("num_material_{}", slot), "");
   }
 }
@@ -113,9 +114,9 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
     const CombineRecipe::Material& material = recipe.materials[slot];
     const bool shown = materialShown(material.id);
     CGameUI* card = materialCards_[slot];
-    ChildShow(card, shown);
+    setShown(card, shown);
     engine::Text* count = get<engine::Text>(materialName("num_material_{}", slot));
-    ChildShow(count, shown);
+    setShown(count, shown);
     if (!shown) continue;
     if (card) paintCard(*card, materialPicture(material.id), false);
     const int held = materialHeld(material.id);
@@ -127,8 +128,8 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
 
 void GameCombineFacility::SetMakeState() {
   GlobalEvent* running = job();
-  ChildShow(idle_, !running);
-  ChildShow(work_, running != nullptr);
+  setShown(idle_, !running);
+  setShown(work_, running != nullptr);
   if (running) {
     SetWork(*running);
   } else {

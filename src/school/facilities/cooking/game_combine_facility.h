@@ -25,14 +25,14 @@ class GameCombineFacility : public CGameUI {
   struct Shape {
     std::string layout;
     std::vector<std::string> tabs;
-    std::string startButton;    ///< The timed start, with its time in "num_time".
-    std::string workCard;       ///< The holder of the working panel's card.
-    std::string background;     ///< Of "Img/ui/lobbybg/".
-    EventId changed;            ///< Raised when the job changes.
-    AccelSituation situation;   ///< Of the speed-up popup.
-    ResultCode busy;            ///< A job runs already.
-    bool atOnceSkipsCosts;      ///< The gem price covers the gold and stones.
-    bool cardsShownAtStart;     ///< The material cards before anything is chosen.
+    std::string startButton;   ///< The timed start, with its time in "num_time".
+    std::string workCard;      ///< The holder of the working panel's card.
+    std::string background;    ///< Of "Img/ui/lobbybg/".
+    EventId changed;           ///< Raised when the job changes.
+    AccelSituation situation;  ///< Of the speed-up popup.
+    ResultCode busy;           ///< A job runs already.
+    bool atOnceSkipsCosts;     ///< The gem price covers the gold and stones.
+    bool cardsShownAtStart;    ///< The material cards before anything is chosen.
   };
 
   bool init() override;

@@ -16,6 +16,7 @@
 #include "school/facilities/cooking/food_combine_cell.h"
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/food_material_card.h"
+#include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -33,8 +34,14 @@ const DataFoodMaterial* ingredientRow(int id) {
 }  // namespace
 
 CombineRecipe GameFoodTuvelinCombine::recipeOf(const DataFoodRecipe& row) {
-  CombineRecipe recipe{static_cast<DataId>(row.id), row.recipeName,  row.cookMinutes,    row.cookGold,
-                       row.cookRedStone,             row.cookBlueStone, row.cookYellowStone, {}};
+  CombineRecipe recipe{static_cast<DataId>(row.id),
+                       row.recipeName,
+                       row.cookMinutes,
+                       row.cookGold,
+                       row.cookRedStone,
+                       row.cookBlueStone,
+                       row.cookYellowStone,
+                       {}};
   for (std::size_t slot = 0; slot < row.ingredients.size(); ++slot) {
     recipe.materials[slot] = {row.ingredients[slot].ingredientId, row.ingredients[slot].ingredientCount};
   }
@@ -60,7 +67,8 @@ bool GameFoodTuvelinCombine::init() {
   for (std::size_t slot = 0; slot < infoButtons_.size(); ++slot) {
     infoButtons_[slot] = addBtnFunc(fmt::format("button_material_{}", slot + 1), &GameFoodTuvelinCombine::onShowInfo);
   }
-  addBtnFunc("button_exit", [this] { setNodeVisible("node_item_popup", false); }, get("node_item_popup"));
+  addBtnFunc(
+      "button_exit", [this] { setNodeVisible("node_item_popup", false); }, get("node_item_popup"));
   addBtnFunc("button_link", &GameFoodTuvelinCombine::oninfoMoveWorld, get("node_item_popup"));
   return true;
 }
@@ -148,8 +156,9 @@ void GameFoodTuvelinCombine::sendComplete(JobFinish type) {
 
 void GameFoodTuvelinCombine::onShowInfo(engine::Widget* button) {
   if (!selected()) return;
-  const auto slot = std::ranges::find_if(infoButtons_, [button](const engine::Widget* info) { return info == button; }) -
-                    infoButtons_.begin();
+  const auto slot =
+      std::ranges::find_if(infoButtons_, [button](const engine::Widget* info) { return info == button; }) -
+      infoButtons_.begin();
   if (slot >= std::ssize(infoButtons_)) return;
   const int id = selected()->materials[static_cast<std::size_t>(slot)].id;
   if (id != -1 && id != 0) ShowMeterialInfo(id);
@@ -163,7 +172,7 @@ void GameFoodTuvelinCombine::ShowMeterialInfo(int ingredient) {
   setText("text_item_name", row->materialName, panel);
   setText("text_item_info", row->materialInfo, panel);
   setText("text_item_get_info", row->materialGetInfo, panel);
-  ChildShow(panel, true);
+  setShown(panel, true);
 }
 
 void GameFoodTuvelinCombine::oninfoMoveWorld() {

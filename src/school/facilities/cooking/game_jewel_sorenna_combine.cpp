@@ -33,8 +33,14 @@ GameJewelSorennaCombine::GameJewelSorennaCombine() = default;
 GameJewelSorennaCombine::~GameJewelSorennaCombine() = default;
 
 CombineRecipe GameJewelSorennaCombine::recipeOf(const DataJewelTable& row) {
-  CombineRecipe recipe{static_cast<DataId>(row.id), row.jewelName,     row.combineMinutes,  row.costGold,
-                       row.costRedStone,            row.costBlueStone, row.costYellowStone, {}};
+  CombineRecipe recipe{static_cast<DataId>(row.id),
+                       row.jewelName,
+                       row.combineMinutes,
+                       row.costGold,
+                       row.costRedStone,
+                       row.costBlueStone,
+                       row.costYellowStone,
+                       {}};
   for (std::size_t slot = 0; slot < row.materials.size(); ++slot) {
     recipe.materials[slot] = {row.materials[slot].materialId, row.materials[slot].materialCount};
   }
@@ -42,17 +48,17 @@ CombineRecipe GameJewelSorennaCombine::recipeOf(const DataJewelTable& row) {
 }
 
 const GameCombineFacility::Shape& GameJewelSorennaCombine::shape() const {
-  static const Shape kShape{"ui/Popup/Npc_popup/Npc_sorenna/Npc_sorenna_combination.csb",
-                            {"button_tap_1", "button_tap_2", "button_tap_3", "button_tap_4", "button_tap_5",
-                             "button_tap_6"},
-                            "button_combination",
-                            "node_jewel_card",
-                            "ui_board_jewelbg_0.png",
-                            EventId::JewelCombineChanged,
-                            AccelSituation::Jewel,
-                            ResultCode::AlreadyCombineJewel,
-                            false,
-                            false};
+  static const Shape kShape{
+      "ui/Popup/Npc_popup/Npc_sorenna/Npc_sorenna_combination.csb",
+      {"button_tap_1", "button_tap_2", "button_tap_3", "button_tap_4", "button_tap_5", "button_tap_6"},
+      "button_combination",
+      "node_jewel_card",
+      "ui_board_jewelbg_0.png",
+      EventId::JewelCombineChanged,
+      AccelSituation::Jewel,
+      ResultCode::AlreadyCombineJewel,
+      false,
+      false};
   return kShape;
 }
 

@@ -18,6 +18,7 @@
 #include "player/school/lobby_npc_manager.h"
 #include "registry/accel_situation.h"
 #include "registry/consume_type.h"
+#include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -141,7 +142,8 @@ void ZelSkillPopup::setAffectValue() {
   const int affect = static_cast<int>(research_->affectKind);
   const int top = LobbyNpcManager::GetNpcResearchMaxLevel(id);
   setText("num_stat_now", affectText(affect, research_->affectValue), parent_);
-  const DataResearch* next = research_->level < top ? LobbyNpcManager::GetNpcResearch(id, research_->level + 1) : nullptr;
+  const DataResearch* next =
+      research_->level < top ? LobbyNpcManager::GetNpcResearch(id, research_->level + 1) : nullptr;
   maxLevel_ = research_->level >= top;
   if (!maxLevel_) {
     setText("num_stat_next", affectText(affect, next ? next->affectValue : research_->affectValue), parent_);
@@ -155,8 +157,8 @@ void ZelSkillPopup::setAffectValue() {
 void ZelSkillPopup::setPopupState() {
   setNodeVisible("notice", maxLevel_, parent_);
   if (maxLevel_) {
-    ChildShow(idle_, false);
-    ChildShow(running_, false);
+    setShown(idle_, false);
+    setShown(running_, false);
     return;
   }
   npcLevelMet_ = school().npcLevel(SchoolNpc::President) >= research_->npcLevel;
@@ -178,8 +180,8 @@ void ZelSkillPopup::setPopupState() {
 }
 
 void ZelSkillPopup::showRunning(bool shown) {
-  ChildShow(idle_, !shown);
-  ChildShow(running_, shown);
+  setShown(idle_, !shown);
+  setShown(running_, shown);
 }
 
 void ZelSkillPopup::setResearchingMode(const ResearchEvent& job) {
@@ -191,7 +193,7 @@ void ZelSkillPopup::setResearchingMode(const ResearchEvent& job) {
   const bool ended = rest < 1;
   setNodeVisible("button_acc", !ended, parent_);
   setNodeVisible("button_cancel", !ended, parent_);
-  ChildShow(completeButton_, ended);
+  setShown(completeButton_, ended);
 }
 
 void ZelSkillPopup::ResearchIngName() {
@@ -207,8 +209,8 @@ void ZelSkillPopup::ResearchIngName() {
 
 void ZelSkillPopup::setComplitePrice() {
   const auto& items = *ItemManager::getInstancePtr();
-  gemPrice_ = items.AtOnceJam(research_->researchTime * 60, research_->gold, research_->redStone,
-                              research_->blueStone, research_->yellowStone);
+  gemPrice_ = items.AtOnceJam(research_->researchTime * 60, research_->gold, research_->redStone, research_->blueStone,
+                              research_->yellowStone);
   engine::Text* price = setText("num", gemPrice_, atOnceButton_);
   if (price) price->setTextColor(items.IsUsedCash(eCashType::Gem, gemPrice_) ? kAffordable : kTooDear);
 }

@@ -9,7 +9,8 @@
 bool GameWarehouseBellturi::init() {
   if (!GameSchoolPopup::init()) return false;
   addCSS("ui/Popup/Npc_popup/Npc_bellturi/Npc_bellturi_function.csb");
-  for (std::size_t kind = 0; kind < anchors_.size(); ++kind) anchors_[kind] = get(fmt::format("node_safe_{}", kind + 1));
+  for (std::size_t kind = 0; kind < anchors_.size(); ++kind)
+    anchors_[kind] = get(fmt::format("node_safe_{}", kind + 1));
   return true;
 }
 

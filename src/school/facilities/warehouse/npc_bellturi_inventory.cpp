@@ -114,8 +114,8 @@ void NpcBellturiInventory::inventoryRefresh() {
 }
 
 void NpcBellturiInventory::setStateUI() {
-  for (const char* name : {"node_levelup_ing", "node_max_level", "node_base", "button_levelup_ok",
-                           "button_levelup_no"}) {
+  for (const char* name :
+       {"node_levelup_ing", "node_max_level", "node_base", "button_levelup_ok", "button_levelup_no"}) {
     setNodeVisible(name, false);
   }
   if (box_.level == keeper_.level) {

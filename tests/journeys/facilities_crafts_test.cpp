@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "cards/widgets/info/game_research_card_btn.h"
+#include "data/records/school.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "player/item_manager.h"
+#include "player/items/item_consume_bag.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/school/lobby_npc_manager.h"
+#include "registry/message_id.h"
+#include "school/facilities/cooking/game_combine_action.h"
+#include "school/facilities/cooking/game_combine_shell.h"
+#include "school/facilities/cooking/game_food_tuvelin_combine.h"
+#include "school/facilities/research/game_zel_president.h"
+#include "school/facilities/research/zel_skill_popup.h"
+#include "school/facilities/research/zel_skill_tree_ui.h"
+#include "server/account/bag.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr DataId kRiceBall = 1;  // One ingredient 1 and some yellow stone; one minute.
+constexpr DataId kRiceBallFood = 501;
+constexpr int kRice = 1;
+
+Account schoolOfLevel(int level) {
+  return Account::afterTutorial()
+      .withCash(eCashType::Gold, 10'000'000)
+      .withCash(eCashType::Gem, 100'000)
+      .withCash(eCashType::RedStone, 1'000'000)
+      .withCash(eCashType::BlueStone, 1'000'000)
+      .withCash(eCashType::YellowStone, 1'000'000)
+      .with([level](server::User& user) {
+        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, level);
+        user.bag.add(server::Pocket::Ingredient, kRice, 10);
+      });
+}
+
+GameZelPresident& research(Player& player) {
+  player.open(PopupId::SchoolPresident);
+  player.settle();
+  return *dynamic_cast<GameZelPresident*>(
+      static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolPresident));
+}
+
+int researchLevel(int id) {
+  return LobbyNpcManager::getInstancePtr()->GetResearchInfoLevel(id);
+}
+
+}  // namespace
+
+TEST(Facilities, AResearchFinishedInItsFreeMinutesRisesAndACancelledOneSaysNothing) {
+  Player player{schoolOfLevel(10)};
+  GameZelPresident& screen = research(player);
+  ASSERT_NE(screen.treePage(), nullptr);
+  player.screenshot("facilities_research");
+
+  player.tap("button_tap_1");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 1001U);
+  const int before = researchLevel(1001);
+  player.tap("button_research");
+  player.settle();
+  ASSERT_NE(GlobalGameEventMgr::getInstancePtr()->research.first(), nullptr);
+  player.screenshot("facilities_research_running");
+
+  const ResearchEvent& job = *GlobalGameEventMgr::getInstancePtr()->research.first();
+  if (job.secondsLeft() > 300) player.skip(std::chrono::seconds{job.secondsLeft() - 300});
+  player.run(1s);
+  player.screenshot("facilities_research_free");
+  player.tap("button_acc_free");
+  player.waitForMessage(MessageId::ResearchCompleted);
+  player.run(5s);
+  player.settle();
+  EXPECT_EQ(researchLevel(1001), before + 1);
+  EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+
+  player.tap("button_research");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  player.tap("button_cancel");
+  player.waitForMessage(MessageId::Question);
+  player.screenshot("facilities_research_cancel");
+  player.confirm();
+  player.settle();
+  player.run(1s);
+  EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  EXPECT_FALSE(player.seesMessage(MessageId::ResearchCompleted));
+  EXPECT_EQ(researchLevel(1001), before + 1);
+}
+
+TEST(Facilities, TheLinkToAResearchDrawsItsTree) {
+  Player player{schoolOfLevel(10)};
+  player.layer().AskLearnResearch(MessageId::AskResearchRaid, 2001);
+  player.confirm();
+  player.settle();
+  auto* screen =
+      dynamic_cast<GameZelPresident*>(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolPresident));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->selectedTab(), 1);
+  ASSERT_NE(screen->treePage(), nullptr);
+  EXPECT_EQ(screen->treePage()->treeType(), 1);
+  EXPECT_EQ(screen->detail()->research()->id, 2001U);
+
+  // The guide points at a card of another tree: that tree is drawn, so that the finger finds its card.
+  LayerEventMgr::DirectEvent(EventId::GuideFocusResearch, 3002);
+  player.settle();
+  EXPECT_EQ(screen->selectedTab(), 2);
+  EXPECT_EQ(screen->treePage()->treeType(), 2);
+}
+
+TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
+  Player player{schoolOfLevel(5)};
+  player.open(PopupId::SchoolFood);
+  player.settle();
+  player.screenshot("facilities_cooking");
+  const auto held = [] {
+    const CFoodMaterial* rice = ItemManager::getInstancePtr()->consumeBag().GetHaveFoodMaterial(kRice);
+    return rice ? rice->count : 0;
+  };
+  const int rice = held();
+
+  player.tap("button_finish");
+  player.waitForMessage(MessageId::AskUseGems);
+  player.confirm();
+  player.settle();
+  auto* dish =
+      dynamic_cast<GameCombineAction*>(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::CombineFood));
+  ASSERT_NE(dish, nullptr);
+  ASSERT_TRUE(dish->isVisible());
+  EXPECT_NE(dish->effect(), nullptr);
+  player.screenshot("facilities_cooking_effect");
+  player.run(3s);
+  if (dish->effect()) {
+    const auto entry = dish->effect()->current(0);
+    std::printf("effect %s %f running=%d parent=%p\n", entry ? entry->name().c_str() : "-", entry ? entry->time : -1.0F,
+                dish->effect()->isRunning(), static_cast<void*>(dish->effect()->parent()));
+  }
+  EXPECT_TRUE(dish->showsResult());
+  player.screenshot("facilities_cooking_result");
+  EXPECT_EQ(held(), rice - 1);
+  player.tap("button_ok");
+  player.settle();
+
+  player.tap("button_cook");
+  player.settle();
+  ASSERT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr);
+  // The start buttons are hidden while a dish cooks; a start that still comes is refused before anything is sent.
+  player.takeCommands();
+  auto* cafeteria =
+      dynamic_cast<GameFoodTuvelin*>(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolFood));
+  ASSERT_NE(cafeteria, nullptr);
+  EXPECT_EQ(cafeteria->combine()->startRefusal(false), ResultCode::AlreadyCookFood);
+  EXPECT_FALSE(cafeteria->combine()->IsCombine(false));
+  player.run(0.5s);
+  EXPECT_TRUE(player.takeCommands().empty());
+  player.confirm();
+
+  player.skip(2min);
+  player.settle();
+  player.screenshot("facilities_cooking_done");
+  player.tap("button_complete");
+  player.settle();
+  player.run(3s);
+  EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->foodCook.empty());
+  (void)kRiceBall;
+  (void)kRiceBallFood;
+}
+
+TEST(Facilities, TheStoreroomShowsFourBoxesAndLevelsOne) {
+  Player player{schoolOfLevel(3)};
+  player.open(PopupId::SchoolWarehouse);
+  player.settle();
+  player.screenshot("facilities_storeroom");
+  player.tap("node_safe_2 > button_levelup_ok");
+  player.settle();
+  player.screenshot("facilities_storeroom_levelling");
+  EXPECT_FALSE(GlobalGameEventMgr::getInstancePtr()->warehouse.empty());
+}
+
+TEST(Facilities, TheJewellerOpensOnItsFirstTab) {
+  Player player{schoolOfLevel(5)};
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  player.screenshot("facilities_jeweller");
+}
