@@ -4,7 +4,7 @@
 #include "cards/screens.h"
 #include "lobby/screens.h"
 #include "management/screens.h"
-#include "school/facilities/facility_screens.h"
+#include "school/facilities/screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
@@ -19,11 +19,11 @@ void registerScreens() {
   registerCardScreens(screens);
   registerLobbyScreens(screens);
   registerManagementScreens(screens);
+  registerSchoolScreens(screens);
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
   registerWorldTutorialScreens(screens);
   registerWorldCommandScreens(screens);
   registerWorldMarchScreens(screens);
   registerWorldTileScreens(screens);
-  registerFacilityScreens(screens);
 }

@@ -9,17 +9,13 @@
 #include "net/requests/job_types.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_event.h"
-#include "registry/accel_situation.h"
-#include "registry/consume_type.h"
 #include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
-#include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
-/// The speed-up popup picks its items by the situation.
-constexpr auto kAnySpeedUpItem = static_cast<ConsumeType>(0);
 constexpr engine::Color kEnough{255, 255, 255};
 constexpr engine::Color kShort{235, 64, 52};
 
@@ -44,9 +40,13 @@ bool GameCombineFacility::init() {
   work_ = get("node_work");
   startButton_ = addBtnFunc(look.startButton, &GameCombineFacility::onCombine);
   atOnceButton_ = addUsedJamBtnFunc("button_finish", "num_gem", {this, &GameCombineFacility::onAtonce});
-  addBtnFunc("button_acc", &GameCombineFacility::onAccel);
-  addBtnFunc("button_complete", &GameCombineFacility::onComplete);
-  addBtnFunc("button_cancel", &GameCombineFacility::onCancel);
+  working_.bind(*this, work_, {.bar = "progress"},
+                {.situation = look.situation,
+                 .find = [this] { return job(); },
+                 .finish = [this](int /*key*/, JobFinish how) { sendComplete(how); },
+                 .speedUpWhenDone = true});
+  // Some jobs cannot be cancelled here; the variant says which.
+  addBtnFunc("button_cancel", &GameCombineFacility::onCancel, work_);
   if (!tabs_.empty()) tab_ = std::max(0, ButtonTabEnableTextOn(tabs_.front(), tabs_, "text_on", "text_off"));
   return true;
 }
@@ -138,7 +138,7 @@ void GameCombineFacility::SetMakeState() {
 }
 
 void GameCombineFacility::SetIdle() {
-  RemainTimeFreeChangeStop(get<engine::LoadingBar>("progress", work_));
+  working_.show(nullptr);
   if (!selected_) {
     setText("num_time", "00:00:00", startButton_);
     setText("num_gold", 0, idle_);
@@ -158,15 +158,7 @@ void GameCombineFacility::SetIdle() {
 }
 
 void GameCombineFacility::SetWork(GlobalEvent& running) {
-  const bool ended = running.IsComplete();
-  setNodeVisible("button_acc", !ended, work_);
-  setNodeVisible("button_cancel", !ended, work_);
-  setNodeVisible("button_complete", ended, work_);
-  const int remaining = running.secondsLeft();
-  auto* time = get<engine::Text>("num_time", work_);
-  RemainTimeAction(time, remaining);
-  RemainTimeFreeChangeProgress(get<engine::LoadingBar>("progress", work_), remaining, running.period, time,
-                               get<engine::Button>("button_acc", work_), {this, &GameCombineFacility::onComplete});
+  working_.show(&running);
   if (workCard_) showWork(running, *workCard_);
 }
 
@@ -211,17 +203,6 @@ void GameCombineFacility::onCombine() {
 
 void GameCombineFacility::onAtonce() {
   if (IsCombine(true)) sendStart(JobStart::AtOnce, selected_->id);
-}
-
-void GameCombineFacility::onAccel() {
-  GlobalEvent* running = job();
-  LobbyLayer* lobby = LobbyLayer::of(*this);
-  if (running && lobby) lobby->ShowAccelPopup(shape().situation, running, kAnySpeedUpItem);
-}
-
-void GameCombineFacility::onComplete() {
-  const GlobalEvent* running = job();
-  if (running && (running->IsComplete() || running->IsFreeTime())) sendComplete(JobFinish::WhenDue);
 }
 
 void GameCombineFacility::onCancel() {

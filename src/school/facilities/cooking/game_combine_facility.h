@@ -8,6 +8,7 @@
 #include "registry/event_id.h"
 #include "registry/result_code.h"
 #include "school/facilities/cooking/combine_recipe.h"
+#include "school/facilities/timed_job/timed_job_panel.h"
 #include "ui/framework/base/game_ui.h"
 
 class GameTableViewUI;
@@ -93,8 +94,6 @@ class GameCombineFacility : public CGameUI {
   void onButtonTap(engine::Widget* tab);
   void onCombine();
   void onAtonce();
-  void onAccel();
-  void onComplete();
   void onCancel();
 
   std::vector<engine::Button*> tabs_;
@@ -107,5 +106,6 @@ class GameCombineFacility : public CGameUI {
   engine::Button* startButton_ = nullptr;
   engine::Button* atOnceButton_ = nullptr;
   CGameUI* workCard_ = nullptr;
+  TimedJobPanel working_;
   std::array<CGameUI*, 4> materialCards_{};
 };

@@ -17,7 +17,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/accel_situation.h"
-#include "registry/consume_type.h"
 #include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/lists/game_table_view_ui.h"
@@ -25,8 +24,6 @@
 
 namespace {
 
-/// What the speed-up popup is told to offer: it picks the items by the situation.
-constexpr auto kAnySpeedUpItem = static_cast<ConsumeType>(0);
 constexpr engine::Color kAffordable{255, 255, 255};
 constexpr engine::Color kTooDear{235, 64, 52};
 
@@ -71,12 +68,14 @@ void ZelSkillPopup::setParentNode(engine::Node* parent) {
   parent_ = parent;
   addBtnClosePopup("button_exit", parent);
   researchButton_ = addBtnFunc("button_research", &ZelSkillPopup::onResearch, parent);
-  addBtnFunc("button_acc", &ZelSkillPopup::onAcc, parent);
-  addBtnFunc("button_cancel", &ZelSkillPopup::onCancel, parent);
   idle_ = get("node_research_no", parent);
   running_ = get("node_research_ing", parent);
   atOnceButton_ = addUsedJamBtnFunc("button_complete", "num", {this, &ZelSkillPopup::onCompliteStart}, idle_);
-  completeButton_ = addBtnFunc("button_complete", &ZelSkillPopup::onComplite, running_);
+  researching.bind(*this, running_, {.bar = "lodingbar"},
+                   {.situation = AccelSituation::Research,
+                    .find = [] { return static_cast<GlobalEvent*>(runningResearch()); },
+                    .cancelName = &ZelSkillPopup::cancelName,
+                    .finish = [](int /*key*/, JobFinish how) { NNetworkNpc::Npc_research_complete_Send(how); }});
 }
 
 void ZelSkillPopup::Start() {
@@ -185,15 +184,13 @@ void ZelSkillPopup::showRunning(bool shown) {
 }
 
 void ZelSkillPopup::setResearchingMode(const ResearchEvent& job) {
-  const int rest = job.secondsLeft();
-  auto* time = get<engine::Text>("num_time", running_);
-  RemainTimeAction(time, rest);
-  RemainTimeFreeChangeProgress(get<engine::LoadingBar>("lodingbar", running_), rest, job.period, time,
-                               get<engine::Button>("button_acc", parent_), {this, &ZelSkillPopup::onComplite});
-  const bool ended = rest < 1;
-  setNodeVisible("button_acc", !ended, parent_);
-  setNodeVisible("button_cancel", !ended, parent_);
-  setShown(completeButton_, ended);
+  researching.show(&job);
+}
+
+std::string ZelSkillPopup::cancelName(const GlobalEvent& job) {
+  const int id = static_cast<const ResearchEvent&>(job).researchId;
+  const DataResearch* row = LobbyNpcManager::GetNpcResearch(id, school().GetResearchInfoLevel(id) + 1);
+  return row ? row->name : std::string{};
 }
 
 void ZelSkillPopup::ResearchIngName() {
@@ -246,24 +243,4 @@ void ZelSkillPopup::onCompliteStart() {
     return;
   }
   NNetworkNpc::Npc_research_start_Send(idOf(*research_), JobStart::AtOnce);
-}
-
-void ZelSkillPopup::onAcc() {
-  ResearchEvent* job = runningResearch();
-  LobbyLayer* lobby = LobbyLayer::of(*this);
-  if (job && lobby) lobby->ShowAccelPopup(AccelSituation::Research, job, kAnySpeedUpItem);
-}
-
-void ZelSkillPopup::onCancel() {
-  const ResearchEvent* job = runningResearch();
-  if (!job || !ownerLayer()) return;
-  const DataResearch* row =
-      LobbyNpcManager::GetNpcResearch(job->researchId, school().GetResearchInfoLevel(job->researchId) + 1);
-  ownerLayer()->AskProcessCancel(row ? row->name : std::string{},
-                                 {this, [] { NNetworkNpc::Npc_research_complete_Send(JobFinish::Cancel); }});
-}
-
-void ZelSkillPopup::onComplite() {
-  const ResearchEvent* job = runningResearch();
-  if (job && (job->IsComplete() || job->IsFreeTime())) NNetworkNpc::Npc_research_complete_Send(JobFinish::WhenDue);
 }

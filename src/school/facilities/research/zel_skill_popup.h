@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "school/facilities/research/zel_skill_condition_ui.h"
+#include "school/facilities/timed_job/timed_job_panel.h"
 #include "ui/framework/base/game_ui.h"
 
 class GameTableViewUI;
+class GlobalEvent;
 class ResearchEvent;
 struct DataResearch;
 
@@ -41,6 +43,7 @@ class ZelSkillPopup : public CGameUI {
   void setAffectValue();
   void setPopupState();
   void setResearchingMode(const ResearchEvent& job);
+  [[nodiscard]] static std::string cancelName(const GlobalEvent& job);
   void ResearchIngName();
   void setComplitePrice();
   void setResearchTime();
@@ -48,16 +51,13 @@ class ZelSkillPopup : public CGameUI {
 
   void onResearch();
   void onCompliteStart();
-  void onAcc();
-  void onCancel();
-  void onComplite();
 
   engine::Node* parent_ = nullptr;
   engine::Node* idle_ = nullptr;     ///< "node_research_no"
   engine::Node* running_ = nullptr;  ///< "node_research_ing"
   engine::Button* researchButton_ = nullptr;
   engine::Button* atOnceButton_ = nullptr;
-  engine::Button* completeButton_ = nullptr;
+  TimedJobPanel researching;
   GameTableViewUI* list_ = nullptr;
 
   const DataResearch* research_ = nullptr;

@@ -14,9 +14,7 @@
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/accel_situation.h"
-#include "registry/consume_type.h"
 #include "ui/framework/actions/time_text.h"
-#include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
@@ -40,8 +38,6 @@ constexpr std::array<BoxKind, NpcBellturiInventory::kKindCount> kKinds{{
 }};
 
 constexpr int kTopKeeperLevel = 25;
-/// The speed-up popup picks its items by the situation.
-constexpr auto kAnySpeedUpItem = static_cast<ConsumeType>(0);
 constexpr engine::Color kAffordable{255, 255, 255};
 constexpr engine::Color kTooDear{235, 64, 52};
 
@@ -68,9 +64,14 @@ std::string NpcBellturiInventory::fillFirstNumber(std::string_view text, int num
 bool NpcBellturiInventory::init() {
   addCSS("ui/Popup/Npc_popup/Npc_bellturi/Npc_bellturi_safe_box.csb");
   levelUpButton_ = addBtnFunc("button_levelup_ok", &NpcBellturiInventory::onButtonLevelUp);
-  addBtnFunc("button_acc", &NpcBellturiInventory::onButtonAcc);
-  addBtnFunc("button_cancel", &NpcBellturiInventory::onButtonCancel);
-  addBtnFunc("button_complete", &NpcBellturiInventory::onButtonComplite);
+  // The buttons look the box's job up at the touch, and tell the speed-up popup which box it is.
+  levelling_.bind(
+      *this, get("node_levelup_ing"), {.time = "num_levelup", .bar = "progress_bar"},
+      {.situation = AccelSituation::Warehouse,
+       .find = [this] { return static_cast<GlobalEvent*>(findJob()); },
+       .key = [](const GlobalEvent& job) { return static_cast<const InventoryEvent&>(job).slot; },
+       .cancelName = [](const GlobalEvent&) { return localText("STRING_WAREHOUSE_LVUP"); },
+       .finish = [](int kind, JobFinish how) { NNetworkNpc::Npc_warehouse_lvup_complete_Send(kind, how); }});
   for (const char* name : {"node_levelup_ing", "node_max_level", "node_base", "button_levelup_ok", "button_levelup_no",
                            "button_complete"}) {
     setNodeVisible(name, false);
@@ -165,14 +166,7 @@ void NpcBellturiInventory::setLevelingUI() {
   auto* time = get<engine::Text>("num_levelup");
   auto* bar = get<engine::LoadingBar>("progress_bar");
   if (const InventoryEvent* job = job_.get()) {
-    const int rest = job->secondsLeft();
-    RemainTimeAction(time, rest);
-    RemainTimeFreeChangeProgress(bar, rest, job->period, time, get<engine::Button>("button_acc"),
-                                 {this, &NpcBellturiInventory::onButtonComplite});
-    const bool ended = rest < 1;
-    setNodeVisible("button_acc", !ended);
-    setNodeVisible("button_cancel", !ended);
-    setNodeVisible("button_complete", ended);
+    levelling_.show(job);
     return;
   }
   RemainTimeAction(time, box_.remainingSeconds);
@@ -183,26 +177,4 @@ void NpcBellturiInventory::setLevelingUI() {
 
 void NpcBellturiInventory::onButtonLevelUp() {
   NNetworkNpc::Npc_warehouse_lvup_start_Send(kind_);
-}
-
-void NpcBellturiInventory::onButtonAcc() {
-  // The job is looked up at the touch: the one found at the last drawing may have ended since.
-  InventoryEvent* job = findJob();
-  LobbyLayer* lobby = LobbyLayer::of(*this);
-  if (job && lobby) lobby->ShowAccelPopup(AccelSituation::Warehouse, job, kAnySpeedUpItem);
-}
-
-void NpcBellturiInventory::onButtonCancel() {
-  if (!ownerLayer()) return;
-  simple::mem_ostream payload;
-  payload << kind_;
-  ownerLayer()->AskProcessCancel_2(localText("STRING_WAREHOUSE_LVUP"), std::move(payload),
-                                   {this, [](simple::mem_istream& answer) {
-                                      NNetworkNpc::Npc_warehouse_lvup_complete_Send(answer.read<int>(),
-                                                                                    JobFinish::Cancel);
-                                    }});
-}
-
-void NpcBellturiInventory::onButtonComplite() {
-  NNetworkNpc::Npc_warehouse_lvup_complete_Send(kind_, JobFinish::WhenDue);
 }

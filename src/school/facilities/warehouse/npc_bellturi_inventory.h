@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "player/school/lobby_npc_manager.h"
+#include "school/facilities/timed_job/timed_job_panel.h"
 #include "ui/framework/base/game_ui.h"
 
 class InventoryEvent;
@@ -39,9 +40,6 @@ class NpcBellturiInventory : public CGameUI {
   [[nodiscard]] InventoryEvent* findJob() const;
 
   void onButtonLevelUp();
-  void onButtonAcc();
-  void onButtonCancel();
-  void onButtonComplite();
 
   int kind_ = 0;
   sLobbyNpcInfo keeper_{};
@@ -49,4 +47,5 @@ class NpcBellturiInventory : public CGameUI {
   const DataNpcBellTuri* level_ = nullptr;
   engine::Weak<InventoryEvent> job_;
   engine::Button* levelUpButton_ = nullptr;
+  TimedJobPanel levelling_;
 };
