@@ -190,3 +190,45 @@ TEST(Facilities, TheJewellerOpensOnItsFirstTab) {
   player.settle();
   player.screenshot("facilities_jeweller");
 }
+
+TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesTheNewJewel) {
+  constexpr DataId kRough = 1001;
+  Player player{schoolOfLevel(5).with([](server::User& user) { user.bag.add(server::Pocket::Jewel, kRough, 2); })};
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  player.takeCommands();
+  player.tap("button_combination");
+  player.run(0.5s);
+  EXPECT_TRUE(player.takeCommands().empty());
+  EXPECT_TRUE(player.seesText("2/3"));
+  player.screenshot("facilities_jeweller_short");
+  player.confirm();
+
+  player.edit([](server::User& user) { user.bag.add(server::Pocket::Jewel, kRough, 1); });
+  player.relogin();
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  player.tap("button_combination");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->jewelCombine.empty());
+  player.screenshot("facilities_jeweller_working");
+  player.skip(3min);
+  player.settle();
+  player.tap("node_work > button_complete");
+  player.waitForText("Rough Diamond is ready!");
+}
+
+TEST(Facilities, EveryCraftScreenFitsAWideWindow) {
+  Player player{schoolOfLevel(5), {1920, 720}};
+  const std::pair<PopupId, const char*> screens[] = {{PopupId::SchoolPresident, "facilities_wide_research"},
+                                                     {PopupId::SchoolFood, "facilities_wide_cooking"},
+                                                     {PopupId::SchoolJewel, "facilities_wide_jeweller"},
+                                                     {PopupId::SchoolWarehouse, "facilities_wide_storeroom"}};
+  for (const auto& [popup, shot] : screens) {
+    player.open(popup);
+    player.settle();
+    player.screenshot(shot);
+    static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+    player.settle();
+  }
+}
