@@ -180,8 +180,27 @@ TEST(Facilities, TheStoreroomShowsFourBoxesAndLevelsOne) {
   player.screenshot("facilities_storeroom");
   player.tap("node_safe_2 > button_levelup_ok");
   player.settle();
+  player.tap("node_safe_3 > button_levelup_ok");
+  player.settle();
   player.screenshot("facilities_storeroom_levelling");
-  EXPECT_FALSE(GlobalGameEventMgr::getInstancePtr()->warehouse.empty());
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.size(), 2U);
+
+  // Only the box whose button was touched rises; the other goes on.
+  player.tap("node_safe_3 > button_acc_free");
+  player.waitForMessage(MessageId::WarehouseLevelledUp);
+  player.run(5s);
+  player.settle();
+  const auto levelOf = [](int kind) {
+    for (const sWarehouseInfo& box : LobbyNpcManager::getInstancePtr()->warehouse()) {
+      if (box.slot == kind) return box.level;
+    }
+    return -1;
+  };
+  EXPECT_EQ(levelOf(1), 1);
+  EXPECT_EQ(levelOf(2), 2);
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.size(), 1U);
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.first()->slot, 1);
+  player.screenshot("facilities_storeroom_one_done");
 }
 
 TEST(Facilities, TheJewellerOpensOnItsFirstTab) {
