@@ -25,8 +25,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr DataId kRiceBall = 1;  // One ingredient 1 and some yellow stone; one minute.
-constexpr DataId kRiceBallFood = 501;
+constexpr DataId kRiceBallFood = 501;  // What the first drink, a rice ball of one minute, makes.
 constexpr int kRice = 1;
 
 Account schoolOfLevel(int level) {
@@ -125,6 +124,11 @@ TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
     return rice ? rice->count : 0;
   };
   const int rice = held();
+  const auto dishes = [] {
+    const CConsumeItem* food = ItemManager::getInstancePtr()->consumeBag().GetHaveConsumeItem(kRiceBallFood);
+    return food ? food->count : 0;
+  };
+  const int cooked = dishes();
 
   player.tap("button_finish");
   player.waitForMessage(MessageId::AskUseGems);
@@ -145,6 +149,7 @@ TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
   EXPECT_TRUE(dish->showsResult());
   player.screenshot("facilities_cooking_result");
   EXPECT_EQ(held(), rice - 1);
+  EXPECT_GT(dishes(), cooked);
   player.tap("button_ok");
   player.settle();
 
@@ -169,8 +174,6 @@ TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
   player.settle();
   player.run(3s);
   EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->foodCook.empty());
-  (void)kRiceBall;
-  (void)kRiceBallFood;
 }
 
 TEST(Facilities, TheStoreroomShowsFourBoxesAndLevelsOne) {
@@ -250,4 +253,14 @@ TEST(Facilities, EveryCraftScreenFitsAWideWindow) {
     static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
     player.settle();
   }
+}
+
+TEST(Facilities, TheJewelResultPopupThatNothingOpensStillLooksFinished) {
+  Player player{schoolOfLevel(1)};
+  player.open(PopupId::CombineJewel);
+  player.settle();
+  player.screenshot("facilities_jewel_result");
+  player.tap("button_ok");
+  player.settle();
+  EXPECT_FALSE(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::CombineJewel)->isVisible());
 }

@@ -70,7 +70,7 @@ bool GameJewelSorennaCombine::init() {
 }
 
 void GameJewelSorennaCombine::clear() {
-  GameCombineFacility::clear();
+  // The handlers stay: the screen is shown again from the lobby's cache.
   affect_.reset();
 }
 

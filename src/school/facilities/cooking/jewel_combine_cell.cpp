@@ -31,7 +31,6 @@ void JewelCombineCell::Start() {
 }
 
 void JewelCombineCell::clear() {
-  CGameUI::clear();
   affect_.reset();
 }
 
