@@ -20,6 +20,7 @@
 #include "server/school/school.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/world_affect_manager.h"
 
 using namespace std::chrono_literals;
 
@@ -263,4 +264,20 @@ TEST(Facilities, TheJewelResultPopupThatNothingOpensStillLooksFinished) {
   player.tap("button_ok");
   player.settle();
   EXPECT_FALSE(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::CombineJewel)->isVisible());
+}
+
+TEST(Facilities, ATreeShowsTheLinesOfTheResearchesLearnedAndTheirBonusesCount) {
+  Player player{schoolOfLevel(10).with([](server::User& user) {
+    server::setResearchLevel(user, 1001, 2);
+    server::setResearchLevel(user, 1002, 1);
+  })};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  ASSERT_NE(screen.treePage(), nullptr);
+  EXPECT_TRUE(screen.findLineNode(0, 1)->isVisible());
+  EXPECT_FALSE(screen.findLineNode(0, 2)->isVisible());
+  // The staff add their own share of the bonus.
+  EXPECT_GE(worldBonus(WorldAffectType::ResearchTimePlus), 4);
+  player.screenshot("facilities_research_lines");
 }
