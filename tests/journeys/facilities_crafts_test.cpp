@@ -281,3 +281,29 @@ TEST(Facilities, ATreeShowsTheLinesOfTheResearchesLearnedAndTheirBonusesCount) {
   EXPECT_GE(worldBonus(WorldAffectType::ResearchTimePlus), 4);
   player.screenshot("facilities_research_lines");
 }
+
+TEST(Facilities, RefusedStartsSendNothing) {
+  Player player{schoolOfLevel(10).withCash(eCashType::Gold, 10).withCash(eCashType::RedStone, 0)};
+  research(player);
+  player.takeCommands();
+  player.tap("button_research");
+  player.waitForMessage(MessageId::NotEnoughGold);
+  EXPECT_TRUE(player.takeCommands().empty());
+  player.screenshot("facilities_research_short_of_gold");
+  player.confirm();
+
+  // Cooking at once needs no gold, as the gems cover it; cooking in time does.
+  static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+  player.open(PopupId::SchoolFood);
+  player.settle();
+  player.takeCommands();
+  player.tap("button_cook");
+  player.run(0.5s);
+  EXPECT_TRUE(player.takeCommands().empty());
+  player.confirm();
+  player.tap("button_finish");
+  player.waitForMessage(MessageId::AskUseGems);
+  player.confirm();
+  player.settle();
+  EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"food_cook_start"});
+}
