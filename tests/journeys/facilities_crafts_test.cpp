@@ -307,3 +307,29 @@ TEST(Facilities, RefusedStartsSendNothing) {
   player.settle();
   EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"food_cook_start"});
 }
+
+TEST(Facilities, TheResearchRoomOpensOnTheRunningResearchAndACardShowsItsDetail) {
+  Player player{schoolOfLevel(10)};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_3");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 3001U);
+  player.tap("button_research");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+
+  player.tap("button_tap_1");
+  player.settle();
+  player.tap("node_research_0_1 > bg_research_card");
+  player.settle();
+  EXPECT_EQ(screen.detail()->research()->id, 1002U);
+  EXPECT_EQ(screen.selectedTab(), 0);
+
+  static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+  player.settle();
+  research(player);
+  EXPECT_EQ(screen.selectedTab(), 2);
+  ASSERT_NE(screen.treePage(), nullptr);
+  EXPECT_EQ(screen.treePage()->treeType(), 2);
+  EXPECT_EQ(screen.detail()->research()->id, 3001U);
+}
