@@ -17,6 +17,7 @@ constexpr const char* kVersionPath = "/static/";
 constexpr const char* kPatchPath = "/patch/";
 constexpr const char* kCommandPath = "/ls/";
 constexpr std::string_view kBodyStart = "json=";
+constexpr std::string_view kTicketCookie = "corvane_ticket";
 
 std::string originOf(uint16_t port, std::string_view scheme = "http") {
   return fmt::format("{}://127.0.0.1:{}", scheme, port);
@@ -26,6 +27,20 @@ std::string originOf(uint16_t port, std::string_view scheme = "http") {
 std::optional<std::string_view> between(std::string_view text, std::string_view start, std::string_view end = {}) {
   if (text.size() < start.size() + end.size() || !text.starts_with(start) || !text.ends_with(end)) return std::nullopt;
   return text.substr(start.size(), text.size() - start.size() - end.size());
+}
+
+/// The value of one cookie in a "Cookie" header; empty when it is not there.
+std::string cookieNamed(std::string_view cookies, std::string_view name) {
+  while (!cookies.empty()) {
+    const size_t end = std::min(cookies.find(';'), cookies.size());
+    std::string_view pair = cookies.substr(0, end);
+    cookies.remove_prefix(std::min(end + 1, cookies.size()));
+    while (pair.starts_with(' ')) pair.remove_prefix(1);
+    if (pair.starts_with(name) && pair.substr(name.size()).starts_with('=')) {
+      return std::string{pair.substr(name.size() + 1)};
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -55,9 +70,17 @@ class LocalServer::Service final : public WebServer::Handler {
   using Response = WebServer::Response;
   using SocketId = WebServer::SocketId;
 
+  /// Only the game on this machine may call: a web page would send an "Origin", and one that reaches the port through
+  /// a name of its own sends that name as the "Host".
+  bool isForeign(const Request& request) const {
+    const auto port = std::to_string(web_.port());
+    return request.hasOrigin || (request.host != "127.0.0.1:" + port && request.host != "localhost:" + port);
+  }
+
   std::optional<Response> onRequest(const Request& request) override {
+    if (isForeign(request)) return Response{403, "Forbidden", "text/plain"};
     if (request.isPost) {
-      if (const auto name = between(request.path, kCommandPath, ".php")) return command(*name, request.body);
+      if (const auto name = between(request.path, kCommandPath, ".php")) return command(*name, request);
     } else if (between(request.path, kVersionPath, ".aos")) {
       const std::string origin = originOf(web_.port());
       return Response{200, owner_.versionFile_.text(origin + kCommandPath, origin + kPatchPath)};
@@ -68,13 +91,22 @@ class LocalServer::Service final : public WebServer::Handler {
   }
 
   // The body only looks like a form: what follows "json=" is not encoded.
-  std::optional<Response> command(std::string_view name, std::string_view body) {
-    const Json::Value reply = realm_.execute(name, between(body, kBodyStart).value_or(""));
+  // The sign-in ticket travels as a cookie, so that no body changes.
+  std::optional<Response> command(std::string_view name, const Request& request) {
+    Caller caller{cookieNamed(request.cookies, kTicketCookie)};
+    const Json::Value reply = realm_.execute(name, between(request.body, kBodyStart).value_or(""), caller);
     if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
-    return Response{200, engine::toJsonText(reply)};
+    Response response{200, engine::toJsonText(reply)};
+    if (!caller.issued.empty()) {
+      response.cookie =
+          fmt::format("{}={}; Path={}; HttpOnly; SameSite=Strict", kTicketCookie, caller.issued, kCommandPath);
+    }
+    return response;
   }
 
-  bool acceptsSocket(const Request& request) override { return SocketIoServer::isHandshake(request); }
+  bool acceptsSocket(const Request& request) override {
+    return !isForeign(request) && SocketIoServer::isHandshake(request);
+  }
   void onSocketOpen(SocketId socket) override { channel_.sockets().onOpen(socket); }
   void onSocketMessage(SocketId socket, std::string_view text) override { channel_.sockets().onMessage(socket, text); }
   void onSocketClose(SocketId socket) override { channel_.sockets().onClose(socket); }
