@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <sqlite3.h>
+
 #include <random>
 
 #include "engine/net/json_text.h"
 #include "server/families.h"
 #include "server/frame/realm.h"
 #include "server/push_channel.h"
+#include "server/store/database.h"
 #include "server/store/folder_lock.h"
 
 namespace server {
@@ -42,6 +45,49 @@ std::string cookieNamed(std::string_view cookies, std::string_view name) {
   }
   return {};
 }
+
+/// What a failure to open the world means for the player.
+std::string worldFailure(const DatabaseError& error, const std::filesystem::path& folder) {
+  if (error.isDiskFull()) {
+    return fmt::format(
+        "The disk is full, so Corvane cannot save its world in {}. Free some space on it, then start "
+        "again.",
+        folder.string());
+  }
+  if (error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB) {
+    return fmt::format("The world in {} is damaged and cannot be read ({}).", folder.string(), error.what());
+  }
+  return fmt::format(
+      "Corvane cannot write its world in {} ({}). Choose another folder with --data-dir, or one that "
+      "you may write to.",
+      folder.string(), error.what());
+}
+
+/// Removes what a failed first start has made: the whole folder if it was new, or else the new world's files.
+class FirstStart {
+ public:
+  FirstStart(std::filesystem::path folder, std::filesystem::path world)
+      : folder_{std::move(folder)},
+        world_{std::move(world)},
+        folderIsNew_{!std::filesystem::exists(folder_)},
+        worldIsNew_{!std::filesystem::exists(world_)} {}
+
+  /// The world's files only when it was they that failed.
+  void undo(bool worldFailed) const {
+    std::error_code ignored;
+    if (folderIsNew_) {
+      std::filesystem::remove_all(folder_, ignored);
+    } else if (worldIsNew_ && worldFailed) {
+      for (const char* end : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(world_.string() + end, ignored);
+    }
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path world_;
+  bool folderIsNew_;
+  bool worldIsNew_;
+};
 
 }  // namespace
 
@@ -135,7 +181,16 @@ void LocalServer::stop() {
 
 void LocalServer::start() {
   if (service_) return;
-  service_ = std::make_unique<Service>(*this);
+  const FirstStart first{options_.dataDir, options_.dataDir / "server.db"};
+  try {
+    service_ = std::make_unique<Service>(*this);
+  } catch (const DatabaseError& error) {
+    first.undo(true);
+    throw std::runtime_error{worldFailure(error, options_.dataDir)};
+  } catch (...) {
+    first.undo(false);
+    throw;
+  }
   options_.port = service_->web().port();
 }
 

@@ -8,15 +8,12 @@
 #include "support/engine/driver.h"
 
 OtherPlayer::OtherPlayer(server::LocalServer& server, const Account& account)
-    : server_{server}, cookies_{std::make_unique<engine::CookieJar>()} {
+    : server_{server}, cookies_{std::make_shared<engine::CookieJar>()} {
   const std::string device = "device of " + account.nickname();
   server_.edit([&](server::Game& game) { id_ = account.createIn(game, device).id; });
   send(CommandId::AccountLogin, {{"id", device}});
   session_ = send(CommandId::Login)[2][0].as<uint32_t>();
 }
-
-OtherPlayer::~OtherPlayer() = default;
-OtherPlayer::OtherPlayer(OtherPlayer&&) noexcept = default;
 
 Answer OtherPlayer::send(CommandId command, const server::Args& args) const {
   Json::Value body = args.json();

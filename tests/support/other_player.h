@@ -21,8 +21,6 @@ class OtherPlayer {
  public:
   /// Creates the account, signs in on a device of its own and logs in.
   OtherPlayer(server::LocalServer& server, const Account& account);
-  ~OtherPlayer();
-  OtherPlayer(OtherPlayer&&) noexcept;
 
   [[nodiscard]] UserId id() const { return id_; }
 
@@ -33,7 +31,8 @@ class OtherPlayer {
 
  private:
   server::LocalServer& server_;
-  std::unique_ptr<engine::CookieJar> cookies_;
+  /// Its device keeps the sign-in ticket; copies share it.
+  std::shared_ptr<engine::CookieJar> cookies_;
   UserId id_ = 0;
   uint32_t session_ = 0;
 };
