@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kSettleFrames = 3;
 constexpr int kMaxPromotionWaitFrames = 300;
-constexpr const char* kSettingsDamaged =
-    "Some settings could not be read. Your school is safe; the other settings are back to their defaults.";
+constexpr const char* kSettingsDamaged = "Some settings could not be read, so those are back to their defaults.";
 
 }  // namespace
 
