@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNotice = "Some settings could not be read.";
+constexpr const char* kNotice = "Some settings could not be read";
 
 /// The data folder of a device that has played Robin's school, and quit.
 void playEarlier(const fs::path& saved) {
