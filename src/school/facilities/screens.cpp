@@ -10,6 +10,11 @@
 #include "school/facilities/research/game_zel_president.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "school/facilities/warehouse/game_warehouse_bellturi.h"
+#include "school/services/security/game_rok_arrive_atk_popup.h"
+#include "school/services/security/game_rok_arrive_gather_atk_popup.h"
+#include "school/services/security/game_rok_arrive_rss_popup.h"
+#include "school/services/security/game_rokbabies_def_soldier.h"
+#include "school/services/security/game_security_rokbabies.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -23,6 +28,11 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameFoodTuvelin>(PopupId::SchoolFood);
   screens.addPopup<GameCombineActionFood>(PopupId::CombineFood);
   screens.addPopup<GameCombineActionJewel>(PopupId::CombineJewel);
+  screens.addPopup<GameSecurityRokbabies>(PopupId::SchoolSecurity);
+  screens.addPopup<GameRokbabiesDefSoldier>(PopupId::RokSoldier);
+  screens.addPopup<GameRokArriveRssPopup>(PopupId::RokArriveRss);
+  screens.addPopup<GameRokArriveAtkPopup>(PopupId::RokArriveAtk);
+  screens.addPopup<GameRokArriveGatherAtkPopup>(PopupId::RokArriveGatherAtk);
   layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
     auto* research = dynamic_cast<GameZelPresident*>(&screen);
     if (!research) return;
