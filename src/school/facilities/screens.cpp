@@ -10,6 +10,7 @@
 #include "school/facilities/research/game_zel_president.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "school/facilities/warehouse/game_warehouse_bellturi.h"
+#include "school/services/muster/game_gather_support.h"
 #include "school/services/security/game_rok_arrive_atk_popup.h"
 #include "school/services/security/game_rok_arrive_gather_atk_popup.h"
 #include "school/services/security/game_rok_arrive_rss_popup.h"
@@ -33,6 +34,7 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameRokArriveRssPopup>(PopupId::RokArriveRss);
   screens.addPopup<GameRokArriveAtkPopup>(PopupId::RokArriveAtk);
   screens.addPopup<GameRokArriveGatherAtkPopup>(PopupId::RokArriveGatherAtk);
+  screens.addPopup<GameGatherSupport>(PopupId::SupportGather);
   layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
     auto* research = dynamic_cast<GameZelPresident*>(&screen);
     if (!research) return;

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "cards/decks/game_deck_popup.h"
+#include "data/records/world.h"
+#include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/jobs/world_jobs.h"
+#include "school/services/muster/game_gather_support.h"
+#include "support/json.h"
+#include "support/lobby_driver.h"
+#include "world/popups/commands/game_world_soldier_ready.h"
+
+namespace {
+
+constexpr MusterId kMuster = 77;
+
+class GatherSupport : public testing::Test {
+ protected:
+  GatherSupport() {
+    GlobalGameEventMgr::getInstancePtr()->UpdateWorldMusterEvent(
+        JobKind::AttackMuster, json(R"([77, 12, 1, "Lead", 5, "Owls", 9, 10101, 20, 30, 4, 40, 50, 600, 300, []])"),
+        true);
+  }
+  ~GatherSupport() override { GlobalGameEventMgr::getInstancePtr()->RemoveWorldMusterEvent(kMuster); }
+
+  std::string text(std::string_view name) { return driver.text(popup.get(name)); }
+
+  LobbyDriver driver;
+  GameGatherSupport& popup = driver.open<GameGatherSupport>(PopupId::SupportGather);
+};
+
+TEST_F(GatherSupport, AMusterShowsItsCountAndPositions) {
+  popup.InitMusterData(toInt(JobKind::AttackMuster), kMuster);
+  driver.step(2);
+  EXPECT_TRUE(popup.isVisible());
+  EXPECT_EQ(text("num_now"), "12");
+  EXPECT_EQ(text("num_max"), "30");
+  EXPECT_EQ(text("num_x_pos"), "20");
+  EXPECT_EQ(text("num_enermy_y_pos"), "50");
+  driver.screenshot("support_muster");
+
+  popup.InitMusterData(toInt(JobKind::AttackMuster), kMuster + 1);
+  EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(GatherSupport, AFortShowsNoFigureOfAnEarlierMuster) {
+  popup.InitMusterData(toInt(JobKind::AttackMuster), kMuster);
+  DataOccupation fort;
+  fort.occupationName = "North Fort";
+  fort.bossPicture = "worldmap_icon_alley";
+  popup.InitFortSupportData(eDeckSettingType::OccupationSupport3, 3, &fort);
+  driver.step(2);
+  EXPECT_EQ(text("num_now"), "");
+  EXPECT_EQ(text("num_x_pos"), "");
+  EXPECT_EQ(text("text_enermy_name"), "North Fort");
+  EXPECT_TRUE(popup.soldiers()->isVisible());
+  driver.screenshot("support_fort");
+}
+
+TEST_F(GatherSupport, TheFortsDeckButtonKeepsThePopupsOwnDeck) {
+  DataOccupation fort;
+  fort.bossPicture = "worldmap_icon_alley";
+  popup.InitFortSupportData(eDeckSettingType::OccupationSupport3, 3, &fort);
+  LayerEventMgr::DirectEvent(EventId::SupportDeckPicked, std::vector<CardId>{0, 0, 42});
+  const std::vector<CardId> before = popup.deck();
+  ASSERT_EQ(before.size(), 3U);
+  popup.onDeck();
+  driver.step(5);
+  auto* deck = dynamic_cast<GameDeckPopup*>(driver.lobby().FindPopupUI(PopupId::Deck));
+  ASSERT_NE(deck, nullptr);
+  EXPECT_EQ(deck->getSlotList(), std::vector<CardId>(3, 0));
+  EXPECT_EQ(popup.deck(), before);
+}
+
+}  // namespace
