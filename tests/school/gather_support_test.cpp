@@ -4,9 +4,11 @@
 #include "data/records/world.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
+#include "net/connection/net_user_info.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/jobs/world_jobs.h"
 #include "school/services/muster/game_gather_support.h"
+#include "school/services/muster/game_join_gather.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "world/popups/commands/game_world_soldier_ready.h"
@@ -19,7 +21,9 @@ class GatherSupport : public testing::Test {
  protected:
   GatherSupport() {
     GlobalGameEventMgr::getInstancePtr()->UpdateWorldMusterEvent(
-        JobKind::AttackMuster, json(R"([77, 12, 1, "Lead", 5, "Owls", 9, 10101, 20, 30, 4, 40, 50, 600, 300, []])"),
+        JobKind::AttackMuster, json(R"([77, 12, 1, "Lead", 5, "Owls", 9, 10101, 20, 30, 4, 40, 50, 600, 300,
+                   [[5, 10101, "Lead", "Owls", 9, 12, 20, 30, 600, 300, [[1, 10101, 3, 2]], [[3001, 10]]],
+                    [8, 10102, "Mia", "Owls", 9, 12, 20, 30, 600, 200, [], []]]])"),
         true);
   }
   ~GatherSupport() override { GlobalGameEventMgr::getInstancePtr()->RemoveWorldMusterEvent(kMuster); }
@@ -71,6 +75,29 @@ TEST_F(GatherSupport, TheFortsDeckButtonKeepsThePopupsOwnDeck) {
   ASSERT_NE(deck, nullptr);
   EXPECT_EQ(deck->getSlotList(), std::vector<CardId>(3, 0));
   EXPECT_EQ(popup.deck(), before);
+}
+
+TEST_F(GatherSupport, TheLeaderCancelsTheDetailOfTheirOwnMusterAndItClosesWhenGone) {
+  userInfo().userId = 5;
+  auto& detail = driver.open<GameJoinGather>(PopupId::JoinGather);
+  detail.UpdateMusterData(toInt(JobKind::AttackMuster), kMuster);
+  driver.step(5);
+  EXPECT_FALSE(detail.get("button_support")->isVisible());
+  EXPECT_TRUE(detail.get("button_gethering_cancel")->isVisible());
+  ASSERT_EQ(detail.members().size(), 1U);
+  EXPECT_EQ(detail.members()[0].name, "Mia");
+  EXPECT_TRUE(driver.seesText("Mia"));
+  driver.screenshot("muster_detail_own");
+
+  userInfo().userId = 8;  // a member who has joined already
+  detail.UpdateMusterData(toInt(JobKind::AttackMuster), kMuster);
+  EXPECT_FALSE(detail.get("button_support")->isVisible());
+  EXPECT_FALSE(detail.get("button_gethering_cancel")->isVisible());
+
+  GlobalGameEventMgr::getInstancePtr()->RemoveWorldMusterEvent(kMuster);
+  detail.ReUpdateMusterData();
+  EXPECT_FALSE(detail.isVisible());
+  EXPECT_EQ(detail.musterId(), 0U);
 }
 
 }  // namespace

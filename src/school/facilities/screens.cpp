@@ -11,6 +11,7 @@
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "school/facilities/warehouse/game_warehouse_bellturi.h"
 #include "school/services/muster/game_gather_support.h"
+#include "school/services/muster/game_join_gather.h"
 #include "school/services/security/game_rok_arrive_atk_popup.h"
 #include "school/services/security/game_rok_arrive_gather_atk_popup.h"
 #include "school/services/security/game_rok_arrive_rss_popup.h"
@@ -35,6 +36,7 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameRokArriveAtkPopup>(PopupId::RokArriveAtk);
   screens.addPopup<GameRokArriveGatherAtkPopup>(PopupId::RokArriveGatherAtk);
   screens.addPopup<GameGatherSupport>(PopupId::SupportGather);
+  screens.addPopup<GameJoinGather>(PopupId::JoinGather);
   layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
     auto* research = dynamic_cast<GameZelPresident*>(&screen);
     if (!research) return;

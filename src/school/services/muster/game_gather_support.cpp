@@ -1,5 +1,7 @@
 #include "school/services/muster/game_gather_support.h"
 
+#include "school/services/muster/game_join_gather.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,18 +31,6 @@ constexpr int kMarching = 2;
 
 bool isBackStreet(int state) {
   return state >= 4 && state <= 6;
-}
-
-WorldMusterEvent* findMuster(int list, MusterId id) {
-  GlobalGameEventMgr& jobs = *GlobalGameEventMgr::getInstancePtr();
-  const auto* musters = list == toInt(JobKind::AttackMuster)    ? &jobs.attackMusters
-                        : list == toInt(JobKind::DefenceMuster) ? &jobs.defenceMusters
-                                                                : nullptr;
-  if (!musters) return nullptr;
-  for (WorldMusterEvent* muster : *musters) {
-    if (muster && muster->musterId == id) return muster;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -109,7 +99,7 @@ void GameGatherSupport::InitMusterData(int list, MusterId muster) {
 }
 
 void GameGatherSupport::SetMusterID(int list, MusterId muster) {
-  const WorldMusterEvent* found = findMuster(list, muster);
+  const WorldMusterEvent* found = findGuildMuster(list, muster);
   if (!found) {
     setVisible(false);
     return;

@@ -33,6 +33,7 @@ class GameGatherSupport : public GamePopup {
 
   [[nodiscard]] const std::vector<CardId>& deck() const { return march_.vecCard; }
   [[nodiscard]] int grades() const { return grades_; }
+  [[nodiscard]] MusterId musterId() const { return musterId_; }
   [[nodiscard]] GameWorldSoldierReady* soldiers() const { return soldiers_; }
 
   virtual void onDeck();
