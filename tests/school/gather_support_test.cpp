@@ -2,6 +2,7 @@
 
 #include "cards/decks/game_deck_popup.h"
 #include "data/records/world.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
@@ -9,6 +10,7 @@
 #include "player/jobs/world_jobs.h"
 #include "school/services/muster/game_gather_support.h"
 #include "school/services/muster/game_join_gather.h"
+#include "school/services/muster/game_station_gather.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "world/popups/commands/game_world_soldier_ready.h"
@@ -98,6 +100,39 @@ TEST_F(GatherSupport, TheLeaderCancelsTheDetailOfTheirOwnMusterAndItClosesWhenGo
   detail.ReUpdateMusterData();
   EXPECT_FALSE(detail.isVisible());
   EXPECT_EQ(detail.musterId(), 0U);
+}
+
+TEST_F(GatherSupport, TheStationListsAttacksFirstAndATabSwitchesOnlyWhenTheTouchEndsOnIt) {
+  driver.back();
+  driver.step(5);
+  auto& station = driver.open<GameStationGather>(PopupId::SchoolStation);
+  driver.step(5);
+  EXPECT_EQ(station.tab(), GameStationGather::kAttackTab);
+  EXPECT_FALSE(station.get("text_notice")->isVisible());
+  EXPECT_TRUE(driver.seesText("Lead"));
+  driver.screenshot("station_attacks");
+
+  // A touch that slides off the defence tab leaves the attack tab marked and listed.
+  engine::Node* defence = station.get("button_def");
+  const engine::Vec2 start = station.LayerPos(defence);
+  driver.drag(start, start + engine::Vec2{0, -300});
+  driver.step(2);
+  EXPECT_EQ(station.tab(), GameStationGather::kAttackTab);
+  driver.tap("button_def");
+  driver.step(2);
+  EXPECT_EQ(station.tab(), GameStationGather::kDefenceTab);
+  EXPECT_FALSE(driver.seesText("Lead"));
+
+  // A change of the lists goes back to the attack tab while attacks exist.
+  LayerEventMgr::DirectEvent(EventId::MustersChanged);
+  driver.step(2);
+  EXPECT_EQ(station.tab(), GameStationGather::kAttackTab);
+
+  driver.tap("bg_gethering");
+  driver.step(10);
+  CGameUI* detail = driver.lobby().FindPopupUI(PopupId::JoinGather);
+  ASSERT_TRUE(detail && detail->isVisible());
+  driver.screenshot("station_detail");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "school/facilities/warehouse/game_warehouse_bellturi.h"
 #include "school/services/muster/game_gather_support.h"
 #include "school/services/muster/game_join_gather.h"
+#include "school/services/muster/game_station_gather.h"
 #include "school/services/security/game_rok_arrive_atk_popup.h"
 #include "school/services/security/game_rok_arrive_gather_atk_popup.h"
 #include "school/services/security/game_rok_arrive_rss_popup.h"
@@ -37,6 +38,7 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameRokArriveGatherAtkPopup>(PopupId::RokArriveGatherAtk);
   screens.addPopup<GameGatherSupport>(PopupId::SupportGather);
   screens.addPopup<GameJoinGather>(PopupId::JoinGather);
+  screens.addPopup<GameStationGather>(PopupId::SchoolStation);
   layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
     auto* research = dynamic_cast<GameZelPresident*>(&screen);
     if (!research) return;
