@@ -18,6 +18,8 @@
 #include "school/services/security/game_rok_arrive_rss_popup.h"
 #include "school/services/security/game_rokbabies_def_soldier.h"
 #include "school/services/security/game_security_rokbabies.h"
+#include "school/services/transport/game_station_trans_target.h"
+#include "school/services/transport/game_station_transport.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -39,6 +41,8 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameGatherSupport>(PopupId::SupportGather);
   screens.addPopup<GameJoinGather>(PopupId::JoinGather);
   screens.addPopup<GameStationGather>(PopupId::SchoolStation);
+  screens.addPopup<GameStationTransport>(PopupId::SchoolTransport);
+  screens.addPopup<GameStationTransTarget>(PopupId::TransTarget);
   layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
     auto* research = dynamic_cast<GameZelPresident*>(&screen);
     if (!research) return;
