@@ -60,7 +60,7 @@ void GameSecurityRokbabies::setRokArriveList() {
 
 void GameSecurityRokbabies::UiEvent() {
   onEvent(EventId::DefenceSoldiersChanged, &GameSecurityRokbabies::DefSoldierRefresh);
-  onEvent(EventId::ArrivalsChanged, &GameSecurityRokbabies::reflashRokArriveList);
+  onEvent(EventId::ArrivalsChanged, &GameSecurityRokbabies::RokArriveListRefresh);
 }
 
 void GameSecurityRokbabies::setVisible(bool visible) {

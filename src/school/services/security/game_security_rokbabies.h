@@ -32,6 +32,7 @@ class GameSecurityRokbabies : public GameSchoolPopup {
   void setRokArriveList();
   void setTotalBattlePoint();
   void DefSoldierRefresh();
+  void RokArriveListRefresh() { reflashRokArriveList(); }
   void onButtonDeckSetting();
   void onButtonSoldierSetting();
 

@@ -46,6 +46,8 @@ class GameStationTransport : public GameSchoolPopup {
   void TransRssUpdate();
   void changed(int active);
   void UpdateButtonClick();
+  void onGaugeMinus(int kind, engine::TouchPhase phase) { onHold(kind, false, phase); }
+  void onGaugePlus(int kind, engine::TouchPhase phase) { onHold(kind, true, phase); }
   void onHold(int kind, bool plus, engine::TouchPhase phase);
   void sliderEvent(int kind);
   void onNumButton(int kind);
