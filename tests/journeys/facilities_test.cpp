@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "battle/actors/fighter/character.h"
+#include "engine/widgets/button.h"
+#include "lobby/school/game_lobby_school.h"
+#include "player/jobs/facility_jobs.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/school/lobby_npc_manager.h"
+#include "school/facilities/level_table/game_npc_level_info_popup.h"
+#include "school/facilities/npc_info/game_school_npc_info.h"
+#include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "server/school/school.h"
+#include "shop/speedup/game_accel_popup.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+namespace {
+
+using engine::Vec2;
+using enum SchoolNpc;
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr Vec2 kYard{700, 160};
+
+LobbyLayer& lobby(const Player& player) {
+  return dynamic_cast<LobbyLayer&>(player.layer());
+}
+
+GameLobbySchool& school(const Player& player) {
+  return dynamic_cast<GameLobbySchool&>(*lobby(player).GetLobbyLayerUI());
+}
+
+Account staffed(int64_t gold = 100000, int64_t redStones = 10000) {
+  return Account::afterTutorial()
+      .withCash(eCashType::Gold, gold)
+      .withCash(eCashType::RedStone, redStones)
+      .with([](server::User& user) {
+        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+        server::setStaffLevel(user, President, 2);
+      });
+}
+
+GameSchoolNpcButtonPopup& openRing(Player& player, SchoolNpc npc) {
+  const Character& figure = *school(player).staff(npc);
+  // Scrolls the school until the member stands well inside the screen.
+  for (int drags = 0; drags < 6; ++drags) {
+    const float x = figure.toWorld({}).x;
+    if (x > 200 && x < 1080) break;
+    player.drag(kYard, kYard + Vec2{std::clamp(640 - x, -500.f, 500.f), 0});
+    player.run(0.5s);
+  }
+  player.tap(figure.touchWidget());
+  player.run(0.5s);
+  auto* ring = dynamic_cast<GameSchoolNpcButtonPopup*>(lobby(player).FindPopupUI(PopupId::SchoolNpcButton));
+  if (!ring || !ring->isVisible()) throw std::runtime_error("the ring did not open");
+  return *ring;
+}
+
+/// Taps the ring's button at that position, from 1, and waits for the popup's pop-in.
+void press(Player& player, GameSchoolNpcButtonPopup& ring, int position) {
+  player.tap(static_cast<engine::Node*>(ring.widget(position - 1)->button()));
+  player.run(0.5s);
+}
+
+TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
+  Player player{staffed()};
+  for (const SchoolNpc npc : {Training, Station}) {
+    GameSchoolNpcButtonPopup& ring = openRing(player, npc);
+    EXPECT_EQ(ring.ring().size(), npc == Station ? 4u : 3u);
+    EXPECT_TRUE(player.seesText("Profile") && player.seesText("Levels"));
+    EXPECT_EQ(player.seesText("Transport"), npc == Station);
+    player.screenshot(npc == Station ? "facilities_ring_4" : "facilities_ring_3");
+    player.tapAt(kYard);
+    player.run(0.3s);
+    EXPECT_FALSE(ring.isVisible());
+  }
+}
+
+TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
+  Player player{staffed()};
+  press(player, openRing(player, Training), 1);
+  auto* info = dynamic_cast<GameSchoolNpcInfo*>(lobby(player).FindPopupUI(PopupId::SchoolNpcInfo));
+  ASSERT_TRUE(info && info->isVisible());
+  EXPECT_TRUE(player.seesText("Merin Lv.1"));
+  player.screenshot("facilities_info");
+  const Character* figure = info->figure().get();
+  ASSERT_NE(figure, nullptr);
+
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::RedStone);
+  player.takeCommands();
+  player.tap("button_levelup");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("npc_lvup_start"));
+  EXPECT_EQ(player.cash(eCashType::Gold), gold - 500);
+  EXPECT_EQ(player.cash(eCashType::RedStone), stones - 100);
+  EXPECT_TRUE(player.get("node_levelup").isVisible());
+  player.screenshot("facilities_info_levelling");
+
+  player.skip(70s);
+  player.run(1s);
+  player.tap(player.findAll("button_complete").back());
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("Merin Lv.2"));
+  EXPECT_EQ(info->figure().get(), figure) << "the figure plays its level-up where it stands";
+}
+
+TEST(Facilities, TheLevelTableMarksTheLevelAndTheGatehouseHasItsOwn) {
+  Player player{staffed()};
+  GameSchoolNpcButtonPopup& ring = openRing(player, Station);
+  press(player, ring, 4);
+  auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(lobby(player).FindPopupUI(PopupId::SchoolLevelInfo));
+  ASSERT_TRUE(table && table->isVisible());
+  EXPECT_EQ(player.findAll("tap_bg1").size(), 4u);
+  player.screenshot("facilities_level_table");
+  player.tap("button_exit");
+  player.run(0.5s);
+
+  press(player, openRing(player, Security), 3);
+  EXPECT_TRUE(player.seesText("Raid alerts") && player.seesText("Guard posts"));
+  player.screenshot("facilities_level_table_gatehouse");
+}
+
+void refusesALevelUp(int64_t gold, int64_t stones, MessageId message) {
+  Player player{staffed(gold, stones)};
+  press(player, openRing(player, Training), 1);
+  player.takeCommands();
+  player.tap("button_levelup");
+  player.settle();
+  EXPECT_TRUE(player.seesMessage(message));
+  EXPECT_THAT(player.takeCommands(), IsEmpty());
+}
+
+TEST(Facilities, ALevelUpWithTooLittleGoldSendsNothing) {
+  refusesALevelUp(100, 10000, MessageId::NotEnoughGold);
+}
+
+TEST(Facilities, ALevelUpWithTooLittleRedStoneSendsNothing) {
+  refusesALevelUp(100000, 10, MessageId::NotEnoughStones);
+}
+
+TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
+  Player player{staffed().withCash(eCashType::Gem, 0).with([](server::User& user) {
+    server::setStaffLevel(user, President, 11);
+  })};
+  press(player, openRing(player, President), 1);
+  player.tap("button_levelup");
+  player.settle();
+  player.tap("button_acc");
+  player.run(0.5s);
+  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  ASSERT_TRUE(speedUp && speedUp->isVisible());
+  EXPECT_TRUE(player.seesText("Facility level-up"));
+  player.screenshot("facilities_speed_up");
+  EXPECT_GT(speedUp->gemPrice(), 0);
+  player.skip(13min);
+  player.run(1s);
+  player.takeCommands();
+  speedUp->onComplite(JobFinish::WhenDue);
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("npc_lvup_complete"));
+  EXPECT_EQ(player.cash(eCashType::Gem), 0);
+}
+
+}  // namespace
