@@ -5,6 +5,7 @@
 #include "battle/actors/fighter/character.h"
 #include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_school.h"
+#include "net/requests/school/network_npc.h"
 #include "player/jobs/facility_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
@@ -164,6 +165,34 @@ TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
   player.settle();
   EXPECT_THAT(player.takeCommands(), Contains("npc_lvup_complete"));
   EXPECT_EQ(player.cash(eCashType::Gem), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
+  Player player{staffed().withCash(eCashType::Gem, 5000).with([](server::User& user) {
+    server::setStaffLevel(user, Warehouse, 5);
+  })};
+  for (const int box : {0, 1}) {
+    NNetworkNpc::Npc_warehouse_lvup_start_Send(box);
+    player.settle();
+  }
+  InventoryEvent* second = GlobalGameEventMgr::getInstancePtr()->warehouse.find(&InventoryEvent::slot, 1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.first()->slot, 0);
+  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).ShowAccelPopup(AccelSituation::Warehouse, second, {}));
+  ASSERT_NE(speedUp, nullptr);
+  player.run(0.5s);
+  speedUp->onComplite(JobFinish::WithGems);
+  player.settle();
+
+  const auto& boxes = LobbyNpcManager::getInstancePtr()->warehouse();
+  const auto box = [&](int slot) { return *std::ranges::find(boxes, slot, &sWarehouseInfo::slot); };
+  EXPECT_EQ(box(1).state, JobState::Idle);
+  EXPECT_EQ(box(0).state, JobState::Running);
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->warehouse.find(&InventoryEvent::slot, 0), nullptr);
 }
 
 }  // namespace

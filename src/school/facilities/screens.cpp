@@ -3,10 +3,14 @@
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/training/game_trainning_merin.h"
+#include "school/facilities/training/game_trainning_tam_borund.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameNpcLevelInfoPopup>(PopupId::SchoolLevelInfo);
   screens.addPopup<GameSchoolNpcInfo>(PopupId::SchoolNpcInfo);
   screens.addPopup<GameSchoolNpcButtonPopup>(PopupId::SchoolNpcButton);
+  screens.addPopup<GameTrainningMerin>(PopupId::SchoolTraining);
+  screens.addPopup<GameTrainningTamBorund>(PopupId::SchoolPractice);
 }
