@@ -6,12 +6,17 @@
 #include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_school.h"
 #include "net/requests/school/network_npc.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "player/jobs/facility_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/training/game_trainning_merin.h"
+#include "server/account/user.h"
 #include "server/school/school.h"
 #include "shop/speedup/game_accel_popup.h"
 #include "support/player.h"
@@ -193,6 +198,76 @@ TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
   EXPECT_EQ(box(1).state, JobState::Idle);
   EXPECT_EQ(box(0).state, JobState::Running);
   EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->warehouse.find(&InventoryEvent::slot, 0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DataId kFighter = 10101;
+
+/// Taps the first card of that kind that lies in view.
+void tapCandidate(Player& player, const char* frame) {
+  for (engine::Node* button : player.findAll(frame)) {
+    try {
+      player.tap(button);
+      return;
+    } catch (const DriverError&) {
+    }
+  }
+  throw std::runtime_error("no candidate lies in view");
+}
+
+TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
+  CardId fighter = 0;
+  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+    server::Card& card = user.cards.add(kFighter, 2);
+    card.level = 10;
+    card.reinforce = 5;
+    fighter = card.id;
+  })};
+  press(player, openRing(player, Training), 2);
+  auto* gym = dynamic_cast<GameTrainningMerin*>(lobby(player).FindPopupUI(PopupId::SchoolTraining));
+  ASSERT_TRUE(gym && gym->isVisible());
+  player.screenshot("facilities_gym");
+  ASSERT_EQ(gym->candidates().size(), 1u);
+
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+  EXPECT_EQ(gym->selectedCard(), fighter);
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::BlueStone);
+  player.tap("button_training");
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gold), gold - 2500);
+  EXPECT_EQ(player.cash(eCashType::BlueStone), stones - 440);
+  EXPECT_TRUE(player.get("select_training").isVisible());
+  player.screenshot("facilities_gym_training");
+
+  player.skip(4min);
+  player.run(1s);
+  player.tap("button_traning_complete");
+  player.settle();
+  const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(fighter);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->m_nGrade, 3);
+  player.screenshot("facilities_gym_collected");
+}
+
+TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {
+  Player player{staffed().withCash(eCashType::BlueStone, 10).with([](server::User& user) {
+    server::Card& card = user.cards.add(kFighter, 2);
+    card.level = 10;
+    card.reinforce = 5;
+  })};
+  press(player, openRing(player, Training), 2);
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+  player.takeCommands();
+  player.tap("button_training");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), IsEmpty());
+  EXPECT_TRUE(player.seesText("stone"));
 }
 
 }  // namespace
