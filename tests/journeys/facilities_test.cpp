@@ -205,17 +205,20 @@ TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
 namespace {
 
 constexpr DataId kFighter = 10101;
+constexpr Vec2 kFirstCandidate{82, 100};
 
 /// Taps the first card of that kind that lies in view.
 void tapCandidate(Player& player, const char* frame) {
+  std::string last;
   for (engine::Node* button : player.findAll(frame)) {
     try {
       player.tap(button);
       return;
-    } catch (const DriverError&) {
+    } catch (const DriverError& error) {
+      last = error.what();
     }
   }
-  throw std::runtime_error("no candidate lies in view");
+  throw std::runtime_error("no candidate lies in view (" + std::to_string(player.findAll(frame).size()) + "): " + last);
 }
 
 TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
@@ -268,6 +271,53 @@ TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {
   player.settle();
   EXPECT_THAT(player.takeCommands(), IsEmpty());
   EXPECT_TRUE(player.seesText("stone"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) {
+  CardId practised = 0;
+  CardId kept = 0;
+  CardId wearer = 0;
+  Player player{
+      staffed().withCash(eCashType::Gem, 5000).withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+        server::Card& fighter = user.cards.add(kFighter, 3);
+        wearer = fighter.id;
+        for (const auto& [slot, id] : {std::pair{0, &practised}, std::pair{1, &kept}}) {
+          server::Card& item = user.cards.add(50101 + slot, 2);
+          item.reinforce = slot == 0 ? 5 : 0;
+          item.wearer = wearer;
+          item.slot = slot;
+          *id = item.id;
+        }
+      })};
+  press(player, openRing(player, Practice), 2);
+  player.screenshot("facilities_workshop");
+  tapCandidate(player, "item_base_frame");
+  tapCandidate(player, "item_base_frame");
+  player.waitForMessage(MessageId::AskPracticeWornItem);
+  player.screenshot("facilities_workshop_worn");
+  player.confirm();
+  player.settle();
+  player.screenshot("facilities_workshop_taken_off");
+  const GameInventory& inventory = ItemManager::getInstancePtr()->inventory();
+  EXPECT_EQ(inventory.FindItemSvIndex(practised)->m_nEquipSvIndex, 0u);
+  EXPECT_EQ(inventory.FindItemSvIndex(kept)->m_nEquipSvIndex, wearer);
+
+  // The first cell of the list, where the equipment stays once it is off.
+  for (int touch = 0; touch < 2; ++touch) player.tapAt(kFirstCandidate);
+  auto* workshop = lobby(player).FindPopupUI(PopupId::SchoolPractice);
+  ASSERT_NE(workshop, nullptr);
+  engine::Node* atOnce = workshop->get("button_complete", workshop->get("select_waiting"));
+  const int price = std::stoi(player.text(workshop->get("num", atOnce)));
+  const int64_t gems = player.cash(eCashType::Gem);
+  player.tap(atOnce);
+  if (price > 0) player.confirm();
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gem), gems - price);
+  player.screenshot("facilities_workshop_done");
 }
 
 }  // namespace
