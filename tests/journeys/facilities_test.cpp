@@ -19,6 +19,7 @@
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "shop/speedup/game_accel_popup.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -35,10 +36,6 @@ LobbyLayer& lobby(const Player& player) {
   return dynamic_cast<LobbyLayer&>(player.layer());
 }
 
-GameLobbySchool& school(const Player& player) {
-  return dynamic_cast<GameLobbySchool&>(*lobby(player).GetLobbyLayerUI());
-}
-
 Account staffed(int64_t gold = 100000, int64_t redStones = 10000) {
   return Account::afterTutorial()
       .withCash(eCashType::Gold, gold)
@@ -47,28 +44,6 @@ Account staffed(int64_t gold = 100000, int64_t redStones = 10000) {
         for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
         server::setStaffLevel(user, President, 2);
       });
-}
-
-GameSchoolNpcButtonPopup& openRing(Player& player, SchoolNpc npc) {
-  const Character& figure = *school(player).staff(npc);
-  // Scrolls the school until the member stands well inside the screen.
-  for (int drags = 0; drags < 6; ++drags) {
-    const float x = figure.toWorld({}).x;
-    if (x > 200 && x < 1080) break;
-    player.drag(kYard, kYard + Vec2{std::clamp(640 - x, -500.f, 500.f), 0});
-    player.run(0.5s);
-  }
-  player.tap(figure.touchWidget());
-  player.run(0.5s);
-  auto* ring = dynamic_cast<GameSchoolNpcButtonPopup*>(lobby(player).FindPopupUI(PopupId::SchoolNpcButton));
-  if (!ring || !ring->isVisible()) throw std::runtime_error("the ring did not open");
-  return *ring;
-}
-
-/// Taps the ring's button at that position, from 1, and waits for the popup's pop-in.
-void press(Player& player, GameSchoolNpcButtonPopup& ring, int position) {
-  player.tap(static_cast<engine::Node*>(ring.widget(position - 1)->button()));
-  player.run(0.5s);
 }
 
 TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
@@ -318,6 +293,20 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
   player.settle();
   EXPECT_EQ(player.cash(eCashType::Gem), gems - price);
   player.screenshot("facilities_workshop_done");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, TheScreensFillAWideWindow) {
+  Player player{staffed(), {1800, 720}};
+  press(player, openRing(player, Training), 1);
+  player.screenshot("facilities_wide_info");
+  player.back();
+  player.run(0.5s);
+  press(player, openRing(player, Training), 2);
+  player.screenshot("facilities_wide_gym");
 }
 
 }  // namespace
