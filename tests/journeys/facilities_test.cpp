@@ -310,3 +310,43 @@ TEST(Facilities, TheScreensFillAWideWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Facilities, ACancelledTrainingEmptiesItsSlotAndGivesNothingBack) {
+  CardId fighter = 0;
+  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+    server::Card& card = user.cards.add(kFighter, 2);
+    card.level = 10;
+    card.reinforce = 5;
+    fighter = card.id;
+  })};
+  press(player, openRing(player, Training), 2);
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+  player.tap("button_training");
+  player.settle();
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::BlueStone);
+
+  player.tap("button_cancel");
+  player.waitForMessage(MessageId::Question);
+  player.screenshot("facilities_gym_cancel");
+  player.confirm();
+  player.settle();
+  const TrainingAndPracticeEvent* slot = GlobalGameEventMgr::getInstancePtr()->GetUsedSlotEvent(0, JobKind::Training);
+  EXPECT_TRUE(!slot || slot->cardId == 0);
+  EXPECT_EQ(player.cash(eCashType::Gold), gold);
+  EXPECT_EQ(player.cash(eCashType::BlueStone), stones);
+  EXPECT_EQ(ItemManager::getInstancePtr()->inventory().FindCharSvIndex(fighter)->m_nGrade, 2);
+}
+
+TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
+  Player player{staffed()};
+  player.tap("button_gold");
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("100,000"));
+  player.screenshot("facilities_use_consume");
+}
+
+}  // namespace

@@ -29,7 +29,7 @@ constexpr std::array kHeldCash{
     HeldCash{ConsumeType::YellowStone, "ui_icon_yellowstone.png", eCashType::YellowStone},
     HeldCash{ConsumeType::Energy, "ui_icon_energy.png", eCashType::Energy},
     HeldCash{ConsumeType::WorldEnergy, "ui_icon_worldenergy.png", eCashType::WorldEnergy},
-    HeldCash{ConsumeType::ArenaTicket, "ui_icon_arenaticket.png", eCashType::ArenaTicket},
+    HeldCash{ConsumeType::ArenaTicket, "ui_icon_arenaenergy.png", eCashType::ArenaTicket},
 };
 
 }  // namespace

@@ -397,6 +397,15 @@ void GameWorkbench::setVisible(bool visible) {
   setAddNodeBackSprite(kind_.background, "node_bg_img");
 }
 
+void GameWorkbench::update(float dt) {
+  if (!kind_.characters) return;
+  sincePrice_ += dt;
+  if (sincePrice_ <= 1) return;
+  sincePrice_ = 0;
+  const TrainingAndPracticeEvent* job = selectedJob();
+  if (job && job->state == JobState::Running) panel_.writeGemPrice();
+}
+
 void GameWorkbench::onFocusing() {
   BaseLayer* layer = ownerLayer();
   if (!layer) return;

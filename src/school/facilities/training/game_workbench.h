@@ -31,6 +31,8 @@ class GameWorkbench : public GameSchoolPopup {
   void UiEvent() override;
   void Start() override;
   void setVisible(bool visible) override;
+  /// The gym writes the price of finishing now once a second; the workshop only when it sets the panel.
+  void update(float dt) override;
 
   [[nodiscard]] const WorkbenchKind& kind() const { return kind_; }
   [[nodiscard]] int selectedSlot() const { return selectedSlot_; }
@@ -99,6 +101,7 @@ class GameWorkbench : public GameSchoolPopup {
   int gold_ = 0;
   int stone_ = 0;
   int gems_ = 0;
+  float sincePrice_ = 0;
   CardList candidates_;
   GameTableViewUI* list_ = nullptr;
   std::array<engine::Weak<GameWorkbenchSlot>, kSlots> slots_;
