@@ -104,6 +104,15 @@ TEST(Facilities, TheLevelTableMarksTheLevelAndTheGatehouseHasItsOwn) {
   press(player, openRing(player, Security), 3);
   EXPECT_TRUE(player.seesText("Raid alerts") && player.seesText("Guard posts"));
   player.screenshot("facilities_level_table_gatehouse");
+  player.tap("button_exit");
+  player.run(0.5s);
+
+  press(player, openRing(player, Training), 1);
+  player.tap("button_info");
+  player.run(0.5s);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_TRUE(player.seesText("What Merin gives at each level"));
+  EXPECT_TRUE(player.get("tap_select").isVisible());
 }
 
 void refusesALevelUp(int64_t gold, int64_t stones, MessageId message) {
