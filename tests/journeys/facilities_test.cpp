@@ -359,3 +359,22 @@ TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
+  Player player{staffed()};
+  NNetworkNpc::Npc_lvup_start_Send(Recruit, JobStart::Timed);
+  player.settle();
+  press(player, openRing(player, President), 1);
+  player.skip(70s);
+  player.run(1s);
+  NNetworkNpc::Npc_lvup_complete_Send(Recruit, JobFinish::WhenDue);
+  player.settle();
+  player.run(1s);
+  EXPECT_EQ(LobbyNpcManager::getInstancePtr()->npcLevel(Recruit), 2);
+  EXPECT_TRUE(player.seesText("Zel Lv.2"));
+  player.screenshot("facilities_info_council");
+}
+
+}  // namespace
