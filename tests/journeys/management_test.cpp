@@ -112,15 +112,14 @@ class Management : public testing::Test {
   static GameInventory& inventory() { return ItemManager::getInstancePtr()->inventory(); }
 
   CardId jun = 0, mina = 0, pip = 0, roxy = 0, worn = 0, spare = 0, other = 0, setPiece = 0;
-  /// Each test runs in a process of its own, so a fixture may choose another window for its tests.
-  static inline engine::Size frame{1280, 720};
-  Player player{Account::afterTutorial().with([this](server::User& user) { deal(user); }), frame};
-  GameManagementPopup* popup = nullptr;
-};
+  /// A test whose name says "Wide" plays on a wide window.
+  static engine::Size frame() {
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return name.find("Wide") != std::string::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
+  }
 
-class WideManagement : public Management {
- protected:
-  static void SetUpTestSuite() { frame = {1920, 720}; }
+  Player player{Account::afterTutorial().with([this](server::User& user) { deal(user); }), frame()};
+  GameManagementPopup* popup = nullptr;
 };
 
 }  // namespace
@@ -259,26 +258,36 @@ TEST_F(Management, TheGuideCommandOpensTheEquipmentTab) {
   EXPECT_EQ(listed().size(), 4U);
 }
 
-TEST_F(WideManagement, ThePanelsLookFinished) {
+TEST_F(Management, ThePanelsLookFinishedOnAWideWindow) {
   openFromHud();
   tap("button_tap_item");
   tapCard<GameManagementItemCard>(spare);
   player.screenshot("management_wide");
 }
 
-TEST(ManagementDoors, TheGameOverEquipmentButtonLandsOnTheEquipmentTab) {
-  ScriptedStage stage;
-  stage.play(waveOf(kDummy), R"(, "BG": "bg_schoolyard")");
+TEST_F(Management, TheGameOverEquipmentButtonLandsOnTheEquipmentTab) {
+  CardList deck{inventory().FindCharSvIndex(roxy)};
+  inventory().setDeck(eDeckSettingType{0}, deck);
+  NNetworkStage::getInstancePtr()->Stage_Start_Send(kStage);
+  player.waitForScene(SceneType::NormalPlay);
+  auto& mode = battleMode<GameDefaultMode>(player);
+  fighters().StageClear();
+  mode.playManager()->Start();
+  mode.playManager()->LoadJson(json(fmt::format(R"({{"time_event": [{}], "Battle_Y_Pos": [0, -250],
+      "Spawn_Pos": [[-200, -100], [-400, -20], [-400, -220], [-520, -120]], "BG": "bg_schoolyard"}})",
+                                                waveOf(kDummy))),
+                               false);
+  waitForState(player, eGame_Play_Type::Progress);
   knockOut(fighters().players());
-  stage.waitFor("GameOver_button_ItemUpgrade");
-  stage.run(0.4s);
-  stage.tap("GameOver_button_ItemUpgrade");
-  stage.waitForScene(SceneType::Lobby);
-  stage.settle();
-  auto* popup = dynamic_cast<GameManagementPopup*>(stage.layer().FindPopupUI(PopupId::Management));
+  player.waitFor("GameOver_button_ItemUpgrade");
+  player.run(0.4s);
+  player.tap("GameOver_button_ItemUpgrade");
+  player.waitForScene(SceneType::Lobby);
+  player.settle();
+  popup = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
   ASSERT_TRUE(popup && popup->isVisible());
   EXPECT_EQ(popup->list()->tab(), 1);
-  stage.screenshot("management_after_game_over");
+  player.screenshot("management_after_game_over");
 }
 
 TEST_F(Management, ARefusedSwapLeavesTheOldPieceWornAndUnsellable) {

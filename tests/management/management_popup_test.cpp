@@ -10,6 +10,7 @@
 #include "net/connection/net_user_info.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
+#include "player/game_db/data_default.h"
 #include "player/item_manager.h"
 #include "support/lobby_driver.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -104,4 +105,23 @@ TEST_F(ManagementPopup, TheGuidesFingerOnAnEmptyListFailsTheStep) {
   LayerEventMgr::RunLayerEvent(EventId::GuideFocusManagementCard, 0);
   ui.waitUntil([&] { return next; });
   EXPECT_TRUE(guideManager().hasErrorProcess());
+}
+
+TEST_F(ManagementPopup, TooFewGemsForAnInventoryStepSaySoAndTheLargestSizeOffersNothing) {
+  ItemManager& items = *ItemManager::getInstancePtr();
+  items.SetCash(eCashType::Gem, 0);
+  items.m_nCharInvenMax = 60;
+  ui.open<GameManagementPopup>(PopupId::Management);
+  ui.tap("button_plus");
+  ui.step(2);
+  EXPECT_TRUE(ui.lobby().IsOpenMsgPopup(MessageId::NotEnoughGemsToExpand));
+  ui.lobby().CloseMsgPopup();
+  ui.step(2);
+
+  items.SetCash(eCashType::Gem, 100000);
+  items.m_nCharInvenMax = gameConstants().inventorySizeMax;
+  ui.tap("button_plus");
+  ui.step(2);
+  EXPECT_FALSE(ui.lobby().IsOpenMsgPopup(MessageId::AskExpandCharInventory));
+  EXPECT_FALSE(ui.lobby().IsOpenMsgPopup(MessageId::NotEnoughGemsToExpand));
 }
