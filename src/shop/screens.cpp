@@ -1,6 +1,12 @@
 #include "shop/screens.h"
 
 #include "shop/cells/game_reward_item.h"
+#include "shop/consumables/game_accel_chain_popup.h"
+#include "shop/consumables/game_buy_chain_popup.h"
+#include "shop/consumables/game_consume_item_ui.h"
+#include "shop/consumables/game_inven_chain_list_ui.h"
+#include "shop/consumables/game_item_use_popup.h"
+#include "shop/consumables/game_name_change_popup.h"
 #include "shop/summons/game_summons_popup_ui.h"
 #include "shop/summons/game_summons_ui.h"
 #include "shop/tooltips/game_soldier_tool_tip.h"
@@ -13,4 +19,11 @@ void registerShopScreens(LobbyScreens& screens) {
   screens.rewardCell = LobbyScreens::factory<GameRewardItem>();
   screens.addPopup<GameSummonsUI>(PopupId::Summons);
   screens.addPopup<GameSummonsPopupUI>(PopupId::SummonsDirection);
+  screens.addPopup<GameConsumeItemUI>(PopupId::Consume);
+  screens.addPopup<GameItemUsePopup>(PopupId::ItemUse);
+  screens.addPopup<GameItemInfoPopup>(PopupId::ItemInfo);
+  screens.addPopup<GameNameChangePopup>(PopupId::NameChange);
+  screens.addPopup<GameAccelChainPopup>(PopupId::AccelChain);
+  screens.addPopup<GameBuyChainPopup>(PopupId::BuyChain);
+  screens.addPopup<GameInvenChainListUI>(PopupId::InvenChainList);
 }
