@@ -7,6 +7,7 @@
 #include "shop/consumables/game_inven_chain_list_ui.h"
 #include "shop/consumables/game_item_use_popup.h"
 #include "shop/consumables/game_name_change_popup.h"
+#include "shop/scouting/recommend_popup.h"
 #include "shop/summons/game_summons_popup_ui.h"
 #include "shop/summons/game_summons_ui.h"
 #include "shop/tooltips/game_soldier_tool_tip.h"
@@ -26,4 +27,5 @@ void registerShopScreens(LobbyScreens& screens) {
   screens.addPopup<GameAccelChainPopup>(PopupId::AccelChain);
   screens.addPopup<GameBuyChainPopup>(PopupId::BuyChain);
   screens.addPopup<GameInvenChainListUI>(PopupId::InvenChainList);
+  screens.addPopup<RecommendPopup>(PopupId::Recommend);
 }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "events/layer_event_mgr.h"
+#include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "player/cards/game_inventory.h"
 #include "player/item_manager.h"
 #include "server/account/user.h"
+#include "server/account/wallet.h"
+#include "shop/scouting/recommend_char.h"
+#include "shop/scouting/recommend_info.h"
+#include "shop/scouting/recommend_popup.h"
 #include "shop/summons/game_summons_card.h"
 #include "shop/summons/game_summons_popup_ui.h"
 #include "support/player.h"
@@ -157,6 +163,73 @@ TEST_F(Summons, TooFewGemsLeadToTheShopAndSendNothing) {
   player.tap("button_item_premium");
   player.waitForMessage(MessageId::AskGoToGemShop);
   EXPECT_FALSE(player.seesMessage(MessageId::AskUseGems));
+  EXPECT_TRUE(player.takeCommands().empty());
+}
+
+TEST_F(Summons, ScoutingFromItsGuideRefreshesForATicketOrGemsAndScouts) {
+  player.edit([](server::User& user) {
+    user.profile.lastGuide = 9;
+    user.wallet.set(server::kScoutTicket, 1);
+  });
+  player.relogin();
+  player.tap("button_link");
+  player.waitFor("button_recommend");
+  player.waitUntilUnlocked();
+  player.run(1s);
+  auto& popup = dynamic_cast<RecommendPopup&>(*player.layer().GetPopupUI(PopupId::Recommend));
+  player.takeCommands();
+  player.tap("button_recommend");
+  player.settle();
+  EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"chr_card_recommend"}) << "a ticket, without a question";
+  EXPECT_EQ(player.cash(Gem), 5000);
+  ASSERT_EQ(userInfo().cardRecommends.size(), 2u);
+  player.run(2s);
+  player.screenshot("scouting");
+
+  player.tap("button_recommend");
+  player.waitForMessage(MessageId::AskRefreshRecommend);
+  player.confirm();
+  player.settle();
+  EXPECT_EQ(player.cash(Gem), 5000 - RecommendPopup::kRefreshGems);
+  player.run(2s);
+
+  // The first scout succeeds, for the guide; its character comes as a gift post.
+  player.tap("button_free_scout");
+  player.settle();
+  const int chosen = popup.selectedSlot();
+  ASSERT_TRUE(chosen == 0 || chosen == 1);
+  EXPECT_EQ(userInfo().cardRecommends[chosen].state, sCardRecommend::kScouted);
+  player.run(0.8s);
+  player.tapAt({640, 200});  // to the verdict that stays
+  player.run(0.5s);
+  EXPECT_EQ(popup.presentationStep(), 3);
+  player.screenshot("scouting_verdict");
+  player.tapAt({640, 200});  // the end
+  player.run(1s);
+  player.screenshot("scouting_after");
+  EXPECT_TRUE(player.sees("text_scout"));
+}
+
+TEST_F(Summons, WithoutFreeScoutsTheFreeButtonAnswersAndPremiumNeedsGems) {
+  player.edit([](server::User& user) { user.wallet.set(server::kScoutTicket, 2); });
+  player.relogin();
+  player.open(PopupId::Recommend);
+  player.tap("button_recommend");
+  player.settle();
+  player.run(2s);
+  userInfo().cardRecommends[1].freeScoutsLeft = 0;
+  LayerEventMgr::RunLayerEvent(EventId::RecommendChanged);
+  player.run(2s);
+  auto& popup = dynamic_cast<RecommendPopup&>(*player.layer().GetPopupUI(PopupId::Recommend));
+  RecommendInfo* right = popup.slot(1)->info();
+  ASSERT_NE(right, nullptr);
+  player.takeCommands();
+  right->onFreeScout();
+  player.waitForText("No free scouts are left.");
+  player.edit([](server::User& user) { user.wallet.set(Gem, 0); });
+  ItemManager::getInstancePtr()->SetCash(Gem, 0);
+  right->onPremiumScout();
+  player.waitForMessage(MessageId::NotEnoughGems);
   EXPECT_TRUE(player.takeCommands().empty());
 }
 
