@@ -7,6 +7,7 @@
 #include "net/connection/net_user_info.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
+#include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "server/account/user.h"
 #include "shop/consumables/game_accel_chain_popup.h"
@@ -89,7 +90,13 @@ class Consumables : public testing::Test {
 
   static std::string error(ResultCode code) { return gameTables().GetNormalData<DataErrorMsg>(code)->errorText; }
 
-  Player player{account()};
+  /// A test whose name says "Wide" plays on a window wider than 16:9.
+  static engine::Size frameSize() {
+    const std::string_view name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return name.find("Wide") != std::string_view::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
+  }
+
+  Player player{account(), frameSize()};
 };
 
 TEST_F(Consumables, TheTabsListTheBagAndTheShop) {
@@ -144,6 +151,27 @@ TEST_F(Consumables, BuyingWithTheSliderTakesTheGemsAskedFor) {
   player.settle();
   EXPECT_EQ(player.cash(Gem), 1000 - 2 * kPiggyBankPrice);
   EXPECT_EQ(held(kPiggyBank), before + 2);
+}
+
+TEST_F(Consumables, ALargeBuyAsksForTheWholePriceWrittenOut) {
+  player.edit([](server::User& user) { user.wallet.set(Gem, 2'000'000); });
+  player.relogin();
+  openBag();
+  LayerEventMgr::RunLayerEventUnit(EventId::SelectConsumeTab, 1, 1);
+  player.step(2);
+  tapOnCard(kPiggyBank, "button_purchase");
+  auto& popup = dynamic_cast<GameBuyChainPopup&>(*player.layer().GetPopupUI(PopupId::BuyChain));
+  player.dragBy("slidebar", {600, 0});
+  player.step(2);
+  ASSERT_EQ(popup.buyCount(), 100'000);
+  EXPECT_EQ(popup.totalPrice(), 2'000'000);
+  player.tap("button_purchase");
+  player.waitForMessage(MessageId::AskUseGems);
+  EXPECT_TRUE(player.seesText("2,000,000")) << "not the short form on the button";
+  player.screenshot("consumables_buy_all");
+  player.cancel();
+  player.settle();
+  EXPECT_EQ(player.cash(Gem), 2'000'000);
 }
 
 TEST_F(Consumables, ChainUseRaisesTheHoldingByCountTimesValue) {
@@ -206,6 +234,18 @@ TEST_F(Consumables, AShieldAsksWhileOneRunsAndARelocationMovesTheSchool) {
   EXPECT_EQ(held(kTransfer), 0);
 }
 
+TEST_F(Consumables, UnderTheRageOfAnAttackNoShieldIsTaken) {
+  openBag();
+  GlobalGameEventMgr::getInstancePtr()->CreateConsumeBuffEvent(ConsumeType::StatusRage, 0, 3600, 3600);
+  player.takeCommands();
+  tapOnCard(kShield, "button_use");
+  player.waitForText(error(ResultCode::CanNotBeUsedShieldByRage));
+  player.screenshot("consumables_rage");
+  player.confirm();
+  EXPECT_TRUE(player.takeCommands().empty());
+  EXPECT_EQ(held(kShield), 2);
+}
+
 TEST_F(Consumables, ANicknameChangeRefusesAnEmptyNameAndTakesANewOne) {
   openBag();
   tapOnCard(kNameTag, "button_use");
@@ -248,6 +288,19 @@ TEST_F(Consumables, TheInfoPopupAndTheRecallHookShowTheirItem) {
   player.tap("button_use");
   player.settle();
   EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"consume_item_use"});
+}
+
+TEST_F(Consumables, OnAWideWindowTheBagAndItsPopupsFitIt) {
+  openBag();
+  player.screenshot("consumables_wide");
+  tapOnCard(kPiggyBank, "button_use_chain");
+  player.run(0.5s);
+  player.screenshot("consumables_chain_use_wide");
+  player.tap("button_cancel");
+  player.step(2);
+  tapOnCard(kNameTag, "button_use");
+  player.run(0.5s);
+  player.screenshot("consumables_name_change_wide");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "events/layer_event_mgr.h"
+#include "management/list/game_management_list.h"
+#include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "player/cards/game_inventory.h"
@@ -61,7 +63,13 @@ class Summons : public testing::Test {
 
   size_t characters() const { return ItemManager::getInstancePtr()->inventory().characters().size(); }
 
-  Player player{account()};
+  /// A test whose name says "Wide" plays on a window wider than 16:9.
+  static engine::Size frameSize() {
+    const std::string_view name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return name.find("Wide") != std::string_view::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
+  }
+
+  Player player{account(), frameSize()};
 };
 
 TEST_F(Summons, AFreeSummonDealsOneCardAndStartsTheCountdown) {
@@ -137,6 +145,14 @@ TEST_F(Summons, TicketsGoBeforeGems) {
   player.tap("button_skip");
   player.waitFor("button_item_manage");
   EXPECT_TRUE(player.sees("button_again > node_ticket"));
+  player.screenshot("summon_result_items");
+
+  player.tap("button_item_manage");
+  player.run(1s);
+  auto* management = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
+  ASSERT_NE(management, nullptr);
+  EXPECT_TRUE(management->isVisible());
+  EXPECT_EQ(management->list()->tab(), 1) << "the equipment tab";
 }
 
 TEST_F(Summons, AFullInventoryOffersMoreRoomAndSendsNothing) {
@@ -231,6 +247,25 @@ TEST_F(Summons, WithoutFreeScoutsTheFreeButtonAnswersAndPremiumNeedsGems) {
   right->onPremiumScout();
   player.waitForMessage(MessageId::NotEnoughGems);
   EXPECT_TRUE(player.takeCommands().empty());
+}
+
+TEST_F(Summons, OnAWideWindowTheScreensFillIt) {
+  openSummons();
+  player.screenshot("summons_wide");
+  player.tap("button_item_normal");
+  results();
+  player.tapAt({960, 360});
+  player.step(2);
+  player.tap("button_card_select");
+  player.run(1s);
+  player.screenshot("summon_result_wide");
+  player.tap("button_summon");
+  player.run(0.5s);
+  player.back();
+  player.run(0.5s);
+  player.open(PopupId::Recommend);
+  player.run(1s);
+  player.screenshot("scouting_wide");
 }
 
 }  // namespace

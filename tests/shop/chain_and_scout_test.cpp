@@ -14,12 +14,11 @@ TEST(ChainCount, ProposesThePiecesThatDoNotOvershootAndAllowsThoseThatFinish) {
     ChainCount expected;
   };
   const Case cases[] = {
-      {3000, 600, 10, {5, 5}},  // even
-      {3100, 600, 10, {5, 6}},  // one more finishes it
-      {3100, 600, 3, {3, 3}},   // no more than is held
-      {0, 600, 10, {0, 0}},     // inside the free window
-      {-50, 600, 10, {0, 0}},
-      {3000, 0, 10, {0, 0}},  // a piece worth nothing
+      {3000, 600, 10, {5, 5}},                         // even
+      {3100, 600, 10, {5, 6}},                         // one more finishes it
+      {3100, 600, 3, {3, 3}},                          // no more than is held
+      {0, 600, 10, {0, 0}},                            // inside the free window
+      {-50, 600, 10, {0, 0}},  {3000, 0, 10, {0, 0}},  // a piece worth nothing
       {300, 600, 10, {0, 1}},
   };
   for (const Case& chain : cases) {

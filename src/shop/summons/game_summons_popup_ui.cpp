@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
+#include "management/popup/game_management_popup.h"
 #include "net/requests/account/network_common.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -274,11 +275,12 @@ void GameSummonsPopupUI::onGotoItem() {
   gotoCards(1);
 }
 
-void GameSummonsPopupUI::gotoCards(int /*listMode*/) {
+void GameSummonsPopupUI::gotoCards(int listMode) {
   BaseLayer* layer = ownerLayer();
   if (!layer) return;
   layer->ALLHideUI();
-  layer->ShowLayerPopupUI(PopupId::Management);
+  auto* management = dynamic_cast<GameManagementPopup*>(layer->ShowLayerPopupUI(PopupId::Management));
+  if (management && management->isVisible()) management->setManagementListMode(listMode);
 }
 
 void GameSummonsPopupUI::onGotoSummons() {
