@@ -129,6 +129,22 @@ TEST_F(Summons, AnElevenSummonForGemsAsksFirstAndCanBeRepeated) {
   EXPECT_EQ(GameSummonsPopupUI::m_nSummonStep, GameSummonsPopupUI::kOpening);
 }
 
+TEST_F(Summons, AnEmptyResultEndsAtOnceAsTheSummonBefore) {
+  openSummons();
+  player.tap("button_item_normal");
+  GameSummonsPopupUI& popup = results();
+  player.run(3s);
+  ItemManager::getInstancePtr()->m_NewCardList.clear();
+  popup.setOpen();
+  player.tapAt({640, 360});
+  player.step(2);
+  EXPECT_EQ(GameSummonsPopupUI::m_nSummonStep, GameSummonsPopupUI::kAllOpen);
+  EXPECT_TRUE(cards().empty());
+  EXPECT_TRUE(popup.isSingle());
+  EXPECT_FALSE(popup.isCharacterSummon());
+  EXPECT_TRUE(player.sees("button_item_manage"));
+}
+
 TEST_F(Summons, TicketsGoBeforeGems) {
   player.edit([](server::User& user) { user.wallet.set(ItemElevenSummonTicket, 2); });
   player.relogin();

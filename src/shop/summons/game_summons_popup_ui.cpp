@@ -111,6 +111,12 @@ void GameSummonsPopupUI::OpenComplete() {
     opening->setVisible(false);
   }
   setShown(idle_.get(), true);
+  if (items().m_NewCardList.empty()) {
+    // Nothing to deal: the end, with the kind of the summon before.
+    cards_.clear();
+    m_nSummonStep = kAllOpen;
+    return setButtonStep();
+  }
   m_nSummonStep = kDealing;
   layOutCards();
   onDirectionEffect();
