@@ -7,6 +7,7 @@
 #include "shop/cells/game_reward_item.h"
 #include "shop/consumables/game_item_use_popup.h"
 #include "support/lobby_driver.h"
+#include "ui/framework/lobby/lobby_screens.h"
 
 TEST(RewardCell, ShowsEachKindAndNothingOfTheRewardBefore) {
   struct Case {
