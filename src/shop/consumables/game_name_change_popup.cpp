@@ -34,12 +34,11 @@ void GameNameChangePopup::SetItemName(std::string_view name) {
 }
 
 void GameNameChangePopup::onUse() {
+  if (!item_) return onClose();
   const std::string name = field_ ? field_->text() : "";
   if (name.empty()) return LayerEventMgr::RunErrorMsg(ResultCode::EmptyNickName);
   if (!ChatSlangFilter::getInstancePtr()->IsNickSlang(name)) return LayerEventMgr::RunErrorMsg(ResultCode::BadWords);
-  if (const CConsumeItem* item = item_.get()) {
-    NNetworkItem::Comsume_Item_Use_Send(item->data->id, 1, AccelSituation::None, name, false);
-  }
+  NNetworkItem::Comsume_Item_Use_Send(item_->data->id, 1, AccelSituation::None, name, false);
   onClose();
 }
 
