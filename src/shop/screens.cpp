@@ -1,9 +1,18 @@
 #include "shop/screens.h"
 
 #include "shop/cells/game_reward_item.h"
+#include "shop/consumables/game_accel_chain_popup.h"
+#include "shop/consumables/game_buy_chain_popup.h"
+#include "shop/consumables/game_consume_item_ui.h"
+#include "shop/consumables/game_inven_chain_list_ui.h"
+#include "shop/consumables/game_item_use_popup.h"
+#include "shop/consumables/game_name_change_popup.h"
+#include "shop/scouting/recommend_popup.h"
 #include "shop/speedup/game_accel_popup.h"
 #include "shop/speedup/game_move_accel_popup.h"
 #include "shop/speedup/game_use_consume_popup.h"
+#include "shop/summons/game_summons_popup_ui.h"
+#include "shop/summons/game_summons_ui.h"
 #include "shop/tooltips/game_soldier_tool_tip.h"
 #include "shop/tooltips/game_tool_tip.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -15,4 +24,14 @@ void registerShopScreens(LobbyScreens& screens) {
   screens.addPopup<GameUseConsumePopup>(PopupId::UseConsume);
   screens.addPopup<GameAccelPopup>(PopupId::Accel);
   screens.addPopup<GameMoveAccelPopup>(PopupId::MoveAccel);
+  screens.addPopup<GameSummonsUI>(PopupId::Summons);
+  screens.addPopup<GameSummonsPopupUI>(PopupId::SummonsDirection);
+  screens.addPopup<GameConsumeItemUI>(PopupId::Consume);
+  screens.addPopup<GameItemUsePopup>(PopupId::ItemUse);
+  screens.addPopup<GameItemInfoPopup>(PopupId::ItemInfo);
+  screens.addPopup<GameNameChangePopup>(PopupId::NameChange);
+  screens.addPopup<GameAccelChainPopup>(PopupId::AccelChain);
+  screens.addPopup<GameBuyChainPopup>(PopupId::BuyChain);
+  screens.addPopup<GameInvenChainListUI>(PopupId::InvenChainList);
+  screens.addPopup<RecommendPopup>(PopupId::Recommend);
 }
