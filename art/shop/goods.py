@@ -1,0 +1,50 @@
+"""The shop's goods and page pictures, the attendance backdrops and the gem of the fund rewards."""
+
+from artkit.draw import BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, Drawing, rect, star, text, tint
+
+from art.icons import glyphs as g
+from art.shop.offers import poster
+
+# Goods id: title, colour and three glyphs, as on the first-purchase poster.
+GOODS = {
+    1001: ("Lunch Pass", ORANGE, (g.coin(), g.gem(), g.coin())),
+    2001: ("Freshman Kit", PURPLE, (g.gem(), g.gift(), g.coin())),
+    2002: ("Builder's Kit", ORANGE, (g.stone(RED), g.hammer(), g.stone(BLUE))),
+    2003: ("Explorer's Kit", GREEN, (g.shield(), g.binoculars(), g.shoe())),
+    2004: ("Scout's Kit", TEAL, (g.gem(), g.cards(), g.binoculars())),
+    3001: ("Pocket of Gems", PINK, (g.gem(), g.gem(), g.gem())),
+    3002: ("Pencil Case of Gems", PINK, (g.pencil(), g.gem(), g.gem())),
+    3003: ("Lunch Box of Gems", BLUE, (g.gem(), g.crate(), g.gem())),
+    3004: ("Locker of Gems", PURPLE, (g.gem(), g.sack(g.gem()), g.gem())),
+    4001: ("Growth Fund", GREEN, (g.coin(), g.trophy(), g.coin())),
+}
+
+# Page number: colour and title of its backdrop.
+PAGES = {0: (PURPLE, "Specials"), 1: (TEAL, "Relay"), 2: (BLUE, "Gem Shelf"), 3: (ORANGE, "Lunch Pass"),
+         4: (GREEN, "Growth"), 5: (PINK, "Gems"), 6: (NAVY, "Transfer Students")}
+
+# The three attendance calendars.
+CALENDARS = (BLUE, ORANGE, GREEN)
+
+
+def backdrop(width, height, colour, title=""):
+    shapes = [rect(-width / 2, -height / 2, width, height, tint(colour, 0.7), 18, ink=0),
+              star(-width * 0.32, height * 0.1, height * 0.55, tint(colour, 0.55), points=12, inner=0.8, ink=0),
+              star(width * 0.34, -height * 0.12, height * 0.45, tint(colour, 0.55), points=12, inner=0.8, ink=0)]
+    if title:
+        shapes.append(text(title, 0, height / 2 - 40, 34, tint(colour, 0.3), ink=0))
+    return Drawing.centred(width, height, *shapes)
+
+
+def gem_badge():
+    return g.icon(64, g.gem())
+
+
+def build(art):
+    for goods, contents in GOODS.items():
+        art.picture(f"Img_etc/shop_goods_{goods}.png", poster(*contents))
+    for page, (colour, title) in PAGES.items():
+        art.picture(f"Img_etc/shop_page_{page}.png", backdrop(930, 530, colour, title))
+    for number, colour in enumerate(CALENDARS, 1):
+        art.picture(f"Img_etc/event_shop_bg_type_{number}.png", backdrop(1132, 476, colour))
+    art.sheet("Img/ui/shop.plist", {"gem_normal.png": gem_badge()})

@@ -1,0 +1,236 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include "engine/net/json_text.h"
+#include "engine/widgets/button.h"
+#include "mail/model/game_post_manager.h"
+#include "player/game_db_mgr.h"
+#include "player/jobs/account_jobs.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/shop/shop_manager.h"
+#include "registry/post_tab.h"
+#include "shop/events/attendance/game_attend_event_ui.h"
+#include "shop/events/attendance/game_attend_tab_ui.h"
+#include "shop/model/kept_receipts.h"
+#include "shop/store/game_shop_popup_ui.h"
+#include "shop/store/game_shop_tab_button.h"
+#include "shop/store/pages/game_shop_child_gem.h"
+#include "shop/store/pages/game_shop_child_relay.h"
+#include "shop/store/pages/game_shop_gem_cell_ui.h"
+#include "shop/store/pages/game_shop_relay_goods.h"
+#include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+
+namespace {
+
+constexpr int kSpecials = 0;
+constexpr int kRelay = 1;
+constexpr int kMonthly = 3;
+constexpr int kGrowth = 4;
+constexpr int kGems = 5;
+constexpr int kBundles = 6;
+
+size_t giftCount() {
+  return GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size();
+}
+
+ShopManager& shop() {
+  return *ShopManager::getInstancePtr();
+}
+
+GameShopPopupUI& openShop(Player& player, int page) {
+  auto& popup = dynamic_cast<GameShopPopupUI&>(player.open(PopupId::Shop));
+  popup.SetSelectBtn(page);
+  player.settle();
+  return popup;
+}
+
+/// The button of the visible page.
+engine::Node* pageNode(GameShopPopupUI& popup, int page, std::string_view name) {
+  return popup.pages().at(page)->findByName(name);
+}
+
+void buyAt(Player& player, GameShopPopupUI& popup, int page, std::string_view button) {
+  player.tap(pageNode(popup, page, button));
+  player.settle();
+}
+
+/// Taps the HUD's event button with that caption.
+void tapEventButton(Player& player, std::string_view caption) {
+  player.tap("button_event");
+  player.run(0.5s);
+  for (engine::Node* button : player.findAll("button_icon")) {
+    const engine::Node* text = button->parent()->findByName("text");
+    if (text && text->displayedText() == caption) return player.tap(button);
+  }
+  ADD_FAILURE() << "no event button " << caption;
+}
+
+TEST(Shop, ItOpensFromTheHudAndFromEachEventButtonOnThatPage) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_shop");
+  player.settle();
+  auto& popup = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+  EXPECT_EQ(popup.tabs().size(), 7u);
+  EXPECT_TRUE(popup.pages()[kSpecials]->isVisible());
+  for (int page = 0; page < 7; ++page) {
+    player.tap(static_cast<engine::Node*>(popup.tabs()[page]->button()));
+    player.settle();
+    player.run(0.3s);
+    EXPECT_TRUE(popup.pages()[page]->isVisible()) << page;
+    player.screenshot(fmt::format("shop_page_{}", page));
+  }
+  for (auto [caption, page] : {std::pair{"Growth", kGrowth},
+                               {"Bundles", kBundles},
+                               {"Gems", kGems},
+                               {"Savings", kMonthly},
+                               {"Specials", kSpecials}}) {
+    player.back();
+    player.settle();
+    tapEventButton(player, caption);
+    player.settle();
+    EXPECT_TRUE(popup.isVisible() && popup.pages()[page]->isVisible()) << caption;
+  }
+}
+
+TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kSpecials);
+  const size_t gifts = giftCount();
+  player.takeCommands();
+  buyAt(player, popup, kSpecials, "button_purchase_2");
+  EXPECT_TRUE(player.layer().FindPopupUI(PopupId::ShopConfirm)->isVisible());
+  player.screenshot("shop_confirm_big");
+  player.tap("button_purchase");
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::ShopConfirm)->isVisible());
+  EXPECT_EQ(giftCount(), gifts + 1);
+  EXPECT_TRUE(shop().GetPackageGoods(2002));
+  const auto commands = player.takeCommands();
+  EXPECT_NE(std::ranges::find(commands, "shop_package_purchase"), commands.end());
+  EXPECT_TRUE(KeptReceipts::load().empty()) << "an answered receipt is forgotten";
+  player.confirm();
+
+  buyAt(player, popup, kSpecials, "button_purchase_1");
+  player.screenshot("shop_confirm_small");
+}
+
+TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kRelay);
+  const auto& relay = dynamic_cast<GameShopChildRelay&>(*popup.pages()[kRelay]);
+  using State = GameShopRelayGoods::State;
+  ASSERT_EQ(relay.cells().size(), 3u);
+  EXPECT_EQ(relay.cells()[1]->state(), State::Locked);
+  player.tap(relay.cells()[1]->findByName("button_purchase"));
+  player.settle();
+  EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted)) << "a locked goods is not sold";
+  player.tap(relay.cells()[0]->findByName("button_purchase"));
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(relay.cells()[0]->state(), State::Bought);
+  EXPECT_EQ(relay.cells()[1]->state(), State::Open);
+  EXPECT_EQ(relay.cells()[2]->state(), State::Locked);
+  player.screenshot("shop_relay_after_one");
+
+  popup.SetSelectBtn(kGems);
+  player.settle();
+  const auto& gems = dynamic_cast<GameShopChildGem&>(*popup.pages()[kGems]);
+  ASSERT_EQ(gems.cells().size(), 5u);
+  player.tap(gems.cells()[0]->findByName("button_purchase"));
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(gems.cells().size(), 4u) << "the one-time goods leaves the list";
+  player.tap(gems.cells()[0]->findByName("button_purchase"));
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(gems.cells().size(), 4u) << "gems can be bought again";
+}
+
+TEST(Shop, TheMonthlyGoodsCountsDownAndBuysAgain) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kMonthly);
+  EXPECT_FALSE(pageNode(popup, kMonthly, "node_ing")->isVisible());
+  buyAt(player, popup, kMonthly, "button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_TRUE(pageNode(popup, kMonthly, "node_ing")->isVisible());
+  const std::string before = pageNode(popup, kMonthly, "num")->displayedText();
+  player.run(2s);
+  EXPECT_NE(pageNode(popup, kMonthly, "num")->displayedText(), before);
+  player.screenshot("shop_monthly_running");
+  EXPECT_TRUE(pageNode(popup, kMonthly, "button_purchase")->isVisible());
+}
+
+TEST(Shop, FourBundlesEarnTheBonusOnce) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kBundles);
+  const size_t gifts = giftCount();
+  for (int bundle = 1; bundle <= 4; ++bundle) {
+    EXPECT_FALSE(pageNode(popup, kBundles, "button_reward")->isVisible());
+    buyAt(player, popup, kBundles, fmt::format("button_purchase_{}", bundle));
+    player.waitForMessage(MessageId::PurchaseCompleted);
+    player.confirm();
+    EXPECT_FALSE(pageNode(popup, kBundles, fmt::format("button_purchase_{}", bundle))->isVisible());
+  }
+  EXPECT_TRUE(pageNode(popup, kBundles, "button_reward")->isVisible());
+  player.screenshot("shop_bundles_four");
+  buyAt(player, popup, kBundles, "button_reward");
+  EXPECT_TRUE(pageNode(popup, kBundles, "text_notice")->isVisible());
+  EXPECT_FALSE(pageNode(popup, kBundles, "num_purchase")->isVisible());
+  EXPECT_EQ(giftCount(), gifts + 5);
+  player.screenshot("shop_bundles_done");
+}
+
+TEST(Shop, ASecondBuyWhileOneIsPendingDoesNothing) {
+  Player player{Account::afterTutorial()};
+  player.muteHost("requestBilling");
+  auto& popup = openShop(player, kMonthly);
+  buyAt(player, popup, kMonthly, "button_purchase");
+  buyAt(player, popup, kMonthly, "button_purchase");
+  EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
+}
+
+/// Leaves a receipt as a purchase does when the game stops before the server has answered.
+void leaveReceipt(const std::string& order) {
+  Json::Value receipt;
+  receipt["orderId"] = order;
+  receipt["productId"] = "corvane.goods.2001";
+  Json::Value row{Json::arrayValue};
+  for (Json::Value cell : {Json::Value{2}, Json::Value{2001}, Json::Value{0}, Json::Value{engine::toJsonText(receipt)},
+                           Json::Value{"unsigned"}}) {
+    row.append(cell);
+  }
+  Json::Value rows{Json::arrayValue};
+  rows.append(row);
+  NGameDbMgr::setStringForKey("SHOP_RECEIPTS", engine::toJsonText(rows));
+}
+
+TEST(Shop, AReceiptLeftUnansweredIsReportedAfterTheNextLoginAndPaysOnce) {
+  Player player{Account::afterTutorial()};
+  leaveReceipt("desktop.kept");
+  EXPECT_EQ(KeptReceipts::load().size(), 1u);
+  player.takeCommands();
+  player.relogin();
+  player.settle();
+  const auto commands = player.takeCommands();
+  EXPECT_NE(std::ranges::find(commands, "shop_package_purchase"), commands.end())
+      << fmt::format("{}", fmt::join(commands, " "));
+  EXPECT_TRUE(KeptReceipts::load().empty());
+  EXPECT_TRUE(shop().GetPackageGoods(2001));
+  const size_t gifts = giftCount();
+
+  leaveReceipt("desktop.kept");
+  player.relogin();
+  player.settle();
+  EXPECT_TRUE(KeptReceipts::load().empty()) << "the server's refusal settles it too";
+  EXPECT_EQ(giftCount(), gifts);
+}
+
+}  // namespace
