@@ -11,17 +11,20 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/shop/shop_manager.h"
 #include "registry/post_tab.h"
+#include "shop/events/attendance/game_attend_event_btn.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
 #include "shop/model/kept_receipts.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
+#include "shop/store/pages/game_shop_child_crow.h"
 #include "shop/store/pages/game_shop_child_gem.h"
 #include "shop/store/pages/game_shop_child_relay.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "shop/store/pages/game_shop_relay_goods.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
 
@@ -231,6 +234,122 @@ TEST(Shop, AReceiptLeftUnansweredIsReportedAfterTheNextLoginAndPaysOnce) {
   player.settle();
   EXPECT_TRUE(KeptReceipts::load().empty()) << "the server's refusal settles it too";
   EXPECT_EQ(giftCount(), gifts);
+}
+
+TEST(Shop, TheFirstPurchaseOffersTheShopThenItsRewardOnce) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_first_purchase");
+  player.settle();
+  EXPECT_TRUE(player.sees("button_link") && !player.sees("button_reward"));
+  player.screenshot("first_purchase_offer");
+  player.tap("button_link");
+  player.settle();
+  auto& popup = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+  ASSERT_TRUE(popup.isVisible());
+  popup.SetSelectBtn(kMonthly);
+  player.settle();
+  buyAt(player, popup, kMonthly, "button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+
+  player.open(PopupId::FirstPurchase);
+  EXPECT_TRUE(player.sees("button_reward") && !player.sees("button_link"));
+  const size_t gifts = giftCount();
+  player.tap("button_reward");
+  player.settle();
+  EXPECT_EQ(giftCount(), gifts + 1);
+  EXPECT_TRUE(player.sees("notice") && !player.sees("button_reward"));
+  player.screenshot("first_purchase_taken");
+}
+
+TEST(Shop, AReachedGrowthLevelPaysItsRewardAndItsFundStep) {
+  Player player{Account::afterTutorial().atLevel(10)};
+  auto& popup = openShop(player, kGrowth);
+  player.takeCommands();
+  buyAt(player, popup, kGrowth, "button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  player.run(0.5s);
+  EXPECT_TRUE(ShopManager::getInstancePtr()->GetFondGoods(4001));
+  player.screenshot("shop_growth_bought");
+
+  const size_t gifts = giftCount();
+  const auto& growth = dynamic_cast<GameShopChildCrow&>(*popup.pages()[kGrowth]);
+  const auto cell = [&](int index) { return growth.list()->contentAt(index); };
+  ASSERT_TRUE(cell(0) && cell(2));
+  EXPECT_TRUE(cell(2)->findByName("button_reward_special_no")->isVisible()) << "level 15 is not reached";
+  EXPECT_EQ(player.takeCommands().size(), 1u) << "only the purchase";
+  player.tap(cell(0)->findByName("button_reward_special"));
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(giftCount(), gifts + 1);
+  const sShopFundGoods* fund = ShopManager::getInstancePtr()->GetFondGoods(4001);
+  ASSERT_TRUE(fund);
+  EXPECT_EQ(fund->takenSteps.size(), 1u);
+  EXPECT_TRUE(cell(0)->findByName("notice_special")->isVisible());
+  player.tap(cell(0)->findByName("button_reward"));
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(giftCount(), gifts + 2);
+  EXPECT_EQ(ShopManager::getInstancePtr()->levelRewardsTaken.size(), 1u);
+  player.screenshot("shop_growth_claimed");
+}
+
+TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
+  Player player{Account::afterTutorial()};
+  auto& popup = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
+  for (int tab = 0; tab < 3; ++tab) {
+    popup.SetSelectTab(tab);
+    popup.SetTab(tab);
+    player.settle();
+    const GameAttendTabUI& page = *popup.pages()[tab];
+    const auto card = [&](int day) { return page.dayHolders().at(day - 1)->children().front().get(); };
+    const size_t gifts = giftCount();
+    player.tap(card(1)->findByName("bg"));
+    player.settle();
+    player.run(0.5s);
+    EXPECT_EQ(giftCount(), gifts + 1) << tab;
+    EXPECT_TRUE(card(1)->findByName("node_recieve")->isVisible()) << tab;
+    player.tap(card(2)->findByName("bg"));
+    player.settle();
+    EXPECT_EQ(giftCount(), gifts + 1) << "only one card a day";
+    player.screenshot(fmt::format("attendance_{}", tab));
+  }
+  player.skip(24h);
+  player.relogin();
+  auto& again = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
+  again.SetSelectTab(0);
+  again.SetTab(0);
+  player.settle();
+  const size_t gifts = giftCount();
+  player.tap(again.pages()[0]->dayHolders()[1]->children().front()->findByName("bg"));
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(giftCount(), gifts + 1);
+}
+
+TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_gift_box");
+  player.settle();
+  EXPECT_TRUE(player.sees("node_impossible") && !player.sees("node_possible"));
+  player.screenshot("gift_box_waiting");
+  player.back();
+  player.skip(31min);
+  player.settle();
+  player.tap("button_gift_box");
+  player.settle();
+  ASSERT_TRUE(player.sees("node_possible"));
+  EXPECT_EQ(player.text("button_possible > num"), "(1/20)");
+  player.screenshot("gift_box_ready");
+  player.tap("button_possible");
+  player.settle();
+  player.run(1s);
+  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::GiftBox)->isVisible());
+  const GiftBoxEvent* box = GlobalGameEventMgr::getInstancePtr()->giftBox.first();
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->openSent);
+  EXPECT_GT(box->secondsLeft(), 1700);
 }
 
 }  // namespace

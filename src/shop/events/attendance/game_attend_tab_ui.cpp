@@ -85,6 +85,13 @@ void GameAttendTabUI::setVisible(bool visible) {
 
 void GameAttendTabUI::SetDayNode(std::vector<engine::Ref<GameAttendEventBtn>>& pool,
                                  GameAttendEventSpecialBtn* special) {
+  // A holder keeps only the card it is given now.
+  for (engine::Node* holder : days_) {
+    while (!holder->children().empty()) {
+      const engine::Ref<engine::Node> card = holder->children().back();
+      card->detach();
+    }
+  }
   int day = 1;
   // Holders past the pool get no card.
   for (size_t i = 0; i < days_.size() && i < pool.size(); ++i, ++day) {
