@@ -17,6 +17,7 @@ GOODS = {
     3003: ("Lunch Box of Gems", BLUE, (g.gem(), g.crate(), g.gem())),
     3004: ("Locker of Gems", PURPLE, (g.gem(), g.sack(g.gem()), g.gem())),
     4001: ("Growth Fund", GREEN, (g.coin(), g.trophy(), g.coin())),
+    4002: ("Attendance Fund", BLUE, (g.coin(), g.bell(), g.coin())),
 }
 
 # Page number: colour and title of its backdrop.

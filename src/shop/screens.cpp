@@ -2,8 +2,12 @@
 
 #include "shop/cells/game_reward_item.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
+#include "shop/events/funds/game_fond_event_ui.h"
 #include "shop/events/gift_box/game_gift_box_popup.h"
 #include "shop/events/packages/game_first_purchase_ui.h"
+#include "shop/events/packages/game_level_goods_ui.h"
+#include "shop/events/packages/game_level_up_event_ui.h"
+#include "shop/events/packages/game_package_event_ui.h"
 #include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_retraction_ui.h"
@@ -21,4 +25,8 @@ void registerShopScreens(LobbyScreens& screens) {
   screens.addPopup<GameAttendEventUI>(PopupId::AttendEvent);
   screens.addPopup<GameGiftBoxPopup>(PopupId::GiftBox);
   screens.addPopup<GameFirstPurchaseUI>(PopupId::FirstPurchase);
+  screens.addPopup<GameLevelGoodsUI>(PopupId::LevelGoods);
+  screens.addPopup<GameLevelUpEventUI>(PopupId::LevelUpEvent);
+  screens.addPopup<GameFondEventUI>(PopupId::FundEvent);
+  screens.addPopup<GamePackageEventUI>(PopupId::PackageEvent);
 }

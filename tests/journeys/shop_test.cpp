@@ -6,6 +6,7 @@
 #include "engine/net/json_text.h"
 #include "engine/widgets/button.h"
 #include "mail/model/game_post_manager.h"
+#include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"
 #include "player/jobs/account_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -14,6 +15,7 @@
 #include "shop/events/attendance/game_attend_event_btn.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
+#include "shop/events/packages/game_level_up_event_ui.h"
 #include "shop/model/kept_receipts.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
@@ -350,6 +352,54 @@ TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
   ASSERT_TRUE(box);
   EXPECT_FALSE(box->openSent);
   EXPECT_GT(box->secondsLeft(), 1700);
+}
+
+TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
+  Player player{Account::afterTutorial().atLevel(6)};
+  userInfo().acknowledgedLevel = 5;
+  ShopManager::getInstancePtr()->EnableLevelTimeData(5);
+  player.settle();
+  player.relogin();
+  player.tap("button_level_package");
+  player.settle();
+  ASSERT_TRUE(player.layer().FindPopupUI(PopupId::LevelGoods)->isVisible());
+  const std::string left = player.text("node_ing > num");
+  player.run(2s);
+  EXPECT_NE(player.text("node_ing > num"), left);
+  player.screenshot("level_package");
+  player.tap("button_purchase");
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  EXPECT_TRUE(shop().GetPackageGoods(2002));
+}
+
+TEST(Shop, TheLevelRewardFundAndPackageEventsShowAndClaim) {
+  Player player{Account::afterTutorial().atLevel(10)};
+  player.open(PopupId::LevelUpEvent);
+  player.screenshot("level_up_event");
+  auto& levels = dynamic_cast<GameLevelUpEventUI&>(*player.layer().FindPopupUI(PopupId::LevelUpEvent));
+  player.takeCommands();
+  player.tap(levels.list()->contentAt(2)->findByName("button_reward"));  // level 15
+  player.settle();
+  EXPECT_TRUE(player.takeCommands().empty()) << "a level not reached sends nothing";
+  player.screenshot("level_up_event_not_reached");
+  player.confirm();
+  const size_t gifts = giftCount();
+  player.tap(levels.list()->contentAt(0)->findByName("button_reward"));
+  player.settle();
+  EXPECT_EQ(giftCount(), gifts + 1);
+  player.back();
+  player.settle();
+
+  player.open(PopupId::FundEvent);
+  player.screenshot("fund_event_before");
+  player.back();
+  player.settle();
+
+  player.open(PopupId::PackageEvent);
+  EXPECT_EQ(player.text("node_progress > num"), "(0/4)");
+  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::PackageEvent)->findByName("button_reward")->isVisible());
+  player.screenshot("package_event");
 }
 
 }  // namespace

@@ -173,5 +173,8 @@ bool GameShopPopupUI::GoodsinfoUpdate(int page, sShopGoodsInfo* goods) {
 }
 
 void GameShopPopupUI::GoodsBuyButtonImage(int price, Button* button) {
-  if (button) button->normalImage().loadPicture(fmt::format("{}{}_purchase_button.png", g_strPath, price));
+  if (!button) return;
+  // Before the shop has read its file, the level shop's folder holds the same pictures.
+  const std::string& folder = g_strPath.empty() ? ShopManager::getInstancePtr()->directory : g_strPath;
+  button->normalImage().loadPicture(fmt::format("{}{}_purchase_button.png", folder, price));
 }
