@@ -402,4 +402,20 @@ TEST(Shop, TheLevelRewardFundAndPackageEventsShowAndClaim) {
   player.screenshot("package_event");
 }
 
+TEST(Shop, GoodsWithoutAStoreIdOrAKnownKindStartNoStorePurchase) {
+  Player player{Account::afterTutorial()};
+  for (const sShopGoodsInfo& goods :
+       {sShopGoodsInfo{.goodsId = 2001, .kind = GoodsKind::Package},
+        sShopGoodsInfo{.goodsId = 2001, .kind = GoodsKind{6}, .productId = "corvane.goods.2001"},
+        sShopGoodsInfo{.goodsId = 2001, .kind = GoodsKind::None, .productId = "corvane.goods.2001"}}) {
+    player.layer().ShowConfirmUI(&goods);
+    player.settle();
+  }
+  EXPECT_TRUE(player.hostCalls("requestBilling").empty());
+  const sShopGoodsInfo sellable{.goodsId = 2001, .kind = GoodsKind::Package, .productId = "corvane.goods.2001"};
+  player.layer().ShowConfirmUI(&sellable);
+  player.settle();
+  EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
+}
+
 }  // namespace
