@@ -295,6 +295,14 @@ TEST(Shop, AReachedGrowthLevelPaysItsRewardAndItsFundStep) {
   EXPECT_EQ(giftCount(), gifts + 2);
   EXPECT_EQ(ShopManager::getInstancePtr()->levelRewardsTaken.size(), 1u);
   player.screenshot("shop_growth_claimed");
+
+  // The fund popup now lists the bought fund's steps, the first taken.
+  player.back();
+  player.settle();
+  player.open(PopupId::FundEvent);
+  player.run(0.3s);
+  EXPECT_TRUE(player.sees("icon_reward_complete"));
+  player.screenshot("fund_event_after");
 }
 
 TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
@@ -416,6 +424,23 @@ TEST(Shop, GoodsWithoutAStoreIdOrAKnownKindStartNoStorePurchase) {
   player.layer().ShowConfirmUI(&sellable);
   player.settle();
   EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
+}
+
+TEST(Shop, ThePopupsFitAWideWindow) {
+  Player player{Account::afterTutorial(), {1680, 720}};
+  for (auto [popup, name] : {std::pair{PopupId::Shop, "shop"},
+                             {PopupId::AttendEvent, "attendance"},
+                             {PopupId::GiftBox, "gift_box"},
+                             {PopupId::FirstPurchase, "first_purchase"},
+                             {PopupId::FundEvent, "fund_event"},
+                             {PopupId::LevelUpEvent, "level_up_event"},
+                             {PopupId::PackageEvent, "package_event"}}) {
+    player.open(popup);
+    player.run(0.3s);
+    player.screenshot(fmt::format("wide_{}", name));
+    player.back();
+    player.settle();
+  }
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ TEST(ShopGoods, AGoodsRowHasAConfirmationPictureOnlyWhenItNamesOne) {
     const char* row;
     std::string confirm;
   };
-  for (const Case& each : {Case{R"([2001, "a.png", true])", ""}, Case{R"([2001, "a.png", true, ""])", ""},
-                           Case{R"([2001, "a.png", true, null])", ""}, Case{R"([2001, "a.png", true, "b.png"])", "dir/b.png"}}) {
+  for (const Case& each :
+       {Case{R"([2001, "a.png", true])", ""}, Case{R"([2001, "a.png", true, ""])", ""},
+        Case{R"([2001, "a.png", true, null])", ""}, Case{R"([2001, "a.png", true, "b.png"])", "dir/b.png"}}) {
     const Json::Value row = parsed(each.row);
     const sShopGoodsInfo goods = readShopGoods(Reply{row}, "dir/");
     EXPECT_EQ(goods.goodsId, 2001);
@@ -43,11 +44,10 @@ TEST(ShopGoods, EachPageReadsItsOwnTable) {
     GoodsKind kind;
     int price;
   };
-  for (const Case& each : {Case{ShopPage::Special, 2001, GoodsKind::Package, 3},
-                           Case{ShopPage::Attend, 1001, GoodsKind::Monthly, 5},
-                           Case{ShopPage::Gem, 3004, GoodsKind::Always, 30},
-                           Case{ShopPage::Crow, 4001, GoodsKind::Fund, 10},
-                           Case{ShopPage::Ssr, 5001, GoodsKind::Bundle, 10}}) {
+  for (const Case& each :
+       {Case{ShopPage::Special, 2001, GoodsKind::Package, 3}, Case{ShopPage::Attend, 1001, GoodsKind::Monthly, 5},
+        Case{ShopPage::Gem, 3004, GoodsKind::Always, 30}, Case{ShopPage::Crow, 4001, GoodsKind::Fund, 10},
+        Case{ShopPage::Ssr, 5001, GoodsKind::Bundle, 10}}) {
     sShopGoodsInfo goods{.goodsId = each.goods};
     ASSERT_TRUE(fillShopGoods(each.page, goods)) << each.goods;
     EXPECT_EQ(goods.kind, each.kind);
@@ -79,12 +79,11 @@ TEST(FundReward, EachRewardTypeShowsItsPictureAndCount) {
     std::string picture;
     int shown;
   };
-  for (const Case& each : {Case{eReward::Gem, 200, 0, "gem_normal.png", 200},
-                           Case{eReward::Gold, 5000, 0, "ui_icon_gold.png", 5000},
-                           Case{eReward::Character, 10101, 0, item->picture, 1},
-                           Case{eReward::Item, 99, 0, "", -1},
-                           Case{eReward::ConsumeItem, static_cast<int>(consumable->id), 4, consumable->consumeIcon, 4},
-                           Case{eReward::ConsumeItem, 99999, 4, "", -1}}) {
+  for (const Case& each :
+       {Case{eReward::Gem, 200, 0, "gem_normal.png", 200}, Case{eReward::Gold, 5000, 0, "ui_icon_gold.png", 5000},
+        Case{eReward::Character, 10101, 0, item->picture, 1}, Case{eReward::Item, 99, 0, "", -1},
+        Case{eReward::ConsumeItem, static_cast<int>(consumable->id), 4, consumable->consumeIcon, 4},
+        Case{eReward::ConsumeItem, 99999, 4, "", -1}}) {
     DataFundPackage step;
     step.rewardType = each.type;
     step.rewardParam1 = each.value;
