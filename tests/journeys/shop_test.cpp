@@ -15,6 +15,7 @@
 #include "shop/events/attendance/game_attend_event_btn.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
+#include "shop/events/gift_box/game_gift_box_popup.h"
 #include "shop/events/packages/game_level_up_event_ui.h"
 #include "shop/model/kept_receipts.h"
 #include "shop/store/game_shop_popup_ui.h"
@@ -87,6 +88,11 @@ TEST(Shop, ItOpensFromTheHudAndFromEachEventButtonOnThatPage) {
     EXPECT_TRUE(popup.pages()[page]->isVisible()) << page;
     player.screenshot(fmt::format("shop_page_{}", page));
   }
+  player.tap("button_info");
+  player.settle();
+  player.screenshot("shop_info");
+  player.back();
+  player.settle();
   for (auto [caption, page] : {std::pair{"Growth", kGrowth},
                                {"Bundles", kBundles},
                                {"Gems", kGems},
@@ -351,7 +357,13 @@ TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
   player.settle();
   ASSERT_TRUE(player.sees("node_possible"));
   EXPECT_EQ(player.text("button_possible > num"), "(1/20)");
+  EXPECT_FALSE(player.sees("icon_bonus"));
   player.screenshot("gift_box_ready");
+  auto& popup = dynamic_cast<GameGiftBoxPopup&>(*player.layer().FindPopupUI(PopupId::GiftBox));
+  GlobalGameEventMgr::getInstancePtr()->giftBox.first()->boxNumber = 5;
+  popup.setUI();
+  EXPECT_TRUE(player.sees("icon_bonus")) << "every fifth box is the bonus box";
+  GlobalGameEventMgr::getInstancePtr()->giftBox.first()->boxNumber = 1;
   player.tap("button_possible");
   player.settle();
   player.run(1s);
@@ -441,6 +453,26 @@ TEST(Shop, ThePopupsFitAWideWindow) {
     player.back();
     player.settle();
   }
+}
+
+TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kGems);
+  const auto& gems = dynamic_cast<GameShopChildGem&>(*popup.pages()[kGems]);
+  const sShopGoodsInfo once = gems.goods().front();  // sold once
+  player.layer().ShowConfirmUI(&once);
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  const size_t gifts = giftCount();
+  const size_t cells = gems.cells().size();
+  player.layer().ShowConfirmUI(&once);
+  player.settle();
+  EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted));
+  EXPECT_EQ(giftCount(), gifts);
+  EXPECT_EQ(gems.cells().size(), cells);
+  EXPECT_TRUE(KeptReceipts::load().empty()) << "a refused receipt is settled";
+  player.screenshot("shop_refused");
 }
 
 }  // namespace
