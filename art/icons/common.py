@@ -33,6 +33,7 @@ FACILITIES = {
     "council": g.book(), "infirmary": g.first_aid(), "storeroom": g.crate(), "gatehouse": g.shield(RED),
     "gym": g.dumbbell(), "workshop": g.hammer(), "jobs": g.briefcase(), "station": g.train(), "jewels": g.gem(PURPLE),
     "cafeteria": g.chef_hat(), "recruiting": g.team(),
+    "profile": g.name_tag(), "levels": g.arrow(), "transport": g.plane(),
 }
 
 # Every price of tools/tables/starter/shop.py.

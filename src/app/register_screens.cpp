@@ -4,6 +4,7 @@
 #include "cards/screens.h"
 #include "lobby/screens.h"
 #include "management/screens.h"
+#include "school/facilities/screens.h"
 #include "shop/screens.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "world/map/screens.h"
@@ -18,6 +19,7 @@ void registerScreens() {
   registerCardScreens(screens);
   registerLobbyScreens(screens);
   registerManagementScreens(screens);
+  registerSchoolScreens(screens);
   registerShopScreens(screens);
   registerWorldMapScreens(screens);
   registerWorldTutorialScreens(screens);

@@ -108,6 +108,12 @@ bool GameIllustrateGradeCard::init() {
   return true;
 }
 
+void GameIllustrateGradeCard::ButtonEnable(bool enabled) {
+  for (Button* back : {characterBack_, itemBack_}) {
+    if (back) back->setTouchEnabled(enabled);
+  }
+}
+
 void GameIllustrateGradeCard::setSwallowTouches(bool swallow) {
   for (Button* back : {characterBack_, itemBack_}) {
     if (back) back->setSwallowTouches(swallow);

@@ -50,6 +50,8 @@ class GameIllustrateGradeCard : public GameBtn {
   static constexpr int kStarCount = 6;
 
   bool init() override;
+  /// Off, a tap on the frame does nothing.
+  void ButtonEnable(bool enabled) override;
 
   virtual void setSwallowTouches(bool swallow);
 

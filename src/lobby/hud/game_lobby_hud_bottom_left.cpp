@@ -5,6 +5,8 @@
 #include "lobby/guide/game_lobby_hud_guide.h"
 #include "lobby/model/guide_manager.h"
 #include "mail/model/game_post_manager.h"
+#include "management/list/game_management_list.h"
+#include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
 #include "net/requests/account/network_common.h"
@@ -146,8 +148,9 @@ void GameLobbyHudBottomLeft::onButton(PopupId popup) {
   if (!lobbyScreens().popups.contains(popup)) return;
 
   if (popup == PopupId::Management) {
-    lobby().CreateAndFindPopupUI(popup);
-    // TODO(management): GameManagementList: call setFirstOpen() on the card list of the popup just built
+    if (auto* management = dynamic_cast<GameManagementPopup*>(lobby().CreateAndFindPopupUI(popup))) {
+      if (GameManagementList* list = management->list()) list->setFirstOpen();
+    }
   } else {
     lobby().ALLHideUI();
   }

@@ -10,6 +10,7 @@
 #include "events/layer_event_mgr.h"
 #include "lobby/hud/game_lobby_hud_top.h"
 #include "lobby/model/hud_guide.h"
+#include "management/playerinfo/game_player_info_popup.h"
 #include "registry/deck_type.h"
 #include "registry/guide_type.h"
 #include "registry/post_kind.h"
@@ -76,8 +77,9 @@ void GameLobbyHudTop::refreshOnTheMap() {
 }
 
 void GameLobbyHudTop::onPlayerInfo() {
-  lobby().ShowLayerPopupUI(PopupId::PlayerInfo);
-  // TODO(management): GamePlayerInfoPopup: call SetAvataTab(0) on the popup just shown
+  if (auto* info = dynamic_cast<GamePlayerInfoPopup*>(lobby().ShowLayerPopupUI(PopupId::PlayerInfo))) {
+    info->SetAvataTab(0);
+  }
 }
 
 void GameLobbyHudTop::chatWorldLink(Vec2 tile) {

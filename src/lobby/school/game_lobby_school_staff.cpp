@@ -21,6 +21,7 @@
 #include "registry/result_code.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/lobby/lobby_roles.h"
 
 using namespace engine;
 
@@ -153,7 +154,7 @@ void GameLobbySchool::onShowNpcButtonUI(SchoolNpc npc) {
   const Character* figure = staff(npc);
   CGameUI* ring = figure ? lobby().NextClosePopupUI(PopupId::SchoolNpcButton, false) : nullptr;
   if (!ring) return;
-  // TODO(school): GameSchoolNpcButtonPopup: call the ring's SetNpcType(npc)
+  if (auto* buttons = dynamic_cast<LobbyNpcRing*>(ring)) buttons->SetNpcType(npc);
   ring->setPosition(figure->position() + Vec2{0, figure->GetHeight() / 2});
   NpcNameBarOnOff(npc);
 }

@@ -3,6 +3,7 @@
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/game_mode.h"
 #include "common/game_static.h"
+#include "management/popup/game_management_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_records.h"
 
@@ -103,7 +104,9 @@ void EventUIManagement::Run(GameMode* mode) {
   LobbyLayer* lobby = clearedLobbyOf(mode);
   if (!lobby) return;
   lobby->ShowLayerPopupUI(PopupId::Management);
-  // TODO(management): GameManagementPopup: setManagementListMode(number) on the popup just shown, unless it is null
+  if (auto* management = dynamic_cast<GameManagementPopup*>(lobby->FindPopupUI(PopupId::Management))) {
+    management->setManagementListMode(number);
+  }
 }
 
 void EventUIGuildJoin::Run(GameMode* mode) {

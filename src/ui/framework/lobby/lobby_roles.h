@@ -18,6 +18,7 @@ enum class eDeckSettingType;
 enum class eHudMode;
 enum class eReward;
 enum class PopupId;
+enum class SchoolNpc;
 struct sShopGoodsInfo;
 
 /// `GameHudUI`.
@@ -184,4 +185,14 @@ class LobbyCombinePopup {
 
  protected:
   ~LobbyCombinePopup() = default;
+};
+
+/// `GameSchoolNpcButtonPopup`, the ring over a member of staff.
+class LobbyNpcRing {
+ public:
+  /// Fills the ring with the member's buttons; called right after it is shown.
+  virtual void SetNpcType(SchoolNpc npc) = 0;
+
+ protected:
+  ~LobbyNpcRing() = default;
 };

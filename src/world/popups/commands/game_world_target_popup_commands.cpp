@@ -6,6 +6,7 @@
 
 #include "engine/render/progress_sprite.h"
 #include "events/layer_event_mgr.h"
+#include "management/playerinfo/game_player_info_popup.h"
 #include "net/requests/world/network_world.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
@@ -109,8 +110,10 @@ void GameWorldTargetPopup::Command_Button_Goto_Lobby() {
 }
 
 void GameWorldTargetPopup::Command_Button_Profile() {
-  if (ownerLayer()) ownerLayer()->ShowLayerPopupUI(PopupId::PlayerInfo);
-  // TODO(management): GamePlayerInfoPopup::SetAvataTab(0) on the popup just shown
+  if (!ownerLayer()) return;
+  if (auto* info = dynamic_cast<GamePlayerInfoPopup*>(ownerLayer()->ShowLayerPopupUI(PopupId::PlayerInfo))) {
+    info->SetAvataTab(0);
+  }
 }
 
 void GameWorldTargetPopup::Command_Button_Post() {

@@ -1,0 +1,6 @@
+#pragma once
+
+struct LobbyScreens;
+
+/// The school's facility popups and the ring over its staff.
+void registerSchoolScreens(LobbyScreens& screens);
