@@ -6,13 +6,17 @@
 #include <memory>
 
 #include "data/reply.h"
+#include "engine/core/game_thread.h"
 #include "engine/net/json_text.h"
 #include "net/requests/account/network_shop.h"
 #include "player/game_db_mgr.h"
+#include "registry/result_code.h"
 
 namespace {
 
 constexpr std::string_view kReceiptsKey = "SHOP_RECEIPTS";
+/// Frames that a receipt waits for its command to be free before the next one has its turn.
+constexpr int kTriesPerReceipt = 30;
 
 }  // namespace
 
@@ -71,24 +75,33 @@ void KeptReceipts::reportKept() {
   auto queue = std::make_shared<std::vector<sKeptReceipt>>(load());
   std::ranges::reverse(*queue);
   auto next = std::make_shared<std::function<void()>>();
-  *next = [queue, weakNext = std::weak_ptr<std::function<void()>>{next}] {
-    while (!queue->empty()) {
-      const sKeptReceipt purchase = std::move(queue->back());
+  auto tries = std::make_shared<int>(0);
+  *next = [queue, tries, weakNext = std::weak_ptr<std::function<void()>>{next}] {
+    const auto self = weakNext.lock();
+    if (queue->empty() || !self) return;
+    // The one before may still hold the command for a frame or two after its answer.
+    const auto again = [self] { engine::game_thread::post([self] { (*self)(); }); };
+    if (send(queue->back(), again)) {
       queue->pop_back();
-      const auto self = weakNext.lock();
-      if (send(purchase, [self] {
-            if (self) (*self)();
-          }))
-        return;
+      *tries = 0;
+    } else if (++*tries < kTriesPerReceipt) {
+      again();
+    } else {
+      queue->pop_back();
+      *tries = 0;
+      again();
     }
   };
-  (*next)();
+  // The chain holds itself through the callbacks and tasks that it leaves behind.
+  auto holder = next;
+  engine::game_thread::post([holder] { (*holder)(); });
 }
 
 bool KeptReceipts::send(const sKeptReceipt& purchase, std::function<void()> then) {
-  // Only an answer of the server settles a receipt; a command given up leaves it kept.
+  // Only an answer of the server settles a receipt. A command given up, or an exchange that failed or could not be
+  // read, which the client reports as its own error, leaves it kept.
   DoneCallback done = [receipt = purchase.receipt, then = std::move(then)](CommandId, ResultCode code) {
-    if (code == kCommandAbandoned) return;
+    if (code == kCommandAbandoned || code == ResultCode::UnknownError) return;
     forget(receipt);
     then();
   };
