@@ -1,6 +1,6 @@
 """The shop's goods and page pictures, the attendance backdrops and the gem of the fund rewards."""
 
-from artkit.draw import BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, Drawing, rect, star, text, tint
+from artkit.draw import BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, Drawing, rect, star, tint
 
 from art.icons import glyphs as g
 from art.shop.offers import poster
@@ -20,20 +20,17 @@ GOODS = {
     4002: ("Attendance Fund", BLUE, (g.coin(), g.bell(), g.coin())),
 }
 
-# Page number: colour and title of its backdrop.
-PAGES = {0: (PURPLE, "Specials"), 1: (TEAL, "Relay"), 2: (BLUE, "Gem Shelf"), 3: (ORANGE, "Lunch Pass"),
-         4: (GREEN, "Growth"), 5: (PINK, "Gems"), 6: (NAVY, "Transfer Students")}
+# Page number: the colour of its backdrop.
+PAGES = {0: PURPLE, 1: TEAL, 2: BLUE, 3: ORANGE, 4: GREEN, 5: PINK, 6: NAVY}
 
 # The three attendance calendars.
 CALENDARS = (BLUE, ORANGE, GREEN)
 
 
-def backdrop(width, height, colour, title=""):
+def backdrop(width, height, colour):
     shapes = [rect(-width / 2, -height / 2, width, height, tint(colour, 0.7), 18, ink=0),
               star(-width * 0.32, height * 0.1, height * 0.55, tint(colour, 0.55), points=12, inner=0.8, ink=0),
               star(width * 0.34, -height * 0.12, height * 0.45, tint(colour, 0.55), points=12, inner=0.8, ink=0)]
-    if title:
-        shapes.append(text(title, 0, height / 2 - 40, 34, tint(colour, 0.3), ink=0))
     return Drawing.centred(width, height, *shapes)
 
 
@@ -44,8 +41,8 @@ def gem_badge():
 def build(art):
     for goods, contents in GOODS.items():
         art.picture(f"Img_etc/shop_goods_{goods}.png", poster(*contents))
-    for page, (colour, title) in PAGES.items():
-        art.picture(f"Img_etc/shop_page_{page}.png", backdrop(930, 530, colour, title))
+    for page, colour in PAGES.items():
+        art.picture(f"Img_etc/shop_page_{page}.png", backdrop(930, 530, colour))
     for number, colour in enumerate(CALENDARS, 1):
         art.picture(f"Img_etc/event_shop_bg_type_{number}.png", backdrop(1132, 476, colour))
     art.sheet("Img/ui/shop.plist", {"gem_normal.png": gem_badge()})
