@@ -1,6 +1,6 @@
 """The shop's goods and page pictures, the attendance backdrops and the gem of the fund rewards."""
 
-from artkit.draw import BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, Drawing, rect, star, tint
+from artkit.draw import BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, YELLOW, Drawing, group, rect, star, text, tint
 
 from art.icons import glyphs as g
 from art.shop.offers import poster
@@ -34,6 +34,19 @@ def backdrop(width, height, colour):
     return Drawing.centred(width, height, *shapes)
 
 
+def shelf(width, height, colour, goods):
+    """The gem shelf: one tile for each goods, over the places of the page's three buttons."""
+    tiles = []
+    for place, number in zip((-280, 0, 280), goods):
+        title, tile_colour, (_, middle, _) = GOODS[number]
+        tiles += [rect(place - 125, -150, 250, 300, tile_colour, 18),
+                  star(place, 10, 100, tint(tile_colour), points=14, inner=0.75, ink=0),
+                  group(middle, at=(place, 10), scale=1.6),
+                  rect(place - 110, -140, 220, 50, NAVY, 12), text(title.split(" of ")[0], place, -115, 28, YELLOW)]
+    return Drawing.centred(width, height, rect(-width / 2, -height / 2, width, height, tint(colour, 0.7), 18, ink=0),
+                           *tiles)
+
+
 def gem_badge():
     return g.icon(64, g.gem())
 
@@ -43,6 +56,7 @@ def build(art):
         art.picture(f"Img_etc/shop_goods_{goods}.png", poster(*contents))
     for page, colour in PAGES.items():
         art.picture(f"Img_etc/shop_page_{page}.png", backdrop(930, 530, colour))
+    art.picture("Img_etc/shop_shelf.png", shelf(930, 530, BLUE, (3001, 3002, 3003)))
     for number, colour in enumerate(CALENDARS, 1):
         art.picture(f"Img_etc/event_shop_bg_type_{number}.png", backdrop(1132, 476, colour))
     art.sheet("Img/ui/shop.plist", {"gem_normal.png": gem_badge()})
