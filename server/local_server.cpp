@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <sqlite3.h>
+
 #include <random>
 
 #include "engine/net/json_text.h"
 #include "server/families.h"
 #include "server/frame/realm.h"
 #include "server/push_channel.h"
+#include "server/store/database.h"
 #include "server/store/folder_lock.h"
 
 namespace server {
@@ -17,6 +20,7 @@ constexpr const char* kVersionPath = "/static/";
 constexpr const char* kPatchPath = "/patch/";
 constexpr const char* kCommandPath = "/ls/";
 constexpr std::string_view kBodyStart = "json=";
+constexpr std::string_view kTicketCookie = "corvane_ticket";
 
 std::string originOf(uint16_t port, std::string_view scheme = "http") {
   return fmt::format("{}://127.0.0.1:{}", scheme, port);
@@ -27,6 +31,63 @@ std::optional<std::string_view> between(std::string_view text, std::string_view 
   if (text.size() < start.size() + end.size() || !text.starts_with(start) || !text.ends_with(end)) return std::nullopt;
   return text.substr(start.size(), text.size() - start.size() - end.size());
 }
+
+/// The value of one cookie in a "Cookie" header; empty when it is not there.
+std::string cookieNamed(std::string_view cookies, std::string_view name) {
+  while (!cookies.empty()) {
+    const size_t end = std::min(cookies.find(';'), cookies.size());
+    std::string_view pair = cookies.substr(0, end);
+    cookies.remove_prefix(std::min(end + 1, cookies.size()));
+    while (pair.starts_with(' ')) pair.remove_prefix(1);
+    if (pair.starts_with(name) && pair.substr(name.size()).starts_with('=')) {
+      return std::string{pair.substr(name.size() + 1)};
+    }
+  }
+  return {};
+}
+
+/// What a failure to open the world means for the player.
+std::string worldFailure(const DatabaseError& error, const std::filesystem::path& folder) {
+  if (error.isDiskFull()) {
+    return fmt::format(
+        "The disk is full, so Corvane cannot save its world in {}. Free some space on it, then start "
+        "again.",
+        folder.string());
+  }
+  if (error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB) {
+    return fmt::format("The world in {} is damaged and cannot be read ({}).", folder.string(), error.what());
+  }
+  return fmt::format(
+      "Corvane cannot write its world in {} ({}). Choose another folder with --data-dir, or one that "
+      "you may write to.",
+      folder.string(), error.what());
+}
+
+/// Removes what a failed first start has made: the whole folder if it was new, or else the new world's files.
+class FirstStart {
+ public:
+  FirstStart(std::filesystem::path folder, std::filesystem::path world)
+      : folder_{std::move(folder)},
+        world_{std::move(world)},
+        folderIsNew_{!std::filesystem::exists(folder_)},
+        worldIsNew_{!std::filesystem::exists(world_)} {}
+
+  /// The world's files only when it was they that failed.
+  void undo(bool worldFailed) const {
+    std::error_code ignored;
+    if (folderIsNew_) {
+      std::filesystem::remove_all(folder_, ignored);
+    } else if (worldIsNew_ && worldFailed) {
+      for (const char* end : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(world_.string() + end, ignored);
+    }
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path world_;
+  bool folderIsNew_;
+  bool worldIsNew_;
+};
 
 }  // namespace
 
@@ -55,9 +116,17 @@ class LocalServer::Service final : public WebServer::Handler {
   using Response = WebServer::Response;
   using SocketId = WebServer::SocketId;
 
+  /// Only the game on this machine may call: a web page would send an "Origin", and one that reaches the port through
+  /// a name of its own sends that name as the "Host".
+  bool isForeign(const Request& request) const {
+    const auto port = std::to_string(web_.port());
+    return request.hasOrigin || (request.host != "127.0.0.1:" + port && request.host != "localhost:" + port);
+  }
+
   std::optional<Response> onRequest(const Request& request) override {
+    if (isForeign(request)) return Response{403, "Forbidden", "text/plain"};
     if (request.isPost) {
-      if (const auto name = between(request.path, kCommandPath, ".php")) return command(*name, request.body);
+      if (const auto name = between(request.path, kCommandPath, ".php")) return command(*name, request);
     } else if (between(request.path, kVersionPath, ".aos")) {
       const std::string origin = originOf(web_.port());
       return Response{200, owner_.versionFile_.text(origin + kCommandPath, origin + kPatchPath)};
@@ -68,13 +137,22 @@ class LocalServer::Service final : public WebServer::Handler {
   }
 
   // The body only looks like a form: what follows "json=" is not encoded.
-  std::optional<Response> command(std::string_view name, std::string_view body) {
-    const Json::Value reply = realm_.execute(name, between(body, kBodyStart).value_or(""));
+  // The sign-in ticket travels as a cookie, so that no body changes.
+  std::optional<Response> command(std::string_view name, const Request& request) {
+    Caller caller{cookieNamed(request.cookies, kTicketCookie)};
+    const Json::Value reply = realm_.execute(name, between(request.body, kBodyStart).value_or(""), caller);
     if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
-    return Response{200, engine::toJsonText(reply)};
+    Response response{200, engine::toJsonText(reply)};
+    if (!caller.issued.empty()) {
+      response.cookie =
+          fmt::format("{}={}; Path={}; HttpOnly; SameSite=Strict", kTicketCookie, caller.issued, kCommandPath);
+    }
+    return response;
   }
 
-  bool acceptsSocket(const Request& request) override { return SocketIoServer::isHandshake(request); }
+  bool acceptsSocket(const Request& request) override {
+    return !isForeign(request) && SocketIoServer::isHandshake(request);
+  }
   void onSocketOpen(SocketId socket) override { channel_.sockets().onOpen(socket); }
   void onSocketMessage(SocketId socket, std::string_view text) override { channel_.sockets().onMessage(socket, text); }
   void onSocketClose(SocketId socket) override { channel_.sockets().onClose(socket); }
@@ -103,7 +181,16 @@ void LocalServer::stop() {
 
 void LocalServer::start() {
   if (service_) return;
-  service_ = std::make_unique<Service>(*this);
+  const FirstStart first{options_.dataDir, options_.dataDir / "server.db"};
+  try {
+    service_ = std::make_unique<Service>(*this);
+  } catch (const DatabaseError& error) {
+    first.undo(true);
+    throw std::runtime_error{worldFailure(error, options_.dataDir)};
+  } catch (...) {
+    first.undo(false);
+    throw;
+  }
   options_.port = service_->web().port();
 }
 

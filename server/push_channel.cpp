@@ -1,5 +1,7 @@
 #include "server/push_channel.h"
 
+#include <algorithm>
+
 #include "engine/core/diagnostics.h"
 #include "engine/net/json_text.h"
 #include "server/account/chat.h"
@@ -23,7 +25,7 @@ Args argsOf(const Json::Value& argument) {
 }  // namespace
 
 PushChannel::PushChannel(WebServer& web, Realm& realm, Heartbeat heartbeat)
-    : realm_{realm}, sockets_{web, *this, heartbeat} {}
+    : realm_{realm}, web_{web}, sockets_{web, *this, heartbeat} {}
 
 void PushChannel::deliver(const Push& push) {
   for (const auto& [socket, login] : logins_) {
@@ -55,6 +57,11 @@ void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
     const Args args = argsOf(argument);
     const Login login{args.id("uid"), args.id("sessionid")};
     realm_.transact([&](Game& game) { requireSession(game.store, login.user, login.session); });
+    std::erase_if(logins_, [&](const auto& entry) {
+      const bool replaced = entry.second.user == login.user && entry.second.session == login.session;
+      if (replaced) web_.close(entry.first);
+      return replaced;
+    });
     logins_.emplace(socket, login);
     sockets_.emit(socket, "res_login", row(Status::Ok));
   } catch (const Refusal& refusal) {
@@ -62,20 +69,33 @@ void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
   }
 }
 
-// The sender is whoever logged in on the socket, whatever the payload claims. A line that is refused is dropped without
-// a word, since the client answers any error with a disconnect.
+// The sender is whoever logged in on the socket, whatever the payload claims. A line that is refused, also one past the
+// player's rate, is dropped without a word, since the client answers any error with a disconnect.
 void PushChannel::chat(SocketId socket, const Json::Value& argument) {
   const auto login = logins_.find(socket);
   realm_.transact([&](Game& game) {
     if (login == logins_.end() || login->second.session != currentSession(game.store, login->second.user)) {
       return sockets_.emit(socket, kChatEvent, row(kNotLoggedIn));
     }
+    if (!mayChat(login->second.user)) return;
     game.attempt([&] {
       const Args args = argsOf(argument);
       postChat(game.user(login->second.user), args.choice("type", ChatChannel::Everyone, ChatChannel::Guild),
                args.text("chat", kMaxChatLength), args.has("link") ? args.text("link", kMaxChatLength) : "");
     });
   });
+}
+
+bool PushChannel::mayChat(UserId user) {
+  const auto now = std::chrono::steady_clock::now();
+  auto [entry, added] = chatAllowances_.try_emplace(user, ChatAllowance{kChatBurst, now});
+  ChatAllowance& allowance = entry->second;
+  const std::chrono::duration<double> passed = now - allowance.updated;
+  allowance.lines = std::min(kChatBurst, allowance.lines + passed.count() * kChatLinesPerSecond);
+  allowance.updated = now;
+  if (allowance.lines < 1) return false;
+  allowance.lines -= 1;
+  return true;
 }
 
 }  // namespace server

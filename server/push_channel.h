@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 
 #include "server/frame/push.h"
@@ -10,9 +11,14 @@ namespace server {
 class Args;
 class Realm;
 
-/// The game's events on socket.io: a client logs in with its session, and may then ping, chat and be pushed to.
+/// The game's events on socket.io: a client logs in with its session, and may then ping, chat and be pushed to. A
+/// session has one socket: a later login with it cuts the earlier socket.
 class PushChannel final : public SocketIoServer::Listener {
  public:
+  /// Lines that one player may chat at once, and how many come back each second after that.
+  static constexpr double kChatBurst = 5;
+  static constexpr double kChatLinesPerSecond = 2;
+
   /// It does not use `realm` before the first event, so the realm may be constructed later.
   PushChannel(WebServer& web, Realm& realm, Heartbeat heartbeat);
 
@@ -25,15 +31,23 @@ class PushChannel final : public SocketIoServer::Listener {
     UserId user;
     SessionId session;
   };
+  /// Lines that a player may still chat, as of `updated`.
+  struct ChatAllowance {
+    double lines = kChatBurst;
+    std::chrono::steady_clock::time_point updated;
+  };
 
   void onEvent(SocketId socket, const std::string& name, const Json::Value& argument) override;
   void onDisconnect(SocketId socket) override;
   void logIn(SocketId socket, const Json::Value& argument);
   void chat(SocketId socket, const Json::Value& argument);
+  bool mayChat(UserId user);
 
   Realm& realm_;
+  WebServer& web_;
   SocketIoServer sockets_;
   std::map<SocketId, Login> logins_;
+  std::map<UserId, ChatAllowance> chatAllowances_;
 };
 
 }  // namespace server

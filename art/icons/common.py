@@ -19,7 +19,7 @@ RARITIES = {"n": GREY, "r": BLUE, "sr": PURPLE, "ssr": ORANGE}
 
 # The two names of the attack range are the wrong way round, and the screens ask for them so.
 STATS = {
-    "cardcount": g.cards(), "hp": g.heart(), "hpup": badged(g.heart(), g.arrow()),
+    "cardcount": g.cards(), "hp": g.heart(), "hpup": badged(g.heart(), g.arrow()), "atk": g.sword(),
     "atkmaxup": badged(g.sword(), group(g.arrow(BLUE), rotate=180)), "atkminup": badged(g.sword(), g.arrow(RED)),
     "atkup": badged(g.sword(), g.arrow()), "def": g.shield(), "defup": badged(g.shield(), g.arrow()),
     "cri": g.target(), "criatk": g.burst(), "defcri": badged(g.shield(), g.burst()),

@@ -22,22 +22,23 @@ std::string accountIdOf(const Args& args) {
   return id;
 }
 
-User& playerOf(Game& game, const Args& args) {
-  User& user = game.user(args.id("uid"));
+void requirePlayer(const User& user) {
   require(!user.profile.rival, ResultCode::NotFound);
-  return user;
 }
 
 Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
   const Json::Value servers = row(row(kServerId, addresses.commands, addresses.pushChannel, kNotBusy));
   const SignIn* known = game.store.find<SignIn>(accountIdOf(args));
   if (!known) refuse(ResultCode::NotFoundAccount, Status::Quiet, row("", servers));
+  game.caller.issued = issueTicket(game.store, known->user, game.now);
   return row("", servers, row(row(kServerId, known->user, 0)));
 }
 
 Json::Value join(Game& game, const Args& args) {
   require(args.integer("serveruid") == kServerId, ResultCode::NotFound);
-  return row(createPlayer(game, accountIdOf(args), args.text("nick", kMaxTextLength)).id);
+  const UserId joined = createPlayer(game, accountIdOf(args), args.text("nick", kMaxTextLength)).id;
+  game.caller.issued = issueTicket(game.store, joined, game.now);
+  return row(joined);
 }
 
 void admit(User& user, const std::string& accountId) {
@@ -48,8 +49,8 @@ void admit(User& user, const std::string& accountId) {
 
 /// The client goes on with the reply's number as its account id, so that must sign in too. It is the platform's id
 /// itself where that is a number.
-Json::Value linkAccount(Game& game, const Args& args) {
-  User& user = playerOf(game, args);
+Json::Value linkAccount(User& user, const Args& args) {
+  requirePlayer(user);
   const std::string accountId = accountIdOf(args);
   int64_t number = 0;
   std::from_chars(accountId.data(), accountId.data() + accountId.size(), number);
@@ -60,8 +61,10 @@ Json::Value linkAccount(Game& game, const Args& args) {
   return row(row(args.integer("platform"), number, user.id));
 }
 
-Json::Value logIn(Game& game, const Args& args) {
-  User& user = playerOf(game, args);
+Json::Value logIn(User& user, const Args&) {
+  requirePlayer(user);
+  Game& game = user.game;
+  renewTicket(game.store, game.caller.ticket, game.now);
   game.notify(LoggedIn{user});
   user.profile.lastLogin = game.now;
   return loginReply(user, openSession(game.store, user.id));
@@ -98,8 +101,8 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
   rules.openCommand(CommandId::AccountLogin,
                     [=](Game& game, const Args& args) { return signIn(game, args, addresses); });
   rules.openCommand(CommandId::Join, join);
-  rules.openCommand(CommandId::AccountLink, linkAccount);
-  rules.openCommand(CommandId::Login, logIn);
+  rules.command(CommandId::AccountLink, linkAccount, Access::Ticket);
+  rules.command(CommandId::Login, logIn, Access::Ticket);
   rules.command(CommandId::UserRepresentChr, changeLeader);
   rules.command(CommandId::PushOptionsSave, savePushSwitches);
   // A mere notice, from which nothing follows here.

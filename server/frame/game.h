@@ -17,6 +17,7 @@
 #include "server/frame/game_time.h"
 #include "server/frame/push.h"
 #include "server/frame/rule_book.h"
+#include "server/frame/ticket.h"
 #include "server/frame/wire.h"
 #include "server/store/store.h"
 
@@ -41,6 +42,8 @@ class Game {
   /// It stands still during a transaction. In a timed event it is the time when the event was due, however late it
   /// runs, so that a chain of events comes out the same whether or not the server was up.
   const Time now;
+  /// Who sent the command; empty in timed events and for commands that rules run themselves.
+  Caller caller;
 
   [[nodiscard]] Reply balance(std::string_view path) const { return data_.balance(path); }
   [[nodiscard]] Reply constant(std::string_view key) const { return data_.constant(key); }

@@ -1,5 +1,7 @@
 #include "server/frame/realm.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/core/diagnostics.h"
 #include "engine/net/json_text.h"
@@ -15,9 +17,20 @@ void reportFault(std::string_view name, std::string_view detail) {
   engine::diagnostics::report(engine::diagnostics::Kind::Data, "server: " + std::string{name}, detail);
 }
 
+/// A command without a session may name only the user of the caller's ticket; one that only reads may also name
+/// the user of a session.
 User& senderOf(Game& game, Access access, const Args& args) {
-  if (access == Access::Session) requireSession(game.store, args.id("uid"), args.id("sessionid"));
-  return game.user(args.id("uid"));
+  const UserId named = args.id("uid");
+  const bool holdsTicket = ticketHolder(game.store, game.caller.ticket, game.now) == named;
+  switch (access) {
+    case Access::Session: requireSession(game.store, named, args.id("sessionid")); break;
+    case Access::UserIdOnly:
+      if (!holdsTicket) requireSession(game.store, named, args.has("sessionid") ? args.id("sessionid") : 0);
+      break;
+    case Access::Ticket: require(named != 0 && holdsTicket, ResultCode::NotFound); break;
+    case Access::Open: break;
+  }
+  return game.user(named);
 }
 
 }  // namespace
@@ -28,8 +41,14 @@ Realm::Realm(const std::filesystem::path& database, const GameData& data, RuleBo
 }
 
 Json::Value Realm::execute(std::string_view name, std::string_view body) {
+  Caller nobody;
+  return execute(name, body, nobody);
+}
+
+Json::Value Realm::execute(std::string_view name, std::string_view body, Caller& caller) {
+  caller.issued.clear();
   try {
-    return joined(row(Status::Ok, ResultCode::Ok), dispatch(name, body));
+    return joined(row(Status::Ok, ResultCode::Ok), dispatch(name, body, caller));
   } catch (const Refusal& refusal) {
     return joined(row(refusal.status, refusal.code), refusal.values);
   } catch (const std::exception& fault) {
@@ -38,19 +57,35 @@ Json::Value Realm::execute(std::string_view name, std::string_view body) {
   }
 }
 
-Json::Value Realm::dispatch(std::string_view name, std::string_view body) {
+Json::Value Realm::dispatch(std::string_view name, std::string_view body, Caller& caller) {
   const RuleBook::Command* command = rules_.findCommand(name);
   if (!command) {
-    reportFault(name, "no such command");
+    reportUnknown(name);
     refuse(ResultCode::NotFound);
   }
   const Args args = Args::fromJson(engine::parseJsonText(body).value_or(Json::Value{}));
   Json::Value values;
+  std::string issued;
   transact([&](Game& game) {
+    game.caller = caller;
     values = command->forUser ? command->forUser(senderOf(game, command->access, args), args)
                               : command->forAnyone(game, args);
+    issued = game.caller.issued;
   });
+  caller.issued = std::move(issued);
   return values;
+}
+
+// Anyone can send any name, so these are reported at most once a second, with how many there were.
+void Realm::reportUnknown(std::string_view name) {
+  constexpr std::chrono::seconds kReportInterval{1};
+  ++unknownRefused_;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - unknownReported_ < kReportInterval) return;
+  reportFault(name, unknownRefused_ == 1 ? std::string{"no such command"}
+                                         : fmt::format("no such command, one of {} refused", unknownRefused_));
+  unknownRefused_ = 0;
+  unknownReported_ = now;
 }
 
 void Realm::transact(const std::function<void(Game&)>& work) {

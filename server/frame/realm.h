@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,7 +24,10 @@ class Realm {
   /// Opens the database, which gets its rivals when it is new. `data` must outlive the realm.
   Realm(const std::filesystem::path& database, const GameData& data, RuleBook rules, uint32_t seed, PushSink sink);
 
-  /// Answers a command, given the JSON text of its body, with [status, code, values...]. Never throws.
+  /// Answers a command, given the JSON text of its body, with [status, code, values...]. Never throws. A ticket that
+  /// the command issues is left in `caller`.
+  [[nodiscard]] Json::Value execute(std::string_view name, std::string_view body, Caller& caller);
+  /// For a caller without a ticket.
   [[nodiscard]] Json::Value execute(std::string_view name, std::string_view body);
 
   /// Runs the events that are due, then `work` as one transaction. What `work` throws passes on.
@@ -33,7 +37,8 @@ class Realm {
   void runDueEvents();
 
  private:
-  Json::Value dispatch(std::string_view name, std::string_view body);
+  Json::Value dispatch(std::string_view name, std::string_view body, Caller& caller);
+  void reportUnknown(std::string_view name);
   void runEventsUntil(Time time);
   void transactAt(Time time, const std::function<void(Game&)>& work);
 
@@ -42,6 +47,9 @@ class Realm {
   Store store_;
   engine::Random random_;
   PushSink sink_;
+  /// Unknown commands refused since the last report of one.
+  int unknownRefused_ = 0;
+  std::chrono::steady_clock::time_point unknownReported_;
 };
 
 }  // namespace server

@@ -22,8 +22,11 @@ class User;
 enum class Access {
   /// The body's "sessionid" must be that of the latest login of its "uid".
   Session,
-  /// The body has only a "uid". Anyone can name any user, so such a command should only read.
+  /// The body has only a "uid", which must be the user of the caller's ticket or of the body's "sessionid". Such a
+  /// command should only read.
   UserIdOnly,
+  /// The body names a user without a session: the caller's ticket must be for that user. For logging in.
+  Ticket,
   /// No user at all.
   Open,
 };

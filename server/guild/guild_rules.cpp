@@ -91,11 +91,15 @@ void keepChatLine(Game& game, const ChatPosted& posted) {
 }
 
 /// Newest first. "start" counts the entries of the client's window, which begins with ten blank ones.
+/// The body names only the guild, so the reader is the holder of the caller's ticket, and must be a member.
 Json::Value listChat(Game& game, const Args& args) {
   constexpr int kBlankEntries = 10;
   constexpr int kPageLength = 20;
+  const GuildId guild = args.id("guild_uid");
+  const User* reader = game.findUser(ticketHolder(game.store, game.caller.ticket, game.now));
+  require(guild != 0 && reader && reader->profile.guild == guild, ResultCode::HaveNotGuild);
   const int skipped = std::max(0, args.integer("start", 0) - kBlankEntries);
-  const auto lines = game.store.all<ChatLine>(args.id("guild_uid"));
+  const auto lines = game.store.all<ChatLine>(guild);
   return row(rows(lines | std::views::reverse | std::views::drop(skipped) | std::views::take(kPageLength),
                   [](const ChatLine& kept) { return parseJson(kept.line).value_or(Json::Value{}); }));
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <vector>
 
@@ -90,7 +91,13 @@ sqlite3_stmt* Database::prepare(const std::string& sql) {
 }
 
 void Database::fail(const std::string& what) const {
-  throw std::runtime_error{std::string{sqlite3_errmsg(connection_.get())} + " (" + what + ")"};
+  sqlite3* connection = connection_.get();
+  throw DatabaseError{std::string{sqlite3_errmsg(connection)} + " (" + what + ")", sqlite3_errcode(connection),
+                      sqlite3_system_errno(connection)};
+}
+
+bool DatabaseError::isDiskFull() const {
+  return code == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT;
 }
 
 }  // namespace server

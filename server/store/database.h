@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -17,7 +18,19 @@ namespace server {
 /// What one column of a row holds; the first alternative is NULL.
 using Cell = std::variant<std::monostate, int64_t, double, std::string>;
 
-/// A SQLite connection that prepares each statement once. Every failure throws `std::runtime_error`.
+/// A failure of the database, with SQLite's code and the system's error number behind it.
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const std::string& message, int code, int systemError)
+      : std::runtime_error{message}, code{code}, systemError{systemError} {}
+
+  /// Whether the disk had no room for what was written.
+  [[nodiscard]] bool isDiskFull() const;
+
+  int code;
+  int systemError;
+};
+
+/// A SQLite connection that prepares each statement once. Every failure throws a `DatabaseError`.
 class Database {
  public:
   using RowReader = std::function<void(std::span<const Cell>)>;

@@ -17,6 +17,9 @@ struct Counter {
 }  // namespace
 
 Store::Store(const std::filesystem::path& file) : database_{file} {
+  // The folder's lock keeps other processes out, so the log's index can live in memory: a mapped file would end the
+  // process with a signal when its disk fails or fills, where a write in memory fails with a message.
+  database_.run("PRAGMA locking_mode = EXCLUSIVE");
   const int64_t version = database_.number("PRAGMA user_version");
   if (version != 0 && version != kSchemaVersion) {
     throw std::runtime_error{fmt::format("{} was saved by another version of Corvane (format {}; this one reads {}).",

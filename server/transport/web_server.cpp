@@ -34,8 +34,6 @@ using boost::system::error_code;
 using Message = http::request<http::string_body>;
 
 constexpr std::chrono::seconds kIdleLimit{60};
-/// A peer that has let this many messages pile up is not reading.
-constexpr size_t kMaxBacklog = 50'000;
 
 std::string percentDecoded(std::string_view text) {
   std::string decoded;
@@ -52,14 +50,20 @@ std::string percentDecoded(std::string_view text) {
 WebServer::Request toRequest(const Message& message) {
   const std::string_view target = message.target();
   const size_t mark = target.find('?');
-  return {message.method() == http::verb::post, percentDecoded(target.substr(0, mark)),
-          std::string{mark == std::string_view::npos ? "" : target.substr(mark + 1)}, message.body()};
+  return {message.method() == http::verb::post,
+          percentDecoded(target.substr(0, mark)),
+          std::string{mark == std::string_view::npos ? "" : target.substr(mark + 1)},
+          message.body(),
+          std::string{message[http::field::host]},
+          message.find(http::field::origin) != message.end(),
+          std::string{message[http::field::cookie]}};
 }
 
 awaitable<void> respond(beast::tcp_stream& stream, WebServer::Response response, bool keepAlive) {
   http::response<http::string_body> message;
   message.result(static_cast<unsigned>(response.status));
   message.set(http::field::content_type, response.contentType);
+  if (!response.cookie.empty()) message.set(http::field::set_cookie, response.cookie);
   message.keep_alive(keepAlive);
   message.body() = std::move(response.body);
   message.prepare_payload();
@@ -75,16 +79,18 @@ awaitable<void> reject(beast::tcp_stream& stream, http::status status) {
   while (true) co_await stream.async_read_some(asio::buffer(ignored), use_awaitable);
 }
 
-/// An accepted WebSocket with its queue of messages to write.
+/// An accepted WebSocket with its queue of messages to write. A peer that lets too much pile up, or does not take
+/// what is being written to it, is not reading, and is cut.
 class Peer : public std::enable_shared_from_this<Peer> {
  public:
   explicit Peer(tcp::socket socket) : stream{std::move(socket)} { stream.read_message_max(WebServer::kMaxMessageSize); }
 
   void send(std::string text) {
     if (closing_) return;
+    backlog_ += text.size();
     outbox_.push_back(std::move(text));
+    if (backlog_ > WebServer::kMaxBacklogBytes) return cut();
     if (outbox_.size() == 1) writeNext();
-    if (outbox_.size() > kMaxBacklog) cut();
   }
 
   void close() {
@@ -92,11 +98,18 @@ class Peer : public std::enable_shared_from_this<Peer> {
     if (outbox_.empty()) cut();
   }
 
+  /// Cuts a peer whose write has made no progress for too long.
+  void check(std::chrono::steady_clock::time_point now) {
+    if (!outbox_.empty() && now - writeStart_ > WebServer::kStallLimit) cut();
+  }
+
   beast::websocket::stream<tcp::socket, false> stream;
 
  private:
   void writeNext() {
+    writeStart_ = std::chrono::steady_clock::now();
     stream.async_write(asio::buffer(outbox_.front()), [self = shared_from_this()](error_code error, size_t) {
+      self->backlog_ -= self->outbox_.front().size();
       self->outbox_.pop_front();
       if (error || (self->closing_ && self->outbox_.empty())) return self->cut();
       if (!self->outbox_.empty()) self->writeNext();
@@ -110,6 +123,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
   }
 
   std::deque<std::string> outbox_;
+  size_t backlog_ = 0;
+  std::chrono::steady_clock::time_point writeStart_;
   bool closing_ = false;
 };
 
@@ -172,6 +187,8 @@ class WebServer::Loop {
   awaitable<void> tick() {
     while (true) {
       co_await pause();
+      const auto now = std::chrono::steady_clock::now();
+      for (const auto& [id, peer] : peers_) peer->check(now);
       handler_->onTick();
     }
   }

@@ -19,6 +19,9 @@ class WebServer {
   /// For the body of a request and for a WebSocket message.
   static constexpr std::size_t kMaxMessageSize = std::size_t{64} * 1024;
   static constexpr std::chrono::milliseconds kTickInterval{50};
+  /// What may wait to be written to one WebSocket, and how long a write may make no progress, before it is cut.
+  static constexpr std::size_t kMaxBacklogBytes = std::size_t{1} << 20;
+  static constexpr std::chrono::seconds kStallLimit{30};
 
   struct Request {
     bool isPost = false;
@@ -27,12 +30,19 @@ class WebServer {
     /// What follows the "?".
     std::string query;
     std::string body;
+    /// The "Host" header as sent, and whether there was an "Origin" header at all.
+    std::string host;
+    bool hasOrigin = false;
+    /// The "Cookie" header as sent.
+    std::string cookies;
   };
 
   struct Response {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// A "Set-Cookie" value, when not empty.
+    std::string cookie = {};
   };
 
   /// Called on the server's thread.

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/window.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
@@ -77,7 +78,9 @@ int main(int argc, char** argv) {
   try {
     return run(argc, argv);
   } catch (const std::exception& error) {
+    // A player who started the game from a launcher sees no terminal.
     std::fprintf(stderr, "%s\n", error.what());
+    engine::desktop::showErrorBox("Corvane cannot start", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -147,6 +147,23 @@ TEST_F(Patcher, OnlyADownloadAboveTheAutomaticSizeAsks) {
   EXPECT_THAT(events(), ElementsAre(Started, ListRead, Finished));
 }
 
+TEST_F(Patcher, SizesThatWouldWrapStillAskAndAFileOfAnotherLengthIsRefused) {
+  updater.setAutoDownloadSize(100);
+  const auto sized = [](std::string_view name, uint64_t size) {
+    std::istringstream bytes{std::string{name}};
+    return fmt::format(
+        "<F><NAME>{0}</NAME><PATH>data/{0}</PATH><DOWNLOAD>{0}</DOWNLOAD><CRC>{1}</CRC>"
+        "<SIZE>{2}</SIZE></F>",
+        name, getFileCRC(bytes), size);
+  };
+  EXPECT_THAT(update(sized("a", 4'294'967'295) + sized("b", 10)), ElementsAre(Started, ListRead, ConfirmationNeeded));
+  EXPECT_EQ(updater.getDownloadSize(), 4'294'967'305U);
+
+  EXPECT_THAT(update(sized("ab", 3)), ElementsAre(Started, ListRead, Error, Error, Error));
+  EXPECT_EQ(updater.getLastErrorString(), "ERR_DOWNLOAD_FILE_CRC");
+  EXPECT_FALSE(engine::Files::instance().exists("data/ab"));
+}
+
 TEST_F(Patcher, AFileHasThreeTriesAndARetryTakesWhatIsLeft) {
   const std::string entries = entry("a") + entry("b") + entry("c");
   EXPECT_THAT(update(entries, {{"a", {{}, {}}}, {"b", {{}, {}, {}}}}), ElementsAre(Started, ListRead, Error));

@@ -33,6 +33,7 @@ TestRealm::~TestRealm() {
 TestRealm::Client TestRealm::join(const std::string& nickname) {
   const Answer joined = send(CommandId::Join, {{"serveruid", 1}, {"nick", nickname}, {"id", "device of " + nickname}});
   EXPECT_EQ(joined.code(), ResultCode::Ok);
+  tickets_[joined[2].as<UserId>()] = latestTicket_;
   return logIn(joined[2].as<UserId>());
 }
 
@@ -51,7 +52,15 @@ Answer TestRealm::send(const Client& client, CommandId command, const Args& args
 }
 
 Answer TestRealm::send(CommandId command, const Args& args) {
-  return {realm_->execute(command.name, engine::toJsonText(args.json()))};
+  const auto ticket = tickets_.find(args.raw("uid").as<UserId>());
+  return sendWithTicket(ticket == tickets_.end() ? latestTicket_ : ticket->second, command, args);
+}
+
+Answer TestRealm::sendWithTicket(const std::string& ticket, CommandId command, const Args& args) {
+  Caller caller{ticket};
+  Answer answer{realm_->execute(command.name, engine::toJsonText(args.json()), caller)};
+  if (!caller.issued.empty()) latestTicket_ = caller.issued;
+  return answer;
 }
 
 void TestRealm::edit(const std::function<void(Game&)>& work) {

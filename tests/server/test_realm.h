@@ -37,9 +37,14 @@ class TestRealm {
   /// Joins and logs in.
   Client join(const std::string& nickname);
   Client logIn(UserId id);
-  /// With the client's session keys added.
+  /// With the client's session keys added, and its ticket.
   Answer send(const Client& client, CommandId command, const server::Args& args = {});
+  /// With the ticket of the body's "uid", if one was issued, or else the latest ticket issued.
   Answer send(CommandId command, const server::Args& args);
+  /// With exactly this ticket, which may be empty.
+  Answer sendWithTicket(const std::string& ticket, CommandId command, const server::Args& args);
+  /// The latest ticket issued, as a device keeps it.
+  [[nodiscard]] const std::string& latestTicket() const { return latestTicket_; }
 
   void edit(const std::function<void(server::Game&)>& work);
   void edit(const Client& client, const std::function<void(server::User&)>& work);
@@ -59,6 +64,8 @@ class TestRealm {
   std::optional<server::Realm> realm_;
   std::vector<server::Push> pushes_;
   std::map<UserId, size_t> pushesTaken_;
+  std::map<UserId, std::string> tickets_;
+  std::string latestTicket_;
 };
 
 /// Compact JSON text, for comparing with what a test expects.

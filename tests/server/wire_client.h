@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/net/cookie_jar.h"
 #include "engine/net/http.h"
 #include "engine/net/json_text.h"
 #include "registry/ids.h"
@@ -12,8 +14,9 @@
 struct WireClient {
   /// Null when the exchange failed.
   [[nodiscard]] Json::Value post(std::string_view command, std::string_view json) const {
-    const auto response =
-        engine::httpTransfer({fmt::format("{}/ls/{}.php", origin, command), fmt::format("json={}\n", json)});
+    const auto response = engine::httpTransfer({.url = fmt::format("{}/ls/{}.php", origin, command),
+                                                .body = fmt::format("json={}\n", json),
+                                                .cookies = cookies.get()});
     return engine::parseJsonText(response.body).value_or(Json::Value{});
   }
 
@@ -38,4 +41,6 @@ struct WireClient {
   UserId id = 0;
   uint32_t session = 0;
   Json::Value login;
+  /// The device's own, which keeps its sign-in ticket.
+  std::shared_ptr<engine::CookieJar> cookies = std::make_shared<engine::CookieJar>();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "registry/command_id.h"
@@ -8,6 +9,9 @@
 #include "support/account.h"
 #include "support/answer.h"
 
+namespace engine {
+class CookieJar;
+}
 namespace server {
 class LocalServer;
 }
@@ -15,7 +19,7 @@ class LocalServer;
 /// A second account, played straight against the server over HTTP: a guild mate, an attacker, a pen friend.
 class OtherPlayer {
  public:
-  /// Creates the account and logs in.
+  /// Creates the account, signs in on a device of its own and logs in.
   OtherPlayer(server::LocalServer& server, const Account& account);
 
   [[nodiscard]] UserId id() const { return id_; }
@@ -27,6 +31,8 @@ class OtherPlayer {
 
  private:
   server::LocalServer& server_;
+  /// Its device keeps the sign-in ticket; copies share it.
+  std::shared_ptr<engine::CookieJar> cookies_;
   UserId id_ = 0;
   uint32_t session_ = 0;
 };

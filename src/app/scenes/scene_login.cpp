@@ -4,6 +4,7 @@
 #include "app/screens/login_layer.h"
 #include "data/packer.h"
 #include "engine/platform/desktop.h"
+#include "engine/storage/key_value_store.h"
 #include "events/layer_event_mgr.h"
 #include "fx/sound_mgr.h"
 #include "net/connection/network_login.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kSettleFrames = 3;
 constexpr int kMaxPromotionWaitFrames = 300;
+constexpr const char* kSettingsDamaged = "Some settings could not be read, so those are back to their defaults.";
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void SceneLogin::Start() {
   layer_->Start();
   layer_->onLoginScene();
   layer_->SetTitleBackGround();
+  if (engine::KeyValueStore::instance().takeDamageNotice()) LayerEventMgr::RunSystemMsg(kSettingsDamaged);
 }
 
 void SceneLogin::runStep() {

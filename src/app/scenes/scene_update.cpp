@@ -89,7 +89,7 @@ void SceneUpdate::UpdateEvent() {
 }
 
 void SceneUpdate::askForDownload() {
-  const uint32_t megabytes = updater().getDownloadSize() / kBytesPerMegabyte;
+  const uint64_t megabytes = updater().getDownloadSize() / kBytesPerMegabyte;
   const std::string question = fillText(localText("STRING_ASK_DOWN_LOAD"), megabytes);
   layer_->SetMsgPopup(MessageId::Question, question, {}, &onBeginDownload, &onGameEnd);
 }

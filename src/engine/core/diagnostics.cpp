@@ -8,8 +8,12 @@
 namespace engine::diagnostics {
 namespace {
 
+/// Distinct misses kept; past them, misses are only counted, so that a flood of names cannot fill the memory.
+constexpr size_t kMaxKept = 256;
+
 std::mutex recordMutex;
 std::vector<Miss> record;
+size_t notKept = 0;
 
 std::string_view nameOf(Kind kind) {
   switch (kind) {
@@ -39,12 +43,20 @@ void report(Kind kind, std::string_view name, std::string_view detail) {
   Miss miss{kind, std::string(name), std::string(detail)};
   const std::lock_guard lock(recordMutex);
   if (std::ranges::find(record, miss) != record.end()) return;
+  if (record.size() >= kMaxKept) {
+    if (notKept++ == 0) log::write(log::Level::Warning, "More misses than can be kept; they are only counted now");
+    return;
+  }
   log::write(log::Level::Warning, miss.describe());
   record.push_back(std::move(miss));
 }
 
 std::vector<Miss> take() {
   const std::lock_guard lock(recordMutex);
+  if (notKept > 0) {
+    record.push_back({Kind::Data, "diagnostics", fmt::format("{} more misses were not kept", notKept)});
+    notKept = 0;
+  }
   return std::exchange(record, {});
 }
 

@@ -21,10 +21,11 @@ struct Miss {
   bool operator==(const Miss&) const = default;
 };
 
-/// Records and logs a miss, unless the same one is on record already.
+/// Records and logs a miss, unless the same one is on record already. Past a few hundred distinct ones, misses are
+/// only counted until the next `take`.
 void report(Kind kind, std::string_view name, std::string_view detail = {});
 
-/// The misses on record, oldest first; the record is emptied.
+/// The misses on record, oldest first, and last one that counts those not kept; the record is emptied.
 [[nodiscard]] std::vector<Miss> take();
 
 }  // namespace engine::diagnostics

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/net/cookie_jar.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ class Hop {
     set(CURLOPT_XFERINFOFUNCTION, &Hop::onProgress);
     set(CURLOPT_XFERINFODATA, this);
     set(CURLOPT_NOPROGRESS, 0L);
+    if (request.cookies) {
+      set(CURLOPT_SHARE, static_cast<CURLSH*>(request.cookies->handle()));
+      set(CURLOPT_COOKIEFILE, "");
+    }
     if (request.body) {
       set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
       set(CURLOPT_POSTFIELDS, request.body->data());

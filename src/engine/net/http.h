@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class CookieJar;
+
 /// One HTTP or HTTPS exchange. Certificates are always verified.
 struct HttpRequest {
   std::string url;
@@ -22,6 +24,8 @@ struct HttpRequest {
   std::chrono::milliseconds timeout = std::chrono::seconds{30};
   /// Asked before each address is contacted, the first one and every redirect; a refusal fails the exchange.
   std::function<bool(std::string_view url)> allowAddress = {};
+  /// Sends the jar's cookies and keeps those that the answer sets; none are sent or kept without one.
+  CookieJar* cookies = nullptr;
 };
 
 struct HttpResponse {

@@ -17,6 +17,12 @@ void showMessageBox(const std::string& title, const std::string& message) {
   }
 }
 
+void showErrorBox(const std::string& title, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+    log::debug("no box for the message: {}", SDL_GetError());
+  }
+}
+
 bool isWebAddress(std::string_view url) {
   constexpr std::array kSchemes{"http://", "https://", "mailto:"};
   return std::ranges::any_of(kSchemes, [url](const char* scheme) { return url.starts_with(scheme); }) &&

@@ -9,6 +9,10 @@ namespace engine::desktop {
 /// Shows a native message box and waits until it is closed. With no window open, the message is only logged.
 void showMessageBox(const std::string& title, const std::string& message);
 
+/// For a failure before or without a window: an error box of its own, where there is a display to show it on. Any
+/// thread.
+void showErrorBox(const std::string& title, const std::string& message);
+
 /// Whether this is an http, https or mailto address, and so cannot name a local file or program.
 [[nodiscard]] bool isWebAddress(std::string_view url);
 

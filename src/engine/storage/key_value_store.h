@@ -12,8 +12,9 @@ namespace engine {
 
 /// The settings that outlive a run. Usable from any thread.
 ///
-/// Every change is written through at once, by rename, to a file that only its owner can read. A missing key, or one
-/// whose value is not of the kind asked for, gives the fallback.
+/// Every change is written through at once, by rename, to a file that only its owner can read, and to a copy beside it
+/// that stands in for what a damaged file has lost. A missing key, or one whose value is not of the kind asked for,
+/// gives the fallback.
 class KeyValueStore {
  public:
   /// The name of the game's store inside its writable directory.
@@ -21,9 +22,12 @@ class KeyValueStore {
 
   static KeyValueStore& instance();
 
-  /// Replaces the contents with the file's. A damaged file is kept as `<path>.damaged` and the store starts empty.
-  /// Before this call, or with an empty path, the store lives in memory only.
+  /// Replaces the contents with the file's. Of a damaged file, every entry that can be read is kept and the rest comes
+  /// from the copy, or is dropped; the file itself is kept as `<path>.damaged`, or under the first free
+  /// `<path>.damaged-N`. Before this call, or with an empty path, the store lives in memory only.
   void open(std::string path);
+  /// True once after `open` found damage, so that the player hears of it once.
+  [[nodiscard]] bool takeDamageNotice();
 
   [[nodiscard]] bool contains(std::string_view key) const;
   [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -49,6 +53,7 @@ class KeyValueStore {
   std::string path_;
   std::map<std::string, std::string, std::less<>> values_;
   bool unsaved_ = false;
+  bool damaged_ = false;
 };
 
 }  // namespace engine

@@ -143,14 +143,7 @@ Character* GameManagementInfo::figure() const {
 
 void GameManagementInfo::settingCharInfo(GameItem* card) {
   card_ = card;
-  if (!card) {
-    removeFigure();
-    dropCardPicture();
-    for (GameCardItemFrameSquare* slot : slots_) {
-      if (slot) slot->setGameItem(nullptr);
-    }
-    return;
-  }
+  if (!card) return showNoCard();
   card->m_bSelect = true;
   card->m_bNew = false;
   setSpineCharacter();
@@ -164,6 +157,23 @@ void GameManagementInfo::settingCharInfo(GameItem* card) {
   setItemAffectColor();
   setCharEquipItem();
   setButtons();
+}
+
+void GameManagementInfo::showNoCard() {
+  removeFigure();
+  dropCardPicture();
+  for (GameCardItemFrameSquare* slot : slots_) {
+    if (slot) slot->setGameItem(nullptr);
+  }
+  for (const char* name : {"text_char_name", "num_char_level", "num_char_battle_point", "text_char_attack_type"}) {
+    setText(name, "");
+  }
+  for (int line = 1; line <= kStatCount; ++line) setText(fmt::format("num_status_{}", line), "");
+  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), false);
+  for (const char* holder : {"node_char_type", "node_char_rare_grade", "node_char_attribute", "node_char_zodiac",
+                             "node_skill_slot_1", "node_skill_slot_2", "node_skill_slot_3"}) {
+    if (Node* node = find<Node>(holder)) node->removeAllChildren();
+  }
 }
 
 void GameManagementInfo::eventShowChar(CardId id) {
@@ -475,6 +485,7 @@ void GameManagementInfo::onIllustrate() {
 // Answers
 
 void GameManagementInfo::eventRepresent(bool changed) {
+  if (!card_) return;
   if (changed) ownerLayer()->SetMsgPopup(MessageId::RepresentCharChanged);
   BtnSelect(find<Button>("button_main_char_select"), changed);
 }

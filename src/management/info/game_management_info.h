@@ -50,6 +50,7 @@ class GameManagementInfo : public CGameUI {
   [[nodiscard]] static std::array<bool, kStatCount> raisedLines(const GameItem& card);
 
  private:
+  void showNoCard();
   void setSpineCharacter();
   void setBattlePoint();
   void setIcons();

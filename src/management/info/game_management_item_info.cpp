@@ -75,16 +75,20 @@ bool GameManagementItemInfo::init() {
 }
 
 void GameManagementItemInfo::UiEvent() {
-  onEvent(EventId::ItemStateChanged, [this] {
-    if (!item_) return;
-    setLockLook();
-    setWearer();
-  });
-  onEvent(EventId::ItemStatsChanged, [this] {
-    if (!item_) return;
-    setStatus();
-    setSetAffect();
-  });
+  onEvent(EventId::ItemStateChanged, &GameManagementItemInfo::eventLock);
+  onEvent(EventId::ItemStatsChanged, &GameManagementItemInfo::eventReflash);
+}
+
+void GameManagementItemInfo::eventLock() {
+  if (!item_) return;
+  setLockLook();
+  setWearer();
+}
+
+void GameManagementItemInfo::eventReflash() {
+  if (!item_) return;
+  setStatus();
+  setSetAffect();
 }
 
 void GameManagementItemInfo::Start() {
@@ -124,7 +128,11 @@ void GameManagementItemInfo::setItemSetting(CardId id, bool equipped) {
     card_->ShowLvGrade(false);
   }
   setText("text_item_name", item->m_pData->modifier + item->m_pData->name);
-  for (int star = 1; star <= kStars; ++star) setNodeVisible(fmt::format("star_{}", star), star <= item->m_nGrade);
+  // The card widget has stars of its own, so the panel's are looked for in their row.
+  Node* stars = find<Node>("node_item_stars");
+  for (int star = 1; star <= kStars; ++star) {
+    setNodeVisible(fmt::format("star_{}", star), star <= item->m_nGrade, stars);
+  }
   setStatus();
   setSetAffect();
   setPopupButton();

@@ -48,6 +48,8 @@ class GameManagementItemInfo : public CGameUI {
   [[nodiscard]] static std::vector<CardId> slotsWithout(const GameItem& character, CardId piece);
 
  private:
+  void eventLock();
+  void eventReflash();
   void setStatus();
   void setSetAffect();
   void setPopupButton();

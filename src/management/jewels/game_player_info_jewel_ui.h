@@ -30,6 +30,8 @@ class GamePlayerInfoJewelUI : public BasePopup {
   /// With `full`, the list starts again at the first jewel.
   void ReLoadData(bool full);
 
+  [[nodiscard]] const JewelDeckEdit& deck() const { return deck_; }
+
  private:
   void CreateLeft(engine::Node* root);
   void CreateRight(engine::Node* root);

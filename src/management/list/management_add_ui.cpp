@@ -1,11 +1,22 @@
 #include "management/list/management_add_ui.h"
 
+#include <cmath>
+
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/full/list_item_cards.h"
 
 bool ManagementAddUI::init() {
   addCSS("ui/Popup/Lobby_popup/Management/Management_deck_list.csb");
-  setContentSize(kSize);
+  // The slots measure the row: four of their steps wide, and from the first to the measuring node high.
+  const engine::Node* first = find<engine::Node>("card_deck_1");
+  const engine::Node* second = find<engine::Node>("card_deck_2");
+  const engine::Node* corner = find<engine::Node>("card_deck_0");
+  if (first && second && corner) {
+    setContentSize({kColumns * std::abs(second->position().x - first->position().x),
+                    std::abs(corner->position().y - first->position().y)});
+  } else {
+    setContentSize(kSize);
+  }
   return true;
 }
 

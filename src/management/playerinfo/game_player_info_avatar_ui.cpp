@@ -102,7 +102,12 @@ void GamePlayerInfoAvatarUI::setSpineCharacter() {
 
 void GamePlayerInfoAvatarUI::setReaderSkill() {
   const GameItem* card = representative();
-  const auto* row = card ? gameTables().probe<DataCharWorldSkill>(card->dataId()) : nullptr;
+  if (!card) {
+    setText("text_leader_skill_info", "");
+    setText("text_normal_skill_info", "");
+    return;
+  }
+  const auto* row = gameTables().probe<DataCharWorldSkill>(card->dataId());
   if (!row) return;
   setText("text_leader_skill_info", skillText(row->leaderSkill, card->m_nGrade));
   setText("text_normal_skill_info", skillText(row->normalSkill, card->m_nGrade));

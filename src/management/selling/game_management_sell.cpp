@@ -20,7 +20,7 @@ bool GameManagementSell::init() {
     grades_[grade] = get<engine::CheckBox>(fmt::format("auto_select_grade_{}", grade + 1));
   }
   addBtnFunc("button_exit", &GameManagementSell::onExit);
-  addBtnFunc("button_select_complete", &GameManagementSell::onSelect);
+  addBtnFunc("button_select_complete", &GameManagementSell::SelectEvent);
   return true;
 }
 
@@ -45,7 +45,7 @@ void GameManagementSell::onExit() {
   close();
 }
 
-void GameManagementSell::onSelect() {
+void GameManagementSell::SelectEvent() {
   const auto ticked = [](const engine::CheckBox* box) { return box && box->isSelected(); };
   LayerEventMgr::RunLayerEvent(EventId::AutoSelectForSale, ticked(rarities_[0]), ticked(rarities_[1]),
                                ticked(rarities_[2]), ticked(rarities_[3]), ticked(grades_[0]), ticked(grades_[1]),

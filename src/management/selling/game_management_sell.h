@@ -22,7 +22,8 @@ class GameManagementSell : public InsideBgPopup {
 
  private:
   void onExit();
-  void onSelect();
+  /// Hands the ticked boxes to the list, and closes.
+  void SelectEvent();
   void close();
 
   std::array<engine::CheckBox*, kRarities> rarities_{};

@@ -92,13 +92,13 @@ void GameManagementItemChange::setItemSetting(CardId worn, CardId candidate) {
   setItemStat();
 }
 
-std::vector<GameManagementItemChange::StatRow> GameManagementItemChange::statRows(const GameItem& worn,
-                                                                                  const GameItem& candidate) {
+std::vector<GameManagementItemChange::sItemStat> GameManagementItemChange::statRows(const GameItem& worn,
+                                                                                    const GameItem& candidate) {
   std::vector<AFFECT_TYPE> kinds;
   for (const GameItem* piece : {&worn, &candidate}) {
     for (const ExtraAffect& extra : piece->m_vAddAffect) kinds.push_back(extra.kind);
   }
-  std::vector<StatRow> rows;
+  std::vector<sItemStat> rows;
   for (int index = 0; index < kStatKinds; ++index) {
     const auto kind = toEnum<AFFECT_TYPE>(index);
     const float difference = candidate.m_Affect.get(kind) - worn.m_Affect.get(kind);
@@ -122,9 +122,9 @@ void GameManagementItemChange::setItemStat() {
     if (change_) change_->setText("");
     return;
   }
-  const std::vector<StatRow> rows = statRows(*worn_, *candidate_);
+  const std::vector<sItemStat> rows = statRows(*worn_, *candidate_);
   for (int row = 1; row <= std::ssize(rows); ++row) {
-    const StatRow& stat = rows[row - 1];
+    const sItemStat& stat = rows[row - 1];
     const std::string name = fmt::format("text_status_{}", row);
     const std::string value = fmt::format("num_changed_status_{}", row);
     const std::string arrow = fmt::format("icon_changed_status_{}", row);
@@ -162,8 +162,11 @@ void GameManagementItemChange::setBattlePoint() {
   if (!change_) return;
   change_->setText(changeText(before, next));
   change_->setTextColor(next > before ? Color{0, 255, 0} : Color{255, 0, 0});
+  // Just after the right end of the battle point, on its middle line, whatever its anchor.
   const Vec2 place = battlePoint_->position();
-  change_->setPosition({place.x + battlePoint_->contentSize().width * 0.5F, place.y});
+  const Size size = battlePoint_->contentSize();
+  const Vec2 anchor = battlePoint_->anchor();
+  change_->setPosition({place.x + size.width * (1 - anchor.x), place.y + size.height * (0.5F - anchor.y)});
 }
 
 std::vector<CardId> GameManagementItemChange::swappedSlots(const GameItem& character, CardId worn, CardId candidate) {

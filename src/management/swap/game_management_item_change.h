@@ -22,7 +22,7 @@ class GameManagementItemChange : public CGameUI {
   static constexpr int kRows = 6;
 
   /// One row of a stat that differs.
-  struct StatRow {
+  struct sItemStat {
     std::string name;
     std::string value;
     bool up = false;
@@ -41,7 +41,7 @@ class GameManagementItemChange : public CGameUI {
   void setItemSetting(CardId worn, CardId candidate);
 
   /// The rows for the stats in which the candidate differs, among the kinds that either piece carries.
-  [[nodiscard]] static std::vector<StatRow> statRows(const GameItem& worn, const GameItem& candidate);
+  [[nodiscard]] static std::vector<sItemStat> statRows(const GameItem& worn, const GameItem& candidate);
   /// The character's slots with the candidate in place of the worn piece; empty ids for pieces it no longer holds.
   [[nodiscard]] static std::vector<CardId> swappedSlots(const GameItem& character, CardId worn, CardId candidate);
   /// "(+12)" or "(-3)"; no change reads "(0)".

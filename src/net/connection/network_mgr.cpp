@@ -5,6 +5,7 @@
 
 #include "common/scene_control.h"
 #include "common/util/calendar.h"
+#include "engine/net/cookie_jar.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/key_value_store.h"
 #include "events/layer_event_mgr.h"
@@ -102,7 +103,9 @@ void NNetworkMgr::sendNext() {
   calls_.at(*inFlight_)->SendRun();
 }
 
+// The sign-in ticket is a cookie, which the game keeps for as long as it runs.
 void NNetworkMgr::exchange(engine::HttpRequest request, std::function<void(const engine::HttpResponse&)> done) {
+  request.cookies = &engine::CookieJar::process();
   if (transport_) {
     transport_(std::move(request), std::move(done));
   } else {

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <utility>
@@ -114,7 +115,7 @@ void Updater::parsingUpdate(const pugi::xml_node& entry) {
                   .path = entry.child_value("PATH"),
                   .download = entry.child_value("DOWNLOAD"),
                   .crc = entry.child("CRC").text().as_uint(),
-                  .size = entry.child("SIZE").text().as_uint()};
+                  .size = entry.child("SIZE").text().as_ullong()};
   if (!staysInside(file.name) || !staysInside(file.path) || file.download.empty()) return;
   if (file.crc == 0 || file.size == 0 || file.crc == installedCrc(file.path)) return;
 
@@ -170,7 +171,10 @@ UpdateError Updater::downloadFile(const stFileInfo& file, const std::stop_token&
   stream.close();
 
   if (!arrived) return UpdateError::ConnectFile;
-  if (getFileCRC(downloaded) != file.crc) return UpdateError::DownloadFileCrc;
+  std::error_code unreadable;
+  if (std::filesystem::file_size(downloaded, unreadable) != file.size || getFileCRC(downloaded) != file.crc) {
+    return UpdateError::DownloadFileCrc;
+  }
   if (!install(downloaded, file.path)) return UpdateError::UpdateFile;
   std::remove(downloaded.c_str());
   return UpdateError::None;

@@ -56,7 +56,7 @@ class Updater {
     /// Appended to the base address.
     std::string download;
     uint32_t crc = 0;
-    uint32_t size = 0;
+    uint64_t size = 0;
   };
 
   static Updater* getInstancePtr();
@@ -75,7 +75,7 @@ class Updater {
   /// The oldest event, or `None`.
   UpdateEvent popEvent();
 
-  [[nodiscard]] uint32_t getDownloadSize() const { return downloadSize_; }
+  [[nodiscard]] uint64_t getDownloadSize() const { return downloadSize_; }
   [[nodiscard]] UpdateError lastError() const { return error_; }
   [[nodiscard]] std::string getLastErrorString() const;
   [[nodiscard]] int fileTotal() const { return fileTotal_; }
@@ -107,7 +107,8 @@ class Updater {
   const std::string patchFolder_;
   const std::string downloadFolder_;
   uint32_t autoDownloadSize_ = 0;
-  uint32_t downloadSize_ = 0;
+  /// In 64 bits, so that no list can wrap it below the automatic size.
+  uint64_t downloadSize_ = 0;
   int fileTotal_ = 0;
 
   // Unchanged while the download thread runs.

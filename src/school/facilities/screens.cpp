@@ -1,12 +1,32 @@
 #include "school/facilities/screens.h"
 
+#include "player/school/lobby_npc_manager.h"
+#include "school/facilities/cooking/game_combine_action.h"
+#include "school/facilities/cooking/game_combine_shell.h"
+#include "school/facilities/cooking/game_food_tuvelin_combine.h"
+#include "school/facilities/cooking/game_jewel_sorenna_combine.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
+#include "school/facilities/research/game_zel_president.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/warehouse/game_warehouse_bellturi.h"
+#include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameNpcLevelInfoPopup>(PopupId::SchoolLevelInfo);
   screens.addPopup<GameSchoolNpcInfo>(PopupId::SchoolNpcInfo);
   screens.addPopup<GameSchoolNpcButtonPopup>(PopupId::SchoolNpcButton);
+  screens.addPopup<GameZelPresident>(PopupId::SchoolPresident);
+  screens.addPopup<GameWarehouseBellturi>(PopupId::SchoolWarehouse);
+  screens.addPopup<GameJewelSorenna>(PopupId::SchoolJewel);
+  screens.addPopup<GameFoodTuvelin>(PopupId::SchoolFood);
+  screens.addPopup<GameCombineActionFood>(PopupId::CombineFood);
+  screens.addPopup<GameCombineActionJewel>(PopupId::CombineJewel);
+  layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
+    auto* research = dynamic_cast<GameZelPresident*>(&screen);
+    if (!research) return;
+    const int level = LobbyNpcManager::getInstancePtr()->GetResearchInfoLevel(researchGroup);
+    research->showResearchPopup(LobbyNpcManager::GetNpcResearch(researchGroup, level), true);
+  };
 }

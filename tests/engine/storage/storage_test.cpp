@@ -63,15 +63,36 @@ TEST_F(Store, ValuesSurviveInAFileThatOnlyTheOwnerReads) {
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(Store, ADamagedFileIsKeptAndTheStoreStartsEmpty) {
-  const std::string damages[] = {"", R"({"a": "1", "b)", "[]", R"({"a": "1", "b": {}})", std::string(5000, '[')};
+TEST_F(Store, ADamagedFileLosesNothingThatWasSavedAndIsKeptUnderANameOfItsOwn) {
+  const std::string damages[] = {"", R"({"device": "d-1", "school": "Ann", "b)", R"({"device": "d-1", "school": 7})",
+                                 std::string("\0\x9f\xff\x01{\"dev", 10), std::string(5000, '[')};
+  std::vector<std::string> copies;
   for (const std::string& damage : damages) {
+    store.setString("device", "d-1");
+    store.setString("school", "Ann");
     dir.write("settings.json", damage);
     store.open(path);
-    EXPECT_FALSE(store.contains("a"));
-    store.setInt("a", 2);
-    EXPECT_EQ(readFile(path + ".damaged"), damage);
+    EXPECT_EQ(store.getString("device"), "d-1") << damage.substr(0, 20);
+    EXPECT_EQ(store.getString("school"), "Ann") << damage.substr(0, 20);
+    EXPECT_TRUE(store.takeDamageNotice());
+    EXPECT_FALSE(store.takeDamageNotice());
+    copies.push_back(copies.empty() ? path + ".damaged" : fmt::format("{}.damaged-{}", path, copies.size() + 1));
+    EXPECT_EQ(readFile(copies.back()), damage);
+
+    KeyValueStore next;
+    next.open(path);
+    EXPECT_FALSE(next.takeDamageNotice());
+    EXPECT_EQ(next.getString("device"), "d-1");
   }
+}
+
+TEST_F(Store, WhatADamagedFileStillHoldsIsRead) {
+  std::filesystem::remove(path + ".backup");
+  dir.write("settings.json", R"({"device": "d-1", "volume": 0.5, "name": "\u00e9", "bad": "\x", "cut": "abc)");
+  store.open(path);
+  EXPECT_EQ(store.getString("device"), "d-1");
+  EXPECT_EQ(store.getString("name"), "\u00e9");
+  for (const char* key : {"volume", "bad", "cut"}) EXPECT_FALSE(store.contains(key)) << key;
 }
 
 TEST_F(Store, AKillInTheMiddleOfAWriteLeavesTheOldContents) {

@@ -4,6 +4,7 @@
 #include "battle/flow/game_mode.h"
 #include "common/game_static.h"
 #include "management/popup/game_management_popup.h"
+#include "school/facilities/research/game_zel_president.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_records.h"
 
@@ -97,7 +98,7 @@ void EventUISkillResearch::Run(GameMode* mode) {
     lobby->ALLHideUI();
     if (!lobby->GetNpcPopupUI(PopupId::SchoolPresident, false)) return;
   }
-  // TODO(school): GameZelPresident: showResearchPopup(research id = number) on lobby->FindPopupUI(SchoolPresident)
+  if (auto* screen = lobby->findPopup<GameZelPresident>(PopupId::SchoolPresident)) screen->showResearchPopup(number);
 }
 
 void EventUIManagement::Run(GameMode* mode) {

@@ -23,7 +23,6 @@ class InfirmaryCardHost {
   ~InfirmaryCardHost() = default;
 };
 
-// TODO(school): GameZelPresident: derive from ResearchCardHost, or research cards open nothing and show no lines
 /// `GameZelPresident`.
 class ResearchCardHost {
  public:

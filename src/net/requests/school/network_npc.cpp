@@ -243,10 +243,12 @@ void NNetworkNpc::Npc_research_start_Resurt(Reply reply) {
 }
 
 bool NNetworkNpc::Npc_research_complete_Send(JobFinish type) {
-  return Request{CommandId::NpcResearchComplete}.set("type", type).send(Npc_research_complete_Resurt);
+  return Request{CommandId::NpcResearchComplete}.set("type", type).send([type](Reply reply) {
+    Npc_research_complete_Resurt(reply, type);
+  });
 }
 
-void NNetworkNpc::Npc_research_complete_Resurt(Reply reply) {
+void NNetworkNpc::Npc_research_complete_Resurt(Reply reply, JobFinish type) {
   const Reply totals = reply[2];
   storeAbility(totals[0]);
   storeCash(totals, {Gem}, 1);
@@ -255,5 +257,6 @@ void NNetworkNpc::Npc_research_complete_Resurt(Reply reply) {
   guideManager().nowCheckGuide();
   raisePlayerExp(totals, 2);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
-  LayerEventMgr::RunPopupMsg(MessageId::ResearchCompleted);
+  // A cancelled research is not a completed one.
+  if (type != JobFinish::Cancel) LayerEventMgr::RunPopupMsg(MessageId::ResearchCompleted);
 }

@@ -44,5 +44,5 @@ class NNetworkNpc {
   static void Npc_arbeit_unequip_Resurt(Reply reply);
   static void Npc_research_list_Resurt(Reply reply);
   static void Npc_research_start_Resurt(Reply reply);
-  static void Npc_research_complete_Resurt(Reply reply);
+  static void Npc_research_complete_Resurt(Reply reply, JobFinish type);
 };

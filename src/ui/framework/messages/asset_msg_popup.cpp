@@ -146,7 +146,6 @@ void AssetMsgPopup::AskLearnResearch(MessageId message, int researchGroup) {
 
 void AssetMsgPopup::ResearchLink(int researchGroup) {
   CGameUI* screen = layer_.GetNpcPopupUI(PopupId::SchoolPresident, false);
-  // TODO(school): GameZelPresident: set layerHooks().showResearch (the row of the group at the level held; switch tab)
   if (screen && layerHooks().showResearch) layerHooks().showResearch(*screen, researchGroup);
 }
 

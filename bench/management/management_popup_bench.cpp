@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "battle/flow/model/lua_mgr.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/cards.h"
+#include "management/list/game_management_list.h"
+#include "management/popup/game_management_popup.h"
+#include "net/connection/net_user_info.h"
+#include "player/cards/game_inventory.h"
+#include "player/game_db/data_default.h"
+#include "player/item_manager.h"
+#include "support/lobby_driver.h"
+#include "ui/framework/lists/game_table_view_ui.h"
+
+namespace {
+
+/// A lobby whose player holds the largest inventory: as many characters and pieces as it can take, of every type
+/// and grade, a quarter of them in decks.
+class FullInventory : public LobbyDriver {
+ public:
+  FullInventory() {
+    NLuaMgr::getInstancePtr()->InitLua();
+    const int most = gameConstants().inventorySizeMax;
+    ItemManager& items = *ItemManager::getInstancePtr();
+    items.m_nCharInvenMax = items.m_nEquipInvenMax = most;
+    std::vector<DataId> characters;
+    std::vector<DataId> pieces;
+    for (const DataItem& item : gameTables().all<DataItem>()) {
+      if (!item.isObtainable()) continue;
+      if (item.kind == CardKind::Character) characters.push_back(static_cast<DataId>(item.id));
+      if (item.kind == CardKind::Equipment) pieces.push_back(static_cast<DataId>(item.id));
+    }
+    CardList deck;
+    for (int id = 1; id <= most; ++id) {
+      GameItem* card = items.CreateItemReward(id, characters[id % characters.size()], 1 + id % 6, 1 + id % 5, false);
+      if (id % 4 == 0 && deck.size() < GameInventory::kSavedDeckSlots) deck.push_back(card);
+      items.CreateItemReward(10000 + id, pieces[id % pieces.size()], 1 + id % 6, 1 + id % 5, false);
+    }
+    items.inventory().setDeck(eDeckSettingType::Stage, deck);
+    userInfo().mainCardId = most / 2;
+  }
+
+  GameManagementPopup& open() {
+    auto* popup = dynamic_cast<GameManagementPopup*>(lobby().CreateAndFindPopupUI(PopupId::Management));
+    popup->list()->setFirstOpen();
+    lobby().ShowLayerPopupUI(PopupId::Management);
+    step();
+    return *popup;
+  }
+};
+
+/// Building the popup anew on the largest inventory, and its first frame.
+void OpeningPopup1010OnTheLargestInventory(benchmark::State& state) {
+  FullInventory driver;
+  for (auto _ : state) {
+    driver.open();
+    state.PauseTiming();
+    driver.lobby().ALLHideUI();
+    driver.lobby().unVisibleRemoveUI();
+    driver.step();
+    state.ResumeTiming();
+  }
+  state.SetLabel("budget: 16 ms");
+}
+BENCHMARK(OpeningPopup1010OnTheLargestInventory)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// A change of order or of tab: the list is sorted and filtered again, each character tested against the decks.
+void ResortingTheLargestInventory(benchmark::State& state) {
+  FullInventory driver;
+  GameManagementList& list = *driver.open().list();
+  int turn = 0;
+  for (auto _ : state) {
+    list.setManagementType(turn++ % 2, false);
+    driver.step();
+  }
+  state.SetLabel("budget: 8 ms");
+}
+BENCHMARK(ResortingTheLargestInventory)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+/// One frame of a fast scroll.
+void ScrollingTheLargestInventory(benchmark::State& state) {
+  constexpr float kPixelsPerFrame = 40;
+  FullInventory driver;
+  driver.open();
+  driver.step(30);
+  auto& table = driver.get<GameTableViewUI>("management_card_list");
+  for (auto _ : state) {
+    table.SetOffset(table.GetOffset() + engine::Vec2{0, kPixelsPerFrame});
+    driver.step();
+  }
+  if (table.IsUsedIndex(0)) return state.SkipWithError("the list did not scroll");
+  state.SetLabel("budget: 2 ms");
+}
+BENCHMARK(ScrollingTheLargestInventory)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace

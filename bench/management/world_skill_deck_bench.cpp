@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "battle/flow/model/lua_mgr.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/cards.h"
+#include "management/worldskill/game_player_info_world_skill.h"
+#include "player/item_manager.h"
+#include "support/lobby_driver.h"
+
+namespace {
+
+/// A lobby whose player holds the largest inventory of characters, 200, of every type and grade.
+class FullInventory : public LobbyDriver {
+ public:
+  FullInventory() {
+    NLuaMgr::getInstancePtr()->InitLua();
+    std::vector<DataId> types;
+    for (const DataItem& item : gameTables().all<DataItem>()) {
+      if (item.kind == CardKind::Character && item.isObtainable()) types.push_back(static_cast<DataId>(item.id));
+    }
+    for (int id = 1; id <= 200; ++id) {
+      ItemManager::getInstancePtr()->CreateItemReward(id, types[id % types.size()], 1 + id % 6, 1 + id % 5, false);
+    }
+  }
+
+  void openDeck() {
+    auto* popup = dynamic_cast<GamePlayerInfoWorldSkill*>(lobby().GetPopupUI(PopupId::PlayerWorldSkill, true, false));
+    popup->SetSlot();
+    popup->ReLoadData(true);
+    step();
+  }
+};
+
+/// Building the world-skill deck popup anew with its list, and its first frame.
+void openWorldSkillDeckWith200Characters(benchmark::State& state) {
+  FullInventory driver;
+  for (auto _ : state) {
+    driver.openDeck();
+    state.PauseTiming();
+    driver.lobby().ALLHideUI();
+    driver.lobby().unVisibleRemoveUI();
+    driver.step();
+    state.ResumeTiming();
+  }
+  state.SetLabel("budget: 16 ms");
+}
+BENCHMARK(openWorldSkillDeckWith200Characters)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "server/frame/ticket.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+/// Devices that one user may be signed in on at once.
+constexpr int kTicketsPerUser = 8;
+constexpr size_t kTicketBytes = 32;
+
+struct Ticket {
+  std::string hash;
+  UserId user = 0;
+  Time expires = 0;
+
+  SERVER_TABLE("tickets", hash);
+  SERVER_FIELDS(user, expires);
+  SERVER_INDEXES("user");
+};
+
+std::string hexOf(const unsigned char* bytes, size_t size) {
+  std::string text;
+  for (size_t index = 0; index < size; ++index) text += fmt::format("{:02x}", bytes[index]);
+  return text;
+}
+
+std::string hashOf(std::string_view ticket) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (EVP_Digest(ticket.data(), ticket.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error{"A ticket could not be hashed"};
+  }
+  return hexOf(digest.data(), size);
+}
+
+Ticket* validTicket(Store& store, std::string_view ticket, Time now) {
+  if (ticket.size() != kTicketBytes * 2) return nullptr;
+  Ticket* found = store.find<Ticket>(hashOf(ticket));
+  return found && found->expires > now ? found : nullptr;
+}
+
+}  // namespace
+
+std::string issueTicket(Store& store, UserId user, Time now) {
+  std::array<unsigned char, kTicketBytes> secret{};
+  if (RAND_bytes(secret.data(), static_cast<int>(secret.size())) != 1) {
+    throw std::runtime_error{"No randomness for a ticket"};
+  }
+  const auto kept = store.where<Ticket>("user = ? ORDER BY expires DESC", user);
+  for (size_t index = 0; index < kept.size(); ++index) {
+    if (kept[index]->expires <= now || index + 1 >= kTicketsPerUser) store.erase(*kept[index]);
+  }
+  const std::string ticket = hexOf(secret.data(), secret.size());
+  Ticket& stored = store.get<Ticket>(hashOf(ticket));
+  stored.user = user;
+  stored.expires = now + kTicketLifetime;
+  return ticket;
+}
+
+UserId ticketHolder(Store& store, std::string_view ticket, Time now) {
+  const Ticket* found = validTicket(store, ticket, now);
+  return found ? found->user : 0;
+}
+
+void renewTicket(Store& store, std::string_view ticket, Time now) {
+  if (Ticket* found = validTicket(store, ticket, now)) found->expires = now + kTicketLifetime;
+}
+
+}  // namespace server

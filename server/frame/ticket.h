@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "registry/ids.h"
+#include "server/frame/game_time.h"
+#include "server/store/store.h"
+
+namespace server {
+
+/// What a caller presents besides the body of a command: its sign-in ticket, which the transport carries as a cookie.
+struct Caller {
+  /// As presented; empty for none.
+  std::string ticket;
+  /// A ticket that a rule issued, for the reply to carry; empty for none.
+  std::string issued = {};
+};
+
+/// A ticket proves that its holder signed in to an account, and so may name the account's user before it has a
+/// session. It lasts this long after it was issued or last used to log in.
+inline constexpr Time kTicketLifetime = 24 * 60 * 60;
+
+/// A fresh ticket for `user`, of which only a hash is kept. The user's oldest tickets lapse when there are many.
+[[nodiscard]] std::string issueTicket(Store& store, UserId user, Time now);
+
+/// The user of a ticket that has not lapsed; 0 for any other text.
+[[nodiscard]] UserId ticketHolder(Store& store, std::string_view ticket, Time now);
+
+/// Makes a ticket that has not lapsed last a full lifetime from `now`.
+void renewTicket(Store& store, std::string_view ticket, Time now);
+
+}  // namespace server

@@ -1,0 +1,183 @@
+#include "school/facilities/cooking/game_food_tuvelin_combine.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/normal_data_mgr.h"
+#include "data/records/supplies.h"
+#include "engine/widgets/button.h"
+#include "lobby/model/guide_manager.h"
+#include "net/requests/items/network_item.h"
+#include "player/item_manager.h"
+#include "player/items/item_consume_bag.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "registry/accel_situation.h"
+#include "school/facilities/cooking/food_combine_cell.h"
+#include "school/facilities/cooking/food_lines.h"
+#include "school/facilities/cooking/food_material_card.h"
+#include "school/facilities/node_shown.h"
+#include "ui/framework/actions/time_text.h"
+#include "ui/framework/lists/game_table_view_ui.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+namespace {
+
+const DataFoodRecipe* recipeRow(DataId id) {
+  return gameTables().probe<DataFoodRecipe>(id);
+}
+
+const DataFoodMaterial* ingredientRow(int id) {
+  return id > 0 ? gameTables().probe<DataFoodMaterial>(id) : nullptr;
+}
+
+}  // namespace
+
+CombineRecipe GameFoodTuvelinCombine::recipeOf(const DataFoodRecipe& row) {
+  CombineRecipe recipe{static_cast<DataId>(row.id),
+                       row.recipeName,
+                       row.cookMinutes,
+                       row.cookGold,
+                       row.cookRedStone,
+                       row.cookBlueStone,
+                       row.cookYellowStone,
+                       {}};
+  for (std::size_t slot = 0; slot < row.ingredients.size(); ++slot) {
+    recipe.materials[slot] = {row.ingredients[slot].ingredientId, row.ingredients[slot].ingredientCount};
+  }
+  return recipe;
+}
+
+const GameCombineFacility::Shape& GameFoodTuvelinCombine::shape() const {
+  static const Shape kShape{"ui/Popup/Npc_popup/Npc_tuvelin/Npc_tuvelin_function.csb",
+                            {"button_tap_drink", "button_tap_dessert"},
+                            "button_cook",
+                            "node_food_card",
+                            "ui_board_cookbg_0.png",
+                            EventId::CookingChanged,
+                            AccelSituation::Food,
+                            ResultCode::AlreadyCookFood,
+                            true,
+                            true};
+  return kShape;
+}
+
+bool GameFoodTuvelinCombine::init() {
+  if (!GameCombineFacility::init()) return false;
+  for (std::size_t slot = 0; slot < infoButtons_.size(); ++slot) {
+    infoButtons_[slot] = addBtnFunc(fmt::format("button_material_{}", slot + 1), &GameFoodTuvelinCombine::onShowInfo);
+  }
+  addBtnFunc(
+      "button_exit", [this] { setNodeVisible("node_item_popup", false); }, get("node_item_popup"));
+  addBtnFunc("button_link", &GameFoodTuvelinCombine::oninfoMoveWorld, get("node_item_popup"));
+  return true;
+}
+
+std::vector<CombineRecipe> GameFoodTuvelinCombine::LoadList(int tab) const {
+  std::vector<CombineRecipe> recipes;
+  for (const DataFoodRecipe& row : gameTables().all<DataFoodRecipe>()) {
+    if (row.recipeTab == tab) recipes.push_back(recipeOf(row));
+  }
+  std::ranges::stable_sort(recipes, {}, &CombineRecipe::id);
+  return recipes;
+}
+
+void GameFoodTuvelinCombine::showSelection(const CombineRecipe& recipe) {
+  const DataFoodRecipe* row = recipeRow(recipe.id);
+  if (!row) return;
+  setAddNodeSpriteFrame(row->recipePicture, get("node_food_icon"));
+  setText("text_food_name", row->recipeName);
+  selectAffect(*row);
+}
+
+void GameFoodTuvelinCombine::selectAffect(const DataFoodRecipe& recipe) {
+  setNodeVisible("node_item_popup", false);
+  setNodeVisible("button_link", guideManager().currentGuide() >= guideManager().locks().world, get("node_item_popup"));
+  const auto [first, second] = foodLines(recipe);
+  setText("text_food_ability_1", first);
+  setText("text_food_ability_2", second);
+}
+
+void GameFoodTuvelinCombine::setUpList(GameTableViewUI& table) {
+  table.setCells<FoodCombineCell>(FoodCombineCell::kSize, [this](FoodCombineCell& cell, int index) {
+    const CombineRecipe& recipe = recipes()[static_cast<std::size_t>(index)];
+    cell.onSetData(this, recipeRow(recipe.id));
+    cell.setChoice(selected() && selected()->id == recipe.id);
+  });
+}
+
+CGameUI* GameFoodTuvelinCombine::addCard(engine::Node* holder) {
+  return addUI<FoodMaterialCard>(holder);
+}
+
+void GameFoodTuvelinCombine::paintCard(CGameUI& card, std::string_view picture, bool dark) {
+  auto& food = static_cast<FoodMaterialCard&>(card);
+  food.SetImg(picture);
+  food.SetBlackLayer(dark);
+}
+
+bool GameFoodTuvelinCombine::materialShown(int id) const {
+  return ingredientRow(id) != nullptr;
+}
+
+int GameFoodTuvelinCombine::materialHeld(int id) const {
+  const CFoodMaterial* held = ItemManager::getInstancePtr()->consumeBag().GetHaveFoodMaterial(id);
+  return held ? held->count : 0;
+}
+
+std::string GameFoodTuvelinCombine::materialPicture(int id) const {
+  const DataFoodMaterial* row = ingredientRow(id);
+  return row ? row->materialPicture : std::string{};
+}
+
+GlobalEvent* GameFoodTuvelinCombine::job() const {
+  return GlobalGameEventMgr::getInstancePtr()->foodCook.first();
+}
+
+void GameFoodTuvelinCombine::showWork(const GlobalEvent& running, CGameUI& card) {
+  const DataFoodRecipe* row = recipeRow(static_cast<const FoodCookEvent&>(running).recipeId);
+  // A job whose recipe is gone shows nothing rather than the last job's dish.
+  paintCard(card, row ? row->recipePicture : "", false);
+  setText("text_food_name_cooked", row ? row->recipeName : "");
+}
+
+std::optional<std::string> GameFoodTuvelinCombine::cancelName(const GlobalEvent& running) const {
+  const DataFoodRecipe* row = recipeRow(static_cast<const FoodCookEvent&>(running).recipeId);
+  return row ? std::optional{row->recipeName} : std::nullopt;
+}
+
+void GameFoodTuvelinCombine::sendStart(JobStart type, DataId recipe) {
+  NNetworkItem::Food_Cook_Start_Send(type, recipe);
+}
+
+void GameFoodTuvelinCombine::sendComplete(JobFinish type) {
+  NNetworkItem::Food_Cook_Complete_Send(type);
+}
+
+void GameFoodTuvelinCombine::onShowInfo(engine::Widget* button) {
+  if (!selected()) return;
+  const auto slot =
+      std::ranges::find_if(infoButtons_, [button](const engine::Widget* info) { return info == button; }) -
+      infoButtons_.begin();
+  if (slot >= std::ssize(infoButtons_)) return;
+  const int id = selected()->materials[static_cast<std::size_t>(slot)].id;
+  if (id != -1 && id != 0) ShowMeterialInfo(id);
+}
+
+void GameFoodTuvelinCombine::ShowMeterialInfo(int ingredient) {
+  const DataFoodMaterial* row = ingredientRow(ingredient);
+  if (!row) return;
+  engine::Node* panel = get("node_item_popup");
+  setAddNodeSpriteFrame(row->materialPicture, get("node_item_icon", panel));
+  setText("text_item_name", row->materialName, panel);
+  setText("text_item_info", row->materialInfo, panel);
+  setText("text_item_get_info", row->materialGetInfo, panel);
+  setShown(panel, true);
+}
+
+void GameFoodTuvelinCombine::oninfoMoveWorld() {
+  LobbyLayer* lobby = LobbyLayer::of(*this);
+  if (!lobby) return;
+  lobby->ALLHideUI();
+  lobby->ChangeLobbyLayerUI(LobbyView::World, true);
+}

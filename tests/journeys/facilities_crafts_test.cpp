@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include "cards/widgets/info/game_research_card_btn.h"
+#include "data/records/school.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "player/item_manager.h"
+#include "player/items/item_consume_bag.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/school/lobby_npc_manager.h"
+#include "registry/message_id.h"
+#include "school/facilities/cooking/game_combine_action.h"
+#include "school/facilities/cooking/game_combine_shell.h"
+#include "school/facilities/cooking/game_food_tuvelin_combine.h"
+#include "school/facilities/research/game_zel_president.h"
+#include "school/facilities/research/zel_skill_popup.h"
+#include "school/facilities/research/zel_skill_tree_ui.h"
+#include "server/account/bag.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/world_affect_manager.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr DataId kRiceBallFood = 501;  // What the first drink, a rice ball of one minute, makes.
+constexpr int kRice = 1;
+
+Account schoolOfLevel(int level) {
+  return Account::afterTutorial()
+      .withCash(eCashType::Gold, 10'000'000)
+      .withCash(eCashType::Gem, 100'000)
+      .withCash(eCashType::RedStone, 1'000'000)
+      .withCash(eCashType::BlueStone, 1'000'000)
+      .withCash(eCashType::YellowStone, 1'000'000)
+      .with([level](server::User& user) {
+        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, level);
+        user.bag.add(server::Pocket::Ingredient, kRice, 10);
+      });
+}
+
+GameZelPresident& research(Player& player) {
+  player.open(PopupId::SchoolPresident);
+  player.settle();
+  return *dynamic_cast<GameZelPresident*>(
+      static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolPresident));
+}
+
+int researchLevel(int id) {
+  return LobbyNpcManager::getInstancePtr()->GetResearchInfoLevel(id);
+}
+
+}  // namespace
+
+TEST(Facilities, AResearchFinishedInItsFreeMinutesRisesAndACancelledOneSaysNothing) {
+  Player player{schoolOfLevel(10)};
+  GameZelPresident& screen = research(player);
+  ASSERT_NE(screen.treePage(), nullptr);
+  player.screenshot("facilities_research");
+
+  player.tap("button_tap_1");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 1001U);
+  const int before = researchLevel(1001);
+  player.tap("button_research");
+  player.settle();
+  ASSERT_NE(GlobalGameEventMgr::getInstancePtr()->research.first(), nullptr);
+  player.screenshot("facilities_research_running");
+
+  const ResearchEvent& job = *GlobalGameEventMgr::getInstancePtr()->research.first();
+  if (job.secondsLeft() > 300) player.skip(std::chrono::seconds{job.secondsLeft() - 300});
+  player.run(1s);
+  player.screenshot("facilities_research_free");
+  player.tap("button_acc_free");
+  player.waitForMessage(MessageId::ResearchCompleted);
+  player.run(5s);
+  player.settle();
+  EXPECT_EQ(researchLevel(1001), before + 1);
+  EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+
+  player.tap("button_research");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  player.tap("button_cancel");
+  player.waitForMessage(MessageId::Question);
+  player.screenshot("facilities_research_cancel");
+  player.confirm();
+  player.settle();
+  player.run(1s);
+  EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  EXPECT_FALSE(player.seesMessage(MessageId::ResearchCompleted));
+  EXPECT_EQ(researchLevel(1001), before + 1);
+}
+
+TEST(Facilities, TheLinkToAResearchDrawsItsTree) {
+  Player player{schoolOfLevel(10)};
+  player.layer().AskLearnResearch(MessageId::AskResearchRaid, 2001);
+  player.confirm();
+  player.settle();
+  auto* screen =
+      dynamic_cast<GameZelPresident*>(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolPresident));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->selectedTab(), 1);
+  ASSERT_NE(screen->treePage(), nullptr);
+  EXPECT_EQ(screen->treePage()->treeType(), 1);
+  EXPECT_EQ(screen->detail()->research()->id, 2001U);
+
+  // The guide points at a card of another tree: that tree is drawn, so that the finger finds its card.
+  LayerEventMgr::DirectEvent(EventId::GuideFocusResearch, 3002);
+  player.settle();
+  EXPECT_EQ(screen->selectedTab(), 2);
+  EXPECT_EQ(screen->treePage()->treeType(), 2);
+}
+
+TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
+  Player player{schoolOfLevel(5)};
+  player.open(PopupId::SchoolFood);
+  player.settle();
+  player.screenshot("facilities_cooking");
+  const auto held = [] {
+    const CFoodMaterial* rice = ItemManager::getInstancePtr()->consumeBag().GetHaveFoodMaterial(kRice);
+    return rice ? rice->count : 0;
+  };
+  const int rice = held();
+  const auto dishes = [] {
+    const CConsumeItem* food = ItemManager::getInstancePtr()->consumeBag().GetHaveConsumeItem(kRiceBallFood);
+    return food ? food->count : 0;
+  };
+  const int cooked = dishes();
+
+  player.tap("button_finish");
+  player.waitForMessage(MessageId::AskUseGems);
+  player.confirm();
+  player.settle();
+  auto* dish =
+      dynamic_cast<GameCombineAction*>(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::CombineFood));
+  ASSERT_NE(dish, nullptr);
+  ASSERT_TRUE(dish->isVisible());
+  EXPECT_NE(dish->effect(), nullptr);
+  player.screenshot("facilities_cooking_effect");
+  player.run(3s);
+  if (dish->effect()) {
+    const auto entry = dish->effect()->current(0);
+    std::printf("effect %s %f running=%d parent=%p\n", entry ? entry->name().c_str() : "-", entry ? entry->time : -1.0F,
+                dish->effect()->isRunning(), static_cast<void*>(dish->effect()->parent()));
+  }
+  EXPECT_TRUE(dish->showsResult());
+  player.screenshot("facilities_cooking_result");
+  EXPECT_EQ(held(), rice - 1);
+  EXPECT_GT(dishes(), cooked);
+  player.tap("button_ok");
+  player.settle();
+
+  player.tap("button_cook");
+  player.settle();
+  ASSERT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr);
+  // The start buttons are hidden while a dish cooks; a start that still comes is refused before anything is sent.
+  player.takeCommands();
+  auto* cafeteria =
+      dynamic_cast<GameFoodTuvelin*>(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolFood));
+  ASSERT_NE(cafeteria, nullptr);
+  EXPECT_EQ(cafeteria->combine()->startRefusal(false), ResultCode::AlreadyCookFood);
+  EXPECT_FALSE(cafeteria->combine()->IsCombine(false));
+  player.run(0.5s);
+  EXPECT_TRUE(player.takeCommands().empty());
+  player.confirm();
+
+  player.skip(2min);
+  player.settle();
+  player.screenshot("facilities_cooking_done");
+  player.tap("button_complete");
+  player.settle();
+  player.run(3s);
+  EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->foodCook.empty());
+}
+
+TEST(Facilities, TheStoreroomShowsFourBoxesAndLevelsOne) {
+  Player player{schoolOfLevel(3)};
+  player.open(PopupId::SchoolWarehouse);
+  player.settle();
+  player.screenshot("facilities_storeroom");
+  player.tap("node_safe_2 > button_levelup_ok");
+  player.settle();
+  player.tap("node_safe_3 > button_levelup_ok");
+  player.settle();
+  player.screenshot("facilities_storeroom_levelling");
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.size(), 2U);
+
+  // Only the box whose button was touched rises; the other goes on.
+  player.tap("node_safe_3 > button_acc_free");
+  player.waitForMessage(MessageId::WarehouseLevelledUp);
+  player.run(5s);
+  player.settle();
+  const auto levelOf = [](int kind) {
+    for (const sWarehouseInfo& box : LobbyNpcManager::getInstancePtr()->warehouse()) {
+      if (box.slot == kind) return box.level;
+    }
+    return -1;
+  };
+  EXPECT_EQ(levelOf(1), 1);
+  EXPECT_EQ(levelOf(2), 2);
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.size(), 1U);
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.first()->slot, 1);
+  player.screenshot("facilities_storeroom_one_done");
+}
+
+TEST(Facilities, TheJewellerOpensOnItsFirstTab) {
+  Player player{schoolOfLevel(5)};
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  player.screenshot("facilities_jeweller");
+}
+
+TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesTheNewJewel) {
+  constexpr DataId kRough = 1001;
+  Player player{schoolOfLevel(5).with([](server::User& user) { user.bag.add(server::Pocket::Jewel, kRough, 2); })};
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  player.takeCommands();
+  player.tap("button_combination");
+  player.run(0.5s);
+  EXPECT_TRUE(player.takeCommands().empty());
+  EXPECT_TRUE(player.seesText("2/3"));
+  player.screenshot("facilities_jeweller_short");
+  player.confirm();
+
+  player.edit([](server::User& user) { user.bag.add(server::Pocket::Jewel, kRough, 1); });
+  player.relogin();
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  player.tap("button_combination");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->jewelCombine.empty());
+  player.screenshot("facilities_jeweller_working");
+  player.skip(3min);
+  player.settle();
+  player.tap("node_work > button_complete");
+  player.waitForText("Rough Diamond is ready!");
+}
+
+TEST(Facilities, EveryCraftScreenFitsAWideWindow) {
+  Player player{schoolOfLevel(5), {1920, 720}};
+  const std::pair<PopupId, const char*> screens[] = {{PopupId::SchoolPresident, "facilities_wide_research"},
+                                                     {PopupId::SchoolFood, "facilities_wide_cooking"},
+                                                     {PopupId::SchoolJewel, "facilities_wide_jeweller"},
+                                                     {PopupId::SchoolWarehouse, "facilities_wide_storeroom"}};
+  for (const auto& [popup, shot] : screens) {
+    player.open(popup);
+    player.settle();
+    player.screenshot(shot);
+    static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+    player.settle();
+  }
+}
+
+TEST(Facilities, TheJewelResultPopupThatNothingOpensStillLooksFinished) {
+  Player player{schoolOfLevel(1)};
+  player.open(PopupId::CombineJewel);
+  player.settle();
+  player.screenshot("facilities_jewel_result");
+  player.tap("button_ok");
+  player.settle();
+  EXPECT_FALSE(static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::CombineJewel)->isVisible());
+}
+
+TEST(Facilities, ATreeShowsTheLinesOfTheResearchesLearnedAndTheirBonusesCount) {
+  Player player{schoolOfLevel(10).with([](server::User& user) {
+    server::setResearchLevel(user, 1001, 2);
+    server::setResearchLevel(user, 1002, 1);
+  })};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  ASSERT_NE(screen.treePage(), nullptr);
+  EXPECT_TRUE(screen.findLineNode(0, 1)->isVisible());
+  EXPECT_FALSE(screen.findLineNode(0, 2)->isVisible());
+  // The staff add their own share of the bonus.
+  EXPECT_GE(worldBonus(WorldAffectType::ResearchTimePlus), 4);
+  player.screenshot("facilities_research_lines");
+}
+
+TEST(Facilities, RefusedStartsSendNothing) {
+  Player player{schoolOfLevel(10).withCash(eCashType::Gold, 10).withCash(eCashType::RedStone, 0)};
+  research(player);
+  player.takeCommands();
+  player.tap("button_research");
+  player.waitForMessage(MessageId::NotEnoughGold);
+  EXPECT_TRUE(player.takeCommands().empty());
+  player.screenshot("facilities_research_short_of_gold");
+  player.confirm();
+
+  // Cooking at once needs no gold, as the gems cover it; cooking in time does.
+  static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+  player.open(PopupId::SchoolFood);
+  player.settle();
+  player.takeCommands();
+  player.tap("button_cook");
+  player.run(0.5s);
+  EXPECT_TRUE(player.takeCommands().empty());
+  player.confirm();
+  player.tap("button_finish");
+  player.waitForMessage(MessageId::AskUseGems);
+  player.confirm();
+  player.settle();
+  EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"food_cook_start"});
+}
+
+TEST(Facilities, TheResearchRoomOpensOnTheRunningResearchAndACardShowsItsDetail) {
+  Player player{schoolOfLevel(10)};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_3");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 3001U);
+  player.tap("button_research");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+
+  player.tap("button_tap_1");
+  player.settle();
+  player.tap("node_research_0_1 > bg_research_card");
+  player.settle();
+  EXPECT_EQ(screen.detail()->research()->id, 1002U);
+  EXPECT_EQ(screen.selectedTab(), 0);
+
+  static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+  player.settle();
+  research(player);
+  EXPECT_EQ(screen.selectedTab(), 2);
+  ASSERT_NE(screen.treePage(), nullptr);
+  EXPECT_EQ(screen.treePage()->treeType(), 2);
+  EXPECT_EQ(screen.detail()->research()->id, 3001U);
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "events/layer_event_mgr.h"
+#include "lobby/model/guide_manager.h"
+#include "management/info/game_management_info.h"
+#include "management/list/game_management_list.h"
+#include "management/popup/game_management_popup.h"
+#include "management/popup/management_panel_roles.h"
+#include "management/screens.h"
+#include "net/connection/net_user_info.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "support/lobby_driver.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+namespace {
+
+constexpr DataId kJun = 10101;
+
+class ManagementPopup : public testing::Test {
+ protected:
+  LobbyDriver ui{{1280, 720}, [] { registerManagementScreens(lobbyScreens()); }};
+};
+
+}  // namespace
+
+TEST_F(ManagementPopup, WithoutAFocusOrARepresentativeThePanelShowsNoCardAndItsButtonsDoNothing) {
+  ItemManager::getInstancePtr()->CreateItemReward(5, kJun, 1, 1, false);
+  userInfo().mainCardId = 99;
+  auto& popup = ui.open<GameManagementPopup>(PopupId::Management);
+  EXPECT_FALSE(popup.info()->card());
+  EXPECT_EQ(popup.list()->currentCards().size(), 1U);
+  for (const char* button : {"button_main_char_select", "button_lock", "button_level_up", "button_inchant"}) {
+    ui.tap(button);
+    ui.step(2);
+  }
+  for (const MessageId message : {MessageId::AskSetRepresentChar, MessageId::AlreadyRepresentChar}) {
+    EXPECT_FALSE(ui.lobby().IsOpenMsgPopup(message));
+  }
+  EXPECT_TRUE(popup.list()->isVisible());
+}
+
+TEST_F(ManagementPopup, ATabEventOutsideTheTwoTabsDoesNothing) {
+  auto& popup = ui.open<GameManagementPopup>(PopupId::Management);
+  LayerEventMgr::RunLayerEvent(EventId::SelectManagementTab, 7);
+  ui.step(2);
+  EXPECT_EQ(popup.list()->tab(), 0);
+  LayerEventMgr::RunLayerEvent(EventId::SelectManagementTab, 1);
+  ui.step(2);
+  EXPECT_EQ(popup.list()->tab(), 1);
+}
+
+TEST_F(ManagementPopup, HidingClearsTheFocusSoTheNextShowingStartsFromTheRepresentative) {
+  GameItem& first = *ItemManager::getInstancePtr()->CreateItemReward(5, kJun, 1, 1, false);
+  GameItem& leader = *ItemManager::getInstancePtr()->CreateItemReward(6, kJun, 2, 1, false);
+  userInfo().mainCardId = 6;
+  first.m_bSelect = true;
+  auto& popup = ui.open<GameManagementPopup>(PopupId::Management);
+  EXPECT_EQ(popup.info()->card(), &first);
+  popup.setVisible(false);
+  EXPECT_FALSE(first.m_bSelect);
+  popup.setVisible(true);
+  ui.step();
+  EXPECT_EQ(popup.info()->card(), &leader);
+}
+
+namespace {
+
+/// A material list that offers every piece of the inventory.
+class AllPieces : public ManagementMaterialList {
+ public:
+  void fill() {
+    cards_.clear();
+    for (GameItem* card : ItemManager::getInstancePtr()->inventory().equipment()) cards_.emplace_back(card);
+  }
+};
+
+}  // namespace
+
+TEST_F(ManagementPopup, TenMaterialsAreTheMostAndThenNoneIsUnmarkedEither) {
+  GameManagementPopup::materialListFactory() = [](BaseLayer* layer) -> engine::Ref<ManagementMaterialList> {
+    return CGameUI::CreateUI<AllPieces>(layer);
+  };
+  for (CardId id = 1; id <= 11; ++id) ItemManager::getInstancePtr()->CreateItemReward(100 + id, 50101, 1, 1, false);
+  auto& popup = ui.open<GameManagementPopup>(PopupId::Management);
+  auto& list = dynamic_cast<AllPieces&>(*popup.materialList());
+  list.fill();
+  for (CardId id = 101; id <= 110; ++id) popup.selectReinforceListItem(id);
+  const auto marked = [&] {
+    return std::ranges::count_if(list.currentCards(), [](const auto& card) { return card->m_bMaterialSelect; });
+  };
+  EXPECT_EQ(marked(), 10);
+  popup.selectReinforceListItem(111);
+  popup.selectReinforceListItem(101);
+  EXPECT_EQ(marked(), 10) << "neither an eleventh nor an unmarking";
+  GameManagementPopup::materialListFactory() = nullptr;
+}
+
+TEST_F(ManagementPopup, TheGuidesFingerOnAnEmptyListFailsTheStep) {
+  ui.open<GameManagementPopup>(PopupId::Management);
+  bool next = false;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::GuideRunNextStep, [&next](simple::mem_istream&) { next = true; });
+  LayerEventMgr::RunLayerEvent(EventId::GuideFocusManagementCard, 0);
+  ui.waitUntil([&] { return next; });
+  EXPECT_TRUE(guideManager().hasErrorProcess());
+}

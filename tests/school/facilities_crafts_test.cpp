@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "data/records/school.h"
+#include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "school/facilities/cooking/combine_recipe.h"
+#include "school/facilities/cooking/food_lines.h"
+#include "school/facilities/cooking/game_food_tuvelin_combine.h"
+#include "school/facilities/research/zel_skill_popup.h"
+#include "school/facilities/warehouse/npc_bellturi_inventory.h"
+#include "support/screen_driver.h"
+
+namespace {
+
+struct AffectCase {
+  int affect;
+  float value;
+  const char* text;
+};
+
+}  // namespace
+
+TEST(ResearchDetail, PrintsEachBonusInItsOwnForm) {
+  const AffectCase cases[] = {
+      {1, 2.6F, "3"},       // a count of guild helpers
+      {0, 7.5F, "7.5%"},    // research speed
+      {0, 20, "20.0%"},     //
+      {-1, 5, "5.0%"},      // no kind of bonus: the form of every other number
+      {78, 1.25F, "1.2%"},  // the end of the kinds is none either
+  };
+  for (const AffectCase& bonus : cases) {
+    EXPECT_EQ(ZelSkillPopup::affectText(bonus.affect, bonus.value), bonus.text) << bonus.affect;
+  }
+}
+
+TEST(ResearchDetail, ListsTheNeedsInOrderAndTheLastStoneWithACost) {
+  DataResearch row;
+  row.npcLevel = 4;
+  row.needs[1] = {2003, 5};
+  row.gold = 900;
+  row.redStone = 30;
+  row.yellowStone = 70;
+  const std::vector<sConditionUI> needs = ZelSkillPopup::conditionsOf(row);
+  ASSERT_EQ(needs.size(), 4U);
+  EXPECT_EQ(needs[0].kind, sConditionUI::NpcLevel);
+  EXPECT_EQ(needs[0].values, std::vector{4});
+  EXPECT_EQ(needs[1].kind, sConditionUI::Research);
+  EXPECT_EQ(needs[1].values, (std::vector{5, 2003}));
+  EXPECT_EQ(needs[2].values, std::vector{900});
+  EXPECT_EQ(needs[3].values, (std::vector{2, 70}));
+
+  row.redStone = row.yellowStone = 0;
+  EXPECT_EQ(ZelSkillPopup::conditionsOf(row).back().values, (std::vector{-1, 0}));
+}
+
+TEST(Storeroom, FillsOnlyTheFirstNumberOfItsPatchableText) {
+  EXPECT_EQ(NpcBellturiInventory::fillFirstNumber("Needs Bellturi at level %d", 4), "Needs Bellturi at level 4");
+  // A stray placeholder of a patched table is shown, never read as a format.
+  EXPECT_EQ(NpcBellturiInventory::fillFirstNumber("%s at %d, then %d %n", 25), "%s at 25, then %d %n");
+  EXPECT_EQ(NpcBellturiInventory::fillFirstNumber("No number", 3), "No number");
+}
+
+TEST(Cafeteria, ShowsTheFirstStoneWithACost) {
+  CombineRecipe recipe;
+  recipe.blueStone = 5;
+  recipe.yellowStone = 7;
+  EXPECT_STREQ(shownStone(recipe).icon, "ui_icon_bluestone.png");
+  EXPECT_EQ(shownStone(recipe).cost, 5);
+  EXPECT_EQ(shownStone(CombineRecipe{}).cost, 0);
+  EXPECT_STREQ(shownStone(CombineRecipe{}).icon, "ui_icon_redstone.png");
+}
+
+TEST(Cafeteria, CutsADescriptionIntoTwoLines) {
+  EXPECT_EQ(splitLines("One line"), (std::pair<std::string, std::string>{"One line", ""}));
+  EXPECT_EQ(splitLines("One<br>two<br>three"), (std::pair<std::string, std::string>{"One", "two"}));
+}
+
+TEST(Cafeteria, AJobWhoseRecipeIsGoneShowsNoDishOfAnEarlierJob) {
+  ScreenDriver ui;
+  auto& screen = ui.open<GameFoodTuvelinCombine>();
+  auto& cook = GlobalGameEventMgr::getInstancePtr()->foodCook.add();
+  cook.setTimes(600, 600);
+  cook.recipeId = 1;
+  LayerEventMgr::DirectEvent(EventId::CookingChanged);
+  ui.step();
+  EXPECT_EQ(ui.text("text_food_name_cooked"), "Rice Ball");
+
+  cook.recipeId = 999;
+  LayerEventMgr::DirectEvent(EventId::CookingChanged);
+  ui.step();
+  EXPECT_EQ(ui.get<engine::Text>("text_food_name_cooked").text(), "");
+  EXPECT_TRUE(ui.get("node_food_card > node_material_img").children().empty());
+  (void)screen;
+}

@@ -1,0 +1,239 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/clock.h"
+#include "engine/core/diagnostics.h"
+#include "server/local_server.h"
+#include "support/engine/socket_probe.h"
+#include "tests/server/test_realm.h"
+#include "tests/server/wire_client.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Ne;
+using testing::SizeIs;
+
+int codeOf(const Json::Value& reply) {
+  return reply[1].asInt();
+}
+
+constexpr int kNotFound = static_cast<int>(ResultCode::NotFound);
+constexpr int kNoSession = static_cast<int>(ResultCode::DuplicateUser);
+
+struct AccessTest : testing::Test {
+  AccessTest() {
+    engine::Clock::instance().freezeAt(TestRealm::kStartTime);
+    engine::Clock::instance().setUtcOffset({});
+    EXPECT_TRUE(ann.join("Ann"));
+  }
+  ~AccessTest() override { engine::Clock::instance().reset(); }
+
+  /// A body that names Ann and has no session.
+  [[nodiscard]] std::string onlyUid(std::string_view more = {}) const {
+    return fmt::format(R"({{"uid":{}{}}})", ann.id, more);
+  }
+
+  TempDir folder;
+  LocalServer server{{folder.path() / "data"}};
+  WireClient ann{server.origin()};
+};
+
+TEST_F(AccessTest, AUserIdAloneOpensNoSessionAndReadsNothing) {
+  WireClient stranger{server.origin(), ann.id};
+  EXPECT_FALSE(stranger.logIn());
+  EXPECT_EQ(codeOf(stranger.login), kNotFound);
+  EXPECT_EQ(codeOf(stranger.post("account_link", onlyUid(R"(,"id":"stolen","platform":1)"))), kNotFound);
+  EXPECT_EQ(codeOf(stranger.post("account_login", R"({"id":"stolen"})")),
+            static_cast<int>(ResultCode::NotFoundAccount));
+
+  for (const std::string_view command :
+       {"npc_list", "chr_card_inven", "consume_item_inven", "msg_detail", "stage_clear_info", "world_load_object"}) {
+    const std::string body = onlyUid(R"(,"index":1,"type":0)");
+    EXPECT_EQ(codeOf(stranger.post(command, body)), kNoSession) << command;
+    EXPECT_THAT(codeOf(ann.post(command, body)), Ne(kNoSession)) << command;
+  }
+  EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), 0);
+
+  // A second device gets in through the sign-in, which the player's own device id stands for here.
+  WireClient phone{server.origin(), ann.id};
+  EXPECT_EQ(codeOf(phone.post("account_login", R"({"id":"Ann"})")), 0);
+  EXPECT_TRUE(phone.logIn());
+  EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), kNoSession);
+}
+
+TEST_F(AccessTest, TheTicketLastsADayPastTheLastLogin) {
+  for (const auto away : {1h, 23h, 23h}) {
+    engine::Clock::instance().advance(away);
+    EXPECT_TRUE(ann.logIn()) << away.count();
+  }
+  engine::Clock::instance().advance(25h);
+  EXPECT_FALSE(ann.logIn());
+  EXPECT_EQ(codeOf(ann.post("account_login", R"({"id":"Ann"})")), 0);
+  EXPECT_TRUE(ann.logIn());
+}
+
+TEST_F(AccessTest, GuildChatIsListedOnlyToAMember) {
+  constexpr GuildId kGuild = 7;
+  WireClient bob{server.origin()};
+  ASSERT_TRUE(bob.join("Bob"));
+  server.edit([&](Game& game) { game.user(ann.id).profile.guild = kGuild; });
+  const std::string body = fmt::format(R"({{"guild_uid":{},"start":0}})", kGuild);
+  EXPECT_EQ(codeOf(ann.post("guild_chat_list", body)), 0);
+  EXPECT_EQ(codeOf(bob.post("guild_chat_list", body)), static_cast<int>(ResultCode::HaveNotGuild));
+  EXPECT_EQ(codeOf(WireClient{server.origin()}.post("guild_chat_list", body)),
+            static_cast<int>(ResultCode::HaveNotGuild));
+}
+
+TEST_F(AccessTest, ARequestFromAWebPageOrUnderAForeignNameIsForbiddenAndChangesNothing) {
+  const auto before = ann.post("userinfo_refresh", ann.keys());
+  const std::string port = std::to_string(server.port());
+  const std::string address = server.origin() + "/ls/user_represent_chr.php";
+  const std::string body = "json=" + ann.keys(fmt::format(R"(,"index":{})", ann.login[2][14].asUInt() + 1));
+  for (const std::string& header :
+       std::vector<std::string>{"Origin: http://example.com", "Origin: null", "Host: attacker.example:" + port,
+                                "Host: 127.0.0.1", "Host: localhost:1"}) {
+    EXPECT_EQ(engine::httpTransfer({.url = address, .body = body, .headers = {header}}).status, 403) << header;
+  }
+  const std::vector<std::string> handshake{"Connection: Upgrade", "Upgrade: websocket", "Sec-WebSocket-Version: 13",
+                                           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==", "Origin: http://example.com"};
+  EXPECT_EQ(engine::httpTransfer({server.origin() + "/socket.io/?EIO=4&transport=websocket", {}, handshake}).status,
+            403);
+  EXPECT_EQ(
+      engine::httpTransfer({.url = server.versionBase() + "1.aos", .headers = {"Host: localhost:" + port}}).status,
+      200);
+  EXPECT_EQ(ann.post("userinfo_refresh", ann.keys()), before);
+}
+
+TEST(UnknownCommandsTest, ManyNamesAreCountedNotKept) {
+  TestRealm realm;
+  for (int number = 0; number < 20'000; ++number) {
+    const std::string name = fmt::format("name_{}", number);
+    ASSERT_EQ(realm.send(CommandId{0, name}, {}).code(), ResultCode::NotFound);
+  }
+  const auto misses = engine::diagnostics::take();
+  EXPECT_THAT(misses, SizeIs(testing::Le(3U)));
+  EXPECT_EQ(misses.front().detail, "no such command");
+}
+
+TEST(DiagnosticsTest, APastTheBoundMissesAreOnlyCounted) {
+  for (int number = 0; number < 20'000; ++number)
+    engine::diagnostics::report(engine::diagnostics::Kind::Data, "n", std::to_string(number));
+  const auto misses = engine::diagnostics::take();
+  ASSERT_EQ(misses.size(), 257U);
+  EXPECT_EQ(misses.back().detail, "19744 more misses were not kept");
+  EXPECT_TRUE(engine::diagnostics::take().empty());
+}
+
+/// A WebSocket that logs in to the push channel and then reads no more, with a small receiving buffer.
+class SilentPeer {
+ public:
+  SilentPeer(uint16_t port, const std::string& login) {
+    file_ = socket(AF_INET, SOCK_STREAM, 0);
+    const int buffer = 4096;
+    setsockopt(file_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(file_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    write(
+        fmt::format("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n"
+                    "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n",
+                    port));
+    readUntil("\r\n\r\n");
+    frame("40");
+    frame(R"(42["req_login",)" + login + "]");
+    std::this_thread::sleep_for(200ms);  // Enough for the login to be handled.
+  }
+  ~SilentPeer() { close(file_); }
+  SilentPeer(const SilentPeer&) = delete;
+  SilentPeer& operator=(const SilentPeer&) = delete;
+
+  /// Reads on until the server has cut the connection; false if it has not within `limit`.
+  bool isCut(std::chrono::seconds limit) {
+    const timeval wait{1, 0};
+    setsockopt(file_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::array<char, 65536> bytes{};
+    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+      const ssize_t got = recv(file_, bytes.data(), bytes.size(), 0);
+      if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return true;
+    }
+    return false;
+  }
+
+ private:
+  void write(std::string_view bytes) {
+    EXPECT_EQ(send(file_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+  }
+
+  /// A masked text frame, with a mask of zeros.
+  void frame(const std::string& text) {
+    ASSERT_LT(text.size(), 126U);
+    std::string bytes{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0};
+    write(bytes + text);
+  }
+
+  void readUntil(std::string_view end) {
+    std::string seen;
+    char byte = 0;
+    while (!seen.ends_with(end) && recv(file_, &byte, 1, 0) == 1) seen += byte;
+  }
+
+  int file_ = -1;
+};
+
+size_t residentBytes() {
+  std::ifstream status{"/proc/self/status"};
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+TEST_F(AccessTest, SocketsThatDoNotReadAreCutAndHoldLittle) {
+  std::vector<WireClient> players;
+  std::vector<std::unique_ptr<SilentPeer>> peers;
+  for (int number = 0; number < 30; ++number) {
+    ASSERT_TRUE(players.emplace_back(WireClient{server.origin()}).join(fmt::format("P{}", number)));
+    peers.push_back(std::make_unique<SilentPeer>(server.port(), players.back().keys()));
+  }
+  const size_t before = residentBytes();
+  const std::string filler(4000, 'x');
+  for (int round = 0; round < 10; ++round) {
+    server.edit([&](Game& game) {
+      for (int number = 0; number < 300; ++number) game.pushWorld(PushType::Attack, filler);
+    });
+  }
+  EXPECT_LT(residentBytes() - before, size_t{100} << 20);
+  for (auto& peer : peers) EXPECT_TRUE(peer->isCut(10s));
+}
+
+TEST_F(AccessTest, ASessionHasOneSocketAndChatHasARate) {
+  SilentPeer first{server.port(), ann.keys()};
+  SocketProbe second{server.origin(), {"res_login", "res_chat"}};
+  EXPECT_THAT(second.settle(), ElementsAre("connect"));
+  second.client.emit("req_login", ann.keys());
+  EXPECT_THAT(second.settle(), ElementsAre("res_login [0]"));
+  EXPECT_TRUE(first.isCut(5s));
+
+  for (int line = 0; line < 30; ++line) second.client.emit("req_chat", R"({"type":0,"chat":"flood"})");
+  std::vector<std::string> heard;
+  for (std::string next; (next = second.next()) != "nothing";) {
+    heard.push_back(next);
+    if (heard.size() > 10) break;
+  }
+  EXPECT_THAT(heard, SizeIs(testing::AllOf(testing::Ge(5U), testing::Le(7U))));
+}
+
+}  // namespace
+}  // namespace server
