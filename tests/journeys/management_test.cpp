@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "battle/flow/events/game_action_manager.h"
+#include "cards/book/game_illustrate_char_info.h"
+#include "cards/book/game_illustrate_popup.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/full/list_item_cards.h"
 #include "cards/widgets/square/game_card_item_frame_square.h"
@@ -158,6 +160,40 @@ TEST_F(Management, TheHudOpensOnTheRepresentativeAndEveryOrderSortsTheList) {
   EXPECT_EQ(listed().size(), 4U);
   EXPECT_EQ(text("num_card_now"), "4");
   player.screenshot("management_equipment");
+}
+
+TEST_F(Management, TheCardPictureGradeUpAndBookButtonsOfTheCharacterPanel) {
+  player.edit([&](server::User& user) {  // fully grown at its grade, so the panel offers the grade-up
+    server::Card& card = user.cards.character(roxy);
+    card.level = 5;
+    card.reinforce = 5;
+  });
+  player.relogin();
+  openFromHud();
+  auto* front = popup->find<engine::Node>("node_char_card_front");
+  ASSERT_TRUE(front);
+  EXPECT_FALSE(front->isVisible());
+  tap("button_show_card");
+  EXPECT_TRUE(front->isVisible()) << "the card picture comes up over the figure";
+  EXPECT_FALSE(front->children().empty());
+  player.screenshot("management_card_picture");
+  tap("button_show_card");
+  EXPECT_FALSE(front->isVisible());
+
+  // The training facility is not built yet: the tap leaves the panel as it was.
+  ASSERT_FALSE(popup->find<engine::Node>("button_level_up")->isVisible());
+  tap("button_grade_up");
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->info()->card()->m_nSvIndex, roxy);
+  player.run(3s);  // the lobby's word that the facility is closed fades
+
+  tap("button_guide_link");
+  player.run(0.5s);
+  auto* book = dynamic_cast<GameIllustratePopup*>(player.layer().FindPopupUI(PopupId::Illustrate));
+  ASSERT_TRUE(book && book->isVisible()) << "the book opens";
+  EXPECT_EQ(book->characterPage().characterId(), kRoxy) << "on the character's own page";
+  EXPECT_EQ(book->characterPage().grade(), 1);
+  player.screenshot("management_book_page");
 }
 
 TEST_F(Management, SoldCardsPayTheTotalShownAndLeaveTheList) {
