@@ -139,8 +139,11 @@ TEST_F(PlayerInfo, JewelsAreFilledSwappedSavedAndSold) {
   tap("button_juwel_change");
   player.run(0.5s);
   player.screenshot("player_jewels");
+  constexpr std::string_view kNoBonus = "No bonus yet: fill the slots above.";
+  EXPECT_TRUE(player.seesText(kNoBonus)) << "an empty deck says so in place of its bonus list";
 
   tap("button_auto");
+  EXPECT_FALSE(player.seesText(kNoBonus));
   auto* popup = dynamic_cast<GamePlayerInfoJewelUI*>(player.layer().GetPopupUI(PopupId::PlayerJewel));
   ASSERT_TRUE(popup);
   tap(jewelCard(1001));
@@ -175,6 +178,7 @@ TEST_F(PlayerInfo, JewelsAreFilledSwappedSavedAndSold) {
   tap("button_reset");
   EXPECT_TRUE(popup->isVisible());
   EXPECT_EQ(player.text("text_equip_info_1"), "");
+  EXPECT_TRUE(player.seesText(kNoBonus));
   EXPECT_TRUE(popup->deck().changed());
 
   EXPECT_THAT(popup->deck().saved(), testing::ElementsAre(1001, 2001, 0, 0, 0, 0));
