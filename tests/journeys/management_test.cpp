@@ -1,5 +1,9 @@
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "battle/flow/events/game_action_manager.h"
 #include "cards/book/game_illustrate_char_info.h"
@@ -277,10 +281,15 @@ TEST_F(Management, AnInventoryStepCostsTheGemsShown) {
   tap("button_plus");
   player.waitForMessage(MessageId::AskExpandCharInventory);
   player.screenshot("management_expansion");
+  const std::vector<std::string> offer = player.texts();
   player.confirm();
   player.settle();
-  EXPECT_GT(ItemManager::getInstancePtr()->m_nCharInvenMax, capacity);
+  const int grown = ItemManager::getInstancePtr()->m_nCharInvenMax;
+  EXPECT_GT(grown, capacity);
   EXPECT_LT(player.cash(eCashType::Gem), gems);
+  EXPECT_THAT(offer, testing::Contains(std::to_string(gems - player.cash(eCashType::Gem))))
+      << "the gems drop by the price offered";
+  EXPECT_THAT(offer, testing::Contains(fmt::format("{} -> {}", capacity, grown)));
   EXPECT_EQ(text("num_card_max"), std::to_string(ItemManager::getInstancePtr()->m_nCharInvenMax));
 }
 
