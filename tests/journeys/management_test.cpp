@@ -248,9 +248,24 @@ TEST_F(Management, AnUnwornPieceTakesTheWornOnesSlotThroughTheComparison) {
 }
 
 TEST_F(Management, LocksLeavesTheDecksAndChangesTheRepresentative) {
-  player.edit([&](server::User& user) { server::saveDeck(user, server::DeckKind::Stage, {pip, 0, 0, 0}); });
+  player.edit([&](server::User& user) {
+    server::saveDeck(user, server::DeckKind::Stage, {pip, 0, 0, 0});
+    server::saveDeck(user, server::DeckKind::WorldSkill, {mina, 0, 0, 0, 0, 0});
+  });
   player.relogin();
   openFromHud();
+  tap("button_tap_item");
+  tapCard<GameManagementItemCard>(spare);
+  ASSERT_TRUE(popup->itemInfo()->isVisible());
+  for (const bool locked : {true, false}) {
+    player.tap(popup->itemInfo()->get<engine::Node>("button_lock"));
+    player.settle();
+    EXPECT_EQ(inventory().FindItemSvIndex(spare)->m_bLock, locked) << "the piece's lock";
+    player.edit([&](server::User& user) { EXPECT_EQ(user.cards.equipment(spare).locked, locked); });
+  }
+  player.tap(popup->itemInfo()->get<engine::Node>("button_cancel"));
+  player.step(3);
+  tap("button_tap_char");
   tapCard<GameManagementCharCard>(pip);
   tap("button_lock");
   player.settle();
@@ -271,7 +286,13 @@ TEST_F(Management, LocksLeavesTheDecksAndChangesTheRepresentative) {
   player.confirm();
   player.waitForMessage(MessageId::RepresentCharChanged);
   EXPECT_EQ(userInfo().mainCardId, pip);
-  player.edit([&](server::User& user) { EXPECT_EQ(user.profile.leader, pip); });
+  player.settle();
+  player.edit([&](server::User& user) {
+    EXPECT_EQ(user.profile.leader, pip);
+    EXPECT_TRUE(std::ranges::all_of(server::deckOf(user, server::DeckKind::WorldSkill).slots, [](CardId slot) {
+      return slot == 0;
+    })) << "a new representative empties the world skill deck";
+  });
 }
 
 TEST_F(Management, AnInventoryStepCostsTheGemsShown) {
