@@ -130,3 +130,21 @@ TEST(GatehouseTotal, TheTotalIsCutTowardZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ServicesLook, EveryServiceScreenOpensOnAWideWindow) {
+  const std::pair<PopupId, const char*> screens[] = {
+      {PopupId::SchoolSecurity, "wide_gatehouse"},    {PopupId::RokSoldier, "wide_guard_soldiers"},
+      {PopupId::SchoolStation, "wide_station"},       {PopupId::SchoolTransport, "wide_transport"},
+      {PopupId::SupportGather, "wide_rally_support"}, {PopupId::TransTarget, "wide_transport_picker"},
+  };
+  for (const auto& [id, shot] : screens) {
+    LobbyDriver driver{{2340, 1080}};
+    driver.open(id);
+    driver.step(3);
+    driver.screenshot(shot);
+  }
+}
+
+}  // namespace
