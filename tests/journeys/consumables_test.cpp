@@ -15,6 +15,7 @@
 #include "shop/consumables/game_consume_item_ui.h"
 #include "shop/consumables/game_consume_list_card.h"
 #include "shop/consumables/game_item_use_popup.h"
+#include "shop/speedup/game_use_consume_popup.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/popups/marches/march_recall.h"
@@ -288,6 +289,18 @@ TEST_F(Consumables, TheInfoPopupAndTheRecallHookShowTheirItem) {
   player.tap("button_use");
   player.settle();
   EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"consume_item_use"});
+}
+
+TEST_F(Consumables, TheTopBarsPlusOffersTheConsumablesOfThatResource) {
+  player.tap("bg_gold > button_gold");
+  player.run(0.5s);
+  auto* popup = dynamic_cast<GameUseConsumePopup*>(player.layer().FindPopupUI(PopupId::UseConsume));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->consumeType(), ConsumeType::Gold);
+  ASSERT_FALSE(popup->items().empty()) << "the piggy banks give gold";
+  EXPECT_EQ(popup->items().front()->data->id, kPiggyBank);
+  player.screenshot("consumables_top_bar_gold");
 }
 
 TEST_F(Consumables, OnAWideWindowTheBagAndItsPopupsFitIt) {
