@@ -406,6 +406,7 @@ TEST(Shop, TheLevelRewardFundAndPackageEventsShowAndClaim) {
   EXPECT_EQ(giftCount(), gifts + 1);
   player.back();
   player.settle();
+  player.run(2s);  // the claimed reward's flight ends
 
   player.open(PopupId::FundEvent);
   player.screenshot("fund_event_before");
