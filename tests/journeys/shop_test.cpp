@@ -15,7 +15,6 @@
 #include "shop/events/attendance/game_attend_event_btn.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
-#include "shop/events/gift_box/game_gift_box_popup.h"
 #include "shop/events/packages/game_level_up_event_ui.h"
 #include "shop/model/kept_receipts.h"
 #include "shop/store/game_shop_popup_ui.h"
@@ -351,27 +350,24 @@ TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
   EXPECT_TRUE(player.sees("node_impossible") && !player.sees("node_possible"));
   player.screenshot("gift_box_waiting");
   player.back();
-  player.skip(31min);
-  player.settle();
-  player.tap("button_gift_box");
-  player.settle();
-  ASSERT_TRUE(player.sees("node_possible"));
-  EXPECT_EQ(player.text("button_possible > num"), "(1/20)");
-  EXPECT_FALSE(player.sees("icon_bonus"));
-  player.screenshot("gift_box_ready");
-  auto& popup = dynamic_cast<GameGiftBoxPopup&>(*player.layer().FindPopupUI(PopupId::GiftBox));
-  GlobalGameEventMgr::getInstancePtr()->giftBox.first()->boxNumber = 5;
-  popup.setUI();
-  EXPECT_TRUE(player.sees("icon_bonus")) << "every fifth box is the bonus box";
-  GlobalGameEventMgr::getInstancePtr()->giftBox.first()->boxNumber = 1;
-  player.tap("button_possible");
-  player.settle();
-  player.run(1s);
-  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::GiftBox)->isVisible());
-  const GiftBoxEvent* box = GlobalGameEventMgr::getInstancePtr()->giftBox.first();
-  ASSERT_TRUE(box);
-  EXPECT_FALSE(box->openSent);
-  EXPECT_GT(box->secondsLeft(), 1700);
+  for (int number = 1; number <= 5; ++number) {
+    player.skip(31min);
+    player.settle();
+    player.tap("button_gift_box");
+    player.settle();
+    ASSERT_TRUE(player.sees("node_possible")) << number;
+    EXPECT_EQ(player.text("button_possible > num"), fmt::format("({}/20)", number));
+    EXPECT_EQ(player.sees("icon_bonus"), number == 5) << "every fifth box is the bonus box, box " << number;
+    if (number == 1 || number == 5) player.screenshot(fmt::format("gift_box_ready_{}", number));
+    player.tap("button_possible");
+    player.settle();
+    player.run(1s);
+    EXPECT_FALSE(player.layer().FindPopupUI(PopupId::GiftBox)->isVisible()) << number;
+    const GiftBoxEvent* box = GlobalGameEventMgr::getInstancePtr()->giftBox.first();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->openSent);
+    EXPECT_GT(box->secondsLeft(), 1700) << "receiving restarts the countdown";
+  }
 }
 
 TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
@@ -410,6 +406,7 @@ TEST(Shop, TheLevelRewardFundAndPackageEventsShowAndClaim) {
   EXPECT_EQ(giftCount(), gifts + 1);
   player.back();
   player.settle();
+  player.run(2s);  // the claimed reward's flight ends
 
   player.open(PopupId::FundEvent);
   player.screenshot("fund_event_before");

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Button;
-}
+class ListView;
+}  // namespace engine
 
 /// A page of the shop. It gets its goods and picture from the shop's file once, and shows what the player's
 /// purchases say each time it is shown. Buttons keep pointers into the goods, which are not resized once read.
@@ -36,6 +37,18 @@ class GameShopChildUI : public CGameUI {
   void buy(const sShopGoodsInfo* goods);
   /// The buttons "<prefix>1", "<prefix>2", ... while they exist, each bound to buying the goods of its place.
   std::vector<engine::Button*> bindNumberedButtons(std::string_view prefix);
+  /// Makes a cell of this kind for the goods entry, priced from its table, and adds it to the list. Null when the
+  /// cell could not be made.
+  template <class Cell>
+  Cell* addGoodsCell(size_t index, engine::ListView* list) {
+    const engine::Ref<Cell> cell = CreateUI<Cell>(ownerLayer());
+    if (!cell) return nullptr;
+    static_cast<CGameUI&>(*cell).Start();
+    const bool priced = updateEntry(index);
+    cell->SetGoods(&goods_[index], priced);
+    AddListView(cell, list);
+    return cell;
+  }
 
   std::string picture_;
   std::vector<sShopGoodsInfo> goods_;

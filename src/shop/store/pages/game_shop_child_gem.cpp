@@ -26,13 +26,7 @@ void GameShopChildGem::SetShopUI() {
   cells_.clear();
   for (size_t k = 0; k < goods_.size(); ++k) {
     if (isSoldOut(goods_[k])) continue;
-    const engine::Ref<GameShopGemCellUI> cell = CreateUI<GameShopGemCellUI>(ownerLayer());
-    if (!cell) continue;
-    static_cast<CGameUI&>(*cell).Start();
-    const bool priced = updateEntry(k);
-    cell->SetGoods(&goods_[k], priced);
-    cells_.push_back(cell);
-    AddListView(cell, list_);
+    if (auto* cell = addGoodsCell<GameShopGemCellUI>(k, list_)) cells_.push_back(cell);
   }
 }
 

@@ -14,13 +14,7 @@ bool GameShopChildRelay::init() {
 void GameShopChildRelay::SetShopUI() {
   GameShopChildUI::SetShopUI();
   for (size_t k = 0; k < goods_.size(); ++k) {
-    const engine::Ref<GameShopRelayGoods> cell = CreateUI<GameShopRelayGoods>(ownerLayer());
-    if (!cell) continue;
-    static_cast<CGameUI&>(*cell).Start();
-    const bool priced = updateEntry(k);
-    cell->SetGoods(&goods_[k], priced);
-    cells_.push_back(cell);
-    AddListView(cell, list_);
+    if (auto* cell = addGoodsCell<GameShopRelayGoods>(k, list_)) cells_.push_back(cell);
   }
 }
 
