@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "school/services/model/cure_queue.h"
+#include "support/json.h"
+#include "support/screen_driver.h"
 
 namespace {
 
@@ -70,4 +74,24 @@ TEST(CureQueue, AutoSelectTakesTheFirstInjuredCardsUpToTheMaximum) {
   EXPECT_EQ(queue.ids(), (std::vector<unsigned>{1, 2, 3, 4}));
   queue.autoSelect({1, 2}, 0);
   EXPECT_TRUE(queue.ids().empty());
+}
+
+TEST(CureNeeds, ACardIsPricedByTheRowOfItsGradeAndAGoneCardOrAGradeWithoutARowAddNothing) {
+  ScreenDriver driver;
+  ItemManager& items = *ItemManager::getInstancePtr();
+  items.Init();
+  items.LoadCharCard(json("[71, 10101, 3, 1, 0, 1, 0, 1]"));
+  ASSERT_EQ(items.inventory().characters().size(), 1U);
+  const GameItem* card = items.inventory().characters().front();
+  const auto row = cureNeedsOf(3);
+  ASSERT_TRUE(row.has_value());
+  EXPECT_GT(row->seconds, 0);
+  EXPECT_FALSE(cureNeedsOf(999).has_value());
+
+  const auto needs = queueNeeds({987654321U, card->m_nIndex}, items.inventory());
+  ASSERT_EQ(needs.size(), 1U);
+  EXPECT_EQ(needs[0].seconds, row->seconds);
+  EXPECT_EQ(needs[0].gold, row->gold);
+  EXPECT_EQ(needs[0].stone, row->stone);
+  items.Init();
 }

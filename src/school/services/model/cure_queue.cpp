@@ -4,7 +4,29 @@
 #include <cmath>
 #include <limits>
 
+#include "data/normal_data_mgr.h"
+#include "data/records/grades.h"
+#include "data/table_set.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
+
+std::optional<CureNeeds> cureNeedsOf(int grade) {
+  for (const DataCommonGrade& row : gameTables().all<DataCommonGrade>()) {
+    if (row.grade == grade) return CureNeeds{row.cureTime, row.cureGold, row.cureStone};
+  }
+  return std::nullopt;
+}
+
+std::vector<CureNeeds> queueNeeds(const std::vector<unsigned>& cardIds, const GameInventory& inventory) {
+  std::vector<CureNeeds> needs;
+  for (const unsigned id : cardIds) {
+    const GameItem* card = inventory.FindItem(id);
+    if (!card) continue;
+    if (const auto row = cureNeedsOf(card->m_nGrade)) needs.push_back(*row);
+  }
+  return needs;
+}
 
 int64_t cureShare(float bonusPercent, int64_t amount) {
   const float factor = (100 - bonusPercent) * 0.01F;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+class GameInventory;
 class ItemManager;
 
 /// One card's cure needs, as its grade row gives them.
@@ -19,6 +21,11 @@ struct CureTotals {
   int64_t stone = 0;
   int gems = 0;
 };
+
+/// The cure needs of a grade: its first row in id order; none when no row has the grade.
+[[nodiscard]] std::optional<CureNeeds> cureNeedsOf(int grade);
+/// The needs of the queued cards that still exist and have a grade row, in queue order.
+[[nodiscard]] std::vector<CureNeeds> queueNeeds(const std::vector<unsigned>& cardIds, const GameInventory& inventory);
 
 /// An amount reduced by a bonus in percent, rounded up, in single precision as the server does it.
 [[nodiscard]] int64_t cureShare(float bonusPercent, int64_t amount);
