@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/actors/fighter/character.h"
+#include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/npc_info/npc_ability_line.h"
 #include "support/screen_driver.h"
+#include "world/map/model/world_affect_manager.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ class NpcInfo : public testing::Test {
 };
 
 TEST_F(NpcInfo, EveryAbilityLineIsWrittenWhateverThereIsToShow) {
-  const int abilities[] = {71, 999999};
+  const int abilities[] = {56, 999999};
   const NpcAbilityLine known = NpcAbilityLine::of(abilities, 0, 3);
   EXPECT_TRUE(known.icon && known.arrow);
   EXPECT_FALSE(known.name.empty() || known.now.empty() || known.next.empty());
@@ -87,3 +89,13 @@ TEST_F(NpcInfo, ARedrawKeepsTheFigureAndItsLevelUp) {
 }
 
 }  // namespace
+
+TEST(JobBoardContent, TheSlotAbilityIsReadByItsBonusNumberAndOpensASlotEveryFiveLevels) {
+  ScreenDriver driver;
+  for (const int level : {1, 4, 5, 10, 24, 25}) {
+    const DataNpcWorldAffect* row = WorldAffectManager::GetNpcWorldAffect(56, level);
+    ASSERT_NE(row, nullptr) << level;
+    EXPECT_EQ(row->affectKind, WorldAffectType::ArbeitSlotPlus);
+    EXPECT_EQ(row->affectValue, static_cast<float>(1 + level / 5)) << level;
+  }
+}
