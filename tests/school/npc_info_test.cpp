@@ -7,6 +7,7 @@
 #include "player/school/lobby_npc_manager.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/npc_info/npc_ability_line.h"
+#include "school/services/model/part_time_slots.h"
 #include "support/screen_driver.h"
 #include "world/map/model/world_affect_manager.h"
 
@@ -98,4 +99,18 @@ TEST(JobBoardContent, TheSlotAbilityIsReadByItsBonusNumberAndOpensASlotEveryFive
     EXPECT_EQ(row->affectKind, WorldAffectType::ArbeitSlotPlus);
     EXPECT_EQ(row->affectValue, static_cast<float>(1 + level / 5)) << level;
   }
+}
+
+TEST(JobBoardContent, EachSlotShowsItsLockUntilTheStaffReachItsOpeningLevel) {
+  ScreenDriver driver;
+  const int opening[part_time::kSlotCount] = {1, 5, 10, 15, 20, 25};
+  for (int slot = 0; slot < part_time::kSlotCount; ++slot) {
+    const int level = part_time::openLevel(slot);
+    EXPECT_EQ(level, opening[slot]) << slot;
+    EXPECT_FALSE(part_time::isLocked(level, level));
+    EXPECT_TRUE(part_time::isLocked(level, level - 1));
+  }
+  // No level opens a seventh slot, so nothing holds it back.
+  EXPECT_EQ(part_time::openLevel(part_time::kSlotCount), 0);
+  EXPECT_FALSE(part_time::isLocked(0, 0));
 }
