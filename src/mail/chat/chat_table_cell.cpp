@@ -71,7 +71,8 @@ LineParts makeLine(std::string_view file, const sChatInfo& line, float minimumWi
   if (parts.time) parts.time->setText(line.time);
   if (parts.text->textSize().width > kWrapWidth) parts.text->setWrapWidth(kWrapWidth);
   const Size textSize = parts.text->textSize();
-  const Size bubble{std::max(textSize.width + kBubblePad, minimumWidth), textSize.height + kBubblePad};
+  // The text keeps a margin of half the padding on its left and right.
+  const Size bubble{std::max(textSize.width + 2 * kBubblePad, minimumWidth), textSize.height + kBubblePad};
   parts.bubble->setContentSize(bubble);
   parts.node->setContentSize({bubble.width, bubble.height + kLineGap});
   if (!linkParts(line.link).empty()) {
