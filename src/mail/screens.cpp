@@ -1,8 +1,12 @@
 #include "mail/screens.h"
 
 #include "mail/chat/game_chat_popup.h"
+#include "mail/letters/game_post_msg_detail_popup.h"
+#include "mail/letters/game_post_send_popup.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerMailScreens(LobbyScreens& screens) {
   screens.addPopup<GameChatPopup>(PopupId::Chat);
+  screens.addPopup<GamePostSendPopup>(PopupId::PostSend);
+  screens.addPopup<GamePostMsgDetailPopup>(PopupId::PostDetail);
 }

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/text_field.h"
+#include "registry/message_id.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+using namespace engine;
+
+namespace {
+
+class Mail : public testing::Test {
+ protected:
+  void write(std::string_view receiver, std::string_view title, std::string_view message) {
+    player.open(PopupId::PostSend);
+    player.type("text_field_recieve_player_id", receiver);
+    player.type("text_field_mail_title", title);
+    player.type("text_field_mail_message", message);
+  }
+
+  [[nodiscard]] const std::vector<PopupId>& history() const {
+    return dynamic_cast<LobbyLayer&>(player.layer()).history();
+  }
+
+  Player player{Account::afterTutorial()};
+};
+
+TEST_F(Mail, ALetterGoesMaskedToTheNameAsTyped) {
+  // A name that holds a listed word still receives letters.
+  const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Idiotbea"));
+  write("Idiotbea", "you idiot", "see you idiot");
+  player.screenshot("mail_writer");
+  player.tap("button_send");
+  player.settle();
+  player.waitForMessage(MessageId::LetterSent);
+  player.confirm();
+  EXPECT_FALSE(player.find("text_field_mail_title"));
+
+  const Answer list = pen.send(CommandId::MsgList);
+  const std::string all = list.json.toStyledString();
+  EXPECT_THAT(all, testing::HasSubstr("you *****"));
+  EXPECT_THAT(all, testing::HasSubstr("see you *****"));
+  EXPECT_THAT(all, testing::Not(testing::HasSubstr("idiot\"")));
+
+  player.open(PopupId::PostSend);
+  EXPECT_EQ(player.get<TextField>("text_field_mail_title").text(), "");
+}
+
+TEST_F(Mail, CancellingTheWriterTakesItsBackStep) {
+  write("Bea", "Hello", "");
+  player.tap("button_cancel");
+  player.settle();
+  EXPECT_FALSE(player.find("text_field_mail_title"));
+  EXPECT_THAT(history(), testing::Not(testing::Contains(PopupId::PostSend)));
+  player.open(PopupId::PostSend);
+  EXPECT_EQ(player.get<TextField>("text_field_mail_title").text(), "");
+}
+
+TEST_F(Mail, AnEmptyFieldIsRefusedOnThePhone) {
+  write("", "", "");
+  player.tap("button_send");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), testing::Not(testing::Contains("msg_send")));
+  player.screenshot("mail_writer_empty");
+}
+
+}  // namespace
