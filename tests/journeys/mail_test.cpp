@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/text_field.h"
+#include "mail/model/game_post_manager.h"
+#include "player/item_manager.h"
 #include "registry/message_id.h"
+#include "server/account/user.h"
+#include "server/mail/mail.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -62,6 +66,33 @@ TEST_F(Mail, AnEmptyFieldIsRefusedOnThePhone) {
   player.settle();
   EXPECT_THAT(player.takeCommands(), testing::Not(testing::Contains("msg_send")));
   player.screenshot("mail_writer_empty");
+}
+
+TEST_F(Mail, AGiftListsItsGoodsAndReceivingAddsThem) {
+  player.edit([](server::User& user) {
+    server::storeGift(user, {.kind = GiftKind::Operator,
+                             .goods = {{eReward::Gold, 0, 5000}, {eReward::Gem, 0, 30}, {eReward::RedStone, 0, 1200}}});
+  });
+  player.relogin();
+  GamePostManager& mail = *GamePostManager::getInstancePtr();
+  ASSERT_EQ(mail.posts(ePostTabType::Gift).size(), 1u);
+  const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t gems = player.cash(eCashType::Gem);
+  mail.m_nCurrentPost = gift;
+  mail.getPostDetail(gift);
+  player.settle();
+  player.waitFor("button_reward");
+  player.run(0.5s);
+  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"5,000", "30", "1,200"}));
+  player.screenshot("mail_gift_detail");
+
+  player.tap("button_reward");
+  player.settle();
+  EXPECT_FALSE(player.find("button_reward"));
+  EXPECT_EQ(player.cash(eCashType::Gold), gold + 5000);
+  EXPECT_EQ(player.cash(eCashType::Gem), gems + 30);
+  EXPECT_TRUE(mail.posts(ePostTabType::Gift).empty());
 }
 
 }  // namespace
