@@ -95,4 +95,36 @@ TEST_F(Mail, AGiftListsItsGoodsAndReceivingAddsThem) {
   EXPECT_TRUE(mail.posts(ePostTabType::Gift).empty());
 }
 
+TEST_F(Mail, ALetterIsReadInTheMailTabAndDeletedWithAllTheOthers) {
+  const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Bea"));
+  const std::string me = player.text("text_player_name");
+  pen.send(CommandId::MsgSend,
+           {{"nick", me}, {"title", "Rally"}, {"msg", "Meet at the gate at noon."}, {"category", 0}});
+  player.relogin();
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_message");
+  player.run(1s);
+  player.screenshot("mail_box_notices");
+  player.tap("button_message");
+  player.settle();
+  player.waitForText("Rally");
+  EXPECT_FALSE(player.sees("notice"));
+  player.screenshot("mail_box_letters");
+
+  player.tap("button_info");
+  player.settle();
+  player.waitFor("text_mail_message");
+  EXPECT_EQ(player.text("text_mail_message"), "Meet at the gate at noon.");
+  EXPECT_EQ(player.text("text_send_player_id"), "Bea");
+  player.screenshot("mail_letter_reader");
+  player.tap("button_cancel");
+  player.settle();
+
+  player.tap("button_delete_all");
+  player.settle();
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Mail).empty());
+  EXPECT_TRUE(player.sees("notice"));
+}
+
 }  // namespace
