@@ -2,9 +2,12 @@
 
 #include "engine/widgets/text.h"
 #include "guild/model/chat_slang_filter.h"
+#include "mail/box/game_post_battle_result_cell.h"
+#include "mail/box/game_post_notice_cell.h"
 #include "mail/chat/chat_table_cell.h"
 #include "mail/gifts/game_post_gift_detail.h"
 #include "mail/model/chat_data.h"
+#include "mail/model/post_info.h"
 #include "support/json.h"
 #include "support/screen_driver.h"
 
@@ -64,6 +67,43 @@ TEST(ChatRows, ALinkedLineIsMaskedAndGetsItsBlueCoordinates) {
   EXPECT_EQ(links[0]->linkData(), "12,34");
   // The store keeps the line as it came.
   EXPECT_EQ(entry.lines[0].text, "you idiot [x : 12, y : 34] Gate");
+}
+
+TEST(ReportRows, AReportWithoutItsRowsShowsOnlyItsDate) {
+  ScreenDriver driver;
+  auto& row = driver.open<GamePostBattleResultCell>();
+  const auto won = std::make_shared<PostInfoSingleBattle>();
+  won->tab = ePostTabType::Battle;
+  won->body = {.result = 0, .subResult = 0, .name = "Copper Lane"};
+  won->date = "2025-06-04 12:00";
+  const auto raid = std::make_shared<PostInfoRaidBattle>();
+  raid->tab = ePostTabType::Battle;
+  raid->kind = 4;
+  raid->body.itemId = 1;  // no such boss
+  raid->date = "2025-06-05 08:00";
+
+  row.SetItem(won);
+  EXPECT_EQ(driver.text("text_battle"), "You attacked Copper Lane.");
+  EXPECT_TRUE(driver.sees("text_battle_2"));
+  EXPECT_FALSE(driver.get("node_gift").children().empty());
+
+  row.SetItem(raid);
+  EXPECT_EQ(driver.get<engine::Text>("title_battle").text(), "");
+  EXPECT_EQ(driver.get<engine::Text>("text_battle").text(), "");
+  EXPECT_FALSE(driver.sees("text_battle_2"));
+  EXPECT_TRUE(driver.get("node_gift").children().empty());
+  EXPECT_EQ(driver.text("time_num"), "2025-06-05 08:00");
+}
+
+TEST(NoticeRows, OnlyWebAddressesAreOpened) {
+  for (const auto& [link, opens] : {std::pair{"https://corvane.example/news", true},
+                                    {"http://corvane.example", true},
+                                    {"file:///etc/passwd", false},
+                                    {"https://a b", false},
+                                    {"javascript:alert(1)", false},
+                                    {"", false}}) {
+    EXPECT_EQ(GamePostNoticeCell::isWebAddress(link), opens) << link;
+  }
 }
 
 }  // namespace
