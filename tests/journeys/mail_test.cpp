@@ -2,6 +2,7 @@
 
 #include "engine/widgets/text_field.h"
 #include "mail/model/game_post_manager.h"
+#include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "registry/message_id.h"
 #include "server/account/user.h"
@@ -125,6 +126,20 @@ TEST_F(Mail, ALetterIsReadInTheMailTabAndDeletedWithAllTheOthers) {
   player.settle();
   EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Mail).empty());
   EXPECT_TRUE(player.sees("notice"));
+}
+
+TEST_F(Mail, TheNoticeTabRemembersItsNoticesAndOpensOnlyWebLinks) {
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitForText("Patch notes");
+  EXPECT_EQ(NGameDbMgr::getStringForKey("POST_NOTI_READ"), "1,2");
+  for (Node* info : player.findAll("button_info")) {
+    player.tap(info);
+    player.settle();
+  }
+  const auto opened = player.hostCalls("openWebURL");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_THAT(opened[0], testing::ElementsAre("https://corvane.example/news"));
 }
 
 }  // namespace
