@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/text_field.h"
+#include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "registry/message_id.h"
 #include "server/account/user.h"
+#include "server/frame/wire.h"
 #include "server/mail/mail.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -13,6 +15,11 @@
 using namespace engine;
 
 namespace {
+
+bool hasBadge(const Player& player, const char* holder) {
+  return std::ranges::any_of(player.get(holder).children(),
+                             [](Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
+}
 
 class Mail : public testing::Test {
  protected:
@@ -140,6 +147,28 @@ TEST_F(Mail, TheNoticeTabRemembersItsNoticesAndOpensOnlyWebLinks) {
   const auto opened = player.hostCalls("openWebURL");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_THAT(opened[0], testing::ElementsAre("https://corvane.example/news"));
+}
+
+TEST_F(Mail, AReportMarksTheBattleTabUntilItIsSeen) {
+  player.edit([](server::User& user) {
+    server::storeReport(user, ReportKind::SingleBattle, server::row(0, 0, 0, "Copper Lane"));
+  });
+  player.relogin();
+  player.settle();
+  EXPECT_TRUE(hasBadge(player, "button_mailbox"));
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_battle");
+  EXPECT_TRUE(hasBadge(player, "button_battle"));
+  player.tap("button_battle");
+  player.settle();
+  player.waitForText("You attacked Copper Lane.");
+  EXPECT_FALSE(hasBadge(player, "button_battle"));
+  EXPECT_FALSE(GamePostManager::getInstancePtr()->IsNewPostCheckType(ePostTabType::Battle));
+  player.screenshot("mail_box_reports");
+  player.back();
+  player.settle();
+  EXPECT_FALSE(hasBadge(player, "button_mailbox"));
 }
 
 }  // namespace
