@@ -1,6 +1,6 @@
 """The backdrops of the school's facility screens: a staff room with a notice board and a window."""
 
-from artkit.draw import NAVY, PAPER, YELLOW, Drawing, circle, rect, shade, tint
+from artkit.draw import INK, NAVY, PAPER, YELLOW, Drawing, circle, rect, shade, tint
 
 WALL = "#cfd9c4"
 BOARD = "#23483f"
@@ -18,5 +18,26 @@ def staff_room():
     return Drawing.centred(1280, 632, *shapes)
 
 
+def gym():
+    """Wall bars over blue mats, and a row of windows high up."""
+    shapes = [rect(-640, -316, 1280, 632, shade("#e8c9a0", 0.55), ink=0), rect(-640, -316, 1280, 170, shade(NAVY, 0.6), ink=0)]
+    shapes += [rect(-600 + 230 * i, 150, 170, 110, shade("#9cc7e6", 0.6), 6) for i in range(6)]
+    shapes += [rect(-620 + 22 * i, -140, 10, 260, shade("#b98550", 0.55), ink=2) for i in range(12)]
+    shapes += [rect(-630, -140 + 30 * j, 262, 8, shade("#b98550", 0.5), ink=0) for j in range(9)]
+    shapes += [rect(-300 + 320 * i, -300, 280, 120, shade("#3c6fd6", 0.55), 12) for i in range(3)]
+    return Drawing.centred(1280, 632, *shapes)
+
+
+def workshop():
+    """A pegboard of tools over a long workbench."""
+    shapes = [rect(-640, -316, 1280, 632, shade("#cfb79a", 0.55), ink=0), rect(-640, -20, 1280, 280, shade("#d8c3a5", 0.5), ink=0)]
+    shapes += [circle(-600 + 60 * (i % 21), -10 + 60 * (i // 21), 5, shade(INK, 0.5), ink=0) for i in range(105)]
+    shapes += [rect(-560 + 200 * i, 60, 24, 150, shade(("#9aa1b2", "#d94f3d", "#ffc93c")[i % 3], 0.6), 6) for i in range(6)]
+    shapes += [rect(-640, -200, 1280, 60, shade("#b98550", 0.55), 4), rect(-640, -316, 1280, 116, shade("#8a6238", 0.5), ink=0)]
+    return Drawing.centred(1280, 632, *shapes)
+
+
 def build(art):
     art.picture("Img/ui/lobbybg/ui_board_npcbg_1.png", staff_room())
+    art.picture("Img/ui/lobbybg/ui_board_trainning_0.png", gym())
+    art.picture("Img/ui/lobbybg/ui_board_crafting_0.png", workshop())

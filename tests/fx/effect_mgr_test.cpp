@@ -168,10 +168,10 @@ TEST_F(EffectService, TheCacheDropsByTypeAndNodesOutliveThat) {
 
 /// A UI effect stays on its last frame, so one that plays once has to end with nothing to see.
 TEST(EffectContent, AUiEffectThatPlaysOnceEndsInvisible) {
-  // These leave something on purpose: a cover of a change of scene or of view, which goes with what it covered, and
-  // the star that a grade-up adds to a card.
+  // These leave something on purpose: a cover of a change of scene or of view, which goes with what it covered, the
+  // star that a grade-up adds to a card, and the scouting's board, on which the verdict's next animation goes on.
   const std::set<std::string> kMeantToStay{"screen_change_white_fade-in", "ui_fx_worldloading", "promotion_star",
-                                           "promotion_star_high"};
+                                           "promotion_star_high", "ui_gacha_direct_start"};
   ScreenDriver driver;
   NEffectMgr& effects = *NEffectMgr::getInstancePtr();
   effects.LoadData();

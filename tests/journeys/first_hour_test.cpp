@@ -16,6 +16,7 @@
 #include "support/battle_view.h"
 #include "support/earlier_process.h"
 #include "support/world_tutorial.h"
+#include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -26,7 +27,9 @@ constexpr engine::Vec2 kMiddle{640, 360};
 constexpr auto kLogos = 10s;
 constexpr auto kLongestBattle = 240s;
 constexpr int kChapterStages = 10;
-constexpr int kLastGuide = 9;
+constexpr int kLastGuide = 10;
+/// The guide that ends the first chapter; the scouting comes after it.
+constexpr int kChapterGuide = 9;
 constexpr int kFirstSkillButton = 9011;
 
 const sNetUserInfo& me() {
@@ -213,10 +216,36 @@ void playTheChapter(Player& player) {
   player.tap("node_reward_gift_1 > button_reward_bg");
   player.settle();
   player.tap("button_lobby");
-  while (guideManager().currentGuide() <= kLastGuide) {
+  while (guideManager().currentGuide() <= kChapterGuide) {
     SCOPED_TRACE(guideManager().currentGuide());
     claimGuide(player);
   }
+}
+
+/// The last guide: the banner opens the scouting, where the first scout always wins a student over.
+void scoutTheFirstStudent(Player& player) {
+  tapWhenReady(player, "node_guide_quest > button_link");
+  player.waitFor("button_recommend");
+  player.waitUntilUnlocked();
+  player.run(1s);
+  if (me().cardRecommends.empty()) {
+    player.tap("button_recommend");
+    player.run(0.5s);
+    if (player.seesMessage(MessageId::AskRefreshRecommend)) player.confirm();
+    player.settle();
+    player.run(2s);
+  }
+  player.screenshot("first_hour_11_scouting");
+  player.tap("button_free_scout");
+  player.settle();
+  player.run(1s);
+  player.tapAt(kMiddle);
+  player.run(0.5s);
+  player.tapAt(kMiddle);
+  player.run(0.5s);
+  player.back();
+  player.run(1s);
+  claimGuide(player);
 }
 
 /// Plays from an empty data folder up to the end of the chain, quits, and leaves the data folder in `saved`.
@@ -229,6 +258,7 @@ void playTheFirstHour(const TempDir& saved) {
   ASSERT_NO_FATAL_FAILURE(clearTheFirstStage(player));
   ASSERT_NO_FATAL_FAILURE(playTheGuideChain(player));
   ASSERT_NO_FATAL_FAILURE(playTheChapter(player));
+  ASSERT_NO_FATAL_FAILURE(scoutTheFirstStudent(player));
   player.screenshot("first_hour_11_chain_done");
 
   const int64_t energy = player.cash(eCashType::Energy);
@@ -256,6 +286,10 @@ TEST(FirstHour, ANewPlayerLearnsTheGameClearsTheFirstChapterAndComesBackToIt) {
   EXPECT_EQ(me().nickname, "Robin");
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   EXPECT_FALSE(player.sees("node_guide_quest")) << "the chain was finished";
+  // The shop greets the player once each launch.
+  ASSERT_TRUE(player.layer().FindPopupUI(PopupId::Shop)->isVisible());
+  player.back();
+  player.settle();
   player.tap("button_stage");
   player.waitFor("name_chapter");
   player.run(1s);

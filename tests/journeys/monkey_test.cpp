@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
+#include "support/facility_ring.h"
 #include "support/monkey.h"
 #include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
 
 // Short runs, for every build. A longer one, with each action shown:
 //   MONKEY_SEED=7 MONKEY_ACTIONS=5000 MONKEY_VERBOSE=1 ctest -R Monkey.InTheLobby -V
@@ -60,3 +65,22 @@ TEST(Monkey, InABattleWithATroubledWire) {
 TEST(Monkey, AnswersABoxOverTheQuestionToLeave) {
   play({.seed = 2103, .actions = 200, .start = Lobby, .mangleWire = true});
 }
+
+namespace {
+
+TEST(Monkey, OpensEveryFacilityFromItsRing) {
+  Player player{Account::afterTutorial().withCash(eCashType::Gold, 500000).with([](server::User& user) {
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+    server::setStaffLevel(user, SchoolNpc::President, 2);
+  })};
+  for (int npc = 0; npc < kSchoolNpcCount; ++npc) {
+    const auto buttons = openRing(player, SchoolNpc{npc}).ring().size();
+    for (std::size_t position = 1; position <= buttons; ++position) {
+      press(player, openRing(player, SchoolNpc{npc}), static_cast<int>(position));
+      dynamic_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+      player.run(0.5s);
+    }
+  }
+}
+
+}  // namespace

@@ -111,9 +111,11 @@ TEST(World, TheMarchListFollowsOwnMarchesAndTheirCommands) {
   EXPECT_GT(huntRow.get<LoadingBar>("progressbar")->percent(), 0);
   player.screenshot("world_march_list");
 
-  // The speed-up popup belongs to the shop; it sends what follows when the player picks the shoes.
+  // The march's speed-up popup lists the shoes; using them sends the march's id.
   player.tap(huntRow.get("button_acc", huntRow.get("node_return")));
-  NNetworkItem::Comsume_Item_Use_Send(kRunningShoes, 1, AccelSituation::None, std::to_string(hunt), false);
+  player.run(0.5s);
+  player.screenshot("world_march_speed_up");
+  player.tap("button_use");
   player.settle();
   player.run(1.5s);
   EXPECT_LT(secondsIn(player.text(huntRow.get("num_time"))), before / 2 + 2);

@@ -5,8 +5,9 @@
 #include "player/items/item_consume_bag.h"
 #include "shop/cells/game_consume_item.h"
 #include "shop/cells/game_reward_item.h"
+#include "shop/consumables/game_item_use_popup.h"
 #include "support/lobby_driver.h"
-#include "support/stand_in_screens.h"
+#include "ui/framework/lobby/lobby_screens.h"
 
 TEST(RewardCell, ShowsEachKindAndNothingOfTheRewardBefore) {
   struct Case {
@@ -55,8 +56,8 @@ TEST(RewardCell, ShowsEachKindAndNothingOfTheRewardBefore) {
 
 TEST(ConsumeCell, ShowsACountOfZeroAndOpensThePopupOfItsKind) {
   LobbyDriver ui{{1280, 720}, [] {
-                   lobbyScreens().addPopup<StandInPopup>(PopupId::ItemUse);
-                   lobbyScreens().addPopup<StandInPopup>(PopupId::ItemInfo);
+                   lobbyScreens().addPopup<GameItemUsePopup>(PopupId::ItemUse);
+                   lobbyScreens().addPopup<GameItemInfoPopup>(PopupId::ItemInfo);
                  }};
   auto& cell = ui.open<GameConsumeItem>();
   DataConsumeItem row = *gameTables().GetNormalData<DataConsumeItem>(101);
@@ -66,6 +67,9 @@ TEST(ConsumeCell, ShowsACountOfZeroAndOpensThePopupOfItsKind) {
 
   cell.onUse();
   EXPECT_EQ(ui.lobby().GetLastHistory(), PopupId::ItemUse);
+  auto* use = dynamic_cast<GameItemInfoPopup*>(ui.lobby().FindPopupUI(PopupId::ItemUse));
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->consumeItem(), held.get()) << "the popup shows the held item";
   row.consumeKind = ConsumeType::CureTimeAccel;
   cell.onUse();
   EXPECT_EQ(ui.lobby().GetLastHistory(), PopupId::ItemInfo);

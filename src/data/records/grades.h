@@ -82,7 +82,7 @@ struct DataCommonGrade : DataBase {
   int32_t expPerLevel = 0;
   int32_t foodGold = 0;  ///< For each unit of food fed.
   int32_t trainGold = 0;
-  int32_t trainStone = 0;  ///< Yellow stone.
+  int32_t trainStone = 0;  ///< Blue stone: the gym and the workshop are paid in it.
   int32_t trainTime = 0;   ///< Seconds.
   int32_t cureGold = 0;
   int32_t cureStone = 0;  ///< Yellow stone.

@@ -1,5 +1,8 @@
 #include "lobby/guide/game_lobby_hud_guide.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/flow/events/game_action_manager.h"
 #include "data/records/quests.h"
 #include "engine/widgets/button.h"
@@ -96,7 +99,13 @@ void GameLobbyHudGuide::guideLink() {
   const DataGuide* row = guide.currentRow();
   if (!row) return;
   if (row->guideScript.empty()) {
-    if (!row->linkAction.empty()) GameActionManager::RunGameAction(lobby().gameMode(), row->linkAction);
+    if (row->linkAction.empty()) return;
+    // What is no event command is a screen that the top bar opens, as for a guide's step.
+    if (!GameActionManager::RunGameAction(lobby().gameMode(), row->linkAction)) {
+      std::string action = row->linkAction;
+      std::ranges::replace(action, '\'', '"');
+      LayerEventMgr::RunLayerEvent(EventId::GuideRunAction, action);
+    }
     return;
   }
   // The first guide's script is the world tutorial's to start.

@@ -9,6 +9,8 @@
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/research/game_zel_president.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/training/game_trainning_merin.h"
+#include "school/facilities/training/game_trainning_tam_borund.h"
 #include "school/facilities/warehouse/game_warehouse_bellturi.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -17,6 +19,8 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameNpcLevelInfoPopup>(PopupId::SchoolLevelInfo);
   screens.addPopup<GameSchoolNpcInfo>(PopupId::SchoolNpcInfo);
   screens.addPopup<GameSchoolNpcButtonPopup>(PopupId::SchoolNpcButton);
+  screens.addPopup<GameTrainningMerin>(PopupId::SchoolTraining);
+  screens.addPopup<GameTrainningTamBorund>(PopupId::SchoolPractice);
   screens.addPopup<GameZelPresident>(PopupId::SchoolPresident);
   screens.addPopup<GameWarehouseBellturi>(PopupId::SchoolWarehouse);
   screens.addPopup<GameJewelSorenna>(PopupId::SchoolJewel);

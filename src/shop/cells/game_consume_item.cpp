@@ -3,6 +3,7 @@
 #include "data/records/supplies.h"
 #include "engine/widgets/button.h"
 #include "player/items/item_consume_bag.h"
+#include "shop/consumables/game_item_info_popup.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -40,8 +41,7 @@ void GameConsumeItem::show(const DataConsumeItem* row, int count) {
 void GameConsumeItem::onUse() {
   if (!held_ || !ownerLayer()) return;
   const PopupId id = speedsUpJobs(held_->data->consumeKind) ? PopupId::ItemInfo : PopupId::ItemUse;
-  // TODO(shop): GameItemInfoPopup: call its SetConsumeItem(held_) here, in place of SetItem
-  if (CGameUI* popup = ownerLayer()->GetPopupUI(id)) popup->SetItem(held_);
+  if (auto* popup = dynamic_cast<GameItemInfoPopup*>(ownerLayer()->GetPopupUI(id))) popup->SetConsumeItem(held_.get());
 }
 
 void GameConsumeItem::SetIcon(std::string_view picture) {

@@ -22,9 +22,15 @@ constexpr const char* kCaptionCell = "ui/MainMap/building_function/building_temp
 constexpr const char* kRowCell = "ui/MainMap/building_function/building_template/popup_level_list.csb";
 constexpr int kPopupOrder = 2100;
 constexpr int kSecurityColumns = 3;
+constexpr float kTextMargin = 12;
 
 void stretch(engine::Node* node, float width) {
   if (node) node->setContentSize({width, node->contentSize().height});
+}
+
+/// A text shrinks only when its column is too narrow for it.
+void widen(engine::Node* node, float width) {
+  if (auto* text = dynamic_cast<engine::Text*>(node)) text->setArea({width, text->style().area.height});
 }
 
 }  // namespace
@@ -105,6 +111,7 @@ void GameNpcLevelInfoPopup::addCaption(int column, const std::string& text) {
   const std::vector<float> centres = columns_.centres();
   if (!captions_ || column >= static_cast<int>(centres.size())) return;
   const engine::Ref<engine::Node> cell = getCSS(kCaptionCell);
+  widen(getChildByName_Tarvo("txt1", cell), columns_.widths[column] - kTextMargin);
   setText("txt1", text, cell);
   stretch(getChildByName_Tarvo("tap_bg1", cell), columns_.widths[column]);
   cell->setPosition(captionAnchor_ + engine::Vec2{centres[column], 0});
@@ -170,6 +177,7 @@ void GameNpcLevelInfoPopup::addRow(int level, const std::vector<std::string>& ce
       x += columns_.widths[column] / 2;
     }
     stretch(selected ? on : off, width);
+    widen(getChildByName_Tarvo("txt1", cell), width - kTextMargin);
     setText("txt1", cells[column], cell);
     cell->setPositionX(x);
     row->addChild(cell);

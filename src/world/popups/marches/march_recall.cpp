@@ -1,5 +1,13 @@
 #include "world/popups/marches/march_recall.h"
 
-void offerRecallItem(BaseLayer& /*layer*/, CConsumeItem& /*item*/, MarchId /*march*/) {
-  // TODO(shop): open the item-use popup with the recall item and the march id in decimal, which sends it on use.
+#include <string>
+
+#include "shop/consumables/game_item_use_popup.h"
+#include "ui/framework/layer/base_layer.h"
+
+void offerRecallItem(BaseLayer& layer, CConsumeItem& item, MarchId march) {
+  auto* popup = dynamic_cast<GameItemUsePopup*>(layer.GetPopupUI(PopupId::ItemUse));
+  if (!popup) return;
+  popup->SetConsumeItem(&item);
+  popup->SetData(true, std::to_string(march));
 }

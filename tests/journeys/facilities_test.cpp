@@ -1,0 +1,380 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "battle/actors/fighter/character.h"
+#include "engine/widgets/button.h"
+#include "lobby/school/game_lobby_school.h"
+#include "net/requests/school/network_npc.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "player/jobs/facility_jobs.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/school/lobby_npc_manager.h"
+#include "school/facilities/level_table/game_npc_level_info_popup.h"
+#include "school/facilities/npc_info/game_school_npc_info.h"
+#include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/training/game_trainning_merin.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
+#include "shop/speedup/game_accel_popup.h"
+#include "support/facility_ring.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+namespace {
+
+using engine::Vec2;
+using enum SchoolNpc;
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr Vec2 kYard{700, 160};
+
+LobbyLayer& lobby(const Player& player) {
+  return dynamic_cast<LobbyLayer&>(player.layer());
+}
+
+Account staffed(int64_t gold = 100000, int64_t redStones = 10000) {
+  return Account::afterTutorial()
+      .withCash(eCashType::Gold, gold)
+      .withCash(eCashType::RedStone, redStones)
+      .with([](server::User& user) {
+        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+        server::setStaffLevel(user, President, 2);
+      });
+}
+
+TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
+  Player player{staffed()};
+  for (const SchoolNpc npc : {Training, Station}) {
+    GameSchoolNpcButtonPopup& ring = openRing(player, npc);
+    EXPECT_EQ(ring.ring().size(), npc == Station ? 4u : 3u);
+    EXPECT_TRUE(player.seesText("Profile") && player.seesText("Levels"));
+    EXPECT_EQ(player.seesText("Transport"), npc == Station);
+    player.screenshot(npc == Station ? "facilities_ring_4" : "facilities_ring_3");
+    player.tapAt(kYard);
+    player.run(0.3s);
+    EXPECT_FALSE(ring.isVisible());
+  }
+}
+
+TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
+  Player player{staffed()};
+  press(player, openRing(player, Training), 1);
+  auto* info = dynamic_cast<GameSchoolNpcInfo*>(lobby(player).FindPopupUI(PopupId::SchoolNpcInfo));
+  ASSERT_TRUE(info && info->isVisible());
+  EXPECT_TRUE(player.seesText("Merin Lv.1"));
+  player.screenshot("facilities_info");
+  const Character* figure = info->figure().get();
+  ASSERT_NE(figure, nullptr);
+
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::RedStone);
+  player.takeCommands();
+  player.tap("button_levelup");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("npc_lvup_start"));
+  EXPECT_EQ(player.cash(eCashType::Gold), gold - 500);
+  EXPECT_EQ(player.cash(eCashType::RedStone), stones - 100);
+  EXPECT_TRUE(player.get("node_levelup").isVisible());
+  player.screenshot("facilities_info_levelling");
+
+  player.skip(70s);
+  player.run(1s);
+  player.tap(player.findAll("button_complete").back());
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("Merin Lv.2"));
+  EXPECT_EQ(info->figure().get(), figure) << "the figure plays its level-up where it stands";
+}
+
+TEST(Facilities, TheLevelTableMarksTheLevelAndTheGatehouseHasItsOwn) {
+  Player player{staffed()};
+  GameSchoolNpcButtonPopup& ring = openRing(player, Station);
+  press(player, ring, 4);
+  auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(lobby(player).FindPopupUI(PopupId::SchoolLevelInfo));
+  ASSERT_TRUE(table && table->isVisible());
+  EXPECT_EQ(player.findAll("tap_bg1").size(), 4u);
+  player.screenshot("facilities_level_table");
+  player.tap("button_exit");
+  player.run(0.5s);
+
+  press(player, openRing(player, Security), 3);
+  EXPECT_TRUE(player.seesText("Raid alerts") && player.seesText("Guard posts"));
+  player.screenshot("facilities_level_table_gatehouse");
+  player.tap("button_exit");
+  player.run(0.5s);
+
+  press(player, openRing(player, Training), 1);
+  player.tap("button_info");
+  player.run(0.5s);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_TRUE(player.seesText("What Merin gives at each level"));
+  EXPECT_TRUE(player.get("tap_select").isVisible());
+}
+
+void refusesALevelUp(int64_t gold, int64_t stones, MessageId message) {
+  Player player{staffed(gold, stones)};
+  press(player, openRing(player, Training), 1);
+  player.takeCommands();
+  player.tap("button_levelup");
+  player.settle();
+  EXPECT_TRUE(player.seesMessage(message));
+  EXPECT_THAT(player.takeCommands(), IsEmpty());
+}
+
+TEST(Facilities, ALevelUpWithTooLittleGoldSendsNothing) {
+  refusesALevelUp(100, 10000, MessageId::NotEnoughGold);
+}
+
+TEST(Facilities, ALevelUpWithTooLittleRedStoneSendsNothing) {
+  refusesALevelUp(100000, 10, MessageId::NotEnoughStones);
+}
+
+TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
+  Player player{staffed().withCash(eCashType::Gem, 0).with([](server::User& user) {
+    server::setStaffLevel(user, President, 11);
+  })};
+  press(player, openRing(player, President), 1);
+  player.tap("button_levelup");
+  player.settle();
+  player.tap("button_acc");
+  player.run(0.5s);
+  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  ASSERT_TRUE(speedUp && speedUp->isVisible());
+  EXPECT_TRUE(player.seesText("Facility level-up"));
+  player.screenshot("facilities_speed_up");
+  EXPECT_GT(speedUp->gemPrice(), 0);
+  player.skip(13min);
+  player.run(1s);
+  player.takeCommands();
+  speedUp->onComplite(JobFinish::WhenDue);
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("npc_lvup_complete"));
+  EXPECT_EQ(player.cash(eCashType::Gem), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
+  Player player{staffed().withCash(eCashType::Gem, 5000).with([](server::User& user) {
+    server::setStaffLevel(user, Warehouse, 5);
+  })};
+  for (const int box : {0, 1}) {
+    NNetworkNpc::Npc_warehouse_lvup_start_Send(box);
+    player.settle();
+  }
+  InventoryEvent* second = GlobalGameEventMgr::getInstancePtr()->warehouse.find(&InventoryEvent::slot, 1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->warehouse.first()->slot, 0);
+  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).ShowAccelPopup(AccelSituation::Warehouse, second, {}));
+  ASSERT_NE(speedUp, nullptr);
+  player.run(0.5s);
+  speedUp->onComplite(JobFinish::WithGems);
+  player.settle();
+
+  const auto& boxes = LobbyNpcManager::getInstancePtr()->warehouse();
+  const auto box = [&](int slot) { return *std::ranges::find(boxes, slot, &sWarehouseInfo::slot); };
+  EXPECT_EQ(box(1).state, JobState::Idle);
+  EXPECT_EQ(box(0).state, JobState::Running);
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->warehouse.find(&InventoryEvent::slot, 0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DataId kFighter = 10101;
+constexpr Vec2 kFirstCandidate{82, 100};
+
+/// Taps the first card of that kind that lies in view.
+void tapCandidate(Player& player, const char* frame) {
+  std::string last;
+  for (engine::Node* button : player.findAll(frame)) {
+    try {
+      player.tap(button);
+      return;
+    } catch (const DriverError& error) {
+      last = error.what();
+    }
+  }
+  throw std::runtime_error("no candidate lies in view (" + std::to_string(player.findAll(frame).size()) + "): " + last);
+}
+
+TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
+  CardId fighter = 0;
+  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+    server::Card& card = user.cards.add(kFighter, 2);
+    card.level = 10;
+    card.reinforce = 5;
+    fighter = card.id;
+  })};
+  press(player, openRing(player, Training), 2);
+  auto* gym = dynamic_cast<GameTrainningMerin*>(lobby(player).FindPopupUI(PopupId::SchoolTraining));
+  ASSERT_TRUE(gym && gym->isVisible());
+  player.screenshot("facilities_gym");
+  ASSERT_EQ(gym->candidates().size(), 1u);
+
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+  EXPECT_EQ(gym->selectedCard(), fighter);
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::BlueStone);
+  player.tap("button_training");
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gold), gold - 2500);
+  EXPECT_EQ(player.cash(eCashType::BlueStone), stones - 440);
+  EXPECT_TRUE(player.get("select_training").isVisible());
+  player.screenshot("facilities_gym_training");
+
+  player.skip(4min);
+  player.run(1s);
+  player.tap("button_traning_complete");
+  player.settle();
+  const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(fighter);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->m_nGrade, 3);
+  player.screenshot("facilities_gym_collected");
+}
+
+TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {
+  Player player{staffed().withCash(eCashType::BlueStone, 10).with([](server::User& user) {
+    server::Card& card = user.cards.add(kFighter, 2);
+    card.level = 10;
+    card.reinforce = 5;
+  })};
+  press(player, openRing(player, Training), 2);
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+  player.takeCommands();
+  player.tap("button_training");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), IsEmpty());
+  EXPECT_TRUE(player.seesText("stone"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) {
+  CardId practised = 0;
+  CardId kept = 0;
+  CardId wearer = 0;
+  Player player{
+      staffed().withCash(eCashType::Gem, 5000).withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+        server::Card& fighter = user.cards.add(kFighter, 3);
+        wearer = fighter.id;
+        for (const auto& [slot, id] : {std::pair{0, &practised}, std::pair{1, &kept}}) {
+          server::Card& item = user.cards.add(50101 + slot, 2);
+          item.reinforce = slot == 0 ? 5 : 0;
+          item.wearer = wearer;
+          item.slot = slot;
+          *id = item.id;
+        }
+      })};
+  press(player, openRing(player, Practice), 2);
+  player.screenshot("facilities_workshop");
+  tapCandidate(player, "item_base_frame");
+  tapCandidate(player, "item_base_frame");
+  player.waitForMessage(MessageId::AskPracticeWornItem);
+  player.screenshot("facilities_workshop_worn");
+  player.confirm();
+  player.settle();
+  player.screenshot("facilities_workshop_taken_off");
+  const GameInventory& inventory = ItemManager::getInstancePtr()->inventory();
+  EXPECT_EQ(inventory.FindItemSvIndex(practised)->m_nEquipSvIndex, 0u);
+  EXPECT_EQ(inventory.FindItemSvIndex(kept)->m_nEquipSvIndex, wearer);
+
+  // The first cell of the list, where the equipment stays once it is off.
+  for (int touch = 0; touch < 2; ++touch) player.tapAt(kFirstCandidate);
+  auto* workshop = lobby(player).FindPopupUI(PopupId::SchoolPractice);
+  ASSERT_NE(workshop, nullptr);
+  engine::Node* atOnce = workshop->get("button_complete", workshop->get("select_waiting"));
+  const int price = std::stoi(player.text(workshop->get("num", atOnce)));
+  const int64_t gems = player.cash(eCashType::Gem);
+  player.tap(atOnce);
+  if (price > 0) player.confirm();
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gem), gems - price);
+  player.screenshot("facilities_workshop_done");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, TheScreensFillAWideWindow) {
+  Player player{staffed(), {1800, 720}};
+  press(player, openRing(player, Training), 1);
+  player.screenshot("facilities_wide_info");
+  player.back();
+  player.run(0.5s);
+  press(player, openRing(player, Training), 2);
+  player.screenshot("facilities_wide_gym");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, ACancelledTrainingEmptiesItsSlotAndGivesNothingBack) {
+  CardId fighter = 0;
+  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+    server::Card& card = user.cards.add(kFighter, 2);
+    card.level = 10;
+    card.reinforce = 5;
+    fighter = card.id;
+  })};
+  press(player, openRing(player, Training), 2);
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+  player.tap("button_training");
+  player.settle();
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::BlueStone);
+
+  player.tap("button_cancel");
+  player.waitForMessage(MessageId::Question);
+  player.screenshot("facilities_gym_cancel");
+  player.confirm();
+  player.settle();
+  const TrainingAndPracticeEvent* slot = GlobalGameEventMgr::getInstancePtr()->GetUsedSlotEvent(0, JobKind::Training);
+  EXPECT_TRUE(!slot || slot->cardId == 0);
+  EXPECT_EQ(player.cash(eCashType::Gold), gold);
+  EXPECT_EQ(player.cash(eCashType::BlueStone), stones);
+  EXPECT_EQ(ItemManager::getInstancePtr()->inventory().FindCharSvIndex(fighter)->m_nGrade, 2);
+}
+
+TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
+  Player player{staffed()};
+  player.tap("button_gold");
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("100,000"));
+  player.screenshot("facilities_use_consume");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
+  Player player{staffed()};
+  NNetworkNpc::Npc_lvup_start_Send(Recruit, JobStart::Timed);
+  player.settle();
+  press(player, openRing(player, President), 1);
+  player.skip(70s);
+  player.run(1s);
+  NNetworkNpc::Npc_lvup_complete_Send(Recruit, JobFinish::WhenDue);
+  player.settle();
+  player.run(1s);
+  EXPECT_EQ(LobbyNpcManager::getInstancePtr()->npcLevel(Recruit), 2);
+  EXPECT_TRUE(player.seesText("Zel Lv.2"));
+  player.screenshot("facilities_info_council");
+}
+
+}  // namespace
