@@ -27,7 +27,7 @@ const Post* as(const PostInfo& post) {
 }
 
 std::optional<Title> titled(const PostInfo& post, int value1, int value2, std::vector<std::string> values) {
-  const DataPost* row = findPostRow(post, value1, value2);
+  const DataPost* row = getPostData(post, value1, value2);
   if (!row) return std::nullopt;
   return Title{row, std::move(values)};
 }

@@ -36,6 +36,7 @@ std::optional<std::string> titleOf(const PostInfo& post, const DataPost* row) {
 bool GamePostGiftCell::init() {
   addCSS("ui/Popup/Lobby_popup/Mailbox/Mail_box_list_gift.csb");
   if (engine::Node* bg = get("bg_gift_list")) setContentSize(bg->contentSize());
+  info_ = get("text_gift_info");
   addBtnFunc("button_recieve", &GamePostGiftCell::onReceive);
   // A single gift cannot be thrown away.
   addBtnFunc("button_delete", [] {});
@@ -46,7 +47,7 @@ void GamePostGiftCell::SetItem(std::shared_ptr<PostInfo> post) {
   setVisible(true);
   post_ = std::move(post);
   if (!post_) return;
-  const DataPost* row = findPostRow(*post_);
+  const DataPost* row = getPostData(*post_);
   const std::optional<std::string> title = titleOf(*post_, row);
   engine::Node* icon = get("node_gift");
   if (icon) icon->removeAllChildren();

@@ -16,4 +16,6 @@ class GamePostGiftCell : public CGameUI {
   void onReceive();
 
   std::shared_ptr<PostInfo> post_;
+  /// Part of the row's look; nothing is written there.
+  engine::Node* info_ = nullptr;
 };

@@ -51,7 +51,7 @@ void GamePostMailCell::setCellUI() {
   engine::Node* icon = get("node_icon");
   if (!icon) return;
   icon->removeAllChildren();
-  const DataPost* row = findPostRow(*post_, 0, -1);
+  const DataPost* row = getPostData(*post_, 0, -1);
   if (row && !row->picture.empty()) setAddNodeSpriteFrame(row->picture, icon);
 }
 

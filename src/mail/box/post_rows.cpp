@@ -5,7 +5,7 @@
 #include "data/records/messages.h"
 #include "mail/model/post_info.h"
 
-const DataPost* findPostRow(const PostInfo& post, int value1, int value2) {
+const DataPost* getPostData(const PostInfo& post, int value1, int value2) {
   for (const DataPost& row : gameTables().all<DataPost>()) {
     if (static_cast<int>(row.id) != toInt(post.tab) || row.subKind != post.kind) continue;
     if (row.matchValue1 == value1 && (value2 == -1 || row.matchValue2 == value2)) return &row;
@@ -13,7 +13,7 @@ const DataPost* findPostRow(const PostInfo& post, int value1, int value2) {
   return nullptr;
 }
 
-const DataPost* findPostRow(const PostInfo& post) {
+const DataPost* getPostData(const PostInfo& post) {
   for (const DataPost& row : gameTables().all<DataPost>()) {
     if (static_cast<int>(row.id) == toInt(post.tab) && row.subKind == post.kind) return &row;
   }

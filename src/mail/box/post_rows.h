@@ -11,9 +11,9 @@ class PostInfo;
 struct DataPost;
 
 /// The first post-table row of the post's tab and kind with that first value and, unless it is -1, that second one.
-[[nodiscard]] const DataPost* findPostRow(const PostInfo& post, int value1, int value2);
+[[nodiscard]] const DataPost* getPostData(const PostInfo& post, int value1, int value2);
 /// The first row of the post's tab and kind, whatever its values.
-[[nodiscard]] const DataPost* findPostRow(const PostInfo& post);
+[[nodiscard]] const DataPost* getPostData(const PostInfo& post);
 
 /// The two lines of a text: what comes before its first "<br>" and what follows up to the next one.
 struct PostLines {
