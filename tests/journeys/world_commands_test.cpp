@@ -800,3 +800,15 @@ TEST(WorldCommands, ARingBesideTheHudStaysWhereItsButtonsCanBeTapped) {
   EXPECT_EQ(player.get<TextField>("textfield_chat").text(), fmt::format("[x : {}, y : {}] {}", x, y, ring.titleText()));
   EXPECT_FALSE(ring.isVisible());
 }
+
+TEST(WorldCommands, ThePostCommandWritesToTheTileOwner) {
+  Commander player;
+  player.addRival();
+  player.openMap();
+  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
+  player.command(RingCommand::Post);
+  player.waitFor("text_field_recieve_player_id");
+  EXPECT_EQ(player.get<TextField>("text_field_recieve_player_id").text(), "Bea");
+  EXPECT_EQ(player.get<TextField>("text_field_mail_title").text(), "");
+  player.screenshot("world_post_writer");
+}
