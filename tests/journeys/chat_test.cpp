@@ -111,3 +111,30 @@ TEST_F(Chat, ASharedTileGoesOutBlueAndTakesTheMapThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChatWide, TheWindowAndTheMailBoxFitAWideScreen) {
+  Player player{Account::afterTutorial(), {1920, 720}};
+  player.tap("bg_chat");
+  player.settle();
+  player.type("textfield_chat", "hello from the wide screen");
+  player.tap("button_enter");
+  player.settle();
+  player.waitForText("hello from the wide screen");
+  player.screenshot("chat_wide");
+  // The first press puts the keyboard away.
+  player.back();
+  player.back();
+  player.settle();
+  player.run(1s);
+  ASSERT_FALSE(player.find("textfield_chat"));
+  player.screenshot("chat_wide_closed");
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_message");
+  player.run(0.5s);
+  player.screenshot("mail_box_wide");
+}
+
+}  // namespace
