@@ -59,7 +59,8 @@ def build(art):
     frames |= {f"field_{name}": icon(96, badged(glyph, g.pickaxe())) for name, glyph in RESOURCES.items()}
     frames |= {f"ui_icon_info_{name}": icon(64 if name == "cardcount" else 40, glyph) for name, glyph in STATS.items()}
     frames |= {f"facility_{name}": icon(64, disc(tint(NAVY, 0.75), glyph)) for name, glyph in FACILITIES.items()}
-    frames |= {"post_win": icon(96, g.trophy()), "post_lose": icon(96, g.flag(WHITE)), "post_gift": icon(96, g.gift())}
+    frames |= {"post_win": icon(96, g.trophy()), "post_lose": icon(96, g.flag(WHITE)), "post_gift": icon(96, g.gift()),
+               "post_letter": icon(96, g.quill())}
 
     for name, colour, hand in zip(ATTRIBUTES, g.ATTRIBUTE_COLOURS, g.HANDS):
         for family, pixels in (("ui_icon", 40), ("ui_icon_pchp", 28), ("ui_gachaicon", 56)):

@@ -92,16 +92,44 @@ void keepChatLine(Game& game, const ChatPosted& posted) {
 
 /// Newest first. "start" counts the entries of the client's window, which begins with ten blank ones.
 /// The body names only the guild, so the reader is the holder of the caller's ticket, and must be a member.
+/// How many lines, from `first` on, make one entry of the phone's chat: a player's lines in a row, at most five, or a
+/// notice alone.
+size_t chatEntryLength(const std::vector<Json::Value>& lines, size_t first) {
+  constexpr size_t kMostLines = 5;
+  const auto playerLine = [](const Json::Value& line) {
+    return line.isArray() && line[1].isIntegral() && line[1].asInt() >= 0 && line[1].asInt() <= 1;
+  };
+  if (!playerLine(lines[first])) return 1;
+  const Json::Value& sender = lines[first][0];
+  size_t length = 1;
+  while (first + length < lines.size() && length < kMostLines && playerLine(lines[first + length]) &&
+         lines[first + length][0] == sender) {
+    ++length;
+  }
+  return length;
+}
+
 Json::Value listChat(Game& game, const Args& args) {
   constexpr int kBlankEntries = 10;
   constexpr int kPageLength = 20;
   const GuildId guild = args.id("guild_uid");
   const User* reader = game.findUser(ticketHolder(game.store, game.caller.ticket, game.now));
   require(guild != 0 && reader && reader->profile.guild == guild, ResultCode::HaveNotGuild);
-  const int skipped = std::max(0, args.integer("start", 0) - kBlankEntries);
+  // The phone counts entries, each up to five lines of one sender in a row, as it groups them; so does the skip.
+  const int skippedEntries = std::max(0, args.integer("start", 0) - kBlankEntries);
   const auto lines = game.store.all<ChatLine>(guild);
-  return row(rows(lines | std::views::reverse | std::views::drop(skipped) | std::views::take(kPageLength),
-                  [](const ChatLine& kept) { return parseJson(kept.line).value_or(Json::Value{}); }));
+  std::vector<Json::Value> newestFirst;
+  for (const ChatLine* kept : lines | std::views::reverse)
+    newestFirst.push_back(parseJson(kept->line).value_or(Json::Value{}));
+  size_t first = 0;
+  for (int entries = 0; entries < skippedEntries && first < newestFirst.size(); ++entries) {
+    first += chatEntryLength(newestFirst, first);
+  }
+  Json::Value page{Json::arrayValue};
+  for (size_t at = first; at < newestFirst.size() && static_cast<int>(page.size()) < kPageLength; ++at) {
+    page.append(newestFirst[at]);
+  }
+  return row(page);
 }
 
 void forgetChat(Game& game, const GuildDisbanded& disbanded) {

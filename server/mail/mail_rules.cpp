@@ -84,8 +84,18 @@ Json::Value listPosts(User& user, const Args& /*args*/) {
                   [](const Post& post) { return joined(pushRow(post), row(post.date, post.seen)); }));
 }
 
-/// A gift leaves only by being taken.
+/// A gift leaves only by being taken. Index 0 empties the reports or the letters, as "type" says.
 Json::Value removePost(User& user, const Args& args) {
+  if (args.integer("index") == 0) {
+    const auto tab = args.choice("type", ePostTabType::Battle, ePostTabType::Mail);
+    require(tab != ePostTabType::Gift, ResultCode::InvalidParameter);
+    Json::Value ids{Json::arrayValue};
+    for (const Post* post : user.store.where<Post>("owner = ? AND tab = ?", user.id, tab)) {
+      ids.append(post->id);
+      user.store.erase(*post);
+    }
+    return row(ids);
+  }
   const Post& post = postOf(user, args);
   require(post.tab != ePostTabType::Gift, ResultCode::InvalidParameter);
   user.store.erase(post);

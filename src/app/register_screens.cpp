@@ -3,6 +3,7 @@
 #include "battle/screens/screens.h"
 #include "cards/screens.h"
 #include "lobby/screens.h"
+#include "mail/screens.h"
 #include "management/screens.h"
 #include "school/facilities/screens.h"
 #include "shop/screens.h"
@@ -18,6 +19,7 @@ void registerScreens() {
   registerBattleScreens(screens);
   registerCardScreens(screens);
   registerLobbyScreens(screens);
+  registerMailScreens(screens);
   registerManagementScreens(screens);
   registerSchoolScreens(screens);
   registerShopScreens(screens);

@@ -37,6 +37,14 @@ TEST(Monkey, OnTheCityMap) {
   play({.seed = 2, .actions = kShortRun, .start = CityMap});
 }
 
+TEST(Monkey, FromTheMailBox) {
+  play({.seed = 7, .actions = kShortRun, .start = MailBox});
+}
+
+TEST(Monkey, FromTheChatWindow) {
+  play({.seed = 8, .actions = kShortRun, .start = Chat});
+}
+
 TEST(Monkey, InABattle) {
   play({.seed = 3, .actions = kShortRun, .start = Battle, .backToBattle = true});
 }

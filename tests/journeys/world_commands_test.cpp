@@ -8,6 +8,8 @@
 #include "data/records/messages.h"
 #include "data/records/school.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_field.h"
+#include "mail/chat/game_chat_popup.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/job_types.h"
 #include "net/requests/school/network_npc.h"
@@ -285,12 +287,6 @@ const CArrowData& onlyMarch() {
   if (marches.size() != 1) throw DriverError("there is not one march");
   return *marches[0]->arrow;
 }
-
-/// The chat belongs to the guild's screens, which are not here yet; this one keeps the links that it is given.
-struct ChatStandIn : CGameUI, LobbyChatPopup {
-  void setLinkData(std::string_view link) override { links.emplace_back(link); }
-  static inline std::vector<std::string> links;
-};
 
 }  // namespace
 
@@ -782,7 +778,6 @@ TEST(WorldCommands, TheOwnSchoolsRingLeadsIntoTheSchool) {
 }
 
 TEST(WorldCommands, ARingBesideTheHudStaysWhereItsButtonsCanBeTapped) {
-  lobbyScreens().addPopup<ChatStandIn>(PopupId::Chat);
   Commander player;
   GameWorldTileMap& map = player.openMap();
   // A tile just above the HUD's buttons at the bottom of the screen: its ring reaches down among them.
@@ -796,9 +791,24 @@ TEST(WorldCommands, ARingBesideTheHudStaysWhereItsButtonsCanBeTapped) {
   player.screenshot("ring_beside_hud");
 
   player.command(RingCommand::ChatPos);
-  ASSERT_EQ(ChatStandIn::links.size(), 1u);
   const auto x = static_cast<int>(tile.x);
   const auto y = static_cast<int>(tile.y);
-  EXPECT_EQ(ChatStandIn::links[0], fmt::format("{},{}<br>[x : {}, y : {}] {}", x, y, x, y, ring.titleText()));
+  // The chat window holds the tile as its link and offers the rest to be sent.
+  const auto* chat = dynamic_cast<GameChatPopup*>(dynamic_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::Chat));
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->heldLink(), fmt::format("{},{}", x, y));
+  EXPECT_EQ(player.get<TextField>("textfield_chat").text(), fmt::format("[x : {}, y : {}] {}", x, y, ring.titleText()));
   EXPECT_FALSE(ring.isVisible());
+}
+
+TEST(WorldCommands, ThePostCommandWritesToTheTileOwner) {
+  Commander player;
+  player.addRival();
+  player.openMap();
+  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
+  player.command(RingCommand::Post);
+  player.waitFor("text_field_recieve_player_id");
+  EXPECT_EQ(player.get<TextField>("text_field_recieve_player_id").text(), "Bea");
+  EXPECT_EQ(player.get<TextField>("text_field_mail_title").text(), "");
+  player.screenshot("world_post_writer");
 }

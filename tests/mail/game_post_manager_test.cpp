@@ -184,4 +184,21 @@ TEST_F(MailStore, ChatLinesGroupBySenderAndReachTheChannelsOfTheirType) {
   EXPECT_EQ(mail.chatEntries(ChatChannel::All).back()->lines[0].text, "20");
 }
 
+TEST_F(MailStore, OlderLinesAndNoticesStayApartFromTheLatestLine) {
+  const auto line = [](int sender, int type, std::string_view text) {
+    return json(fmt::format(R"([{}, {}, 0, "Ann", 10101, 0, "{}", "", ""])", sender, type, text));
+  };
+  mail.LoadChat(line(1, 2, "Ann raised the guild"));
+  mail.LoadChat(line(1, 1, "hello"));
+  const auto& guild = mail.chatEntries(ChatChannel::Guild);
+  ASSERT_EQ(guild.size(), 12U);
+  EXPECT_EQ(guild[0]->type, ChatType::Guild);
+  EXPECT_THAT(guild[1]->lines, testing::SizeIs(1));
+  EXPECT_EQ(guild[1]->type, ChatType::Notice);
+
+  mail.LoadBackUpChat(line(2, 1, "long ago"));
+  EXPECT_EQ(mail.lastChatLine(ChatChannel::Guild), "Ann:hello");
+  EXPECT_EQ(guild.back()->lines.at(0).text, "long ago");
+}
+
 }  // namespace

@@ -186,7 +186,12 @@ TEST_F(WorldRequests, RivalGuildsTakeAPlayerInChatAndHelp) {
   player.relogin();
   EXPECT_EQ(std::tie(guild.nGuildUid, userInfo().guildId), std::tuple(kOpenGuild, kOpenGuild));
   EXPECT_TRUE(community.m_listSupport.empty());
-  EXPECT_EQ(GamePostManager::getInstancePtr()->lastChatLine(ChatChannel::Guild), said);
+  // The guild's older lines come back, but never as its latest line.
+  EXPECT_EQ(GamePostManager::getInstancePtr()->lastChatLine(ChatChannel::Guild), "");
+  const auto& guildLines = GamePostManager::getInstancePtr()->chatEntries(ChatChannel::Guild);
+  EXPECT_TRUE(std::ranges::any_of(guildLines, [&](const auto& entry) {
+    return std::ranges::any_of(entry->lines, [&](const sChatInfo& line) { return said.ends_with(line.text); });
+  }));
 
   sent(NNetworkNpc::Npc_lvup_start_Send(SchoolNpc::President, JobStart::Timed));
   const int period = school.npcInfo(SchoolNpc::President)->totalSeconds;

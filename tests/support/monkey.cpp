@@ -203,6 +203,8 @@ void Monkey::printSummary() const {
 }
 
 const char* Monkey::placeName() const {
+  if (plan_.start == Place::MailBox) return "mail box";
+  if (plan_.start == Place::Chat) return "chat window";
   return kPlaceNames[static_cast<size_t>(plan_.start)];
 }
 
@@ -210,6 +212,16 @@ void Monkey::goToStart() {
   switch (plan_.start) {
     case Place::Lobby: break;
     case Place::CityMap: openCityMap(player_); break;
+    case Place::MailBox:
+      player_.tap("button_mailbox");
+      player_.waitFor("button_message");
+      player_.run(0.5s);
+      break;
+    case Place::Chat:
+      player_.tap("bg_chat");
+      player_.waitFor("textfield_chat");
+      player_.run(0.5s);
+      break;
     case Place::Battle:
       player_.tap("button_stage");
       player_.waitFor("name_chapter");

@@ -8,6 +8,7 @@
 #include "data/string_table.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
+#include "mail/chat/game_chat_popup.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "player/cards/game_inventory.h"
@@ -187,8 +188,8 @@ bool GameLobbyHudTop::setPopupTitle() {
 }
 
 void GameLobbyHudTop::chatRefresh() {
-  // TODO(guild): GameChatPopup: take the channel from GameChatPopup::m_chatType
-  chatText_->setText(GamePostManager::getInstancePtr()->lastChatLine(ChatChannel::All));
+  const auto channel = static_cast<ChatChannel>(GameChatPopup::m_chatType);
+  chatText_->setText(GamePostManager::getInstancePtr()->lastChatLine(channel));
 }
 
 // Currencies

@@ -41,7 +41,10 @@ class CChatData {
   std::string ParsingGuildMsgChat(Reply line);
   std::string ParsingSystem(std::string_view text);
 
-  [[nodiscard]] bool hasRoomFor(int speaker) const { return sender == speaker && lines.size() < kMaxLines; }
+  /// A notice stands alone: a player's next line never joins it, even when the player sent the notice.
+  [[nodiscard]] bool hasRoomFor(int speaker) const {
+    return type != ChatType::Notice && sender == speaker && lines.size() < kMaxLines;
+  }
 
   int sender = 0;
   ChatType type = ChatType::All;

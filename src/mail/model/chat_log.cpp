@@ -34,8 +34,8 @@ void ChatLog::LoadChat(Reply line) {
 void ChatLog::LoadBackUpChat(Reply line) {
   const auto [sender, type] = line.as<int, ChatType>();
   for (const ChatChannel channel : channelsOf(type)) {
-    CChatData& entry = InsertBackUpChatData(channel, isPlayerLine(type) ? sender : kNoSender);
-    channels_[toIndex(channel)].lastLine = entry.ParsingChat(line, CChatData::Age::History);
+    // Older lines go behind the others, so they never become the channel's last line.
+    InsertBackUpChatData(channel, isPlayerLine(type) ? sender : kNoSender).ParsingChat(line, CChatData::Age::History);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/progress_sprite.h"
 #include "events/layer_event_mgr.h"
+#include "mail/letters/game_post_send_popup.h"
 #include "management/playerinfo/game_player_info_popup.h"
 #include "net/requests/world/network_world.h"
 #include "player/item_manager.h"
@@ -117,8 +118,10 @@ void GameWorldTargetPopup::Command_Button_Profile() {
 }
 
 void GameWorldTargetPopup::Command_Button_Post() {
-  if (ownerLayer()) ownerLayer()->GetPopupUI(PopupId::PostSend);
-  // TODO(mail): GamePostSendPopup::sendNickName(recipient_) on the popup just shown
+  if (!ownerLayer()) return;
+  if (auto* writer = dynamic_cast<GamePostSendPopup*>(ownerLayer()->GetPopupUI(PopupId::PostSend))) {
+    writer->sendNickName(recipient_);
+  }
 }
 
 void GameWorldTargetPopup::Command_Button_Rss_Surport() {

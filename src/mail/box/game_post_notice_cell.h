@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mail/model/game_post_manager.h"
+#include "ui/framework/base/game_ui.h"
+
+/// A notice of the server: title, two lines, and a button that opens its web page.
+class GamePostNoticeCell : public CGameUI {
+ public:
+  bool init() override;
+  void SetItem(const sNoti& notice);
+  void setCellUI();
+
+  /// Only web addresses are handed to the desktop's opener, whole, as one argument.
+  [[nodiscard]] static bool isWebAddress(std::string_view link);
+
+ private:
+  void onInfo();
+
+  sNoti notice_;
+};

@@ -1,0 +1,16 @@
+#include "mail/screens.h"
+
+#include "mail/box/game_post_popup.h"
+#include "mail/chat/game_chat_popup.h"
+#include "mail/gifts/game_post_gift_detail.h"
+#include "mail/letters/game_post_msg_detail_popup.h"
+#include "mail/letters/game_post_send_popup.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+void registerMailScreens(LobbyScreens& screens) {
+  screens.addPopup<GameChatPopup>(PopupId::Chat);
+  screens.addPopup<GamePostPopup>(PopupId::Post);
+  screens.addPopup<GamePostSendPopup>(PopupId::PostSend);
+  screens.addPopup<GamePostMsgDetailPopup>(PopupId::PostDetail);
+  screens.addPopup<GamePostGiftDetail>(PopupId::PostGiftDetail);
+}

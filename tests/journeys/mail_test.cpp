@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/text_field.h"
+#include "fx/re_skeleton_animation.h"
+#include "mail/model/game_post_manager.h"
+#include "player/game_db_mgr.h"
+#include "player/item_manager.h"
+#include "registry/message_id.h"
+#include "server/account/user.h"
+#include "server/frame/wire.h"
+#include "server/mail/mail.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+using namespace engine;
+
+namespace {
+
+bool hasBadge(const Player& player, const char* holder) {
+  return std::ranges::any_of(player.get(holder).children(),
+                             [](Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
+}
+
+class Mail : public testing::Test {
+ protected:
+  void write(std::string_view receiver, std::string_view title, std::string_view message) {
+    player.open(PopupId::PostSend);
+    player.type("text_field_recieve_player_id", receiver);
+    player.type("text_field_mail_title", title);
+    player.type("text_field_mail_message", message);
+  }
+
+  [[nodiscard]] const std::vector<PopupId>& history() const {
+    return dynamic_cast<LobbyLayer&>(player.layer()).history();
+  }
+
+  Player player{Account::afterTutorial()};
+};
+
+TEST_F(Mail, ALetterGoesMaskedToTheNameAsTyped) {
+  // A name that holds a listed word still receives letters.
+  const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Idiotbea"));
+  write("Idiotbea", "you idiot", "see you idiot");
+  player.screenshot("mail_writer");
+  player.tap("button_send");
+  player.settle();
+  player.waitForMessage(MessageId::LetterSent);
+  player.confirm();
+  EXPECT_FALSE(player.find("text_field_mail_title"));
+
+  const Answer list = pen.send(CommandId::MsgList);
+  const std::string all = list.json.toStyledString();
+  EXPECT_THAT(all, testing::HasSubstr("you *****"));
+  EXPECT_THAT(all, testing::HasSubstr("see you *****"));
+  EXPECT_THAT(all, testing::Not(testing::HasSubstr("idiot\"")));
+
+  player.open(PopupId::PostSend);
+  EXPECT_EQ(player.get<TextField>("text_field_mail_title").text(), "");
+}
+
+TEST_F(Mail, CancellingTheWriterTakesItsBackStep) {
+  write("Bea", "Hello", "");
+  player.tap("button_cancel");
+  player.settle();
+  EXPECT_FALSE(player.find("text_field_mail_title"));
+  EXPECT_THAT(history(), testing::Not(testing::Contains(PopupId::PostSend)));
+  player.open(PopupId::PostSend);
+  EXPECT_EQ(player.get<TextField>("text_field_mail_title").text(), "");
+}
+
+TEST_F(Mail, AnEmptyFieldIsRefusedOnThePhone) {
+  write("", "", "");
+  player.tap("button_send");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), testing::Not(testing::Contains("msg_send")));
+  player.screenshot("mail_writer_empty");
+}
+
+TEST_F(Mail, AGiftListsItsGoodsAndReceivingAddsThem) {
+  player.edit([](server::User& user) {
+    server::storeGift(user, {.kind = GiftKind::Operator,
+                             .goods = {{eReward::Gold, 0, 5000}, {eReward::Gem, 0, 30}, {eReward::RedStone, 0, 1200}}});
+  });
+  player.relogin();
+  GamePostManager& mail = *GamePostManager::getInstancePtr();
+  ASSERT_EQ(mail.posts(ePostTabType::Gift).size(), 1u);
+  const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t gems = player.cash(eCashType::Gem);
+  mail.m_nCurrentPost = gift;
+  mail.getPostDetail(gift);
+  player.settle();
+  player.waitFor("button_reward");
+  player.run(0.5s);
+  EXPECT_THAT(player.texts(), testing::IsSupersetOf({"5,000", "30", "1,200"}));
+  player.screenshot("mail_gift_detail");
+
+  player.tap("button_reward");
+  player.settle();
+  EXPECT_FALSE(player.find("button_reward"));
+  EXPECT_EQ(player.cash(eCashType::Gold), gold + 5000);
+  EXPECT_EQ(player.cash(eCashType::Gem), gems + 30);
+  EXPECT_TRUE(mail.posts(ePostTabType::Gift).empty());
+}
+
+TEST_F(Mail, ALetterIsReadInTheMailTabAndDeletedWithAllTheOthers) {
+  const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Bea"));
+  const std::string me = player.text("text_player_name");
+  pen.send(CommandId::MsgSend,
+           {{"nick", me}, {"title", "Rally"}, {"msg", "Meet at the gate at noon."}, {"category", 0}});
+  player.relogin();
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_message");
+  player.run(1s);
+  player.screenshot("mail_box_notices");
+  player.tap("button_message");
+  player.settle();
+  player.waitForText("Rally");
+  EXPECT_FALSE(player.sees("notice"));
+  player.screenshot("mail_box_letters");
+
+  player.tap("button_info");
+  player.settle();
+  player.waitFor("text_mail_message");
+  EXPECT_EQ(player.text("text_mail_message"), "Meet at the gate at noon.");
+  EXPECT_EQ(player.text("text_send_player_id"), "Bea");
+  player.screenshot("mail_letter_reader");
+  player.tap("button_cancel");
+  player.settle();
+
+  player.tap("button_delete_all");
+  player.settle();
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Mail).empty());
+  EXPECT_TRUE(player.sees("notice"));
+}
+
+TEST_F(Mail, TheNoticeTabRemembersItsNoticesAndOpensOnlyWebLinks) {
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitForText("Patch notes");
+  EXPECT_EQ(NGameDbMgr::getStringForKey("POST_NOTI_READ"), "1,2");
+  for (Node* info : player.findAll("button_info")) {
+    player.tap(info);
+    player.settle();
+  }
+  const auto opened = player.hostCalls("openWebURL");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_THAT(opened[0], testing::ElementsAre("https://corvane.example/news"));
+}
+
+TEST_F(Mail, AReportMarksTheBattleTabUntilItIsSeen) {
+  player.edit([](server::User& user) {
+    server::storeReport(user, ReportKind::SingleBattle, server::row(0, 0, 0, "Copper Lane"));
+  });
+  player.relogin();
+  player.settle();
+  EXPECT_TRUE(hasBadge(player, "button_mailbox"));
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_battle");
+  EXPECT_TRUE(hasBadge(player, "button_battle"));
+  player.tap("button_battle");
+  player.settle();
+  player.waitForText("You attacked Copper Lane.");
+  EXPECT_FALSE(hasBadge(player, "button_battle"));
+  EXPECT_FALSE(GamePostManager::getInstancePtr()->IsNewPostCheckType(ePostTabType::Battle));
+  player.screenshot("mail_box_reports");
+  player.back();
+  player.settle();
+  EXPECT_FALSE(hasBadge(player, "button_mailbox"));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/text.h"
+#include "guild/model/chat_slang_filter.h"
+#include "mail/box/game_post_battle_result_cell.h"
+#include "mail/box/game_post_notice_cell.h"
+#include "mail/chat/chat_table_cell.h"
+#include "mail/gifts/game_post_gift_detail.h"
+#include "mail/model/chat_data.h"
+#include "mail/model/post_info.h"
+#include "support/json.h"
+#include "support/screen_driver.h"
+
+namespace {
+
+using engine::Node;
+
+TEST(GiftRows, EachEntryShowsOnlyItsOwnGoods) {
+  ScreenDriver driver;
+  auto& row = driver.open<GamePostGiftDetailCell>();
+  struct Case {
+    const char* entry;
+    const char* name;
+    const char* count;
+    bool icon;
+  };
+  // The full entry first each time, so that what follows has something to leave behind.
+  for (const Case& each : {Case{"[2, 5000, 0]", "Gold", "5,000", true}, Case{"[2, 5000]", "Gold", "0", true},
+                           Case{"[8, 999999, 1]", "", "-1", false}, Case{"[19, 1, 1]", "", "-1", false},
+                           Case{"[42, 1, 1]", "", "-1", false}, Case{"[]", "", "", false}}) {
+    row.SetGMGift(json("[2, 5000, 0]").json());
+    row.SetGMGift(json(each.entry).json());
+    EXPECT_EQ(driver.get<engine::Text>("text_name").text(), each.name) << each.entry;
+    EXPECT_EQ(driver.get<engine::Text>("num").text(), each.count) << each.entry;
+    EXPECT_EQ(!driver.get("node_reward_icon").children().empty(), each.icon) << each.entry;
+  }
+}
+
+TEST(ChatRows, ALinkedLineIsMaskedAndGetsItsBlueCoordinates) {
+  ScreenDriver driver;
+  ChatSlangFilter::getInstancePtr()->LoadData();
+  CChatData entry;
+  entry.sender = 99;
+  entry.type = ChatType::All;
+  entry.nickname = "Bea";
+  entry.lines.push_back({.text = "you idiot [x : 12, y : 34] Gate", .link = "12,34", .time = "12:00"});
+  entry.lines.push_back({.text = "no place", .link = "12", .time = "12:01"});
+  const engine::Ref<Node> row = engine::make<Node>();
+  ChatTableCell::SetChatData(*row, entry);
+  ASSERT_TRUE(entry.sizeMeasured);
+  EXPECT_EQ(entry.cellSize.width, 700);
+  std::vector<engine::Text*> lines;
+  std::vector<ChatWidget*> links;
+  const std::function<void(Node&)> walk = [&](Node& node) {
+    if (auto* text = dynamic_cast<engine::Text*>(&node); text && node.name() == "text_line") lines.push_back(text);
+    if (auto* widget = dynamic_cast<ChatWidget*>(&node)) links.push_back(widget);
+    for (Node* child : node.children()) walk(*child);
+  };
+  walk(*row);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->text(), "you ***** [x : 12, y : 34] Gate");
+  ASSERT_EQ(lines[0]->children().size(), 1u);
+  EXPECT_GT(lines[0]->children()[0]->position().x, 0);
+  // A link that does not split in two gets neither a hot spot nor blue coordinates.
+  EXPECT_TRUE(lines[1]->children().empty());
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]->linkData(), "12,34");
+  // The store keeps the line as it came.
+  EXPECT_EQ(entry.lines[0].text, "you idiot [x : 12, y : 34] Gate");
+}
+
+TEST(ReportRows, AReportWithoutItsRowsShowsOnlyItsDate) {
+  ScreenDriver driver;
+  auto& row = driver.open<GamePostBattleResultCell>();
+  const auto won = std::make_shared<PostInfoSingleBattle>();
+  won->tab = ePostTabType::Battle;
+  won->body = {.result = 0, .subResult = 0, .name = "Copper Lane"};
+  won->date = "2025-06-04 12:00";
+  const auto raid = std::make_shared<PostInfoRaidBattle>();
+  raid->tab = ePostTabType::Battle;
+  raid->kind = 4;
+  raid->body.itemId = 1;  // no such boss
+  raid->date = "2025-06-05 08:00";
+
+  row.SetItem(won);
+  EXPECT_EQ(driver.text("text_battle"), "You attacked Copper Lane.");
+  EXPECT_TRUE(driver.sees("text_battle_2"));
+  EXPECT_FALSE(driver.get("node_gift").children().empty());
+
+  row.SetItem(raid);
+  EXPECT_EQ(driver.get<engine::Text>("title_battle").text(), "");
+  EXPECT_EQ(driver.get<engine::Text>("text_battle").text(), "");
+  EXPECT_FALSE(driver.sees("text_battle_2"));
+  EXPECT_TRUE(driver.get("node_gift").children().empty());
+  EXPECT_EQ(driver.text("time_num"), "2025-06-05 08:00");
+}
+
+TEST(NoticeRows, OnlyWebAddressesAreOpened) {
+  for (const auto& [link, opens] : {std::pair{"https://corvane.example/news", true},
+                                    {"http://corvane.example", true},
+                                    {"file:///etc/passwd", false},
+                                    {"https://a b", false},
+                                    {"javascript:alert(1)", false},
+                                    {"", false}}) {
+    EXPECT_EQ(GamePostNoticeCell::isWebAddress(link), opens) << link;
+  }
+}
+
+}  // namespace
