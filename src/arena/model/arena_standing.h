@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// The deck slots that a standing opens: 1 to 5 always, 6 to 10 from the expert points, 11 to 15 from the master
@@ -15,3 +16,15 @@ struct ArenaSlotLocks {
 
 /// "66%": the wins' share, rounded down; "0%" without a win.
 [[nodiscard]] std::string winningRateText(int wins, int losses);
+
+struct sArenaInfoTime;
+
+/// Where a reward period stands now, from its end time.
+struct ArenaCountdown {
+  /// A period that is missing, or a season that is not running, counts as over.
+  [[nodiscard]] static ArenaCountdown of(const sArenaInfoTime* timer, int64_t now);
+
+  int64_t remaining = 0;  ///< Seconds, never below 0.
+  float percent = 0;      ///< Of the period that is left; 0 for a period of no length.
+  bool running = false;
+};
