@@ -6,16 +6,20 @@ from artkit.effects import Effect, pow_star, spark
 
 
 def material(name, colour, rays, duration):
-    """A material's slot: a flash that settles into a loop, both in one skeleton (`<name>_action`, `<name>_idle`)."""
+    """A material's slot: a flash that settles into a glowing rim, both in one skeleton (`<name>_action`,
+    `<name>_idle`)."""
     light = radial((colour, 0.85), (colour, 0.25), (colour, 0))
-    halo = Drawing.centred(130, 170, rect(-60, -80, 120, 160, light, radius=18, ink=0))
-    action = Effect(f"{name}_action", duration).glow(colour, 70).ring(colour, 64, width=5)
-    action.burst(spark(WHITE, 10), count=rays, distance=80, start=0.05)
+    # The screen plays it about twice as large as drawn, so these sizes cover a card of 144 by 208.
+    halo = Drawing.centred(80, 112, rect(-36, -52, 72, 104, light, radius=9, ink=0))
+    action = Effect(f"{name}_action", duration).glow(colour, 44).ring(colour, 40, width=3)
+    action.burst(spark(WHITE, 10), count=rays, distance=48, start=0.05)
     action.layer(halo, end=duration).move(0, scale=0.4).move(duration * 0.5, "back", scale=1).fade(0, 0).fade(
         duration * 0.3, 1)
+    # The loop stays on the card's rim, so the used card's face keeps its own colours beneath it.
+    rim = Drawing.centred(80, 112, rect(-36, -52, 72, 104, "none", radius=9, stroke=colour, ink=3))
     idle = Effect(f"{name}_idle", 1.2, action.skeleton)
-    idle.layer(halo).fade(0, 0.55).fade(0.6, 0.9).fade(1.2, 0.55)
-    for index, at in enumerate(((-40, -60), (42, -30), (-30, 50))):
+    idle.layer(rim).fade(0, 0.55).fade(0.6, 0.9).fade(1.2, 0.55)
+    for index, at in enumerate(((-24, -36), (26, -18), (-18, 30))):
         idle.pop(spark(WHITE, 8), at, start=index * 0.35, end=index * 0.35 + 0.5)
     return action
 

@@ -5,18 +5,28 @@
 #include "data/records/supplies.h"
 #include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
+#include "net/requests/world/network_world.h"
+#include "net/requests/world_move_soldier.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
 #include "server/account/user.h"
+#include "server/school/troop.h"
+#include "server/world/city.h"
 #include "shop/consumables/game_accel_chain_popup.h"
 #include "shop/consumables/game_buy_chain_popup.h"
 #include "shop/consumables/game_consume_item_ui.h"
 #include "shop/consumables/game_consume_list_card.h"
 #include "shop/consumables/game_item_use_popup.h"
+#include "shop/speedup/game_use_consume_popup.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
+#include "world/map/model/arrow_data.h"
+#include "world/popups/marches/game_move_list_cell.h"
+#include "world/popups/marches/game_move_list_ui.h"
 #include "world/popups/marches/march_recall.h"
 
 namespace {
@@ -31,13 +41,21 @@ constexpr DataId kTransfer = 402;
 constexpr DataId kNameTag = 404;
 constexpr DataId kHamper = 406;
 constexpr int kPiggyBankGold = 10000;
+constexpr server::Tile kHome{131, 232};
+constexpr server::Tile kRival{131, 216};
+constexpr DataId kBoxer = 1001;
 constexpr int kPiggyBankPrice = 20;
 
 /// A player with a few of everything that the bag handles in its own way.
 class Consumables : public testing::Test {
  protected:
   static Account account() {
-    return Account::afterTutorial().with([](server::User& user) {
+    const bool marching = testName().find("March") != std::string_view::npos;
+    return Account::afterTutorial().with([marching](server::User& user) {
+      if (marching) {
+        server::placeSchool(user, kHome);
+        user.store.get<server::Troop>(user.id, kBoxer).held = 200;
+      }
       user.wallet.set(Gem, 1000);
       for (const auto& [id, count] : {std::pair{kShield, 2},
                                       {kPiggyBank, 3},
@@ -92,9 +110,11 @@ class Consumables : public testing::Test {
 
   /// A test whose name says "Wide" plays on a window wider than 16:9.
   static engine::Size frameSize() {
-    const std::string_view name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return name.find("Wide") != std::string_view::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
+    return testName().find("Wide") != std::string_view::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
   }
+
+  /// A test whose name says "March" has its school on the map.
+  static std::string_view testName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
   Player player{account(), frameSize()};
 };
@@ -288,6 +308,56 @@ TEST_F(Consumables, TheInfoPopupAndTheRecallHookShowTheirItem) {
   player.tap("button_use");
   player.settle();
   EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"consume_item_use"});
+}
+
+TEST_F(Consumables, TheTopBarsPlusOffersTheConsumablesOfThatResource) {
+  player.tap("bg_gold > button_gold");
+  player.run(0.5s);
+  auto* popup = dynamic_cast<GameUseConsumePopup*>(player.layer().FindPopupUI(PopupId::UseConsume));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->consumeType(), ConsumeType::Gold);
+  ASSERT_FALSE(popup->items().empty()) << "the piggy banks give gold";
+  EXPECT_EQ(popup->items().front()->data->id, kPiggyBank);
+  player.screenshot("consumables_top_bar_gold");
+}
+
+TEST_F(Consumables, AMarchIsCalledBackWithAnItemFromTheMarchList) {
+  // A raid on its way out can be called back; a hunt or a gathering team cannot.
+  const OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(20).with(
+      [](server::User& user) { server::placeSchool(user, kRival); }));
+  const auto& characters = ItemManager::getInstancePtr()->inventory().characters();
+  ASSERT_FALSE(characters.empty());
+  const sWorldMoveSoldier raiders{{(*characters.begin())->m_nSvIndex}, {kBoxer}, {40}};
+  ASSERT_TRUE(
+      NNetworkWorld::getInstancePtr()->World_Start_Move_Send(eWorld_Move::Attack, {kRival.x, kRival.y}, raiders));
+  player.settle();
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), 1u);
+  const MarchId march = (*GlobalGameEventMgr::getInstancePtr()->marches.begin())->arrow->id;
+
+  player.tap("button_move_status");
+  player.run(1.5s);
+  auto* list = dynamic_cast<GameMoveListUI*>(player.layer().FindPopupUI(PopupId::MoveList));
+  ASSERT_TRUE(list && list->isVisible());
+  GameMoveListCell& row = *list->findRow(march);
+  player.tap(row.get("button_return", row.get("node_start")));
+  player.run(0.5s);
+  auto* use = dynamic_cast<GameItemUsePopup*>(player.layer().FindPopupUI(PopupId::ItemUse));
+  ASSERT_TRUE(use && use->isVisible()) << "the recall item is offered";
+  EXPECT_EQ(use->data(), std::to_string(march));
+  player.screenshot("consumables_march_recall");
+  player.takeCommands();
+  player.tap("button_use");
+  player.settle();
+  const std::vector<std::string> sent = player.takeCommands();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), "consume_item_use");
+  EXPECT_EQ(held(kRecall), 0);
+  for (const WorldMoveEvent* job : GlobalGameEventMgr::getInstancePtr()->marches) {
+    if (job->arrow->id == march) {
+      EXPECT_NE(job->arrow->kind, eWorld_Move::Attack) << "the raid turns home";
+    }
+  }
 }
 
 TEST_F(Consumables, OnAWideWindowTheBagAndItsPopupsFitIt) {

@@ -16,6 +16,7 @@
 #include "support/battle_view.h"
 #include "support/earlier_process.h"
 #include "support/world_tutorial.h"
+#include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -285,6 +286,10 @@ TEST(FirstHour, ANewPlayerLearnsTheGameClearsTheFirstChapterAndComesBackToIt) {
   EXPECT_EQ(me().nickname, "Robin");
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   EXPECT_FALSE(player.sees("node_guide_quest")) << "the chain was finished";
+  // The shop greets the player once each launch.
+  ASSERT_TRUE(player.layer().FindPopupUI(PopupId::Shop)->isVisible());
+  player.back();
+  player.settle();
   player.tap("button_stage");
   player.waitFor("name_chapter");
   player.run(1s);

@@ -1,7 +1,13 @@
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "battle/flow/events/game_action_manager.h"
+#include "cards/book/game_illustrate_char_info.h"
+#include "cards/book/game_illustrate_popup.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/full/list_item_cards.h"
 #include "cards/widgets/square/game_card_item_frame_square.h"
@@ -159,6 +165,40 @@ TEST_F(Management, TheHudOpensOnTheRepresentativeAndEveryOrderSortsTheList) {
   player.screenshot("management_equipment");
 }
 
+TEST_F(Management, TheCardPictureGradeUpAndBookButtonsOfTheCharacterPanel) {
+  player.edit([&](server::User& user) {  // fully grown at its grade, so the panel offers the grade-up
+    server::Card& card = user.cards.character(roxy);
+    card.level = 5;
+    card.reinforce = 5;
+  });
+  player.relogin();
+  openFromHud();
+  auto* front = popup->find<engine::Node>("node_char_card_front");
+  ASSERT_TRUE(front);
+  EXPECT_FALSE(front->isVisible());
+  tap("button_show_card");
+  EXPECT_TRUE(front->isVisible()) << "the card picture comes up over the figure";
+  EXPECT_FALSE(front->children().empty());
+  player.screenshot("management_card_picture");
+  tap("button_show_card");
+  EXPECT_FALSE(front->isVisible());
+
+  // The training facility is not built yet: the tap leaves the panel as it was.
+  ASSERT_FALSE(popup->find<engine::Node>("button_level_up")->isVisible());
+  tap("button_grade_up");
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->info()->card()->m_nSvIndex, roxy);
+  player.run(3s);  // the lobby's word that the facility is closed fades
+
+  tap("button_guide_link");
+  player.run(0.5s);
+  auto* book = dynamic_cast<GameIllustratePopup*>(player.layer().FindPopupUI(PopupId::Illustrate));
+  ASSERT_TRUE(book && book->isVisible()) << "the book opens";
+  EXPECT_EQ(book->characterPage().characterId(), kRoxy) << "on the character's own page";
+  EXPECT_EQ(book->characterPage().grade(), 1);
+  player.screenshot("management_book_page");
+}
+
 TEST_F(Management, SoldCardsPayTheTotalShownAndLeaveTheList) {
   openFromHud();
   tap("button_sell");
@@ -207,9 +247,24 @@ TEST_F(Management, AnUnwornPieceTakesTheWornOnesSlotThroughTheComparison) {
 }
 
 TEST_F(Management, LocksLeavesTheDecksAndChangesTheRepresentative) {
-  player.edit([&](server::User& user) { server::saveDeck(user, server::DeckKind::Stage, {pip, 0, 0, 0}); });
+  player.edit([&](server::User& user) {
+    server::saveDeck(user, server::DeckKind::Stage, {pip, 0, 0, 0});
+    server::saveDeck(user, server::DeckKind::WorldSkill, {mina, 0, 0, 0, 0, 0});
+  });
   player.relogin();
   openFromHud();
+  tap("button_tap_item");
+  tapCard<GameManagementItemCard>(spare);
+  ASSERT_TRUE(popup->itemInfo()->isVisible());
+  for (const bool locked : {true, false}) {
+    player.tap(popup->itemInfo()->get<engine::Node>("button_lock"));
+    player.settle();
+    EXPECT_EQ(inventory().FindItemSvIndex(spare)->m_bLock, locked) << "the piece's lock";
+    player.edit([&](server::User& user) { EXPECT_EQ(user.cards.equipment(spare).locked, locked); });
+  }
+  player.tap(popup->itemInfo()->get<engine::Node>("button_cancel"));
+  player.step(3);
+  tap("button_tap_char");
   tapCard<GameManagementCharCard>(pip);
   tap("button_lock");
   player.settle();
@@ -230,7 +285,13 @@ TEST_F(Management, LocksLeavesTheDecksAndChangesTheRepresentative) {
   player.confirm();
   player.waitForMessage(MessageId::RepresentCharChanged);
   EXPECT_EQ(userInfo().mainCardId, pip);
-  player.edit([&](server::User& user) { EXPECT_EQ(user.profile.leader, pip); });
+  player.settle();
+  player.edit([&](server::User& user) {
+    EXPECT_EQ(user.profile.leader, pip);
+    EXPECT_TRUE(std::ranges::all_of(server::deckOf(user, server::DeckKind::WorldSkill).slots, [](CardId slot) {
+      return slot == 0;
+    })) << "a new representative empties the world skill deck";
+  });
 }
 
 TEST_F(Management, AnInventoryStepCostsTheGemsShown) {
@@ -240,10 +301,15 @@ TEST_F(Management, AnInventoryStepCostsTheGemsShown) {
   tap("button_plus");
   player.waitForMessage(MessageId::AskExpandCharInventory);
   player.screenshot("management_expansion");
+  const std::vector<std::string> offer = player.texts();
   player.confirm();
   player.settle();
-  EXPECT_GT(ItemManager::getInstancePtr()->m_nCharInvenMax, capacity);
+  const int grown = ItemManager::getInstancePtr()->m_nCharInvenMax;
+  EXPECT_GT(grown, capacity);
   EXPECT_LT(player.cash(eCashType::Gem), gems);
+  EXPECT_THAT(offer, testing::Contains(std::to_string(gems - player.cash(eCashType::Gem))))
+      << "the gems drop by the price offered";
+  EXPECT_THAT(offer, testing::Contains(fmt::format("{} -> {}", capacity, grown)));
   EXPECT_EQ(text("num_card_max"), std::to_string(ItemManager::getInstancePtr()->m_nCharInvenMax));
 }
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "cards/book/game_illustrate_card.h"
 #include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
@@ -11,6 +14,7 @@
 #include "net/connection/network_mgr.h"
 #include "player/cards/game_deck_manager.h"
 #include "player/cards/game_item.h"
+#include "player/game_db/data_default.h"
 #include "player/item_manager.h"
 #include "player/items/jewel_manager.h"
 #include "server/account/user.h"
@@ -124,6 +128,15 @@ TEST_F(PlayerInfo, TheTopBarOpensTheProfileOnTheWorldSkillTab) {
 
   tap("button_service_center");
   EXPECT_TRUE(player.hostCalls("openWebURL").empty()) << "the address is empty";
+  // The address comes from a patchable file: only a web or store link is handed to the system.
+  auto& constants = const_cast<DataDefault&>(gameConstants());
+  const std::string kept = std::exchange(constants.serviceCenter, "file:///data/save.db");
+  tap("button_service_center");
+  EXPECT_TRUE(player.hostCalls("openWebURL").empty()) << "a file address is not opened";
+  constants.serviceCenter = "https://help.example.com/";
+  tap("button_service_center");
+  EXPECT_EQ(player.hostCalls("openWebURL").size(), 1U) << "a web address is opened";
+  constants.serviceCenter = kept;
   tap("button_game_option");
   player.waitFor("bgm_slidebar");
   player.back();
@@ -139,8 +152,11 @@ TEST_F(PlayerInfo, JewelsAreFilledSwappedSavedAndSold) {
   tap("button_juwel_change");
   player.run(0.5s);
   player.screenshot("player_jewels");
+  constexpr std::string_view kNoBonus = "No bonus yet: fill the slots above.";
+  EXPECT_TRUE(player.seesText(kNoBonus)) << "an empty deck says so in place of its bonus list";
 
   tap("button_auto");
+  EXPECT_FALSE(player.seesText(kNoBonus));
   auto* popup = dynamic_cast<GamePlayerInfoJewelUI*>(player.layer().GetPopupUI(PopupId::PlayerJewel));
   ASSERT_TRUE(popup);
   tap(jewelCard(1001));
@@ -175,6 +191,7 @@ TEST_F(PlayerInfo, JewelsAreFilledSwappedSavedAndSold) {
   tap("button_reset");
   EXPECT_TRUE(popup->isVisible());
   EXPECT_EQ(player.text("text_equip_info_1"), "");
+  EXPECT_TRUE(player.seesText(kNoBonus));
   EXPECT_TRUE(popup->deck().changed());
 
   EXPECT_THAT(popup->deck().saved(), testing::ElementsAre(1001, 2001, 0, 0, 0, 0));

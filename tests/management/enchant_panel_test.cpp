@@ -169,9 +169,10 @@ TEST_F(EnchantPanel, AUsedCharacterLeavesItsEquipmentFree) {
   panel.setVisible(false);  // nothing was sent, so nothing is removed
   EXPECT_TRUE(held(wearer.m_nSvIndex));
   open(target);
-  answer({{1, 1, wearer.m_nSvIndex, &wearer}});
+  const CardId used = wearer.m_nSvIndex;  // the card itself goes with the answer
+  answer({{1, 1, used, &wearer}});
   ui.run(std::chrono::seconds(3));
-  EXPECT_FALSE(held(wearer.m_nSvIndex));
+  EXPECT_FALSE(held(used));
   EXPECT_EQ(piece.m_nEquipSvIndex, 0U);
 }
 
@@ -187,12 +188,13 @@ TEST_F(EnchantPanel, AnEquipmentTargetFillsARowForEachStatItHasAndIsShownAgainOn
   EXPECT_EQ(panel.currentPrice().currency, eCashType::Gold);
   target.m_nReinforce = 1;
   target.SetAbility();
-  answer({{1, 1, material.m_nSvIndex, &material}});
+  const CardId used = material.m_nSvIndex;  // the card itself goes with the answer
+  answer({{1, 1, used, &material}});
   ui.run(std::chrono::seconds(3));
   EXPECT_TRUE(ui.sees("num_next_status_1"));
   EXPECT_TRUE(ui.sees("num_next_status_2"));
   EXPECT_FALSE(ui.sees("num_next_status_3"));
-  EXPECT_EQ(ItemManager::getInstancePtr()->inventory().FindItemSvIndex(material.m_nSvIndex), nullptr);
+  EXPECT_EQ(ItemManager::getInstancePtr()->inventory().FindItemSvIndex(used), nullptr);
 
   std::optional<CardId> shownAgain;
   ui.open<CGameUI>().onEvent(EventId::ManagementItemTapped, [&](CardId id) { shownAgain = id; });

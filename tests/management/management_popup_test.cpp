@@ -12,6 +12,7 @@
 #include "player/cards/game_item.h"
 #include "player/game_db/data_default.h"
 #include "player/item_manager.h"
+#include "registry/card_state.h"
 #include "support/lobby_driver.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -22,6 +23,11 @@ constexpr DataId kJun = 10101;
 class ManagementPopup : public testing::Test {
  protected:
   LobbyDriver ui{{1280, 720}, [] { registerManagementScreens(lobbyScreens()); }};
+
+  [[nodiscard]] bool isShown(PopupId id) const {
+    const CGameUI* popup = ui.lobby().FindPopupUI(id);
+    return popup && popup->isVisible();
+  }
 };
 
 }  // namespace
@@ -124,4 +130,39 @@ TEST_F(ManagementPopup, TooFewGemsForAnInventoryStepSaySoAndTheLargestSizeOffers
   ui.step(2);
   EXPECT_FALSE(ui.lobby().IsOpenMsgPopup(MessageId::AskExpandCharInventory));
   EXPECT_FALSE(ui.lobby().IsOpenMsgPopup(MessageId::NotEnoughGemsToExpand));
+}
+
+TEST_F(ManagementPopup, ABusyCardRefusesLevelUpAndEnchantWithItsStateMessage) {
+  GameItem& card = *ItemManager::getInstancePtr()->CreateItemReward(5, kJun, 2, 1, false);
+  userInfo().mainCardId = 5;
+  auto& popup = ui.open<GameManagementPopup>(PopupId::Management);
+  ASSERT_EQ(popup.info()->card(), &card);
+  const std::pair<CardState, MessageId> cases[] = {{CardState::Away, MessageId::CardAway},
+                                                   {CardState::Training, MessageId::CardInTraining},
+                                                   {CardState::Injured, MessageId::CardInjured},
+                                                   {CardState::BeingCured, MessageId::CardBeingCured}};
+  for (const auto& [state, message] : cases) {
+    card.m_nState = state;
+    for (const char* button : {"button_level_up", "button_inchant"}) {
+      SCOPED_TRACE(button);
+      ui.tap(button);
+      ui.step(2);
+      EXPECT_TRUE(ui.lobby().IsOpenMsgPopup(message));
+      EXPECT_FALSE(isShown(PopupId::ManagementLevelUp));
+      EXPECT_FALSE(isShown(PopupId::ManagementEnchant));
+      ui.lobby().CloseMsgPopup();
+      ui.step(2);
+    }
+  }
+}
+
+TEST_F(ManagementPopup, ACardAtTheTopEnchantLevelRefusesTheEnchantWith8003) {
+  GameItem& card = *ItemManager::getInstancePtr()->CreateItemReward(5, kJun, 2, 1, false);
+  card.m_nReinforce = 5;
+  userInfo().mainCardId = 5;
+  ui.open<GameManagementPopup>(PopupId::Management);
+  ui.tap("button_inchant");
+  ui.step(2);
+  EXPECT_TRUE(ui.lobby().IsOpenMsgPopup(MessageId::EnchantAtMaximum));
+  EXPECT_FALSE(isShown(PopupId::ManagementEnchant));
 }

@@ -162,6 +162,7 @@ class Owner : public Player {
   }
 
   std::vector<CardId> gradedUp;
+  std::vector<MessageId> messages;
 
  private:
   static void furnish(server::User& user) {
@@ -176,6 +177,7 @@ class Owner : public Player {
     };
     on(EventId::ErrorMessage, [this](ResultCode code) { error_ = code; });
     on(EventId::CardGradedUp, [this](bool, CardId card) { gradedUp.push_back(card); });
+    on(EventId::PopupMessage, [this](MessageId message) { messages.push_back(message); });
     for (const EventId event : {EventId::CombineCompleted, EventId::ShowPopup}) on(event, [] {});
   }
 
@@ -274,6 +276,8 @@ TEST(AccountRequests, TheInfirmaryCuresInTimeOrAtOnce) {
   EXPECT_EQ(jobs().recover.first()->state, JobState::Running);
   player.send(Items::CharCard_Recover_Complete_Send(JobFinish::Cancel));
   EXPECT_EQ(idsOf(items().inventory().GetItemInjuryList()), patients);
+  // Nobody got well by the cancel.
+  EXPECT_THAT(player.messages, testing::Not(testing::Contains(MessageId::CureCompleted)));
 
   EXPECT_EQ(player.spend(Gem, Items::CharCard_Recover_Start_Send({patients[0]}, JobStart::AtOnce)), 32);
   player.send(Items::CharCard_Recover_Start_Send({patients[1]}, JobStart::Timed));
@@ -281,6 +285,7 @@ TEST(AccountRequests, TheInfirmaryCuresInTimeOrAtOnce) {
   player.send(Items::CharCard_Recover_Complete_Send(JobFinish::WhenDue));
   EXPECT_EQ(std::pair(card(kKaede).m_nState, card(kTheo).m_nState), std::pair(CardState::Ready, CardState::Ready));
   EXPECT_EQ(jobs().recover.first()->state, JobState::Idle);
+  EXPECT_THAT(player.messages, testing::Contains(MessageId::CureCompleted));
   player.expectSameAfterLogin();
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "battle/actors/fighter/character.h"
+#include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/npc_info/npc_ability_line.h"
+#include "school/services/model/part_time_slots.h"
 #include "support/screen_driver.h"
+#include "world/map/model/world_affect_manager.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ class NpcInfo : public testing::Test {
 };
 
 TEST_F(NpcInfo, EveryAbilityLineIsWrittenWhateverThereIsToShow) {
-  const int abilities[] = {71, 999999};
+  const int abilities[] = {56, 999999};
   const NpcAbilityLine known = NpcAbilityLine::of(abilities, 0, 3);
   EXPECT_TRUE(known.icon && known.arrow);
   EXPECT_FALSE(known.name.empty() || known.now.empty() || known.next.empty());
@@ -87,3 +90,27 @@ TEST_F(NpcInfo, ARedrawKeepsTheFigureAndItsLevelUp) {
 }
 
 }  // namespace
+
+TEST(JobBoardContent, TheSlotAbilityIsReadByItsBonusNumberAndOpensASlotEveryFiveLevels) {
+  ScreenDriver driver;
+  for (const int level : {1, 4, 5, 10, 24, 25}) {
+    const DataNpcWorldAffect* row = WorldAffectManager::GetNpcWorldAffect(56, level);
+    ASSERT_NE(row, nullptr) << level;
+    EXPECT_EQ(row->affectKind, WorldAffectType::ArbeitSlotPlus);
+    EXPECT_EQ(row->affectValue, static_cast<float>(1 + level / 5)) << level;
+  }
+}
+
+TEST(JobBoardContent, EachSlotShowsItsLockUntilTheStaffReachItsOpeningLevel) {
+  ScreenDriver driver;
+  const int opening[part_time::kSlotCount] = {1, 5, 10, 15, 20, 25};
+  for (int slot = 0; slot < part_time::kSlotCount; ++slot) {
+    const int level = part_time::openLevel(slot);
+    EXPECT_EQ(level, opening[slot]) << slot;
+    EXPECT_FALSE(part_time::isLocked(level, level));
+    EXPECT_TRUE(part_time::isLocked(level, level - 1));
+  }
+  // No level opens a seventh slot, so nothing holds it back.
+  EXPECT_EQ(part_time::openLevel(part_time::kSlotCount), 0);
+  EXPECT_FALSE(part_time::isLocked(0, 0));
+}

@@ -214,7 +214,12 @@ TEST_F(AccessTest, SocketsThatDoNotReadAreCutAndHoldLittle) {
       for (int number = 0; number < 300; ++number) game.pushWorld(PushType::Attack, filler);
     });
   }
+  // The address sanitizer keeps freed memory in quarantine, so there the peak says nothing of what the queues hold.
+#if !defined(__SANITIZE_ADDRESS__)
   EXPECT_LT(residentBytes() - before, size_t{100} << 20);
+#else
+  static_cast<void>(before);
+#endif
   for (auto& peer : peers) EXPECT_TRUE(peer->isCut(10s));
 }
 

@@ -199,6 +199,10 @@ TEST_F(SceneLayer, BuysOneThingAtATimeAndFinishesAPurchaseThatOutlivesIt) {
 
   goods.kind = GoodsKind::Always;
   layer.AskBuyItem(&goods);
+  EXPECT_THAT(host.calls, IsEmpty()) << "nor goods without a store id";
+
+  goods.productId = "corvane.goods.3001";
+  layer.AskBuyItem(&goods);
   layer.AskBuyItem(&goods);
   EXPECT_EQ(host.calls.size(), 1u);
   billing.responseInApp(false, "cancelled", "", "");

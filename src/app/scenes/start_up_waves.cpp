@@ -14,6 +14,7 @@
 #include "net/requests/stages/network_stage.h"
 #include "net/requests/world/network_world.h"
 #include "player/quests/achieve_quest_mgr.h"
+#include "shop/model/kept_receipts.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void sendFirstWave(WaveScene scene) {
   NNetworkNpc::Npc_research_list_Send();
 
   NNetworkShop::Shop_list_Send();
+  // Purchases paid for but not answered before.
+  KeptReceipts::reportKept();
 
   NNetworkCommon::Market_List_Send();
   NNetworkCommon::Gift_Box_Info_Send();

@@ -5,6 +5,8 @@
 #include "lobby/hud/game_lobby_hud_event_ui.h"
 #include "player/shop/shop_manager.h"
 #include "registry/string_to_enum.h"
+#include "shop/events/attendance/game_attend_event_ui.h"
+#include "shop/store/game_shop_popup_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 void sEventBtnInfo::Passing(Reply row) {
@@ -45,6 +47,11 @@ bool GameLobbyHudEventBtn::hasReward() const {
 
 void GameLobbyHudEventBtn::onClick() {
   if (info_.popup != PopupId::Shop && info_.popup != PopupId::AttendEvent) return;
-  lobby().GetPopupUI(info_.popup);
-  // TODO(shop): GameShopPopupUI::SetSelectBtn, GameAttendEventUI::SetSelectTab + SetTab: select info_.page, if known
+  CGameUI* popup = lobby().GetPopupUI(info_.popup);
+  if (info_.page < 0) return;
+  if (auto* shop = dynamic_cast<GameShopPopupUI*>(popup)) shop->SetSelectBtn(info_.page);
+  if (auto* attendance = dynamic_cast<GameAttendEventUI*>(popup)) {
+    attendance->SetSelectTab(info_.page);
+    attendance->SetTab(info_.page);
+  }
 }

@@ -4,7 +4,6 @@
 
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/fighter/fighter_types.h"
-#include "battle/actors/manager/character_manager.h"
 #include "battle/actors/manager/passive_manager.h"
 #include "cards/widgets/base/card_icons.h"
 #include "cards/widgets/square/game_card_item_frame_square.h"
@@ -136,7 +135,7 @@ void GameManagementInfo::clear() {
 }
 
 Character* GameManagementInfo::figure() const {
-  return figure_.get();
+  return figure_.figure();
 }
 
 // Filling
@@ -181,13 +180,9 @@ void GameManagementInfo::eventShowChar(CardId id) {
 }
 
 void GameManagementInfo::setSpineCharacter() {
+  // The stats are read from the figure, so a refill makes it anew even for the same card.
   removeFigure();
-  Node* holder = get("node_char_spine");
-  Character* figure = holder ? CharacterManager::getInstancePtr()->CreateTempCharacter(card_.get()) : nullptr;
-  if (!figure) return;
-  figure->SetAniState(AniState::Idle);
-  holder->addChild(figure);
-  figure_ = figure;
+  figure_.show(card_.get(), get("node_char_spine"));
 }
 
 void GameManagementInfo::setBattlePoint() {
@@ -224,7 +219,7 @@ void GameManagementInfo::setSkill() {
       setAddNodeSpriteFrame(skill->skillIcon + ".png", holder);
     }
   }
-  const DataCharacter* row = figure_ ? &figure_->row() : nullptr;
+  const DataCharacter* row = figure() ? &figure()->row() : nullptr;
   const DataPassive* passive = row && row->groupId != 0 ? PassiveManager::GetPassiveData(row->groupId, true) : nullptr;
   if (Node* holder = find<Node>("node_skill_slot_3"); holder && passive) {
     setAddNodeSpriteFrame(passive->icon + ".png", holder);
@@ -238,7 +233,7 @@ void GameManagementInfo::setCharStar() {
   const int top = topLevel(*card_);
   setText("num_char_level", level == top ? std::string{"MAX"} : fmt::format("Lv {}/{}", level, top));
   setActions(level, top);
-  const DataCharacter* row = figure_ ? &figure_->row() : nullptr;
+  const DataCharacter* row = figure() ? &figure()->row() : nullptr;
   if (!row || (row->attackType != 0 && row->attackType != 1)) return;
   const bool ranged = row->attackType == 1;
   setText("text_char_attack_type", localText(ranged ? "STRING_LONG_DIS_ATK" : "STRING_SHORT_DIS_ATK"));
@@ -256,16 +251,16 @@ void GameManagementInfo::setActions(int level, int top) {
 
 void GameManagementInfo::setZodiac() {
   Node* holder = find<Node>("node_char_zodiac");
-  const DataCharacter* row = figure_ ? &figure_->row() : nullptr;
+  const DataCharacter* row = figure() ? &figure()->row() : nullptr;
   const auto* zodiac = row ? gameTables().probe<DataZodiac>(row->zodiacId) : nullptr;
   if (!holder || !zodiac) return;
   setAddNodeSpriteFrame(zodiac->zodiacIcon, holder);
 }
 
 void GameManagementInfo::setCardImg() {
-  if (!figure_ || !cardFront_) return;
+  if (!figure() || !cardFront_) return;
   dropCardPicture();
-  cardPicture_ = kCardFolder + figure_->row().illustration + ".jpg";
+  cardPicture_ = kCardFolder + figure()->row().illustration + ".jpg";
   setAddNodeSprite(cardPicture_, cardFront_);
 }
 
@@ -289,14 +284,14 @@ std::array<std::string, GameManagementInfo::kStatCount> GameManagementInfo::stat
 }
 
 void GameManagementInfo::setStatus() {
-  const DataCharGrade* grade = figure_ ? gradeRow(*card_) : nullptr;
+  const DataCharGrade* grade = figure() ? gradeRow(*card_) : nullptr;
   if (!grade) return;
   DataAffect affect = grade->affect;
   GameItem::GetLevelReinforceAffectChar(affect, CardKind::Character, card_->dataId(), card_->m_nGrade,
                                         card_->GetLevel(), card_->m_nReinforce);
   card_->GetEquipAffect(affect);
   GameItem::EquipSetItemAffect(affect, card_->m_vEquip);
-  const CharData& data = *figure_;
+  const CharData& data = *figure();
   const auto texts = statTexts(data.GetAbility(AbilityType::Hp), data.GetAbility(AbilityType::AtkMin),
                                data.GetAbility(AbilityType::AtkMax), data.GetAbility(AbilityType::Def), affect);
   for (int line = 0; line < kStatCount; ++line) {
@@ -336,7 +331,7 @@ void GameManagementInfo::setItemAffectColor() {
 // Equipment slots
 
 void GameManagementInfo::setCharEquipItem() {
-  if (!figure_) return;
+  if (!figure()) return;
   for (int index = 0; index < kSlotCount; ++index) {
     GameCardItemFrameSquare* slot = slots_[index];
     if (!slot) continue;
@@ -356,7 +351,7 @@ void GameManagementInfo::setCharEquipItem() {
 }
 
 void GameManagementInfo::setSlotsMode(int mode) {
-  if (!figure_ || !card_) return;
+  if (!figure() || !card_) return;
   for (int index = 0; index < std::min(card_->m_nTier, kSlotCount); ++index) {
     GameCardItemFrameSquare* slot = slots_[index];
     if (!slot) continue;
@@ -383,8 +378,7 @@ void GameManagementInfo::setButtons() {
 }
 
 void GameManagementInfo::removeFigure() {
-  if (figure_) figure_->removeFromParent();
-  figure_.reset();
+  figure_.remove();
 }
 
 void GameManagementInfo::dropCardPicture() {
@@ -479,7 +473,7 @@ void GameManagementInfo::onGotoIllustrate() {
 }
 
 void GameManagementInfo::onIllustrate() {
-  if (figure_ && cardFront_) cardFront_->setVisible(!cardFront_->isVisible());
+  if (figure() && cardFront_) cardFront_->setVisible(!cardFront_->isVisible());
 }
 
 // Answers

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/ref.h"
+#include "management/widgets/card_figure.h"
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
 
@@ -85,7 +86,7 @@ class GameManagementInfo : public CGameUI {
 
   GameManagementPopup& popup_;
   engine::Weak<GameItem> card_;
-  engine::Weak<Character> figure_;
+  CardFigure figure_;
   engine::Node* cardFront_ = nullptr;
   std::string cardPicture_;
   std::array<GameCardItemFrameSquare*, kSlotCount> slots_{};

@@ -7,22 +7,15 @@
 #include "player/cards/game_item.h"
 #include "player/game_db/data_default.h"
 
-namespace {
-
-bool isCharacterSellable(const GameInventory& inventory, const GameItem& card, CardId represent) {
-  if (card.m_nSvIndex == represent || inventory.isEuipCharSvIndex(card.m_nSvIndex) || card.m_bLock) return false;
-  return card.m_nState == CardState::Ready || card.m_nState == CardState::Injured;
+bool isFreeCard(const GameInventory& inventory, const GameItem& card, CardId represent, bool injuredToo) {
+  if (card.m_bLock) return false;
+  if (card.isEquipment()) return card.m_nEquipSvIndex == 0 && card.m_nState == CardState::Ready;
+  if (card.m_nSvIndex == represent || inventory.isEuipCharSvIndex(card.m_nSvIndex)) return false;
+  return card.m_nState == CardState::Ready || (injuredToo && card.m_nState == CardState::Injured);
 }
-
-bool isEquipmentSellable(const GameItem& card) {
-  return card.m_nEquipSvIndex == 0 && !card.m_bLock && card.m_nState == CardState::Ready;
-}
-
-}  // namespace
 
 bool isSellable(const GameInventory& inventory, const GameItem& card, CardId represent) {
-  if (card.m_nState != CardState::Ready) return false;
-  return card.isEquipment() ? isEquipmentSellable(card) : isCharacterSellable(inventory, card, represent);
+  return card.m_nState == CardState::Ready && isFreeCard(inventory, card, represent);
 }
 
 CardList managementCards(const GameInventory& inventory, const ManagementListQuery& query) {

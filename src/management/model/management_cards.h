@@ -31,6 +31,11 @@ struct ManagementListQuery {
 /// locked, worn, in a deck or the representative.
 [[nodiscard]] CardList managementCards(const GameInventory& inventory, const ManagementListQuery& query);
 
+/// Whether nothing holds the card back from being used up: it is unlocked and, for a character, not the
+/// representative, in no deck and ready (or injured, with `injuredToo`); for a piece, not worn and ready.
+[[nodiscard]] bool isFreeCard(const GameInventory& inventory, const GameItem& card, CardId represent,
+                              bool injuredToo = false);
+
 /// Whether a card may be sold: what `managementCards` keeps while selling.
 [[nodiscard]] bool isSellable(const GameInventory& inventory, const GameItem& card, CardId represent);
 

@@ -25,6 +25,7 @@ void BonusSummary::bind(CGameUI& screen, engine::Node* parent, std::string_view 
     if (!text) break;
     lines_.push_back({text, screen.get(fmt::format("{}{}", iconPrefix, number), parent)});
   }
+  none_ = parent ? parent->find<engine::Node>("text_no_bonus") : nullptr;
 }
 
 void BonusSummary::show(const WorldAffect& sum) const {
@@ -34,4 +35,5 @@ void BonusSummary::show(const WorldAffect& sum) const {
     lines_[index].text->setText(used ? lines[index] : std::string{});
     if (lines_[index].icon) lines_[index].icon->setVisible(used);
   }
+  if (none_) none_->setVisible(lines.empty());
 }

@@ -17,7 +17,8 @@ class Text;
 [[nodiscard]] std::vector<std::string> bonusSummaryLines(const WorldAffect& sum, size_t limit);
 
 /// Writes such a sum into numbered texts and icons of a layout: "text_equip_info_1" and "icon_1" and on, as many as
-/// the layout has. Unused lines are empty and their icons hidden.
+/// the layout has. Unused lines are empty and their icons hidden. A layout's "text_no_bonus", where it has one, shows
+/// only while the sum gives no line.
 class BonusSummary {
  public:
   void bind(CGameUI& screen, engine::Node* parent, std::string_view textPrefix = "text_equip_info_",
@@ -31,4 +32,5 @@ class BonusSummary {
   };
 
   std::vector<Line> lines_;
+  engine::Node* none_ = nullptr;
 };

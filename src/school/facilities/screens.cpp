@@ -12,6 +12,16 @@
 #include "school/facilities/training/game_trainning_merin.h"
 #include "school/facilities/training/game_trainning_tam_borund.h"
 #include "school/facilities/warehouse/game_warehouse_bellturi.h"
+#include "school/services/muster/game_gather_support.h"
+#include "school/services/muster/game_join_gather.h"
+#include "school/services/muster/game_station_gather.h"
+#include "school/services/security/game_rok_arrive_atk_popup.h"
+#include "school/services/security/game_rok_arrive_gather_atk_popup.h"
+#include "school/services/security/game_rok_arrive_rss_popup.h"
+#include "school/services/security/game_rokbabies_def_soldier.h"
+#include "school/services/security/game_security_rokbabies.h"
+#include "school/services/transport/game_station_trans_target.h"
+#include "school/services/transport/game_station_transport.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -27,6 +37,16 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameFoodTuvelin>(PopupId::SchoolFood);
   screens.addPopup<GameCombineActionFood>(PopupId::CombineFood);
   screens.addPopup<GameCombineActionJewel>(PopupId::CombineJewel);
+  screens.addPopup<GameSecurityRokbabies>(PopupId::SchoolSecurity);
+  screens.addPopup<GameRokbabiesDefSoldier>(PopupId::RokSoldier);
+  screens.addPopup<GameRokArriveRssPopup>(PopupId::RokArriveRss);
+  screens.addPopup<GameRokArriveAtkPopup>(PopupId::RokArriveAtk);
+  screens.addPopup<GameRokArriveGatherAtkPopup>(PopupId::RokArriveGatherAtk);
+  screens.addPopup<GameGatherSupport>(PopupId::SupportGather);
+  screens.addPopup<GameJoinGather>(PopupId::JoinGather);
+  screens.addPopup<GameStationGather>(PopupId::SchoolStation);
+  screens.addPopup<GameStationTransport>(PopupId::SchoolTransport);
+  screens.addPopup<GameStationTransTarget>(PopupId::TransTarget);
   layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
     auto* research = dynamic_cast<GameZelPresident*>(&screen);
     if (!research) return;

@@ -133,28 +133,14 @@ void RecommendPopup::moveCharAction(bool show, int slot) {
 }
 
 void RecommendPopup::moveAction(int move, bool animated) {
-  const Bound& bound = bound_.at(move);
-  const std::optional<RecommendMove>& config = moves_.moves.at(move);
-  if (!bound.node || !config) return;
-  Node& node = *bound.node;
-  node.stopAllActions();
-  const Vec2 from = node.position();
-  const auto at = [&](float coordinate) {
-    return bound.vertical ? Vec2{from.x, coordinate} : Vec2{coordinate, from.y};
-  };
-  node.setPosition(at(config->a));
-  node.setOpacity(0);
-  if (!animated) return;
-  if (moveTime_ <= 0) {
-    node.setPosition(at(config->b));
-    node.setOpacity(opacityOf(config->percent));
-    return;
-  }
-  node.runAction(
-      act::together({act::fadeTo(moveTime_, opacityOf(config->percent)), act::moveTo(moveTime_, at(config->b))}));
+  runMove(move, true, animated);
 }
 
 void RecommendPopup::moveActionSelect(int move) {
+  runMove(move, false, true);
+}
+
+void RecommendPopup::runMove(int move, bool entering, bool animated) {
   const Bound& bound = bound_.at(move);
   const std::optional<RecommendMove>& config = moves_.moves.at(move);
   if (!bound.node || !config) return;
@@ -164,11 +150,20 @@ void RecommendPopup::moveActionSelect(int move) {
   const auto at = [&](float coordinate) {
     return bound.vertical ? Vec2{from.x, coordinate} : Vec2{coordinate, from.y};
   };
-  node.setPosition(at(config->b));
-  node.setOpacity(opacityOf(config->percent));
+  // Entering runs from a, unseen, to b at the move's opacity; leaving runs back to a at the opposite opacity.
+  const Vec2 start = at(entering ? config->a : config->b);
+  const Vec2 end = at(entering ? config->b : config->a);
+  const uint8_t endOpacity = opacityOf(entering ? config->percent : 100 - config->percent);
+  node.setPosition(start);
+  node.setOpacity(entering ? 0 : opacityOf(config->percent));
+  if (!animated) return;
+  if (entering && moveTime_ <= 0) {
+    node.setPosition(end);
+    node.setOpacity(endOpacity);
+    return;
+  }
   const float time = std::max(moveTime_, 0.0f);
-  node.runAction(
-      act::together({act::fadeTo(time, opacityOf(100 - config->percent)), act::moveTo(time, at(config->a))}));
+  node.runAction(act::together({act::fadeTo(time, endOpacity), act::moveTo(time, end)}));
 }
 
 void RecommendPopup::selectCharAction(int slot) {

@@ -40,6 +40,7 @@ class RecommendPopup : public BasePopup {
   void moveCharAction(bool show, int slot);
   void moveAction(int move, bool animated);
   void moveActionSelect(int move);
+  void runMove(int move, bool entering, bool animated);
   void selectCharAction(int slot);
   void selectEffect();
   void effectComplete();

@@ -23,7 +23,8 @@ def every(levels):
     return lambda level: 1 + level // levels
 
 
-# Keyed as NpcList.csv lists them: (facility + 1) x 10 + n.
+# Keyed as NpcList.csv lists them: (facility + 1) x 10 + n; the job board's slots are read by the number of
+# their bonus, 56.
 STAFF_BONUSES = {
     11: ("RESEARCH_TIME_PLUS", each_level(1)), 12: ("GUILD_SERPORT_PLUS", each_level(1, start=4)),
     21: ("CURE_MAX_PLUS", each_level(1, start=4)), 22: ("CURE_TIME_PLUS", each_level(1)),
@@ -31,7 +32,7 @@ STAFF_BONUSES = {
     41: ("SOLDIER_DEF_NUM_PLUS", each_level(0.04)), 42: ("BATTLE_DEFENCE_PER_PLUS", each_level(0.5)),
     51: ("GYM_SLOT_PLUS", every(10)), 52: ("CHAR_TRAINING_TIME_PLUS", each_level(1)),
     61: ("WORKSHOP_SLOT_PLUS", every(10)), 62: ("ITEM_TRAINING_TIME_PLUS", each_level(1)),
-    71: ("ARBEIT_SLOT_PLUS", every(5)), 72: ("ARBEIT_LEVEL_LIMIT", each_level(1)),
+    56: ("ARBEIT_SLOT_PLUS", every(5)), 72: ("ARBEIT_LEVEL_LIMIT", each_level(1)),
     81: ("WORLD_TEAMCOUNT_PLUS", every(6)), 82: ("RESOURCE_SUPPORT_MAX_PLUS", each_level(5000, start=5000)),
     83: ("RESOURCE_SUPPORT_TAX_PLUS", each_level(0.5)),
     91: ("JEWEL_COMBINE_TIME_PLUS", each_level(1)),

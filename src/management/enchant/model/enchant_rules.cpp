@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "management/model/management_cards.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 
@@ -74,13 +75,8 @@ bool isListedMaterial(const GameItem& card, ListState state, CardId target, Card
   if (card.m_bSelect) return false;
   const bool choosing = state == ListState::LevelUp || state == ListState::Enchant || state == ListState::Third;
   if (!choosing) return true;
-  if (card.m_nSvIndex == target || card.m_bLock) return false;
-  if (card.isCharacter()) {
-    if (card.m_nSvIndex == representative || inventory.isEuipCharSvIndex(card.m_nSvIndex)) return false;
-    if (state == ListState::Third) return card.m_nState == CardState::Ready || card.m_nState == CardState::Injured;
-    return card.m_nState == CardState::Ready;
-  }
-  return card.m_nEquipSvIndex == 0 && card.m_nState == CardState::Ready;
+  if (card.m_nSvIndex == target) return false;
+  return isFreeCard(inventory, card, representative, state == ListState::Third);
 }
 
 }  // namespace enchant

@@ -12,8 +12,12 @@ ShopManager& shop() {
   return *ShopManager::getInstancePtr();
 }
 
-Request purchase(CommandId command, uint32_t goods, const std::string& receipt, const std::string& signature) {
-  return Request::purchase(command, goods).set("receipt", receipt).set("signature", signature).lockUI();
+Request purchase(CommandId command, uint32_t goods, const std::string& receipt, const std::string& signature,
+                 DoneCallback done) {
+  Request request = Request::purchase(command, goods);
+  request.set("receipt", receipt).set("signature", signature).lockUI();
+  if (done) request.whenDone(std::move(done));
+  return request;
 }
 
 /// Null when `gift` holds none.
@@ -45,8 +49,9 @@ void NNetworkShop::Shop_list_Resurt(Reply reply) {
 
 // Purchases
 
-bool NNetworkShop::Shop_Monthly_Send(uint32_t goods, const std::string& receipt, const std::string& signature) {
-  return purchase(CommandId::ShopMonthlyPurchase, goods, receipt, signature).send(Shop_Monthly_Resurt);
+bool NNetworkShop::Shop_Monthly_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                                     DoneCallback done) {
+  return purchase(CommandId::ShopMonthlyPurchase, goods, receipt, signature, std::move(done)).send(Shop_Monthly_Resurt);
 }
 
 void NNetworkShop::Shop_Monthly_Resurt(Reply reply) {
@@ -56,12 +61,14 @@ void NNetworkShop::Shop_Monthly_Resurt(Reply reply) {
   announcePurchase();
 }
 
-bool NNetworkShop::Shop_Package_Send(uint32_t goods, const std::string& receipt, const std::string& signature) {
-  return purchase(CommandId::ShopPackagePurchase, goods, receipt, signature).send(Shop_Package_Resurt);
+bool NNetworkShop::Shop_Package_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                                     DoneCallback done) {
+  return purchase(CommandId::ShopPackagePurchase, goods, receipt, signature, std::move(done)).send(Shop_Package_Resurt);
 }
 
-bool NNetworkShop::Shop_Always_Send(uint32_t goods, const std::string& receipt, const std::string& signature) {
-  return purchase(CommandId::ShopAlwaysPurchase, goods, receipt, signature).send(Shop_Package_Resurt);
+bool NNetworkShop::Shop_Always_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                                    DoneCallback done) {
+  return purchase(CommandId::ShopAlwaysPurchase, goods, receipt, signature, std::move(done)).send(Shop_Package_Resurt);
 }
 
 void NNetworkShop::Shop_Package_Resurt(Reply reply) {
@@ -70,8 +77,8 @@ void NNetworkShop::Shop_Package_Resurt(Reply reply) {
 }
 
 bool NNetworkShop::Shop_Fund_Send(uint32_t goods, int category, const std::string& receipt,
-                                  const std::string& signature) {
-  return purchase(CommandId::ShopFundPurchase, goods, receipt, signature)
+                                  const std::string& signature, DoneCallback done) {
+  return purchase(CommandId::ShopFundPurchase, goods, receipt, signature, std::move(done))
       .set("category", category)
       .send(Shop_Fund_Resurt);
 }
@@ -82,8 +89,9 @@ void NNetworkShop::Shop_Fund_Resurt(Reply reply) {
   announcePurchase();
 }
 
-bool NNetworkShop::Shop_Bundle_Send(uint32_t goods, const std::string& receipt, const std::string& signature) {
-  return purchase(CommandId::ShopBundlePurchase, goods, receipt, signature).send(Shop_Bundle_Resurt);
+bool NNetworkShop::Shop_Bundle_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                                    DoneCallback done) {
+  return purchase(CommandId::ShopBundlePurchase, goods, receipt, signature, std::move(done)).send(Shop_Bundle_Resurt);
 }
 
 void NNetworkShop::Shop_Bundle_Resurt(Reply reply) {

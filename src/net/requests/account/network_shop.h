@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/reply.h"
+#include "net/connection/command_callbacks.h"
 
 /// The commands of the shop. What is bought or claimed arrives as a gift post, and `ShopManager` keeps the record.
 /// Each send says whether its command was queued.
@@ -11,12 +12,18 @@ class NNetworkShop {
  public:
   static bool Shop_list_Send();
 
-  /// These hand the store's proof of a purchase to the server, which decides whether it counts.
-  static bool Shop_Monthly_Send(uint32_t goods, const std::string& receipt, const std::string& signature);
-  static bool Shop_Package_Send(uint32_t goods, const std::string& receipt, const std::string& signature);
-  static bool Shop_Always_Send(uint32_t goods, const std::string& receipt, const std::string& signature);
-  static bool Shop_Fund_Send(uint32_t goods, int category, const std::string& receipt, const std::string& signature);
-  static bool Shop_Bundle_Send(uint32_t goods, const std::string& receipt, const std::string& signature);
+  /// These hand the store's proof of a purchase to the server, which decides whether it counts. `done` hears how the
+  /// command ended.
+  static bool Shop_Monthly_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                                DoneCallback done = {});
+  static bool Shop_Package_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                                DoneCallback done = {});
+  static bool Shop_Always_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                               DoneCallback done = {});
+  static bool Shop_Fund_Send(uint32_t goods, int category, const std::string& receipt, const std::string& signature,
+                             DoneCallback done = {});
+  static bool Shop_Bundle_Send(uint32_t goods, const std::string& receipt, const std::string& signature,
+                               DoneCallback done = {});
 
   /// `goods` is the bonus for having bought all the bundles.
   static bool Shop_Bundle_Reward_Send(uint32_t goods);

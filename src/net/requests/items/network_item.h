@@ -89,7 +89,7 @@ class NNetworkItem {
   static void CharCard_Train_Start_Resurt(Reply reply);
   static void CharCard_Train_Complete_Resurt(ResultCode code, Reply reply);
   static void CharCard_Recover_Start_Resurt(Reply reply);
-  static void CharCard_Recover_Complete_Resurt(Reply reply);
+  static void CharCard_Recover_Complete_Resurt(Reply reply, JobFinish type);
   static void CharCard_Recommend_Resurt(Reply reply);
   static void CharCard_Scout_Resurt(Reply reply);
 

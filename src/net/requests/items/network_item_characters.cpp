@@ -208,15 +208,18 @@ void NNetworkItem::CharCard_Recover_Start_Resurt(Reply reply) {
 }
 
 bool NNetworkItem::CharCard_Recover_Complete_Send(JobFinish type) {
-  return Request{CommandId::ChrCardRecoverComplete}.set("type", type).lockUI().send(CharCard_Recover_Complete_Resurt);
+  return Request{CommandId::ChrCardRecoverComplete}.set("type", type).lockUI().send([type](Reply reply) {
+    CharCard_Recover_Complete_Resurt(reply, type);
+  });
 }
 
-void NNetworkItem::CharCard_Recover_Complete_Resurt(Reply reply) {
+void NNetworkItem::CharCard_Recover_Complete_Resurt(Reply reply, JobFinish type) {
   storeCash(reply[2], {Gem});
   showAbility(reply[2][1]);
   storeCure(reply[3], reply[4]);
   raiseEventsOnce({EventId::JobsChanged});
-  tellIfCureIsOver();
+  // A cancelled cure sends the cards back to bed: nobody is well.
+  if (type != JobFinish::Cancel) tellIfCureIsOver();
 }
 
 // Scouting

@@ -8,7 +8,6 @@
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "net/connection/socket_io_mgr.h"
-#include "net/requests/account/network_shop.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/items/network_item.h"
 #include "platform/analytics.h"
@@ -17,6 +16,8 @@
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "player/shop/shop_manager.h"
+#include "shop/model/kept_receipts.h"
+#include "shop/model/shop_goods.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/layer/layer_hooks.h"
 #include "ui/framework/messages/game_msg_popup.h"
@@ -49,16 +50,8 @@ class StorePurchase : public Object {
     LayerEventMgr::RunLayerEventUnit(EventId::FirstPurchaseChanged);
   }
 
-  bool send(const std::string& receipt, const std::string& signature) const {
-    const auto goods = static_cast<uint32_t>(goods_.goodsId);
-    switch (goods_.kind) {
-      case GoodsKind::Monthly: return NNetworkShop::Shop_Monthly_Send(goods, receipt, signature);
-      case GoodsKind::Package: return NNetworkShop::Shop_Package_Send(goods, receipt, signature);
-      case GoodsKind::Always: return NNetworkShop::Shop_Always_Send(goods, receipt, signature);
-      case GoodsKind::Fund: return NNetworkShop::Shop_Fund_Send(goods, goods_.fundCategory, receipt, signature);
-      case GoodsKind::Bundle: return NNetworkShop::Shop_Bundle_Send(goods, receipt, signature);
-      default: return false;
-    }
+  void send(const std::string& receipt, const std::string& signature) const {
+    KeptReceipts::report({goods_.kind, goods_.goodsId, goods_.fundCategory, receipt, signature});
   }
 
   sShopGoodsInfo goods_;
@@ -167,7 +160,7 @@ void AssetMsgPopup::AskProcessCancel_2(std::string_view name, simple::mem_ostrea
 }
 
 void AssetMsgPopup::AskBuyItem(const sShopGoodsInfo* goods) {
-  if (!goods || purchasePending_ || goods->kind < GoodsKind::Monthly || goods->kind > GoodsKind::Bundle) return;
+  if (!goods || purchasePending_ || !isSellable(*goods)) return;
   purchasePending_ = true;
   const auto purchase = make<StorePurchase>(*goods);
   const auto onBuyItem = [purchase, layer = Weak<BaseLayer>{&layer_}](bool paid, const std::string& order,

@@ -16,6 +16,7 @@
 #include "net/requests/world/network_world.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/jobs/world_jobs.h"
+#include "school/services/muster/game_gather_support.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
@@ -270,7 +271,8 @@ GameWorldFortSupportPopup::SupportDeck GameWorldFortSupportPopup::supportDeck(in
 
 void GameWorldFortSupportPopup::onGethering() {
   if (!selectedRow_ || !ownerLayer()) return;
-  [[maybe_unused]] const SupportDeck deck = supportDeck(ownCards_);
-  ownerLayer()->GetPopupUI(PopupId::SupportGather);
-  // TODO(school): GameGatherSupport::InitFortSupportData(deck.mode, deck.limit, *selectedRow_) on the popup just shown
+  const SupportDeck deck = supportDeck(ownCards_);
+  if (auto* support = dynamic_cast<GameGatherSupport*>(ownerLayer()->GetPopupUI(PopupId::SupportGather))) {
+    support->InitFortSupportData(deck.mode, deck.limit, selectedRow_);
+  }
 }

@@ -1,0 +1,81 @@
+#include "shop/events/funds/game_fond_tab_ui.h"
+
+#include <json/value.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "data/json_file.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/shop.h"
+#include "player/shop/shop_manager.h"
+#include "shop/events/funds/game_fond_cell_ui.h"
+#include "ui/framework/lists/game_table_view_ui.h"
+
+bool GameFondTabUI::init() {
+  before_ = addCSS("ui/Popup/Event_popup/Popup_fund_before.csb");
+  after_ = addCSS("ui/Popup/Event_popup/Popup_fund_after.csb");
+  for (size_t i = 0; i < kMaxFunds; ++i) {
+    addBtnFunc(
+        fmt::format("button_goods_{}", i + 1), [this, i] { onSelectGoods(i); }, before_);
+    pictures_.push_back(get(fmt::format("node_img_goods_{}", i + 1), before_));
+  }
+  return true;
+}
+
+void GameFondTabUI::Start() {
+  list_ = GameTableViewUI::createIn(*this, "listview", after_);
+  list_->setZOrder(99);
+  list_->setCells<GameFondCellUI>(GameFondCellUI::kSize, [this](GameFondCellUI& cell, int index) {
+    if (index < std::ssize(steps_)) cell.SetData(*steps_[index]);
+  });
+}
+
+void GameFondTabUI::LoadFondJson() {
+  funds_.clear();
+  Json::Value json;
+  if (!NJsonParse(json, "jsondata/UIDATA/FondEventUI.json")) return;
+  for (const Reply row : Reply{json}[attendance_ ? "Attend" : "Grow"]) {
+    if (funds_.size() == kMaxFunds) break;
+    funds_.push_back({row[0].as<int>(), row[1].as<int>(), row[2].as<std::string>(), row[3].as<std::string>()});
+  }
+}
+
+void GameFondTabUI::setVisible(bool visible) {
+  CGameUI::setVisible(visible);
+  if (visible) SetUI();
+}
+
+void GameFondTabUI::SetUI() {
+  const ShopManager& shop = *ShopManager::getInstancePtr();
+  bought_ = nullptr;
+  for (const sFundData& fund : funds_) {
+    if ((bought_ = shop.GetFondGoods(fund.goodsId))) break;
+  }
+  before_->setVisible(!bought_);
+  after_->setVisible(bought_ != nullptr);
+  if (bought_) {
+    LoadGoods();
+    list_->SetTableViewCount(static_cast<int>(steps_.size()));
+    list_->ReLoadData();
+    return;
+  }
+  for (size_t i = 0; i < funds_.size() && i < pictures_.size(); ++i) setAddNodeSprite(funds_[i].picture, pictures_[i]);
+}
+
+void GameFondTabUI::LoadGoods() {
+  steps_.clear();
+  if (!bought_) return;
+  for (const DataFundPackage& step : gameTables().GetMultData<DataFundPackage>(bought_->id)) {
+    if (step.fundLevel == bought_->step) steps_.push_back(&step);
+  }
+  std::ranges::stable_sort(steps_, DataFundPackage::SortCondition);
+}
+
+void GameFondTabUI::onSelectGoods(size_t index) {
+  // Funds are sold on the shop's growth page; the goods of this view are only looked up.
+  if (index >= funds_.size()) return;
+  for (const DataFundPackage& step : gameTables().GetMultData<DataFundPackage>(funds_[index].goodsId)) {
+    if (step.fundLevel == funds_[index].category) return;
+  }
+}

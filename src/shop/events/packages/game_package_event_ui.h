@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/base/game_ui.h"
+
+struct DataGroupPackage;
+
+/// A bundle of the group package popup. It binds the children of its holder in the popup's layout.
+class GamePackageGoodsBtn : public CGameUI {
+ public:
+  void SetParentNode(engine::Node* holder, const DataGroupPackage& row);
+  void onBuy();
+
+  [[nodiscard]] const DataGroupPackage* row() const { return row_; }
+  [[nodiscard]] engine::Button* purchaseButton() const { return button_; }
+
+ private:
+  const DataGroupPackage* row_ = nullptr;
+  engine::Button* button_ = nullptr;
+};
+
+/// The four bundles of the group package, how many are bought, and the bonus once all are.
+class GamePackageEventUI : public CGameUI {
+ public:
+  static constexpr int kBundles = 4;
+
+  bool init() override;
+  void Start() override;
+  void setVisible(bool visible) override;
+
+  void SetUI();
+  void SetCount(int count);
+  virtual void onReward();
+
+  [[nodiscard]] const std::vector<GamePackageGoodsBtn*>& goods() const { return goods_; }
+
+ private:
+  int bonusGoods_ = 0;
+  std::vector<GamePackageGoodsBtn*> goods_;
+};

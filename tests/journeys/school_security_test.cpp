@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "registry/command_id.h"
+#include "school/services/security/game_rok_arrive.h"
+#include "server/account/cards.h"
+#include "server/school/school.h"
+#include "server/world/city.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/arrive_list_mgr.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr server::Tile kHome{131, 232};
+
+Account gatehouseAt(int level) {
+  return Account::afterTutorial().atLevel(10).with([level](server::User& user) {
+    server::placeSchool(user, kHome);
+    server::setStaffLevel(user, SchoolNpc::Security, level);
+  });
+}
+
+void rivalAttacks(Player& player) {
+  OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
+  std::vector<CardId> deck;
+  rival.edit([&](server::User& user) {
+    server::placeSchool(user, {kHome.x + 4, kHome.y});
+    for (const server::Card* card : user.cards.strongest(3)) deck.push_back(card->id);
+  });
+  const Answer sent = rival.send(CommandId::WorldStartMove, {{"destx", kHome.x},
+                                                             {"desty", kHome.y},
+                                                             {"deck", deck},
+                                                             {"chrs", deck},
+                                                             {"type", toInt(eWorld_Move::Attack)},
+                                                             {"military", Json::Value{Json::arrayValue}}});
+  ASSERT_EQ(sent.code(), ResultCode::Ok);
+  player.waitUntil([] { return NArriveListMgr::getInstancePtr()->size() == 1; });
+  player.settle();
+}
+
+CGameUI* popup(Player& player, PopupId id) {
+  return static_cast<LobbyLayer&>(player.layer()).FindPopupUI(id);
+}
+
+TEST(Services, BelowLevelFourTheGatehouseRefusesToTellOfAnAttack) {
+  Player player{gatehouseAt(3)};
+  rivalAttacks(player);
+  player.open(PopupId::SchoolSecurity);
+  player.settle();
+  EXPECT_TRUE(player.seesText("Vex"));
+  EXPECT_TRUE(player.sees("node_lv4_not"));
+  player.screenshot("services_gatehouse_level_3");
+  player.tap("button_info");
+  player.waitForText("Raise Rok to level 4 first.");
+  player.screenshot("services_gatehouse_refused");
+  EXPECT_FALSE(popup(player, PopupId::RokArriveAtk));
+}
+
+TEST(Services, AtLevelSevenTheGatehouseOpensTheAttacksDetail) {
+  Player player{gatehouseAt(7)};
+  rivalAttacks(player);
+  player.open(PopupId::SchoolSecurity);
+  player.settle();
+  EXPECT_TRUE(player.sees("node_lv7"));
+  player.tap("button_info");
+  player.settle();
+  CGameUI* detail = popup(player, PopupId::RokArriveAtk);
+  ASSERT_TRUE(detail && detail->isVisible());
+  EXPECT_TRUE(player.seesText("Vex"));
+  player.screenshot("services_gatehouse_attack");
+}
+
+TEST(Services, AtLevelFourTheLinkLeavesForTheAttackersTile) {
+  Player player{gatehouseAt(4)};
+  rivalAttacks(player);
+  player.open(PopupId::SchoolSecurity);
+  player.settle();
+  player.tap("button_link");
+  player.run(2s);
+  player.settle();
+  CGameUI* gatehouse = popup(player, PopupId::SchoolSecurity);
+  EXPECT_FALSE(gatehouse && gatehouse->isVisible());
+  EXPECT_TRUE(player.seesText("135"));  // the attacker stands four tiles east of the school
+  player.screenshot("services_gatehouse_link");
+}
+
+}  // namespace

@@ -1,0 +1,475 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include "engine/net/json_text.h"
+#include "engine/widgets/button.h"
+#include "mail/model/game_post_manager.h"
+#include "net/connection/net_user_info.h"
+#include "player/game_db_mgr.h"
+#include "player/jobs/account_jobs.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "player/shop/shop_manager.h"
+#include "registry/post_tab.h"
+#include "shop/events/attendance/game_attend_event_btn.h"
+#include "shop/events/attendance/game_attend_event_ui.h"
+#include "shop/events/attendance/game_attend_tab_ui.h"
+#include "shop/events/packages/game_level_up_event_ui.h"
+#include "shop/model/kept_receipts.h"
+#include "shop/store/game_shop_popup_ui.h"
+#include "shop/store/game_shop_tab_button.h"
+#include "shop/store/pages/game_shop_child_crow.h"
+#include "shop/store/pages/game_shop_child_gem.h"
+#include "shop/store/pages/game_shop_child_relay.h"
+#include "shop/store/pages/game_shop_gem_cell_ui.h"
+#include "shop/store/pages/game_shop_relay_goods.h"
+#include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lists/game_table_view_ui.h"
+
+namespace {
+
+constexpr int kSpecials = 0;
+constexpr int kRelay = 1;
+constexpr int kMonthly = 3;
+constexpr int kGrowth = 4;
+constexpr int kGems = 5;
+constexpr int kBundles = 6;
+
+size_t giftCount() {
+  return GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size();
+}
+
+ShopManager& shop() {
+  return *ShopManager::getInstancePtr();
+}
+
+GameShopPopupUI& openShop(Player& player, int page) {
+  auto& popup = dynamic_cast<GameShopPopupUI&>(player.open(PopupId::Shop));
+  popup.SetSelectBtn(page);
+  player.settle();
+  return popup;
+}
+
+/// The button of the visible page.
+engine::Node* pageNode(GameShopPopupUI& popup, int page, std::string_view name) {
+  return popup.pages().at(page)->findByName(name);
+}
+
+void buyAt(Player& player, GameShopPopupUI& popup, int page, std::string_view button) {
+  player.tap(pageNode(popup, page, button));
+  player.settle();
+}
+
+/// Taps the HUD's event button with that caption.
+void tapEventButton(Player& player, std::string_view caption) {
+  player.tap("button_event");
+  player.run(0.5s);
+  for (engine::Node* button : player.findAll("button_icon")) {
+    const engine::Node* text = button->parent()->findByName("text");
+    if (text && text->displayedText() == caption) return player.tap(button);
+  }
+  ADD_FAILURE() << "no event button " << caption;
+}
+
+TEST(Shop, ItOpensFromTheHudAndFromEachEventButtonOnThatPage) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_shop");
+  player.settle();
+  auto& popup = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+  EXPECT_EQ(popup.tabs().size(), 7u);
+  EXPECT_TRUE(popup.pages()[kSpecials]->isVisible());
+  for (int page = 0; page < 7; ++page) {
+    player.tap(static_cast<engine::Node*>(popup.tabs()[page]->button()));
+    player.settle();
+    player.run(0.3s);
+    EXPECT_TRUE(popup.pages()[page]->isVisible()) << page;
+    player.screenshot(fmt::format("shop_page_{}", page));
+  }
+  player.tap("button_info");
+  player.settle();
+  player.screenshot("shop_info");
+  player.back();
+  player.settle();
+  for (auto [caption, page] : {std::pair{"Growth", kGrowth},
+                               {"Bundles", kBundles},
+                               {"Gems", kGems},
+                               {"Savings", kMonthly},
+                               {"Specials", kSpecials}}) {
+    player.back();
+    player.settle();
+    tapEventButton(player, caption);
+    player.settle();
+    EXPECT_TRUE(popup.isVisible() && popup.pages()[page]->isVisible()) << caption;
+  }
+}
+
+TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kSpecials);
+  const size_t gifts = giftCount();
+  player.takeCommands();
+  buyAt(player, popup, kSpecials, "button_purchase_2");
+  EXPECT_TRUE(player.layer().FindPopupUI(PopupId::ShopConfirm)->isVisible());
+  player.screenshot("shop_confirm_big");
+  player.tap("button_purchase");
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::ShopConfirm)->isVisible());
+  EXPECT_EQ(giftCount(), gifts + 1);
+  EXPECT_TRUE(shop().GetPackageGoods(2002));
+  const auto commands = player.takeCommands();
+  EXPECT_NE(std::ranges::find(commands, "shop_package_purchase"), commands.end());
+  EXPECT_TRUE(KeptReceipts::load().empty()) << "an answered receipt is forgotten";
+  player.confirm();
+
+  buyAt(player, popup, kSpecials, "button_purchase_1");
+  player.screenshot("shop_confirm_small");
+}
+
+TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kRelay);
+  const auto& relay = dynamic_cast<GameShopChildRelay&>(*popup.pages()[kRelay]);
+  using State = GameShopRelayGoods::State;
+  ASSERT_EQ(relay.cells().size(), 3u);
+  EXPECT_EQ(relay.cells()[1]->state(), State::Locked);
+  player.tap(relay.cells()[1]->findByName("button_purchase"));
+  player.settle();
+  EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted)) << "a locked goods is not sold";
+  player.tap(relay.cells()[0]->findByName("button_purchase"));
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(relay.cells()[0]->state(), State::Bought);
+  EXPECT_EQ(relay.cells()[1]->state(), State::Open);
+  EXPECT_EQ(relay.cells()[2]->state(), State::Locked);
+  player.screenshot("shop_relay_after_one");
+
+  popup.SetSelectBtn(kGems);
+  player.settle();
+  const auto& gems = dynamic_cast<GameShopChildGem&>(*popup.pages()[kGems]);
+  ASSERT_EQ(gems.cells().size(), 5u);
+  player.tap(gems.cells()[0]->findByName("button_purchase"));
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(gems.cells().size(), 4u) << "the one-time goods leaves the list";
+  player.tap(gems.cells()[0]->findByName("button_purchase"));
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(gems.cells().size(), 4u) << "gems can be bought again";
+}
+
+TEST(Shop, TheMonthlyGoodsCountsDownAndBuysAgain) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kMonthly);
+  EXPECT_FALSE(pageNode(popup, kMonthly, "node_ing")->isVisible());
+  buyAt(player, popup, kMonthly, "button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_TRUE(pageNode(popup, kMonthly, "node_ing")->isVisible());
+  const std::string before = pageNode(popup, kMonthly, "num")->displayedText();
+  player.run(2s);
+  EXPECT_NE(pageNode(popup, kMonthly, "num")->displayedText(), before);
+  player.screenshot("shop_monthly_running");
+  EXPECT_TRUE(pageNode(popup, kMonthly, "button_purchase")->isVisible());
+}
+
+TEST(Shop, FourBundlesEarnTheBonusOnce) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kBundles);
+  const size_t gifts = giftCount();
+  for (int bundle = 1; bundle <= 4; ++bundle) {
+    EXPECT_FALSE(pageNode(popup, kBundles, "button_reward")->isVisible());
+    buyAt(player, popup, kBundles, fmt::format("button_purchase_{}", bundle));
+    player.waitForMessage(MessageId::PurchaseCompleted);
+    player.confirm();
+    EXPECT_FALSE(pageNode(popup, kBundles, fmt::format("button_purchase_{}", bundle))->isVisible());
+  }
+  EXPECT_TRUE(pageNode(popup, kBundles, "button_reward")->isVisible());
+  player.screenshot("shop_bundles_four");
+  buyAt(player, popup, kBundles, "button_reward");
+  EXPECT_TRUE(pageNode(popup, kBundles, "text_notice")->isVisible());
+  EXPECT_FALSE(pageNode(popup, kBundles, "num_purchase")->isVisible());
+  EXPECT_EQ(giftCount(), gifts + 5);
+  player.screenshot("shop_bundles_done");
+}
+
+TEST(Shop, ASecondBuyWhileOneIsPendingDoesNothing) {
+  Player player{Account::afterTutorial()};
+  player.muteHost("requestBilling");
+  auto& popup = openShop(player, kMonthly);
+  buyAt(player, popup, kMonthly, "button_purchase");
+  buyAt(player, popup, kMonthly, "button_purchase");
+  EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
+}
+
+/// Leaves a receipt as a purchase does when the game stops before the server has answered.
+void leaveReceipt(const std::string& order) {
+  Json::Value receipt;
+  receipt["orderId"] = order;
+  receipt["productId"] = "corvane.goods.2001";
+  Json::Value row{Json::arrayValue};
+  for (Json::Value cell : {Json::Value{2}, Json::Value{2001}, Json::Value{0}, Json::Value{engine::toJsonText(receipt)},
+                           Json::Value{"unsigned"}}) {
+    row.append(cell);
+  }
+  Json::Value rows{Json::arrayValue};
+  rows.append(row);
+  NGameDbMgr::setStringForKey("SHOP_RECEIPTS", engine::toJsonText(rows));
+}
+
+TEST(Shop, AReceiptLeftUnansweredIsReportedAfterTheNextLoginAndPaysOnce) {
+  Player player{Account::afterTutorial()};
+  leaveReceipt("desktop.kept");
+  EXPECT_EQ(KeptReceipts::load().size(), 1u);
+  player.takeCommands();
+  player.relogin();
+  player.settle();
+  const auto commands = player.takeCommands();
+  EXPECT_NE(std::ranges::find(commands, "shop_package_purchase"), commands.end())
+      << fmt::format("{}", fmt::join(commands, " "));
+  EXPECT_TRUE(KeptReceipts::load().empty());
+  EXPECT_TRUE(shop().GetPackageGoods(2001));
+  const size_t gifts = giftCount();
+
+  leaveReceipt("desktop.kept");
+  player.relogin();
+  player.settle();
+  EXPECT_TRUE(KeptReceipts::load().empty()) << "the server's refusal settles it too";
+  EXPECT_EQ(giftCount(), gifts);
+}
+
+TEST(Shop, TheFirstPurchaseOffersTheShopThenItsRewardOnce) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_first_purchase");
+  player.settle();
+  EXPECT_TRUE(player.sees("button_link") && !player.sees("button_reward"));
+  player.screenshot("first_purchase_offer");
+  player.tap("button_link");
+  player.settle();
+  auto& popup = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+  ASSERT_TRUE(popup.isVisible());
+  popup.SetSelectBtn(kMonthly);
+  player.settle();
+  buyAt(player, popup, kMonthly, "button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+
+  player.open(PopupId::FirstPurchase);
+  EXPECT_TRUE(player.sees("button_reward") && !player.sees("button_link"));
+  const size_t gifts = giftCount();
+  player.tap("button_reward");
+  player.settle();
+  EXPECT_EQ(giftCount(), gifts + 1);
+  EXPECT_TRUE(player.sees("notice") && !player.sees("button_reward"));
+  player.screenshot("first_purchase_taken");
+}
+
+TEST(Shop, AReachedGrowthLevelPaysItsRewardAndItsFundStep) {
+  Player player{Account::afterTutorial().atLevel(10)};
+  auto& popup = openShop(player, kGrowth);
+  player.takeCommands();
+  buyAt(player, popup, kGrowth, "button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  player.run(0.5s);
+  EXPECT_TRUE(ShopManager::getInstancePtr()->GetFondGoods(4001));
+  player.screenshot("shop_growth_bought");
+
+  const size_t gifts = giftCount();
+  const auto& growth = dynamic_cast<GameShopChildCrow&>(*popup.pages()[kGrowth]);
+  const auto cell = [&](int index) { return growth.list()->contentAt(index); };
+  ASSERT_TRUE(cell(0) && cell(2));
+  EXPECT_TRUE(cell(2)->findByName("button_reward_special_no")->isVisible()) << "level 15 is not reached";
+  EXPECT_EQ(player.takeCommands().size(), 1u) << "only the purchase";
+  player.tap(cell(0)->findByName("button_reward_special"));
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(giftCount(), gifts + 1);
+  const sShopFundGoods* fund = ShopManager::getInstancePtr()->GetFondGoods(4001);
+  ASSERT_TRUE(fund);
+  EXPECT_EQ(fund->takenSteps.size(), 1u);
+  EXPECT_TRUE(cell(0)->findByName("notice_special")->isVisible());
+  player.tap(cell(0)->findByName("button_reward"));
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(giftCount(), gifts + 2);
+  EXPECT_EQ(ShopManager::getInstancePtr()->levelRewardsTaken.size(), 1u);
+  player.screenshot("shop_growth_claimed");
+
+  // The fund popup now lists the bought fund's steps, the first taken.
+  player.back();
+  player.settle();
+  player.open(PopupId::FundEvent);
+  player.run(0.3s);
+  EXPECT_TRUE(player.sees("icon_reward_complete"));
+  player.screenshot("fund_event_after");
+}
+
+TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
+  Player player{Account::afterTutorial()};
+  auto& popup = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
+  for (int tab = 0; tab < 3; ++tab) {
+    popup.SetSelectTab(tab);
+    popup.SetTab(tab);
+    player.settle();
+    const GameAttendTabUI& page = *popup.pages()[tab];
+    const auto card = [&](int day) { return page.dayHolders().at(day - 1)->children().front().get(); };
+    const size_t gifts = giftCount();
+    player.tap(card(1)->findByName("bg"));
+    player.settle();
+    player.run(0.5s);
+    EXPECT_EQ(giftCount(), gifts + 1) << tab;
+    EXPECT_TRUE(card(1)->findByName("node_recieve")->isVisible()) << tab;
+    player.tap(card(2)->findByName("bg"));
+    player.settle();
+    EXPECT_EQ(giftCount(), gifts + 1) << "only one card a day";
+    player.screenshot(fmt::format("attendance_{}", tab));
+  }
+  player.skip(24h);
+  player.relogin();
+  auto& again = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
+  again.SetSelectTab(0);
+  again.SetTab(0);
+  player.settle();
+  const size_t gifts = giftCount();
+  player.tap(again.pages()[0]->dayHolders()[1]->children().front()->findByName("bg"));
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(giftCount(), gifts + 1);
+}
+
+TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_gift_box");
+  player.settle();
+  EXPECT_TRUE(player.sees("node_impossible") && !player.sees("node_possible"));
+  player.screenshot("gift_box_waiting");
+  player.back();
+  for (int number = 1; number <= 5; ++number) {
+    player.skip(31min);
+    player.settle();
+    player.tap("button_gift_box");
+    player.settle();
+    ASSERT_TRUE(player.sees("node_possible")) << number;
+    EXPECT_EQ(player.text("button_possible > num"), fmt::format("({}/20)", number));
+    EXPECT_EQ(player.sees("icon_bonus"), number == 5) << "every fifth box is the bonus box, box " << number;
+    if (number == 1 || number == 5) player.screenshot(fmt::format("gift_box_ready_{}", number));
+    player.tap("button_possible");
+    player.settle();
+    player.run(1s);
+    EXPECT_FALSE(player.layer().FindPopupUI(PopupId::GiftBox)->isVisible()) << number;
+    const GiftBoxEvent* box = GlobalGameEventMgr::getInstancePtr()->giftBox.first();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->openSent);
+    EXPECT_GT(box->secondsLeft(), 1700) << "receiving restarts the countdown";
+  }
+}
+
+TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
+  Player player{Account::afterTutorial().atLevel(6)};
+  userInfo().acknowledgedLevel = 5;
+  ShopManager::getInstancePtr()->EnableLevelTimeData(5);
+  player.settle();
+  player.relogin();
+  player.tap("button_level_package");
+  player.settle();
+  ASSERT_TRUE(player.layer().FindPopupUI(PopupId::LevelGoods)->isVisible());
+  const std::string left = player.text("node_ing > num");
+  player.run(2s);
+  EXPECT_NE(player.text("node_ing > num"), left);
+  player.screenshot("level_package");
+  player.tap("button_purchase");
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  EXPECT_TRUE(shop().GetPackageGoods(2002));
+}
+
+TEST(Shop, TheLevelRewardFundAndPackageEventsShowAndClaim) {
+  Player player{Account::afterTutorial().atLevel(10)};
+  player.open(PopupId::LevelUpEvent);
+  player.screenshot("level_up_event");
+  auto& levels = dynamic_cast<GameLevelUpEventUI&>(*player.layer().FindPopupUI(PopupId::LevelUpEvent));
+  player.takeCommands();
+  player.tap(levels.list()->contentAt(2)->findByName("button_reward"));  // level 15
+  player.settle();
+  EXPECT_TRUE(player.takeCommands().empty()) << "a level not reached sends nothing";
+  player.screenshot("level_up_event_not_reached");
+  player.confirm();
+  const size_t gifts = giftCount();
+  player.tap(levels.list()->contentAt(0)->findByName("button_reward"));
+  player.settle();
+  EXPECT_EQ(giftCount(), gifts + 1);
+  player.back();
+  player.settle();
+  player.run(2s);  // the claimed reward's flight ends
+
+  player.open(PopupId::FundEvent);
+  player.screenshot("fund_event_before");
+  player.back();
+  player.settle();
+
+  player.open(PopupId::PackageEvent);
+  EXPECT_EQ(player.text("node_progress > num"), "(0/4)");
+  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::PackageEvent)->findByName("button_reward")->isVisible());
+  player.screenshot("package_event");
+}
+
+TEST(Shop, GoodsWithoutAStoreIdOrAKnownKindStartNoStorePurchase) {
+  Player player{Account::afterTutorial()};
+  for (const sShopGoodsInfo& goods :
+       {sShopGoodsInfo{.goodsId = 2001, .kind = GoodsKind::Package},
+        sShopGoodsInfo{.goodsId = 2001, .kind = GoodsKind{6}, .productId = "corvane.goods.2001"},
+        sShopGoodsInfo{.goodsId = 2001, .kind = GoodsKind::None, .productId = "corvane.goods.2001"}}) {
+    player.layer().ShowConfirmUI(&goods);
+    player.settle();
+  }
+  EXPECT_TRUE(player.hostCalls("requestBilling").empty());
+  const sShopGoodsInfo sellable{.goodsId = 2001, .kind = GoodsKind::Package, .productId = "corvane.goods.2001"};
+  player.layer().ShowConfirmUI(&sellable);
+  player.settle();
+  EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
+}
+
+TEST(Shop, ThePopupsFitAWideWindow) {
+  Player player{Account::afterTutorial(), {1680, 720}};
+  for (auto [popup, name] : {std::pair{PopupId::Shop, "shop"},
+                             {PopupId::AttendEvent, "attendance"},
+                             {PopupId::GiftBox, "gift_box"},
+                             {PopupId::FirstPurchase, "first_purchase"},
+                             {PopupId::FundEvent, "fund_event"},
+                             {PopupId::LevelUpEvent, "level_up_event"},
+                             {PopupId::PackageEvent, "package_event"}}) {
+    player.open(popup);
+    player.run(0.3s);
+    player.screenshot(fmt::format("wide_{}", name));
+    player.back();
+    player.settle();
+  }
+}
+
+TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
+  Player player{Account::afterTutorial()};
+  auto& popup = openShop(player, kGems);
+  const auto& gems = dynamic_cast<GameShopChildGem&>(*popup.pages()[kGems]);
+  const sShopGoodsInfo once = gems.goods().front();  // sold once
+  player.layer().ShowConfirmUI(&once);
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  const size_t gifts = giftCount();
+  const size_t cells = gems.cells().size();
+  player.layer().ShowConfirmUI(&once);
+  player.settle();
+  EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted));
+  EXPECT_EQ(giftCount(), gifts);
+  EXPECT_EQ(gems.cells().size(), cells);
+  EXPECT_TRUE(KeptReceipts::load().empty()) << "a refused receipt is settled";
+  player.screenshot("shop_refused");
+}
+
+}  // namespace

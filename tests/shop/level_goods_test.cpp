@@ -1,0 +1,51 @@
+#include <json/value.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/net/json_text.h"
+#include "engine/storage/files.h"
+#include "net/connection/net_user_info.h"
+#include "player/shop/shop_manager.h"
+#include "shop/events/packages/game_level_goods_ui.h"
+#include "shop/model/shop_goods.h"
+#include "support/engine/temp_dir.h"
+#include "support/screen_driver.h"
+
+namespace {
+
+// Level 1 opens goods that the goods table sells; level 2 opens goods that it has no row for.
+constexpr std::string_view kLevelOffers = R"({"Directory": "Img_etc/", "FirstEventImg": "first_purchase.png",
+    "LevelShopID": [[1, 2002, "level_offer_builder.png", 60], [2, 9999, "level_offer_scout.png", 60]]})";
+
+TEST(LevelPackage, AnOfferWithoutAGoodsRowEmptiesTheEntryThatTheLastOfferFilled) {
+  ScreenDriver driver;
+  ShopManager& shop = *ShopManager::getInstancePtr();
+  {
+    const TempDir folder;
+    folder.write("jsondata/UIDATA/LevelShopInfo.json", kLevelOffers);
+    auto& files = engine::Files::instance();
+    const auto searchPaths = files.searchPaths();
+    files.addSearchPath(folder.path().string(), engine::Files::Priority::First);
+    shop.LoadJson();
+    files.setSearchPaths(searchPaths);
+  }
+  const Json::Value offers = engine::parseJsonText("[[2002, 3600, 3600], [9999, 3600, 3600]]").value_or(Json::Value{});
+  shop.ShopTimeData(Reply{offers});
+
+  userInfo().level = 1;
+  auto& popup = driver.open<GameLevelGoodsUI>();
+  popup.SetUI();
+  ASSERT_EQ(popup.goods().goodsId, 2002);
+  EXPECT_FALSE(popup.goods().productId.empty());
+  EXPECT_TRUE(isSellable(popup.goods()));
+
+  userInfo().level = 2;
+  popup.SetUI();
+  EXPECT_EQ(popup.goods().goodsId, 9999);
+  EXPECT_EQ(popup.goods().kind, GoodsKind::None);
+  EXPECT_TRUE(popup.goods().productId.empty());
+  EXPECT_FALSE(isSellable(popup.goods())) << "the buy button must start no store purchase";
+  popup.onBuy();
+}
+
+}  // namespace
