@@ -1,5 +1,6 @@
 #include "app/register_screens.h"
 
+#include "arena/screens.h"
 #include "battle/screens/screens.h"
 #include "cards/screens.h"
 #include "lobby/screens.h"
@@ -16,6 +17,7 @@
 
 void registerScreens() {
   LobbyScreens& screens = lobbyScreens();
+  registerArenaScreens(screens);
   registerBattleScreens(screens);
   registerCardScreens(screens);
   registerLobbyScreens(screens);

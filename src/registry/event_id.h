@@ -298,6 +298,7 @@ enum class EventId {
   ArenaDeckSaved = 20259,
   ArenaOpponentLoaded = 20260,  ///< int user id
   OpenArena = 20261,
+  ArenaMatchFailed = 20290,  ///< No opponent was found, or the fight could not start.
 
   // The collection book.
   ShowCollectionTab = 20262,   ///< int card kind, int category

@@ -14,7 +14,6 @@ class ArenaResultScreen {
 /// The screens of other folders that appear in a battle. A battle does without whatever is left empty.
 struct BattleGuests {
   LayerHooks::ScreenFactory options;
-  // TODO(arena): GameArenaResultUI, GameArenaVersus: set these two in the folder's register function
   LayerHooks::ScreenFactory arenaResult;  ///< Makes an `ArenaResultScreen`.
   LayerHooks::ScreenFactory arenaVersus;
 };

@@ -21,6 +21,7 @@ void loadEach(Reply rows, void (ArenaManager::*load)(Reply)) {
 void reportNoMatch() {
   LayerEventMgr::DirectEvent(EventId::LockUi, false);
   LayerEventMgr::RunErrorMsg(ResultCode::NoArenaMatch);
+  LayerEventMgr::RunLayerEvent(Delivery::Force, EventId::ArenaMatchFailed);
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+struct LobbyScreens;
+
+/// The arena's popups, its versus intro and its result screen.
+void registerArenaScreens(LobbyScreens& screens);
