@@ -102,4 +102,4 @@ def build(art):
     art.effect(burst, layer="ui")
     art.effect(idle, layer="ui", loop=True)
     art.effect(verdict(), layer="ui")
-    art.effect(tier_change(), layer="ui")
+    art.effect(tier_change(), layer="ui", loop=True)
