@@ -189,7 +189,6 @@ TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
 namespace {
 
 constexpr DataId kFighter = 10101;
-constexpr Vec2 kFirstCandidate{82, 100};
 
 /// Taps the first card of that kind that lies in view.
 void tapCandidate(Player& player, const char* frame) {
@@ -290,8 +289,9 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
   EXPECT_EQ(inventory.FindItemSvIndex(practised)->m_nEquipSvIndex, 0u);
   EXPECT_EQ(inventory.FindItemSvIndex(kept)->m_nEquipSvIndex, wearer);
 
-  // The first cell of the list, where the equipment stays once it is off.
-  for (int touch = 0; touch < 2; ++touch) player.tapAt(kFirstCandidate);
+  // Once off, the equipment goes into the slot at its first touch and leaves the list.
+  tapCandidate(player, "item_base_frame");
+  EXPECT_TRUE(player.findAll("item_base_frame").empty());
   auto* workshop = lobby(player).FindPopupUI(PopupId::SchoolPractice);
   ASSERT_NE(workshop, nullptr);
   engine::Node* atOnce = workshop->get("button_complete", workshop->get("select_waiting"));
