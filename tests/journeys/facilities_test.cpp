@@ -16,8 +16,10 @@
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "school/facilities/training/game_trainning_merin.h"
+#include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "shop/consumables/game_accel_chain_popup.h"
 #include "shop/speedup/game_accel_popup.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
@@ -154,6 +156,37 @@ TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
   player.settle();
   EXPECT_THAT(player.takeCommands(), Contains("npc_lvup_complete"));
   EXPECT_EQ(player.cash(eCashType::Gem), 0);
+}
+
+TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesValue) {
+  constexpr DataId kFiveMinuteBell = 301;
+  Player player{staffed().with([](server::User& user) {
+    server::setStaffLevel(user, President, 11);
+    user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 2);
+  })};
+  press(player, openRing(player, President), 1);
+  player.tap("button_levelup");
+  player.settle();
+  player.tap("button_acc");
+  player.run(0.5s);
+  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  ASSERT_TRUE(speedUp && speedUp->isVisible());
+  const int64_t end = speedUp->endTime();
+  player.tap("button_chain_use");
+  player.run(0.5s);
+  auto* chain = dynamic_cast<GameAccelChainPopup*>(lobby(player).FindPopupUI(PopupId::AccelChain));
+  ASSERT_TRUE(chain && chain->isVisible());
+  EXPECT_EQ(chain->maximum(), 2);
+  player.tap("button_plus");
+  player.step(2);
+  ASSERT_EQ(chain->useCount(), 2);
+  player.screenshot("facilities_speed_up_chain");
+  player.tap("button_ok");
+  player.settle();
+  // The speed-up stays open on the job, which now ends ten minutes sooner.
+  ASSERT_TRUE(speedUp->isVisible());
+  EXPECT_EQ(end - speedUp->endTime(), 2 * 5 * 60);
+  player.screenshot("facilities_speed_up_chained");
 }
 
 }  // namespace
