@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/game_static.h"
+#include "registry/popup_id.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
@@ -21,7 +22,12 @@ double liveHeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
-/// Opening and closing the staff's information, their level table, the gym and the workshop twenty times.
+/// The facilities that open straight from the lobby: the research room, the kitchen, the jeweller and the storeroom.
+constexpr std::array kCrafts{PopupId::SchoolPresident, PopupId::SchoolFood, PopupId::SchoolJewel,
+                             PopupId::SchoolWarehouse};
+
+/// Opening and closing the staff's information, their level table, the gym, the workshop and each craft twenty
+/// times.
 void OpeningEachFacilityTwentyTimes(benchmark::State& state) {
   for (auto _ : state) {
     Player player{Account::afterTutorial().with([](server::User& user) {
@@ -32,6 +38,12 @@ void OpeningEachFacilityTwentyTimes(benchmark::State& state) {
       for (const auto& [npc, position] : {std::pair{SchoolNpc::Training, 1}, std::pair{SchoolNpc::Training, 2},
                                           std::pair{SchoolNpc::Training, 3}, std::pair{SchoolNpc::Practice, 2}}) {
         press(player, openRing(player, npc), position);
+        dynamic_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+        player.run(0.5s);
+      }
+      for (const PopupId craft : kCrafts) {
+        player.open(craft);
+        player.settle();
         dynamic_cast<LobbyLayer&>(player.layer()).ALLHideUI();
         player.run(0.5s);
       }

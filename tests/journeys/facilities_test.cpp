@@ -16,8 +16,10 @@
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "school/facilities/training/game_trainning_merin.h"
+#include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "shop/consumables/game_accel_chain_popup.h"
 #include "shop/speedup/game_accel_popup.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
@@ -156,6 +158,37 @@ TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
   EXPECT_EQ(player.cash(eCashType::Gem), 0);
 }
 
+TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesValue) {
+  constexpr DataId kFiveMinuteBell = 301;
+  Player player{staffed().with([](server::User& user) {
+    server::setStaffLevel(user, President, 11);
+    user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 2);
+  })};
+  press(player, openRing(player, President), 1);
+  player.tap("button_levelup");
+  player.settle();
+  player.tap("button_acc");
+  player.run(0.5s);
+  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  ASSERT_TRUE(speedUp && speedUp->isVisible());
+  const int64_t end = speedUp->endTime();
+  player.tap("button_chain_use");
+  player.run(0.5s);
+  auto* chain = dynamic_cast<GameAccelChainPopup*>(lobby(player).FindPopupUI(PopupId::AccelChain));
+  ASSERT_TRUE(chain && chain->isVisible());
+  EXPECT_EQ(chain->maximum(), 2);
+  player.tap("button_plus");
+  player.step(2);
+  ASSERT_EQ(chain->useCount(), 2);
+  player.screenshot("facilities_speed_up_chain");
+  player.tap("button_ok");
+  player.settle();
+  // The speed-up stays open on the job, which now ends ten minutes sooner.
+  ASSERT_TRUE(speedUp->isVisible());
+  EXPECT_EQ(end - speedUp->endTime(), 2 * 5 * 60);
+  player.screenshot("facilities_speed_up_chained");
+}
+
 }  // namespace
 
 namespace {
@@ -189,7 +222,6 @@ TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
 namespace {
 
 constexpr DataId kFighter = 10101;
-constexpr Vec2 kFirstCandidate{82, 100};
 
 /// Taps the first card of that kind that lies in view.
 void tapCandidate(Player& player, const char* frame) {
@@ -290,8 +322,9 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
   EXPECT_EQ(inventory.FindItemSvIndex(practised)->m_nEquipSvIndex, 0u);
   EXPECT_EQ(inventory.FindItemSvIndex(kept)->m_nEquipSvIndex, wearer);
 
-  // The first cell of the list, where the equipment stays once it is off.
-  for (int touch = 0; touch < 2; ++touch) player.tapAt(kFirstCandidate);
+  // Once off, the equipment goes into the slot at its first touch and leaves the list.
+  tapCandidate(player, "item_base_frame");
+  EXPECT_TRUE(player.findAll("item_base_frame").empty());
   auto* workshop = lobby(player).FindPopupUI(PopupId::SchoolPractice);
   ASSERT_NE(workshop, nullptr);
   engine::Node* atOnce = workshop->get("button_complete", workshop->get("select_waiting"));

@@ -6,6 +6,8 @@
 #include "net/requests/items/network_item.h"
 #include "player/items/item_consume_bag.h"
 #include "shop/cells/game_consume_item.h"
+#include "shop/consumables/game_accel_chain_popup.h"
+#include "shop/speedup/game_accel_popup.h"
 #include "shop/speedup/game_use_consume_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -62,5 +64,14 @@ void GameUseList::onChainUse() {
   if (!item || item->count < 1 || !lobby) return;
   // The chain use has a popup of its own; without one registered the button opens nothing.
   if (!lobbyScreens().popups.contains(PopupId::AccelChain)) return;
-  lobby->GetPopupUI(PopupId::AccelChain);
+  auto* chain = lobby->open<GameAccelChainPopup>(PopupId::AccelChain);
+  if (!chain) return;
+  // Speeding up a job, the chain counts down to the job's end and names its slot as a single use does.
+  if (const auto* accel = dynamic_cast<const GameAccelPopup*>(owner_.get())) {
+    chain->SetAccelData(item, accel->endTime());
+    chain->setSituation(accel->GetSituation());
+    chain->setJobText(accel->jobText());
+  } else {
+    chain->SetConsumeData(item);
+  }
 }

@@ -19,6 +19,7 @@ constexpr std::array kStoneIcons{"Shop_ButtonIcon_2.png", "ui_icon_redstone.png"
                                  "ui_icon_yellowstone.png"};
 constexpr engine::Color kMet{255, 255, 255};
 constexpr engine::Color kUnmet{235, 64, 52};
+constexpr float kLevelGap = 6.0f;
 
 eCashType stoneCurrency(int stone) {
   return stone >= 0 && stone <= 2 ? static_cast<eCashType>(toIndex(eCashType::RedStone) + stone) : eCashType::Gold;
@@ -68,9 +69,14 @@ void ZelSkillConditionUI::markGroup(engine::Node* group, bool met, MessageId ref
   }
 }
 
+void ZelSkillConditionUI::setLevelAfter(engine::Text* label, int level, engine::Node* group) {
+  engine::Text* levelText = setText("text_level", fmt::format("Lv.{}", level), group);
+  if (label && levelText) levelText->setPositionX(label->position().x + label->contentSize().width + kLevelGap);
+}
+
 void ZelSkillConditionUI::fillNpcLevel(int level) {
   engine::Node* group = showGroup(kGroups[0]);
-  setText("text_level", fmt::format("Lv.{}", level), group);
+  setLevelAfter(get<engine::Text>("text_need_npc", group), level, group);
   const bool met = LobbyNpcManager::getInstancePtr()->npcLevel(SchoolNpc::President) >= level;
   markGroup(group, met, MessageId::FacilityNotOpen);
 }
@@ -80,9 +86,7 @@ void ZelSkillConditionUI::fillResearch(int level, int research) {
   markGroup(group, LobbyNpcManager::getInstancePtr()->isCheckResearchInfoOpen(research, level), MessageId::None);
   const DataResearch* needed = gameTables().probeLevel<DataResearch>(research, level);
   if (!needed) return;
-  engine::Text* name = setText("text_need_research", needed->name, group);
-  engine::Text* levelText = setText("text_level", fmt::format("Lv.{}", level), group);
-  if (name && levelText) levelText->setPositionX(name->position().x + name->contentSize().width + 5);
+  setLevelAfter(setText("text_need_research", needed->name, group), level, group);
 }
 
 void ZelSkillConditionUI::fillGold(int amount) {

@@ -33,6 +33,8 @@ class ZelSkillConditionUI : public CGameUI {
  private:
   engine::Node* showGroup(const char* name);
   void markGroup(engine::Node* group, bool met, MessageId refusal);
+  // Puts the "Lv.x" text just after the need's label, however long the label is.
+  void setLevelAfter(engine::Text* label, int level, engine::Node* group);
   void fillNpcLevel(int level);
   void fillResearch(int level, int research);
   void fillGold(int amount);
