@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/flow/model/lua_mgr.h"
+#include "bench/lobby_rounds.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "management/list/game_management_list.h"
@@ -25,13 +26,8 @@ class FullInventory : public LobbyDriver {
     const int most = gameConstants().inventorySizeMax;
     ItemManager& items = *ItemManager::getInstancePtr();
     items.m_nCharInvenMax = items.m_nEquipInvenMax = most;
-    std::vector<DataId> characters;
-    std::vector<DataId> pieces;
-    for (const DataItem& item : gameTables().all<DataItem>()) {
-      if (!item.isObtainable()) continue;
-      if (item.kind == CardKind::Character) characters.push_back(static_cast<DataId>(item.id));
-      if (item.kind == CardKind::Equipment) pieces.push_back(static_cast<DataId>(item.id));
-    }
+    const std::vector<DataId> characters = obtainableTypes(CardKind::Character);
+    const std::vector<DataId> pieces = obtainableTypes(CardKind::Equipment);
     CardList deck;
     for (int id = 1; id <= most; ++id) {
       GameItem* card = items.CreateItemReward(id, characters[id % characters.size()], 1 + id % 6, 1 + id % 5, false);
@@ -54,15 +50,7 @@ class FullInventory : public LobbyDriver {
 /// Building the popup anew on the largest inventory, and its first frame.
 void OpeningPopup1010OnTheLargestInventory(benchmark::State& state) {
   FullInventory driver;
-  for (auto _ : state) {
-    driver.open();
-    state.PauseTiming();
-    driver.lobby().ALLHideUI();
-    driver.lobby().unVisibleRemoveUI();
-    driver.step();
-    state.ResumeTiming();
-  }
-  state.SetLabel("budget: 16 ms");
+  timeOpenings(state, driver, [&] { driver.open(); });
 }
 BENCHMARK(OpeningPopup1010OnTheLargestInventory)->Unit(benchmark::kMillisecond)->Iterations(50);
 
@@ -81,17 +69,10 @@ BENCHMARK(ResortingTheLargestInventory)->Unit(benchmark::kMillisecond)->Iteratio
 
 /// One frame of a fast scroll.
 void ScrollingTheLargestInventory(benchmark::State& state) {
-  constexpr float kPixelsPerFrame = 40;
   FullInventory driver;
   driver.open();
   driver.step(30);
-  auto& table = driver.get<GameTableViewUI>("management_card_list");
-  for (auto _ : state) {
-    table.SetOffset(table.GetOffset() + engine::Vec2{0, kPixelsPerFrame});
-    driver.step();
-  }
-  if (table.IsUsedIndex(0)) return state.SkipWithError("the list did not scroll");
-  state.SetLabel("budget: 2 ms");
+  timeScrolling(state, driver, driver.get<GameTableViewUI>("management_card_list"));
 }
 BENCHMARK(ScrollingTheLargestInventory)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/flow/model/lua_mgr.h"
+#include "bench/lobby_rounds.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "management/worldskill/game_player_info_world_skill.h"
@@ -16,10 +17,7 @@ class FullInventory : public LobbyDriver {
  public:
   FullInventory() {
     NLuaMgr::getInstancePtr()->InitLua();
-    std::vector<DataId> types;
-    for (const DataItem& item : gameTables().all<DataItem>()) {
-      if (item.kind == CardKind::Character && item.isObtainable()) types.push_back(static_cast<DataId>(item.id));
-    }
+    const std::vector<DataId> types = obtainableTypes(CardKind::Character);
     for (int id = 1; id <= 200; ++id) {
       ItemManager::getInstancePtr()->CreateItemReward(id, types[id % types.size()], 1 + id % 6, 1 + id % 5, false);
     }
@@ -36,15 +34,7 @@ class FullInventory : public LobbyDriver {
 /// Building the world-skill deck popup anew with its list, and its first frame.
 void openWorldSkillDeckWith200Characters(benchmark::State& state) {
   FullInventory driver;
-  for (auto _ : state) {
-    driver.openDeck();
-    state.PauseTiming();
-    driver.lobby().ALLHideUI();
-    driver.lobby().unVisibleRemoveUI();
-    driver.step();
-    state.ResumeTiming();
-  }
-  state.SetLabel("budget: 16 ms");
+  timeOpenings(state, driver, [&] { driver.openDeck(); });
 }
 BENCHMARK(openWorldSkillDeckWith200Characters)->Unit(benchmark::kMillisecond)->Iterations(100);
 
