@@ -37,8 +37,9 @@ CookieJar::CookieJar() : shared_{std::make_unique<Shared>()} {}
 CookieJar::~CookieJar() = default;
 
 CookieJar& CookieJar::process() {
-  static CookieJar jar;
-  return jar;
+  // Never destroyed: an exchange still running on a worker thread while the process ends may reach it.
+  static CookieJar* const jar = new CookieJar;
+  return *jar;
 }
 
 void* CookieJar::handle() const {
