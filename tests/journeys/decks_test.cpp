@@ -14,6 +14,7 @@
 #include "server/school/troop.h"
 #include "server/store/store.h"
 #include "support/player.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/world_affect_manager.h"
 
@@ -53,18 +54,7 @@ class Decks : public testing::Test {
   /// The widgets of that class that are shown, from the top left.
   template <class Widget>
   std::vector<Widget*> shown() {
-    std::vector<Widget*> found;
-    const std::function<void(engine::Node&)> search = [&](engine::Node& node) {
-      if (!node.isVisible()) return;
-      if (auto* widget = dynamic_cast<Widget*>(&node)) found.push_back(widget);
-      for (engine::Node* child : node.children()) search(*child);
-    };
-    search(*popup);
-    std::ranges::sort(found, {}, [&](Widget* widget) {
-      const engine::Vec2 place = popup->LayerPos(widget);
-      return std::pair{-place.y, place.x};
-    });
-    return found;
+    return shownWidgets<Widget>(*popup);
   }
 
   template <class Widget = GameDeckSettingCharCard>
