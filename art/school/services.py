@@ -41,7 +41,7 @@ def note(colour):
 def job_board():
     """The notices of the job board that sway while it waits, and leap and sparkle while any job is worked."""
     notes = [note(colour) for colour in (RED, BLUE, YELLOW, GREEN)]
-    spots = [(-420, 180), (-150, 210), (150, 190), (420, 200)]
+    spots = [(-420, 0), (-150, 6), (150, -4), (420, 2)]
     idle = Effect("ui_fx_albabg_idle", 3)
     for index, (drawing, at) in enumerate(zip(notes, spots)):
         swing = 4 if index % 2 else -4
@@ -55,11 +55,23 @@ def job_board():
     return idle, action
 
 
+def clipboard():
+    """A job's clipboard: a sheet of tasks under a clip, one of them ticked."""
+    lines = [rect(-26, -14 + 18 * i, 52, 7, shade(INK, 0.55), 2, ink=0) for i in range(3)]
+    return Drawing.centred(110, 130, rect(-44, -52, 88, 112, shade("#b98550", 0.9), 8, ink=4),
+                           rect(-36, -40, 72, 94, PAPER, 4, ink=3), rect(-18, -60, 36, 20, shade(INK, 0.7), 5, ink=3),
+                           *lines, circle(30, 36, 13, GREEN, ink=3))
+
+
 def job_working():
-    """The glow over the slot of a job: a slow pulse while it waits, rising sparks while it is worked."""
-    idle = Effect("ui_fx_job_working_idle", 2).glow(shade(YELLOW, 0.8), 34)
+    """The clipboard of a job: it bobs gently while it waits, and hops among rising sparks while it is worked."""
+    board = clipboard()
+    idle = Effect("ui_fx_job_working_idle", 2)
+    idle.layer(board).move(0, y=0).move(1, y=-6).move(2, y=0)
     action = Effect("ui_fx_job_working_action", 1.2, idle.skeleton)
-    action.glow(YELLOW, 44).burst(spark(WHITE), count=4, distance=46, spread=120)
+    action.glow(YELLOW, 54)
+    action.layer(board).move(0, y=0, rotation=0).move(0.3, "out", y=-14, rotation=-6).move(0.6, "in", y=0, rotation=0)
+    action.burst(spark(WHITE), count=4, distance=56, spread=120)
     return idle, action
 
 
