@@ -97,7 +97,8 @@ TEST(Services, AutoSelectedCardsAreCuredInTimeAndReadyAgain) {
 }
 
 TEST(Services, ACureAtOnceTakesTheGemsThatItShows) {
-  Player player{staffed(3).withCash(eCashType::Gold, 0).withCash(eCashType::YellowStone, 0)};
+  // The purse pays for any one card's gold and stone, but not for all three.
+  Player player{staffed(3).withCash(eCashType::Gold, 150).withCash(eCashType::YellowStone, 30)};
   auto& infirmary = shown<GameInfirmaryTeacher>(player, PopupId::SchoolInfirmary);
   player.tap("button_waiting_select");
   player.run(0.3s);

@@ -247,6 +247,14 @@ void GameArbeitSlot::onButtonLevelUp() {
                             {this, [this] { NNetworkNpc::Npc_arbeit_lvup_start_Send(slot_, jobId_); }});
 }
 
+void GameArbeitSlot::SendReset() {
+  NNetworkNpc::Npc_arbeit_unequip_Send(slot_, jobId_);
+}
+
+void GameArbeitSlot::SendLevelUp() {
+  NNetworkNpc::Npc_arbeit_lvup_start_Send(slot_, jobId_);
+}
+
 void GameArbeitSlot::onButtonReward() {
   NNetworkNpc::Npc_arbeit_reward_Send(slot_, jobId_);
 }

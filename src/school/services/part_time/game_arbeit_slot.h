@@ -52,6 +52,8 @@ class GameArbeitSlot : public CGameUI {
   void SetHideAllOpenSlotBtn();
   void CreateSpine(const std::string& name);
   void onButtonReset();
+  void SendReset();
+  void SendLevelUp();
   void onButtonLevelUp();
   void onButtonReward();
   void onButtonCancel();

@@ -72,8 +72,7 @@ bool GameSoldierQuellarinast::init() {
     for (int kind = 0; kind < kKinds; ++kind) {
       Slot& place = slot(tier, kind);
       place.frame = get(fmt::format("select_slot_{}_{}", tier, kind));
-      place.button = addBtnFunc(fmt::format("button_tier_{}_{}", tier, kind),
-                                [this](engine::Widget* button) { SetSelectSlot(button); });
+      place.button = addBtnFunc(fmt::format("button_tier_{}_{}", tier, kind), &GameSoldierQuellarinast::onSlotSelect);
       place.lock = get("node_lock", place.button);
       place.notice = get("notice_condition", place.button);
     }

@@ -46,6 +46,7 @@ class GameSoldierQuellarinast : public GameSchoolPopup {
   };
 
   void onQuellarinastRefresh() { SetUI(); }
+  void onSlotSelect(engine::Widget* button) { SetSelectSlot(button); }
   void SetMaxSoldier();
   void SetSlider();
   void SetSlotOpen();
