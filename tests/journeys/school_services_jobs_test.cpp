@@ -229,6 +229,15 @@ TEST(Services, ACancelledJobLevelUpGoesBackToWorkAtTheSameLevel) {
   EXPECT_EQ(slotOf(board, 0).display(), GameArbeitSlot::Display::Ing);
   EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->ArbeitSlotLevel(0), 1);
   EXPECT_EQ(player.cash(eCashType::Gold), gold - paid) << "nothing comes back";
+
+  // A level-up this short can be finished for free.
+  player.tap(inside(slotOf(board, 0).frame(), "button_levelup"));
+  player.confirm();
+  player.settle();
+  player.tap(inside(slotOf(board, 0).frame(), "button_acc_free"));
+  player.settle();
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->ArbeitSlotLevel(0), 2);
+  EXPECT_EQ(player.text(inside(slotOf(board, 0).frame(), "num_arbeit_level")), "Lv.2");
 }
 
 TEST(Services, TheServiceScreensLookFinishedOnAWideWindow) {

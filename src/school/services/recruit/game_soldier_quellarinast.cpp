@@ -149,8 +149,11 @@ void GameSoldierQuellarinast::SetSelectSlot(const engine::Widget* button) {
     if (place.frame) place.frame->setVisible(match);
     if (match) chosen = &place;
   }
-  if (!chosen) return;
-  selected_ = chosen->soldier;
+  if (chosen) selected_ = chosen->soldier;
+}
+
+void GameSoldierQuellarinast::onSlotSelect(engine::Widget* button) {
+  SetSelectSlot(button);
   SetSelectInfo();
   CreateSpine();
   IdleSliderUpdate();

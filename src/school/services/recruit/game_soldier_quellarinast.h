@@ -27,7 +27,7 @@ class GameSoldierQuellarinast : public GameSchoolPopup {
 
   void SetSlotInfo();
   void SetUI();
-  /// Selects the soldier of the slot of this button; a slot without a soldier selects none.
+  /// Marks the slot of this button and selects its soldier; a slot without a soldier selects none.
   void SetSelectSlot(const engine::Widget* button);
   void IdleSliderUpdate();
   void CreateSpine();
@@ -46,7 +46,8 @@ class GameSoldierQuellarinast : public GameSchoolPopup {
   };
 
   void onQuellarinastRefresh() { SetUI(); }
-  void onSlotSelect(engine::Widget* button) { SetSelectSlot(button); }
+  /// Selects the slot's soldier and shows it, with its costs for the count.
+  void onSlotSelect(engine::Widget* button);
   void SetMaxSoldier();
   void SetSlider();
   void SetSlotOpen();
