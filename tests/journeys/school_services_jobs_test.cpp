@@ -252,8 +252,11 @@ TEST(Services, TheServiceScreensLookFinishedOnAWideWindow) {
   player.screenshot("services_recruit_wide");
   player.back();
   player.run(0.5s);
-  shown<GameArbeitManager>(player, PopupId::SchoolArbeit);
+  auto& board = shown<GameArbeitManager>(player, PopupId::SchoolArbeit);
   player.screenshot("services_jobs_wide");
+  player.tap(inside(slotOf(board, 0).frame(), "button_select_arbeit"));
+  player.run(0.5s);
+  player.screenshot("services_jobs_picker_wide");
 }
 
 }  // namespace
