@@ -40,6 +40,8 @@ Account staffed(int injured = 0, int boardLevel = 1) {
       .with([injured, boardLevel](server::User& user) {
         for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
         server::setStaffLevel(user, SchoolNpc::Arbeit, boardLevel);
+        for (int more = static_cast<int>(user.cards.strongest(injured).size()); more < injured; ++more)
+          user.cards.add(10101);
         for (server::Card* card : user.cards.strongest(injured)) card->state = server::CardState::Injured;
       });
 }
@@ -73,18 +75,19 @@ int number(Player& player, engine::Node* text) {
 // The infirmary
 
 TEST(Services, AutoSelectedCardsAreCuredInTimeAndReadyAgain) {
-  Player player{staffed(3)};
+  Player player{staffed(7)};
   auto& infirmary = shown<GameInfirmaryTeacher>(player, PopupId::SchoolInfirmary);
   EXPECT_EQ(infirmary.mode(), GameInfirmaryTeacher::Mode::Waiting);
+  ASSERT_EQ(infirmary.maximum(), 5);
   player.tap("button_waiting_select");
   player.run(0.3s);
-  EXPECT_EQ(infirmary.queue().ids().size(), 3u);
+  EXPECT_EQ(infirmary.queue().ids().size(), 5u) << "up to the queue's maximum";
   player.screenshot("services_infirmary_queue");
 
   player.tap("button_waiting_recovery");
   player.settle();
   EXPECT_EQ(infirmary.mode(), GameInfirmaryTeacher::Mode::Curing);
-  EXPECT_EQ(countIn(CardState::BeingCured), 3);
+  EXPECT_EQ(countIn(CardState::BeingCured), 5);
   player.screenshot("services_infirmary_curing");
 
   player.skip(2h);
@@ -92,8 +95,9 @@ TEST(Services, AutoSelectedCardsAreCuredInTimeAndReadyAgain) {
   player.tap("button_complete");
   player.settle();
   player.waitForMessage(MessageId::CureCompleted);
-  EXPECT_EQ(countIn(CardState::Injured) + countIn(CardState::BeingCured), 0);
-  EXPECT_EQ(infirmary.mode(), GameInfirmaryTeacher::Mode::Idle);
+  EXPECT_EQ(countIn(CardState::BeingCured), 0);
+  EXPECT_EQ(countIn(CardState::Injured), 2);
+  EXPECT_EQ(infirmary.mode(), GameInfirmaryTeacher::Mode::Waiting);
 }
 
 TEST(Services, ACureAtOnceTakesTheGemsThatItShows) {
