@@ -105,4 +105,19 @@ TEST_F(Recruiting, NothingIsSentForNoSoldiersOrTooFewStones) {
   EXPECT_FALSE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::SoldierRecruitStart));
 }
 
+TEST_F(Recruiting, TheGemPriceOfARookieCountsTheBlueStonesThatAreMissing) {
+  ItemManager& items = *ItemManager::getInstancePtr();
+  items.SetCash(eCashType::BlueStone, 0);
+  items.SetCash(eCashType::Gold, 1000000);
+  GameSoldierQuellarinast& screen = open();
+  for (int press = 0; press < 10; ++press) driver.tap("button_plus");
+  const DataSolder& rookie = *screen.selected();
+  const int seconds = rookie.recruitSeconds * 10;
+  const int64_t stones = int64_t{rookie.recruitStone} * 10;
+  const int expected = items.AtOnceJam(seconds, int64_t{rookie.recruitGold} * 10, 0, stones, 0);
+  EXPECT_GT(expected, items.AtOnceJam(seconds, int64_t{rookie.recruitGold} * 10, 0, 0, 0));
+  EXPECT_EQ(driver.text(screen.get("num_gem", screen.get("button_finish"))), std::to_string(expected));
+  items.SetCash(eCashType::Gold, 0);
+}
+
 }  // namespace
