@@ -7,6 +7,9 @@
 #include "mail/letters/game_post_send_popup.h"
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
 #include "mail/reports/muster/game_post_detail_school_battle_popup.h"
+#include "mail/reports/recon/game_post_detail_recon_popup.h"
+#include "mail/reports/recon/game_post_detail_school_recon_popup.h"
+#include "mail/reports/transport/game_post_detail_transport_popup.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerMailScreens(LobbyScreens& screens) {
@@ -17,4 +20,7 @@ void registerMailScreens(LobbyScreens& screens) {
   screens.addPopup<GamePostGiftDetail>(PopupId::PostGiftDetail);
   screens.addPopup<GamePostDetailMusterPopup>(PopupId::PostDetailGathering);
   screens.addPopup<GamePostDetailSchoolBattlePopup>(PopupId::PostDetailSchoolBattle);
+  screens.addPopup<GamePostDetailReconPopup>(PopupId::PostDetailRecon);
+  screens.addPopup<GamePostDetailSchoolReconPopup>(PopupId::PostDetailSchoolRecon);
+  screens.addPopup<GamePostDetailTransportPopup>(PopupId::PostDetailTransport);
 }
