@@ -120,20 +120,25 @@ TEST_F(MusterReports, ASiegeReportLeavesOutTheFirstSupportersAndTheLoot) {
   EXPECT_THAT(shownTexts(player, "num_gold"), testing::IsEmpty());
 }
 
-TEST_F(MusterReports, ARallyAndASiegeReplayTheSameBattleEachTime) {
-  for (const bool school : {false, true}) {
-    file(school);
-    const PopupId popup = school ? PopupId::PostDetailSchoolBattle : PopupId::PostDetailGathering;
-    const std::string shot = school ? "replay_siege" : "replay_rally";
-    openNewestReport(player, popup);
-    const auto first = replayToTheEnd(player, shot);
-    EXPECT_EQ(player.sceneType(), SceneType::Lobby);
-    openNewestReport(player, popup);
-    const auto second = replayToTheEnd(player, shot + "_again");
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, second) << (school ? "siege" : "rally");
-  }
+class MassReplays : public MusterReports, public testing::WithParamInterface<bool> {};
+
+TEST_P(MassReplays, EachReplayFightsTheSameBattleAndEndsInTheLobby) {
+  const bool school = GetParam();
+  file(school);
+  const PopupId popup = school ? PopupId::PostDetailSchoolBattle : PopupId::PostDetailGathering;
+  const std::string shot = school ? "replay_siege" : "replay_rally";
+  openNewestReport(player, popup);
+  const auto first = replayToTheEnd(player, shot);
+  EXPECT_EQ(player.sceneType(), SceneType::Lobby);
+  openNewestReport(player, popup);
+  const auto second = replayToTheEnd(player, shot + "_again");
+  EXPECT_EQ(player.sceneType(), SceneType::Lobby);
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
 }
+
+INSTANTIATE_TEST_SUITE_P(RallyAndSiege, MassReplays, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Siege" : "Rally"; });
 
 TEST(Reports, AScoutingReportShowsWhatItsLevelReached) {
   Player player{Account::afterTutorial()};
