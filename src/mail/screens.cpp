@@ -5,6 +5,8 @@
 #include "mail/gifts/game_post_gift_detail.h"
 #include "mail/letters/game_post_msg_detail_popup.h"
 #include "mail/letters/game_post_send_popup.h"
+#include "mail/reports/battle/game_post_detail_battle_popup.h"
+#include "mail/reports/battle/game_post_soldier_detail.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerMailScreens(LobbyScreens& screens) {
@@ -13,4 +15,7 @@ void registerMailScreens(LobbyScreens& screens) {
   screens.addPopup<GamePostSendPopup>(PopupId::PostSend);
   screens.addPopup<GamePostMsgDetailPopup>(PopupId::PostDetail);
   screens.addPopup<GamePostGiftDetail>(PopupId::PostGiftDetail);
+  screens.addPopup<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  screens.addPopup<GamePostDetailBattlePopup>(PopupId::PostDetailCollectBattle);
+  screens.addPopup<GamePostSoldierDetail>(PopupId::PostDetailSoldier);
 }
