@@ -7,6 +7,9 @@
 #include "mail/letters/game_post_send_popup.h"
 #include "mail/reports/battle/game_post_detail_battle_popup.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
+#include "mail/reports/collect/game_post_detail_collecting_popup.h"
+#include "mail/reports/hunt/game_post_detail_boss_popup.h"
+#include "mail/reports/hunt/game_post_detail_monster_popup.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerMailScreens(LobbyScreens& screens) {
@@ -18,4 +21,7 @@ void registerMailScreens(LobbyScreens& screens) {
   screens.addPopup<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
   screens.addPopup<GamePostDetailBattlePopup>(PopupId::PostDetailCollectBattle);
   screens.addPopup<GamePostSoldierDetail>(PopupId::PostDetailSoldier);
+  screens.addPopup<GamePostDetailBossPopup>(PopupId::PostDetailRaid);
+  screens.addPopup<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
+  screens.addPopup<GamePostDetailMonsterPopup>(PopupId::PostDetailMonster);
 }

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "battle/flow/model/battle_replay.h"
+#include "data/normal_data_mgr.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
@@ -12,6 +13,9 @@
 #include "mail/reports/battle/game_post_detail_battle_popup.h"
 #include "mail/reports/battle/game_post_soldier_cell.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
+#include "mail/reports/collect/game_post_detail_collecting_popup.h"
+#include "mail/reports/hunt/game_post_detail_boss_popup.h"
+#include "mail/reports/hunt/game_post_detail_monster_popup.h"
 #include "net/connection/net_user_info.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
@@ -228,6 +232,101 @@ TEST_F(ReportPopups, ASoldierWithoutItsRowShowsNoIconOrNameOfTheCellBefore) {
   cell.SetSoldierCell(SoldierCellInfo::player("Ann", true));
   const engine::Color colour = driver.get<Text>("text_player_name").style().color;
   EXPECT_EQ(std::tie(colour.r, colour.g, colour.b), std::tuple(30, 144, 255));
+}
+
+}  // namespace
+
+namespace {
+
+// The boss, monster and collecting reports
+
+std::string huntDeck(int cards, int maxLevel) {
+  std::string deck;
+  for (int i = 0; i < cards; ++i) {
+    // The first card stands at the top level of its grade.
+    deck += fmt::format("{}[{}, 10101, 0, 3, {}, 40, 0, 12, 900]", i ? ", " : "", 500 + i, i == 0 ? maxLevel : 2);
+  }
+  return "[" + deck + "]";
+}
+
+std::string raid(DataId boss, int health, int cards) {
+  const int maxLevel = gameTables().gradeLevels(3).maxLevel;
+  return fmt::format("[4, [12, 0], [[{}, 7, 0, 40, 50, {}], {}, [], [], [[2, [500, 0]], [1, [20, 0]]]]]", boss, health,
+                     huntDeck(cards, maxLevel));
+}
+
+TEST_F(ReportPopups, TheBossReportShowsTheBossItsHealthAndTheRaidersExperience) {
+  fileReport(ReportKind::Raid, 0, raid(200002, 2550, 3));
+  int replays = 0;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::GoToBattleReplay, eventHandler([&] { ++replays; }));
+  reopen<GamePostDetailBossPopup>(PopupId::PostDetailRaid);
+  EXPECT_EQ(text("text_name"), "Vex");
+  EXPECT_EQ(text("num_level"), "Lv.7");
+  EXPECT_EQ(text("num_pos"), "(X:40/Y:50)");
+  EXPECT_EQ(text("num_hp"), "25%");
+  EXPECT_FLOAT_EQ(driver.get<engine::LoadingBar>("hp_progress").percent(), 25.5F);
+  EXPECT_EQ(text("num_exp_1"), "Max");
+  EXPECT_EQ(driver.get<engine::LoadingBar>("exp_progress_1").percent(), 100);
+  EXPECT_EQ(text("num_exp_2"), "+12");
+  EXPECT_EQ(text("num_exp_4"), "") << "a fourth row without its card";
+  EXPECT_EQ(driver.get("node_boss").children().size(), 1u) << "the figure";
+  driver.tap("button_replay");
+  EXPECT_EQ(replays, 0) << "the boss report's replay does nothing";
+  driver.step(3);
+  driver.screenshot("report_raid");
+}
+
+TEST_F(ReportPopups, AnEnemyWithoutItsRowShowsNoNameOfTheReportBefore) {
+  fileReport(ReportKind::Raid, 0, raid(200002, 10000, 4));
+  reopen<GamePostDetailBossPopup>(PopupId::PostDetailRaid);
+  ASSERT_EQ(text("num_hp"), "100%");
+  fileReport(ReportKind::Raid, 0, raid(299999, 0, 4));
+  reopen<GamePostDetailBossPopup>(PopupId::PostDetailRaid);
+  EXPECT_EQ(text("text_name"), "");
+  EXPECT_EQ(text("num_level"), "Lv.7");
+  EXPECT_EQ(text("num_pos"), "(X:40/Y:50)");
+  EXPECT_EQ(text("num_hp"), "0%");
+  EXPECT_TRUE(driver.get("node_boss").children().empty()) << "no animation for that number";
+}
+
+TEST_F(ReportPopups, TheMonsterReportShowsItsMonster) {
+  fileReport(ReportKind::Monster, 0,
+             fmt::format("[7, [9, 0], [[300001, 3, 0, 8, 9], {}, [], [], []]]", huntDeck(4, 99)));
+  reopen<GamePostDetailMonsterPopup>(PopupId::PostDetailMonster);
+  EXPECT_EQ(text("text_name"), "Hallway Punk");
+  EXPECT_EQ(text("num_exp_4"), "+9");
+  EXPECT_EQ(driver.get("node_monster").children().size(), 1u);
+  driver.screenshot("report_monster");
+}
+
+std::string collect(int kind, int64_t amount, int cards) {
+  std::string deck;
+  for (int i = 0; i < cards; ++i) deck += fmt::format("{}[{}, 10101, 1, 2, 5, 10, 0]", i ? ", " : "", 600 + i);
+  return fmt::format("[5, [0, [{}, {}, 0, 0, 30]], [100, [{}01, 4, 70, 80], [{}], []]]", kind, amount, kind, deck);
+}
+
+TEST_F(ReportPopups, TheCollectingReportShowsTheFieldAndWhatCameHome) {
+  fileReport(ReportKind::CollectResult, 0, collect(2, 12345, 5));
+  reopen<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
+  EXPECT_EQ(text("text_name"), "Coin Arcade");
+  EXPECT_EQ(text("num_level"), "Lv.4");
+  EXPECT_EQ(text("num_pos"), "(X:70/Y:80)");
+  EXPECT_EQ(text("num_resource"), "+12,345");
+  EXPECT_EQ(text("num_exp_5"), "+30EXP");
+  EXPECT_FALSE(driver.get("node_icon").children().empty());
+  EXPECT_EQ(driver.get("node_resource").children().size(), 1u);
+  driver.screenshot("report_collect");
+
+  // Kind 3 has no icon and no field: no figure and no name, but the rest is the record's.
+  fileReport(ReportKind::CollectResult, 0, collect(3, 1234567, 3));
+  reopen<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
+  EXPECT_EQ(text("text_name"), "");
+  EXPECT_TRUE(driver.get("node_icon").children().empty());
+  EXPECT_TRUE(driver.get("node_resource").children().empty());
+  EXPECT_EQ(text("num_level"), "Lv.4");
+  EXPECT_EQ(text("num_resource"), "+1,234,567");
+  EXPECT_EQ(text("num_exp_3"), "+30EXP");
+  EXPECT_EQ(text("num_exp_4"), "");
 }
 
 }  // namespace
