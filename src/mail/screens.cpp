@@ -10,6 +10,8 @@
 #include "mail/reports/collect/game_post_detail_collecting_popup.h"
 #include "mail/reports/hunt/game_post_detail_boss_popup.h"
 #include "mail/reports/hunt/game_post_detail_monster_popup.h"
+#include "mail/reports/muster/game_post_detail_muster_popup.h"
+#include "mail/reports/muster/game_post_detail_school_battle_popup.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerMailScreens(LobbyScreens& screens) {
@@ -24,4 +26,6 @@ void registerMailScreens(LobbyScreens& screens) {
   screens.addPopup<GamePostDetailBossPopup>(PopupId::PostDetailRaid);
   screens.addPopup<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
   screens.addPopup<GamePostDetailMonsterPopup>(PopupId::PostDetailMonster);
+  screens.addPopup<GamePostDetailMusterPopup>(PopupId::PostDetailGathering);
+  screens.addPopup<GamePostDetailSchoolBattlePopup>(PopupId::PostDetailSchoolBattle);
 }
