@@ -5,6 +5,8 @@
 #include "mail/gifts/game_post_gift_detail.h"
 #include "mail/letters/game_post_msg_detail_popup.h"
 #include "mail/letters/game_post_send_popup.h"
+#include "mail/reports/backstreet/game_post_detail_back_street_battle_popup.h"
+#include "mail/reports/backstreet/game_post_detail_back_street_recon_popup.h"
 #include "mail/reports/battle/game_post_detail_battle_popup.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
 #include "mail/reports/collect/game_post_detail_collecting_popup.h"
@@ -26,6 +28,8 @@ void registerMailScreens(LobbyScreens& screens) {
   screens.addPopup<GamePostDetailBossPopup>(PopupId::PostDetailRaid);
   screens.addPopup<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
   screens.addPopup<GamePostDetailMonsterPopup>(PopupId::PostDetailMonster);
+  screens.addPopup<GamePostDetailBackStreetBattlePopup>(PopupId::PostDetailBackStreetBattle);
+  screens.addPopup<GamePostDetailBackStreetReconPopup>(PopupId::PostDetailBackStreetRecon);
   screens.addPopup<GamePostDetailMusterPopup>(PopupId::PostDetailGathering);
   screens.addPopup<GamePostDetailSchoolBattlePopup>(PopupId::PostDetailSchoolBattle);
 }

@@ -6,10 +6,14 @@
 
 #include "battle/flow/model/battle_replay.h"
 #include "data/normal_data_mgr.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
+#include "fx/spine_cache.h"
 #include "mail/model/game_post_manager.h"
+#include "mail/reports/backstreet/game_post_detail_back_street_battle_popup.h"
+#include "mail/reports/backstreet/game_post_detail_back_street_recon_popup.h"
 #include "mail/reports/battle/game_post_detail_battle_popup.h"
 #include "mail/reports/battle/game_post_soldier_cell.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
@@ -327,6 +331,130 @@ TEST_F(ReportPopups, TheCollectingReportShowsTheFieldAndWhatCameHome) {
   EXPECT_EQ(text("num_resource"), "+1,234,567");
   EXPECT_EQ(text("num_exp_3"), "+30EXP");
   EXPECT_EQ(text("num_exp_4"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The back-street reports
+
+/// Cards of 10101 (rock), 10201 (scissors) and 10301 (paper) by turns, with ids from `first`.
+std::string alleyCards(int first, int count) {
+  std::string cards;
+  for (int i = 0; i < count; ++i) {
+    cards += fmt::format("{}[{}, {}, {}, 2, 5, 10, 0, 1, 100]", i ? ", " : "", first + i, 10101 + i % 3 * 100, i % 3);
+  }
+  return "[" + cards + "]";
+}
+
+std::string backStreetBattle(int gangCards, std::string_view rewards) {
+  const std::string attackers = fmt::format(
+      R"([[100, "Ann", "Blue Ties", 1, 2, 10101, 5000000000, [1, 2]], [[300, "Cy", [3, 4, 5]]],
+          [[{}, [2]], [[], []], [[], []]], [], [], [[], []]])",
+      alleyCards(1, 5));
+  return fmt::format("[9, [0, 25], [{}, [[7, 40, 41, 3, []], [{}]], {}]]", attackers, alleyCards(900, gangCards),
+                     rewards);
+}
+
+/// The rows of the list, as the popup has put them there.
+std::vector<engine::Node*> listRows(LobbyDriver& driver) {
+  std::vector<engine::Node*> rows;
+  for (const auto& item : driver.get<engine::ListView>("listview_info").items()) {
+    for (const auto& row : item->children()) rows.push_back(row.get());
+  }
+  return rows;
+}
+
+TEST_F(ReportPopups, TheBackStreetBattleShowsTheLeaderTheSupportersAndTheGangsLines) {
+  fileReport(ReportKind::BackStreetBattle, 0, backStreetBattle(12, "[]"));
+  reopen<GamePostDetailBackStreetBattlePopup>(PopupId::PostDetailBackStreetBattle);
+  const auto rows = listRows(driver);
+  // The player row, two member rows (one supporter; the gang's two further lines) and the experience.
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(text("text_name_atk"), "Ann");
+  EXPECT_EQ(text("num_ability_point_atk"), "5,000,000,000");
+  EXPECT_EQ(text("num_type_1_atk"), "1");
+  EXPECT_EQ(text("num_type_2_atk"), "1");
+  EXPECT_EQ(text("num_type_3_atk"), "0");
+  auto* player = dynamic_cast<CGameUI*>(rows[0]);
+  ASSERT_TRUE(player);
+  EXPECT_FALSE(player->get("node_char_atk_2")->children().empty());
+  EXPECT_TRUE(player->get("node_char_atk_3")->children().empty());
+  EXPECT_EQ(text("text_pos_def"), "(X:40/Y:41)");
+  EXPECT_EQ(text("num_type_1_def"), "2");
+  EXPECT_EQ(text("num_battle_point_def"), "Power : 1,200");
+  auto* first = dynamic_cast<CGameUI*>(rows[1]);
+  auto* second = dynamic_cast<CGameUI*>(rows[2]);
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->get("node_atk")->isVisible());
+  EXPECT_EQ(first->get<Text>("text_player_name_atk")->text(), "Cy");
+  EXPECT_TRUE(first->get("node_def")->isVisible());
+  EXPECT_FALSE(second->get("node_atk")->isVisible());
+  // The gang's third line is short: its missing cards are hidden.
+  EXPECT_TRUE(second->get("node_def")->isVisible());
+  EXPECT_TRUE(second->get("node_char_def_2")->children().front()->isVisible());
+  EXPECT_FALSE(second->get("node_char_def_3")->children().front()->isVisible());
+  EXPECT_EQ(text("num_exp_2"), "+25EXP");
+  EXPECT_FALSE(driver.sees("num_exp_3")) << "the leader has two cards";
+  driver.screenshot("report_back_street_battle");
+}
+
+TEST_F(ReportPopups, ABackStreetWithoutItsAnimationStillShowsItsPlaceAndCounts) {
+  fileReport(ReportKind::BackStreetBattle, 0, backStreetBattle(5, "[[9, [1, 1]], [9, [2, 1]], [9, [3, 1]]]"));
+  reopen<GamePostDetailBackStreetBattlePopup>(PopupId::PostDetailBackStreetBattle);
+  ASSERT_EQ(driver.get("node_char_def").children().size(), 1u);
+  // A skeleton that lacks the alley's animation, as when the alley's own is missing.
+  NSpineCache::getInstancePtr()->addSpine("avata/world_obj_alley", "avata/worldmap_obj.json",
+                                          "avata/worldmap_obj.atlas");
+  std::string other = backStreetBattle(4, "[]");
+  other.replace(other.find("40, 41"), 6, "50, 51");
+  fileReport(ReportKind::BackStreetBattle, 0, other);
+  reopen<GamePostDetailBackStreetBattlePopup>(PopupId::PostDetailBackStreetBattle);
+  EXPECT_TRUE(driver.get("node_char_def").children().empty());
+  EXPECT_EQ(text("text_pos_def"), "(X:50/Y:51)");
+  EXPECT_EQ(text("num_type_2_def"), "1") << "four cards: rock, scissors, paper, rock";
+  EXPECT_TRUE(driver.get("node_char_def_5").children().empty());
+  EXPECT_EQ(listRows(driver).size(), 3u) << "one member row, and no reward row without rewards";
+}
+
+TEST_F(ReportPopups, TheBackStreetRewardsShowTheGroupOfTheirNumber) {
+  fileReport(ReportKind::BackStreetBattle, 0, backStreetBattle(5, "[[9, [101, 1]], [9, [205, 1]], [9, [424242, 1]]]"));
+  reopen<GamePostDetailBackStreetBattlePopup>(PopupId::PostDetailBackStreetBattle);
+  EXPECT_FALSE(driver.sees("node_reward_2"));
+  ASSERT_TRUE(driver.sees("node_reward_3"));
+  EXPECT_TRUE(driver.sees("node_reward_3 > icon_1"));
+  EXPECT_FALSE(driver.sees("node_reward_3 > icon_3")) << "no such consumable";
+}
+
+std::string backStreetRecon(int level, std::string_view defenders, std::string_view rewards) {
+  return fmt::format("[10, [], [[7, {}, 60, 61, 5000000000], {}, {}]]", level, defenders, rewards);
+}
+
+TEST_F(ReportPopups, TheBackStreetScoutingCountsEachLineByKind) {
+  // Five in the front line, nobody in the second.
+  fileReport(ReportKind::BackStreetRecon, 0,
+             backStreetRecon(3, "[[10101, 100], [10201, 200], [10301, 300], [10101, 400], [424242, 900]]",
+                             "[[9, 101], [9, 205]]"));
+  reopen<GamePostDetailBackStreetReconPopup>(PopupId::PostDetailBackStreetRecon);
+  EXPECT_EQ(text("text_lv"), "Lv.3");
+  EXPECT_EQ(text("num_ability_point"), "5,000,000,000");
+  EXPECT_EQ(text("text_pos"), "X:60/Y:61");
+  EXPECT_EQ(text("num_rock_1"), "2");
+  EXPECT_EQ(text("num_paper_1"), "1");
+  EXPECT_EQ(text("num_battle_point_1"), "1,000") << "the card without a row adds nothing";
+  EXPECT_FALSE(driver.sees("node_lv3"));
+  EXPECT_TRUE(driver.sees("notice_lv3"));
+  EXPECT_TRUE(driver.sees("node_reward_2"));
+  driver.screenshot("report_back_street_recon");
+
+  NSpineCache::getInstancePtr()->addSpine("avata/world_obj_alley", "avata/worldmap_obj.json",
+                                          "avata/worldmap_obj.atlas");
+  fileReport(ReportKind::BackStreetRecon, 0, backStreetRecon(8, "[]", "[]"));
+  reopen<GamePostDetailBackStreetReconPopup>(PopupId::PostDetailBackStreetRecon);
+  EXPECT_EQ(text("text_lv"), "Lv.8") << "written without the animation too";
+  EXPECT_TRUE(driver.get("node_avatar").children().empty());
+  EXPECT_TRUE(driver.sees("notice_lv5"));
 }
 
 }  // namespace
