@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 #include "battle/actors/model/character_table.h"
 #include "battle/flow/model/battle_replay.h"
@@ -41,11 +42,11 @@ void emptyTree(engine::Node& node) {
   }
   if (auto* text = dynamic_cast<engine::Text*>(&node); text && isFilledText(node.name())) text->setText("");
   if (auto* bar = dynamic_cast<engine::LoadingBar*>(&node)) bar->setPercent(0);
-  const bool holder = node.name().starts_with("node_");
+  const bool holder = node.name().starts_with("node_") && typeid(node) == typeid(engine::Node);
   const auto children = node.children();
   for (const auto& child : children) {
     // The pictures that the code puts in a holder have no name; those of the layout keep theirs.
-    if (holder && child->name().empty() && dynamic_cast<engine::Sprite*>(child.get())) {
+    if (holder && child->name().empty() && typeid(*child) == typeid(engine::Sprite)) {
       child->removeFromParent();
     } else {
       emptyTree(*child);

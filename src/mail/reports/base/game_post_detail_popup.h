@@ -32,8 +32,8 @@ struct sPostCard;
 /// - When shown, it first empties everything (`showEmpty`) and then fills from the current detail, but only when that
 ///   detail is of the popup's class. A missing or mismatched detail leaves it empty, and its replay does nothing.
 /// - A reused popup shows nothing of the report before: every card is reset, every bar is at 0 and every text
-///   named "text_*", "num_*" or "title*" is emptied, the holders "node_*" lose the pictures that the code gave them,
-///   and no figure is left, also where a table row or a skeleton is missing.
+///   named "text_*", "num_*" or "title*" is emptied, the holders "node_*" lose the pictures that the code gave them
+///   (plain sprites without a name), and no figure is left, also where a table row or a skeleton is missing.
 class GamePostDetailPopup : public GamePopup {
  public:
   /// One side's widgets in a battle of five against five.
