@@ -140,6 +140,16 @@ TEST_P(MassReplays, EachReplayFightsTheSameBattleAndEndsInTheLobby) {
 INSTANTIATE_TEST_SUITE_P(RallyAndSiege, MassReplays, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Siege" : "Rally"; });
 
+TEST(Reports, TheRallyAndScoutingReportsFitAWideScreen) {
+  Player player{Account::afterTutorial(), {1920, 720}};
+  fileMassReport(player, {.viewer = player.id()});
+  player.relogin();
+  player.settle();
+  openNewestReport(player, PopupId::PostDetailGathering);
+  EXPECT_TRUE(player.seesText("Copper Lane"));
+  player.screenshot("mail_report_rally_wide");
+}
+
 TEST(Reports, AScoutingReportShowsWhatItsLevelReached) {
   Player player{Account::afterTutorial()};
   fileReconReport(player, 2);

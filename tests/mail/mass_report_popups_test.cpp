@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/widgets/square/game_square_char_card.h"
 #include "engine/widgets/text.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
@@ -48,6 +49,22 @@ std::vector<std::string> shown(const Node& root, std::string_view name) {
   };
   walk(root);
   return texts;
+}
+
+/// For each shown panel of that name, in order, how many of its cards are shown.
+std::vector<int> shownCards(const Node& root, std::string_view panel) {
+  std::vector<int> counts;
+  const std::function<void(const Node&, int*)> walk = [&](const Node& node, int* count) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const GameSquareCharCard*>(&node)) {
+      if (count) ++*count;
+      return;
+    }
+    if (node.name() == panel) count = &counts.emplace_back();
+    for (const Node* child : node.children()) walk(*child, count);
+  };
+  walk(root, nullptr);
+  return counts;
 }
 
 std::string text(const Node& root, std::string_view name) {
@@ -119,11 +136,14 @@ TEST_F(MassReportPopups, RowsFollowThePlacesOfSupportersAndASiegeSkipsTheFirst) 
   reopen(rally);
   EXPECT_THAT(shown(rally, "text_player_name_atk"), ElementsAre("Cy", "Dee", "Eli"));
   EXPECT_THAT(shown(rally, "text_player_name_def"), ElementsAre("Eve"));
+  // The head's marker first, then the rows: only the cards that the lines hold, so not Dee's fourth.
+  EXPECT_THAT(shownCards(rally, "node_atk"), ElementsAre(0, 2, 3, 0));
   // The same rows for a report with fewer places: the extra row is left out.
   current(massReport(2, kViewer, 2, one, ""));
   reopen(rally);
   EXPECT_THAT(shown(rally, "text_player_name_atk"), ElementsAre("Eve"));
   EXPECT_THAT(shown(rally, "text_player_name_def"), testing::IsEmpty());
+  EXPECT_THAT(shownCards(rally, "node_atk"), ElementsAre(0, 1));
 
   auto& siege = driver.open<GamePostDetailSchoolBattlePopup>();
   current(massReport(11, kViewer, 2, three, one));
