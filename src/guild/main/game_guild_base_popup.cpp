@@ -131,7 +131,11 @@ void GameGuildBasePopup::SetGuildInfo() {
 
 void GameGuildBasePopup::SetMyMemberInfo() {
   me_ = guild_->findMember(NNetworkMgr::getInstancePtr()->userInfo().userId);
-  state_ = guildLevelUpState(levelUpJob() != nullptr, guild_->nExp, gameTables().probe<DataGuild>(guild_->nLevel), me_);
+  state_ = getDonateState();
+}
+
+GuildLevelUpState GameGuildBasePopup::getDonateState() const {
+  return guildLevelUpState(levelUpJob() != nullptr, guild_->nExp, gameTables().probe<DataGuild>(guild_->nLevel), me_);
 }
 
 void GameGuildBasePopup::SetDonationUI() {
