@@ -61,6 +61,8 @@ constexpr std::pair<const char*, Side> kSideButtons[] = {
 void GameGuildBasePopup::UiEvent() {
   onEvent(EventId::GuildLevelChanged, &GameGuildBasePopup::SetGuildInfo);
   onEvent(EventId::GuildRewardBadgeChanged, &GameGuildBasePopup::setGuildAlarm);
+  // A donation answers with this, and the experience that it brought shows at once.
+  onEvent(EventId::GuildMembersChanged, &GameGuildBasePopup::refreshGrowth);
 }
 
 void GameGuildBasePopup::Start() {
@@ -129,6 +131,14 @@ void GameGuildBasePopup::SetGuildInfo() {
   setGuildAlarm();
 }
 
+void GameGuildBasePopup::refreshGrowth() {
+  guild_ = &NNetworkCommunity::getInstancePtr()->guildInfo();
+  SetMyMemberInfo();
+  SetDonationUI();
+  SetGuildExpGuage();
+  SetLevelUpTime();
+}
+
 void GameGuildBasePopup::SetMyMemberInfo() {
   me_ = guild_->findMember(NNetworkMgr::getInstancePtr()->userInfo().userId);
   state_ = getDonateState();
@@ -166,6 +176,12 @@ void GameGuildBasePopup::SetGuildExpGuage() {
   if (expBar_) expBar_->setPercent(percent);
   setText("num_guild_exp", fmt::format("{}/{}", guild_->nExp, level ? level->guildExp : 0));
   setText("per_guild_exp", fmt::format("{}%", static_cast<int>(percent)));
+  // The two texts take turns, from the start again at every fill.
+  for (engine::Node* text : {static_cast<engine::Node*>(exp_), static_cast<engine::Node*>(expPercent_)}) {
+    if (!text) continue;
+    text->stopAllActions();
+    text->setOpacity(255);
+  }
   setBlinkAction(exp_, true);
   setBlinkAction(expPercent_, false);
 }
