@@ -121,6 +121,11 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   player.screenshot("guild/main_wide");
   tap("button_guild_management");
   player.screenshot("guild/management_wide");
+  closeGuild();
+  EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "back from the management page leads to the main page";
+  tap("button_trans");
+  player.run(1s);
+  EXPECT_TRUE(onPage(GuildPageMakers::Main) || player.seesMessage(MessageId::FacilityNotOpen));
 }
 
 TEST_F(Guild, WithoutEnoughGoldOrANameNothingIsFounded) {

@@ -287,8 +287,8 @@ void GameGuildBasePopup::onSidePage(SidePage page) {
 }
 
 void GameGuildBasePopup::onSchoolScreen(PopupId screen) {
-  BaseLayer* layer = ownerLayer();
-  if (layer && !layer->GetNpcPopupUI(screen, false)) layer->SetMsgPopup(MessageId::FacilityNotOpen);
+  // The layer answers for a member of staff whom the player has not met yet.
+  if (BaseLayer* layer = ownerLayer()) layer->GetNpcPopupUI(screen, false);
 }
 
 void GameGuildBasePopup::onWorldMap() {
