@@ -1,0 +1,5 @@
+#pragma once
+
+struct LobbyScreens;
+
+void registerGuildScreens(LobbyScreens& screens);
