@@ -6,7 +6,7 @@
 #include "data/records/guild.h"
 #include "data/string_table.h"
 #include "guild/model/chat_slang_filter.h"
-#include "lobby/popups/guild_emblem.h"
+#include "guild/widgets/guild_emblem.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "ui/framework/layer/base_layer.h"
