@@ -2,4 +2,5 @@
 
 struct LobbyScreens;
 
+/// Also fills in the guild popup's pages.
 void registerGuildScreens(LobbyScreens& screens);

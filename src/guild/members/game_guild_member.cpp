@@ -7,14 +7,14 @@
 
 namespace {
 
-/// The member page stands right of the guild's own page; alone, the same layout is centred.
-constexpr float kPageOffset = 250;
+/// Where the member page stands on the guild's main page; alone, the same layout is centred.
+constexpr engine::Vec2 kPagePlace{210, -107};
 
 }  // namespace
 
 void GameGuildMember::Start() {
   engine::Node* layout = addCSS("ui/Popup/Lobby_popup/Guild/Guild_member.csb");
-  layout->setPosition(layout->position() - engine::Vec2{kPageOffset, 0});
+  layout->setPosition(layout->position() - kPagePlace);
   list_ = get<engine::ListView>("list_view");
   addBtnFunc("button_secession", &GameGuildMember::onGuildLeave);
   setNodeVisible("node_attendance", false);

@@ -1,5 +1,6 @@
 #include "guild/members/game_guild_member_cell.h"
 
+#include "guild/found/game_guild_grade_edit_popup.h"
 #include "guild/members/guild_grade_names.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/account/network_common.h"
@@ -68,12 +69,15 @@ void GameGuildMemberCell::onMember() {
 
 void GameGuildMemberCell::onGuildGradeChange() {
   BaseLayer* layer = ownerLayer();
-  if (!layer || !member()) return;
+  const Guild_Member* shownMember = member();
+  if (!layer || !shownMember) return;
   if (isOwnRow()) {
     layer->SetMsgPopup(MessageId::CannotChangeOwnGrade);
     return;
   }
-  layer->GetPopupUI(PopupId::GuildGradeEdit, false, false);
+  const Guild_Member* me = community().GetMyGuildMemberInfo();
+  auto* popup = dynamic_cast<GameGuildGradeEditPopup*>(layer->GetPopupUI(PopupId::GuildGradeEdit));
+  if (popup && me) popup->setGuildGradeUI(me->nGrade, *shownMember);
 }
 
 void GameGuildMemberCell::onGuildOut() {

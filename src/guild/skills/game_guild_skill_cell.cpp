@@ -1,5 +1,7 @@
 #include "guild/skills/game_guild_skill_cell.h"
 
+#include "guild/entry/game_guild_donation_popup.h"
+
 #include <fmt/format.h>
 #include <array>
 
@@ -186,7 +188,8 @@ void GameGuildSkillCell::SetSkillOpen(bool open) {
 void GameGuildSkillCell::onDonation() {
   if (covered()) return;
   BaseLayer* layer = ownerLayer();
-  if (layer) layer->GetPopupUI(PopupId::GuildDonation, false, false);
+  auto* donation = layer ? dynamic_cast<GameGuildDonationPopup*>(layer->GetPopupUI(PopupId::GuildDonation)) : nullptr;
+  if (donation) donation->setGuildSkillUID(skillId_);
 }
 
 void GameGuildSkillCell::onLevelUp() {

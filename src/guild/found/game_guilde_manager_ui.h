@@ -1,0 +1,18 @@
+#pragma once
+
+#include "guild/found/guild_settings_page.h"
+
+/// The guild popup's page on which the master changes the guild's emblem, joining rules, description and notice, or
+/// breaks the guild up. Each showing starts again from the guild's own values.
+class GameGuildeManagerUI : public GuildSettingsPage {
+ public:
+  bool init() override;
+  void setVisible(bool visible) override;
+
+  /// Shows the guild's values; also the reset button's action.
+  void setInitUI();
+
+ private:
+  void onComplite();
+  void onBreak();
+};
