@@ -32,6 +32,7 @@ class GameGuildSkillCell : public GuildRow {
 
   void SetData(int skillId);
   [[nodiscard]] int buttonState() const { return state_; }
+  [[nodiscard]] int skillId() const { return skillId_; }
 
  private:
   void SetSkillLv(int level);
