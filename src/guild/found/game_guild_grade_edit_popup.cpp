@@ -6,6 +6,10 @@
 
 namespace {
 
+void showNode(engine::Node* node, bool visible) {
+  if (node) node->setVisible(visible);
+}
+
 /// By grade: the button and its cover.
 constexpr std::pair<const char*, const char*> menuButton[] = {{"button_member", "black_member"},
                                                               {"button_greatmember", "black_greatmember"},
@@ -37,7 +41,7 @@ void GameGuildGradeEditPopup::setGuildGradeUI(GuildGrade viewer, const Guild_Mem
   member_ = member.nUid;
   const auto open = [this](std::size_t grade, bool isOpen) {
     sGuildEditUI& entry = grades_[grade];
-    ChildShow(entry.cover, !isOpen);
+    showNode(entry.cover, !isOpen);
     if (entry.button) entry.button->setTouchEnabled(isOpen);
   };
   for (int grade = 0; grade < kGrades; ++grade) {

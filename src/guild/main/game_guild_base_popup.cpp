@@ -23,6 +23,10 @@
 
 namespace {
 
+void showNode(engine::Node* node, bool visible) {
+  if (node) node->setVisible(visible);
+}
+
 constexpr int kDonationsPerDay = 5;
 constexpr float kNoticeFontSize = 24;
 constexpr engine::Color kNoticeColour = engine::Color::rgb(0x1d2233);
@@ -74,7 +78,7 @@ void GameGuildBasePopup::Start() {
   levelUpCover_ = get("blacklayer_levelup_complete");
   for (engine::Node* hidden :
        std::initializer_list<engine::Node*>{expBar_, exp_, expPercent_, levelUpBar_, levelUpTime_})
-    ChildShow(hidden, false);
+    showNode(hidden, false);
 
   addBtnFunc("button_guild_member", &GameGuildBasePopup::onMember);
   management_ = addBtnFunc("button_guild_management", &GameGuildBasePopup::onManagement);
@@ -132,12 +136,12 @@ void GameGuildBasePopup::SetMyMemberInfo() {
 
 void GameGuildBasePopup::SetDonationUI() {
   const bool running = state_ == GuildLevelUpState::Running;
-  ChildShow(levelUp_, state_ == GuildLevelUpState::Ready);
-  ChildShow(levelUpComplete_, false);
-  ChildShow(give_, !running);
-  for (engine::Node* node : std::initializer_list<engine::Node*>{expBar_, exp_, expPercent_}) ChildShow(node, !running);
+  showNode(levelUp_, state_ == GuildLevelUpState::Ready);
+  showNode(levelUpComplete_, false);
+  showNode(give_, !running);
+  for (engine::Node* node : std::initializer_list<engine::Node*>{expBar_, exp_, expPercent_}) showNode(node, !running);
   for (engine::Node* node : std::initializer_list<engine::Node*>{levelUpBar_, levelUpTime_, levelUpCover_})
-    ChildShow(node, running);
+    showNode(node, running);
 }
 
 void GameGuildBasePopup::SetGuildIcon() {
@@ -165,16 +169,16 @@ void GameGuildBasePopup::SetGuildExpGuage() {
 void GameGuildBasePopup::SetLevelUpTime() {
   GuildLvUpEvent* job = levelUpJob();
   if (!job || !me_) {
-    ChildShow(levelUpBar_, false);
-    ChildShow(levelUpTime_, false);
+    showNode(levelUpBar_, false);
+    showNode(levelUpTime_, false);
     return;
   }
   // Once the time has run out, those who may complete the level-up see its button in place of the countdown.
   const int left = job->secondsLeft();
   const bool finished = left <= 0;
-  ChildShow(levelUpComplete_, finished && canRaiseGuildLevel(me_));
-  ChildShow(levelUpBar_, !finished);
-  ChildShow(levelUpTime_, !finished);
+  showNode(levelUpComplete_, finished && canRaiseGuildLevel(me_));
+  showNode(levelUpBar_, !finished);
+  showNode(levelUpTime_, !finished);
   if (finished) return;
   RemainTimeAction(levelUpTime_, left, true, [this] { SetGuildInfo(); });
   RemainTimeProgress(levelUpBar_, left, job->period);
@@ -197,16 +201,16 @@ void GameGuildBasePopup::SetGuildNotice() {
 void GameGuildBasePopup::SetListMode() {
   if (sidePage_ != SidePage::None) {
     if (BaseLayer* layer = ownerLayer()) layer->BackClinkUI();
-    ChildShow(memberPage_, false);
+    showNode(memberPage_, false);
     return;
   }
-  ChildShow(memberPage_, true);
+  showNode(memberPage_, true);
 }
 
 void GameGuildBasePopup::setGuildManagerUI() {
   const bool master = me_ && me_->nGrade == GuildGrade::Master;
-  ChildShow(management_, master);
-  ChildShow(exit_, !master);
+  showNode(management_, master);
+  showNode(exit_, !master);
 }
 
 void GameGuildBasePopup::setGuildAlarm() {
@@ -224,7 +228,7 @@ void GameGuildBasePopup::onManagement() {
   if (sidePage_ != SidePage::None) {
     if (BaseLayer* layer = ownerLayer()) layer->BackClinkUI();
   }
-  ChildShow(memberPage_, true);
+  showNode(memberPage_, true);
   sidePage_ = SidePage::None;
   LayerEventMgr::RunLayerEvent(EventId::ShowGuildPage, static_cast<int>(GuildPageMakers::Manage), true);
 }
@@ -257,7 +261,7 @@ void GameGuildBasePopup::onSidePage(SidePage page) {
   BaseLayer* layer = ownerLayer();
   if (!layer) return;
   if (sidePage_ != SidePage::None) layer->BackClinkUI();
-  ChildShow(memberPage_, false);
+  showNode(memberPage_, false);
   sidePage_ = page;
   layer->GetPopupUI(sidePopup(page), false, false);
 }
