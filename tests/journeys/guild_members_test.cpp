@@ -19,6 +19,7 @@
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/guild/guild.h"
+#include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -26,115 +27,8 @@ namespace {
 
 using testing::Contains;
 
-constexpr GuildId kApprovalGuild = 1;  ///< Night Study Club, whose master reads applications.
-constexpr GuildId kFreeGuild = 2;      ///< Detention Crew, which anyone may join.
 constexpr int kRivalsMeet = 900;       ///< Seconds between the rival guilds' rounds of chores.
 
-NNetworkCommunity& community() {
-  return *NNetworkCommunity::getInstancePtr();
-}
-
-Guild_Info& guild() {
-  return community().guildInfo();
-}
-
-/// A player at level 20 with gold, gems and guild materials to spare, and no guild yet.
-class Guild : public testing::Test {
- protected:
-  static Account account() {
-    return Account::afterTutorial()
-        .atLevel(20)
-        .withCash(eCashType::Gold, 100000)
-        .withCash(eCashType::Gem, 1000)
-        .with([](server::User& user) {
-          for (int material = 0; material < server::kGuildMaterialCount; ++material) {
-            user.bag.add(server::Pocket::GuildMaterial, material, 500);
-          }
-        });
-  }
-
-  void tap(const Driver::Target& target) {
-    player.tap(target);
-    player.settle();
-    player.step(2);
-  }
-
-  void openGuild() {
-    tap("button_guild");
-    player.run(0.5s);
-    popup = dynamic_cast<GameGuildPopup*>(player.layer().FindPopupUI(PopupId::Guild));
-    ASSERT_TRUE(popup && popup->isVisible());
-  }
-
-  [[nodiscard]] bool onPage(int page) const {
-    const CGameUI* shown = popup ? popup->page(page) : nullptr;
-    return shown && shown->isVisible() && popup->currentChild() == page;
-  }
-
-  /// The page, or a side page's popup, that the main page's button opens.
-  void openMainPage(const char* button = nullptr) {
-    openGuild();
-    ASSERT_TRUE(onPage(GuildPageMakers::Main));
-    if (button) tap(button);
-    player.run(0.5s);
-  }
-
-  void joinFreeGuild() {
-    community().Guild_Join_Send(kFreeGuild);
-    player.settle();
-    ASSERT_EQ(guild().nGuildUid, kFreeGuild);
-  }
-
-  void foundGuild(int joinType) {
-    GuildSettings settings;
-    settings.nJoinType = joinType;
-    settings.nJoinLevel = 1;
-    community().Guild_Create_Send("Roofers", settings);
-    player.settle();
-    ASSERT_NE(guild().nGuildUid, 0u);
-  }
-
-  /// The rows of that class shown anywhere in the lobby, from the top.
-  template <class Row>
-  [[nodiscard]] std::vector<Row*> rows() {
-    std::vector<Row*> found;
-    const std::function<void(engine::Node&)> search = [&](engine::Node& node) {
-      if (!node.isVisible()) return;
-      if (auto* row = dynamic_cast<Row*>(&node)) found.push_back(row);
-      for (engine::Node* child : node.children()) search(*child);
-    };
-    search(player.layer());
-    std::ranges::sort(found, std::greater{}, [](Row* row) { return row->toWorld({}).y; });
-    return found;
-  }
-
-  template <class Row, class Key>
-  Row* rowWith(Key key, Key (Row::*keyOf)() const) {
-    for (Row* row : rows<Row>()) {
-      if ((row->*keyOf)() == key) return row;
-    }
-    ADD_FAILURE() << "no row shows " << key;
-    return nullptr;
-  }
-
-  void tapIn(CGameUI* row, const char* button) {
-    ASSERT_TRUE(row);
-    tap(row->get(button));
-  }
-
-  [[nodiscard]] std::string textIn(CGameUI* row, const char* name) {
-    auto* text = row ? row->get<engine::Text>(name) : nullptr;
-    return text ? text->text() : std::string{};
-  }
-
-  [[nodiscard]] int commandsNamed(std::string_view name) {
-    const auto commands = player.takeCommands();
-    return static_cast<int>(std::ranges::count(commands, name));
-  }
-
-  Player player{account()};
-  GameGuildPopup* popup = nullptr;
-};
 
 TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
   openGuild();
@@ -174,6 +68,7 @@ TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
   EXPECT_TRUE(player.sees("text_no_request"));
 
   tapIn(rowWith(kFreeGuild, &GameGuildJoinCell::guildId), "button_request");
+  declineTheMastersSchool();
   player.waitUntil([&] { return onPage(GuildPageMakers::Main); });
   EXPECT_EQ(guild().nGuildUid, kFreeGuild);
   EXPECT_GT(rows<GameGuildMemberCell>().size(), 1u);
@@ -196,10 +91,8 @@ TEST_F(Guild, CheckInAndTakeTheAttendanceRewardTheNextDay) {
   openMainPage();
   EXPECT_FALSE(player.sees("blacklayer_reward"));
   tap("button_reward");
-  player.waitForMessage(MessageId::GuildAttendRewardReceived);
+  player.waitForText("Check-in reward collected");
   EXPECT_GT(player.cash(eCashType::Gold), gold);
-  player.confirm();
-  player.settle();
   EXPECT_TRUE(player.sees("blacklayer_reward"));
   tap("button_reward_info");
   EXPECT_TRUE(player.sees("button_exit"));
@@ -218,8 +111,7 @@ TEST_F(Guild, DonateMaterialsThenTheMasterRaisesASkillAndCompletesIt) {
     for (int times = 0; times < 5; ++times) player.tap(std::string{material} + " > button_plus");
   }
   tap("ui/Popup/Lobby_popup/Guild/Guild_skill_popup.csb > button_donation");
-  player.waitForMessage(MessageId::GuildMaterialsGiven);
-  player.confirm();
+  player.waitForText("Materials donated");
   player.settle();
   skill = rowWith(1, &GameGuildSkillCell::skillId);
   EXPECT_EQ(skill->buttonState(), GameGuildSkillCell::LevelUp);
@@ -264,11 +156,9 @@ TEST_F(Guild, TheMasterAcceptsOneApplicationRefusesAnotherAndDeportsAMember) {
   player.screenshot("guild_members_master");
   // The master's own row refuses to expel.
   tapIn(rowWith(player.id(), &GameGuildMemberCell::memberId), "button_guild_out");
-  player.waitForMessage(MessageId::CannotExpelSelf);
-  player.confirm();
+  player.waitForText("You cannot remove yourself");
   tapIn(member, "button_guild_out");
-  player.waitForMessage(MessageId::GuildMemberExpelled);
-  player.confirm();
+  player.waitForText("The member has been removed");
   player.settle();
   EXPECT_FALSE(guild().IsMember(bea.id()));
   EXPECT_EQ(rows<GameGuildMemberCell>().size(), 1u);
@@ -325,7 +215,7 @@ TEST_F(Guild, OpenOneBoxThenAllAndDeleteThem) {
 
 TEST_F(Guild, HelpOneRequestAndThenAllTheListShrinksAtOnce) {
   joinFreeGuild();
-  player.skip(std::chrono::seconds{kRivalsMeet * 3});
+  player.skip(std::chrono::seconds{kRivalsMeet * 6});
   community().Accel_Support_Info_Send();
   player.settle();
   ASSERT_GE(community().m_listSupport.size(), 2u);
