@@ -16,6 +16,7 @@
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "player/item_manager.h"
+#include "registry/school_npc.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/guild/guild.h"
@@ -26,9 +27,6 @@
 namespace {
 
 using testing::Contains;
-
-constexpr int kRivalsMeet = 900;       ///< Seconds between the rival guilds' rounds of chores.
-
 
 TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
   openGuild();
@@ -215,8 +213,12 @@ TEST_F(Guild, OpenOneBoxThenAllAndDeleteThem) {
 
 TEST_F(Guild, HelpOneRequestAndThenAllTheListShrinksAtOnce) {
   joinFreeGuild();
-  player.skip(std::chrono::seconds{kRivalsMeet * 6});
-  community().Accel_Support_Info_Send();
+  // Two mates start level-ups of their staff, which the guild is asked to help with.
+  for (const char* mate : {"Bea", "Cy"}) {
+    const OtherPlayer other = player.addPlayer(Account::afterTutorial().named(mate).withCash(eCashType::Gold, 100000));
+    other.send(CommandId::GuildJoin, {{"guild_uid", static_cast<int>(kFreeGuild)}});
+    other.send(CommandId::NpcLvUpStart, {{"npc", static_cast<int>(SchoolNpc::President)}, {"type", 1}});
+  }
   player.settle();
   ASSERT_GE(community().m_listSupport.size(), 2u);
   openMainPage("button_guild_support");

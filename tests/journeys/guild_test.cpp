@@ -11,10 +11,7 @@
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
   openGuild();

@@ -179,4 +179,3 @@ class Guild : public testing::Test {
   Player player{account(), frame()};
   GameGuildPopup* popup = nullptr;
 };
-

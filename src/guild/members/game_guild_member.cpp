@@ -9,6 +9,8 @@ namespace {
 
 /// Where the member page stands on the guild's main page; alone, the same layout is centred.
 constexpr engine::Vec2 kPagePlace{210, -107};
+/// The room of the member page's check-in, above the list.
+constexpr float kCheckInHeight = 100;
 
 }  // namespace
 
@@ -17,7 +19,13 @@ void GameGuildMember::Start() {
   layout->setPosition(layout->position() - kPagePlace);
   list_ = get<engine::ListView>("list_view");
   addBtnFunc("button_secession", &GameGuildMember::onGuildLeave);
-  setNodeVisible("node_attendance", false);
+  // Without the page's check-in, the list takes its room too; its foot stays where it is.
+  if (engine::Node* attendance = setNodeVisible("node_attendance", false); attendance && list_) {
+    const engine::Size size = list_->contentSize();
+    const float taller = kCheckInHeight;
+    list_->setContentSize({size.width, size.height + taller});
+    list_->setPosition(list_->position() + engine::Vec2{0, taller * list_->anchor().y});
+  }
 }
 
 void GameGuildMember::setVisible(bool visible) {

@@ -15,7 +15,7 @@ bool GameGuildMemberInfo::init() {
   setContentSize(kSize);
   // The popup's rows only show; a touch on them scrolls the list.
   if (auto* button = get<engine::Button>("button_guild_member_info")) button->setTouchEnabled(false);
-  for (const char* pageOnly : {"text_player_guild_rank", "num_contribution", "blacklayer_accept"}) {
+  for (const char* pageOnly : {"text_player_guild_rank", "node_contribution", "blacklayer_accept"}) {
     setNodeVisible(pageOnly, false);
   }
   return true;

@@ -59,9 +59,11 @@ void GameGuildMemberUI::UiEvent() {
 }
 
 void GameGuildMemberUI::setVisible(bool visible) {
+  const bool wasShown = isVisible();
   CGameUI::setVisible(visible);
   if (!visible) return;
-  mode_ = ListMode::Members;
+  // A refill of the main page while the page shows keeps the list that the player chose.
+  if (!wasShown) mode_ = ListMode::Members;
   setGuildMemberUI();
 }
 
@@ -113,9 +115,11 @@ void GameGuildMemberUI::setReward() {
 void GameGuildMemberUI::setJoinConditionUI() {
   const auto type = static_cast<JoinType>(guild().nJoinType);
   if (type != JoinType::Approval && type != JoinType::Anyone) return;
-  setNodeVisible("button_request", type == JoinType::Approval);
   if (type == JoinType::Anyone) mode_ = ListMode::Members;
-  setNodeVisible("button_member_list", false);
+  // A refill while the applications show keeps the way back to the members.
+  const bool requests = mode_ == ListMode::JoinRequests;
+  setNodeVisible("button_request", type == JoinType::Approval && !requests);
+  setNodeVisible("button_member_list", requests);
 }
 
 void GameGuildMemberUI::setList() {
