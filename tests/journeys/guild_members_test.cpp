@@ -182,9 +182,9 @@ TEST_F(Guild, LeavingFromTheMemberPopupAsksFirst) {
 
 TEST_F(Guild, OpenOneBoxThenAllAndDeleteThem) {
   joinFreeGuild();
-  const auto kind = static_cast<DataId>(gameTables().all<DataItem>().front().id);
+  constexpr DataId kKnuckles = 30101;  // A boss, after whom the boxes are named.
   player.edit([&](server::User& user) {
-    for (int box = 0; box < 3; ++box) server::giveGuildBoxes(user.game, kFreeGuild, kind);
+    for (int box = 0; box < 3; ++box) server::giveGuildBoxes(user.game, kFreeGuild, kKnuckles);
   });
   player.relogin();
   openMainPage("button_guild_reward");

@@ -6,6 +6,7 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/supplies.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "net/requests/guild/network_community.h"
@@ -13,6 +14,8 @@
 #include "shop/cells/game_consume_item.h"
 
 namespace {
+
+constexpr float kIconSide = 80;
 
 NNetworkCommunity& community() {
   return *NNetworkCommunity::getInstancePtr();
@@ -53,8 +56,12 @@ void GameGuildRewardCell::SetRewardInfo(const Guild_Reward& box) {
 void GameGuildRewardCell::setBoxIcon(const Guild_Reward& box) {
   engine::Node* holder = get("node_reward_icon");
   setAddNodeSpriteFrame("", holder);
-  if (const DataItem* item = ItemManager::getDataItem(static_cast<DataId>(box.nKind))) {
-    setAddNodeSpriteFrame(item->picture, holder);
+  const DataItem* item = ItemManager::getDataItem(static_cast<DataId>(box.nKind));
+  // A box is named after what the guild beat, whose picture is larger than the slot.
+  engine::Sprite* picture = item ? setAddNodeSpriteFrame(item->picture, holder) : nullptr;
+  if (picture && picture->contentSize().width > 0 && picture->contentSize().height > 0) {
+    const engine::Size size = picture->contentSize();
+    picture->setScale(std::min(kIconSide / size.width, kIconSide / size.height));
   }
   // What another box held does not stay on a closed one.
   setText("text_reward_info", "");
