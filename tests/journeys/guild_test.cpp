@@ -8,89 +8,11 @@
 #include "guild/popup/game_guild_popup.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
+#include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
-namespace {
-
-constexpr const char* kName = "RoofClub";
-constexpr int kGold = 100000;
-
-/// A player with gold and gems to spare, who has no guild yet. A test whose name says "Wide" plays on a wide window.
-class Guild : public testing::Test {
- protected:
-  static engine::Size frame() {
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return name.find("Wide") != std::string::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
-  }
-
-  void tap(const std::string& name) {
-    player.tap(name);
-    player.settle();
-    player.step(2);
-  }
-
-  /// From the HUD's guild button.
-  void openGuild() {
-    player.tap("button_guild");
-    player.settle();
-    player.run(0.5s);
-    popup = dynamic_cast<GameGuildPopup*>(player.layer().FindPopupUI(PopupId::Guild));
-    ASSERT_TRUE(popup && popup->isVisible());
-  }
-
-  /// One step back: from a page to the one it was reached from, or out of the popup.
-  void closeGuild() {
-    player.back();
-    player.settle();
-    player.run(0.5s);
-  }
-
-  void leaveGuildPopup() {
-    for (int step = 0; step < 4 && popup && popup->isVisible(); ++step) closeGuild();
-    ASSERT_FALSE(popup->isVisible());
-  }
-
-  [[nodiscard]] bool onPage(int page) const {
-    const CGameUI* shown = popup ? popup->page(page) : nullptr;
-    return shown && shown->isVisible() && popup->currentChild() == page;
-  }
-
-  /// Founds the guild from the entry page, with the emblem's first shape stepped once; `settings` runs on the page.
-  void found(const std::function<void()>& settings = {}) {
-    openGuild();
-    ASSERT_TRUE(onPage(GuildPageMakers::Entry));
-    tap("button_guild_found");
-    ASSERT_TRUE(onPage(GuildPageMakers::Found));
-    player.type("text_field_guild_name", kName);
-    tap("node_part_A > button_right");
-    if (settings) settings();
-    tap("button_guild_found");
-    player.waitForMessage(MessageId::AskFoundGuild);
-    player.confirm();
-    player.settle();
-    player.run(1s);
-    popup = dynamic_cast<GameGuildPopup*>(player.layer().FindPopupUI(PopupId::Guild));
-    ASSERT_TRUE(popup && onPage(GuildPageMakers::Main));
-  }
-
-  [[nodiscard]] static Guild_Info& guild() { return NNetworkCommunity::getInstancePtr()->guildInfo(); }
-
-  [[nodiscard]] GameGuildBasePopup& mainPage() const {
-    return dynamic_cast<GameGuildBasePopup&>(*popup->page(GuildPageMakers::Main));
-  }
-
-  void donate(const std::string& button) {
-    tap("button_give");
-    player.waitFor(button);
-    tap(button);
-  }
-
-  Player player{Account::afterTutorial().withCash(eCashType::Gold, kGold).withCash(eCashType::Gem, 1000), frame()};
-  GameGuildPopup* popup = nullptr;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
   openGuild();
