@@ -61,8 +61,6 @@ constexpr std::pair<const char*, Side> kSideButtons[] = {
 void GameGuildBasePopup::UiEvent() {
   onEvent(EventId::GuildLevelChanged, &GameGuildBasePopup::SetGuildInfo);
   onEvent(EventId::GuildRewardBadgeChanged, &GameGuildBasePopup::setGuildAlarm);
-  // A donation answers with this, and the experience that it brought shows at once.
-  onEvent(EventId::GuildMembersChanged, &GameGuildBasePopup::refreshGrowth);
 }
 
 void GameGuildBasePopup::Start() {
@@ -129,14 +127,6 @@ void GameGuildBasePopup::SetGuildInfo() {
   SetListMode();
   setGuildManagerUI();
   setGuildAlarm();
-}
-
-void GameGuildBasePopup::refreshGrowth() {
-  guild_ = &NNetworkCommunity::getInstancePtr()->guildInfo();
-  SetMyMemberInfo();
-  SetDonationUI();
-  SetGuildExpGuage();
-  SetLevelUpTime();
 }
 
 void GameGuildBasePopup::SetMyMemberInfo() {

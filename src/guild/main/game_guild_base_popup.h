@@ -29,8 +29,6 @@ class GameGuildBasePopup : public CGameUI {
   [[nodiscard]] SidePage sidePage() const { return sidePage_; }
 
  private:
-  /// The level-up state, the experience and the countdown alone.
-  void refreshGrowth();
   void SetMyMemberInfo();
   [[nodiscard]] GuildLevelUpState getDonateState() const;
   void SetDonationUI();
