@@ -5,6 +5,7 @@
 #include "engine/widgets/text.h"
 #include "guild/found/game_guild_grade_edit_popup.h"
 #include "guild/main/game_guild_base_popup.h"
+#include "guild/members/game_guild_member_cell.h"
 #include "guild/popup/game_guild_popup.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
@@ -146,12 +147,12 @@ TEST_F(Guild, TheMasterRaisesAMemberToSubMasterAndHandsTheRoleOver) {
   ASSERT_EQ(guild().listMember.size(), 2u);
 
   const auto openFor = [this](UserId member) {
-    auto& grades = dynamic_cast<GameGuildGradeEditPopup&>(player.open(PopupId::GuildGradeEdit));
-    grades.setGuildGradeUI(GuildGrade::Master, *guild().findMember(member));
-    player.step(2);
-    return &grades;
+    tapIn(rowWith(member, &GameGuildMemberCell::memberId), "button_grade_change");
+    player.run(0.5s);
+    return dynamic_cast<GameGuildGradeEditPopup*>(player.layer().FindPopupUI(PopupId::GuildGradeEdit));
   };
   auto* grades = openFor(mate.id());
+  ASSERT_TRUE(grades && grades->isVisible());
   EXPECT_FALSE(grades->isOpen(GuildGrade::Member)) << "the member's own grade";
   EXPECT_FALSE(grades->isOpen(GuildGrade::Master)) << "only a sub-master may become master";
   player.screenshot("guild/grade_change");
@@ -161,6 +162,7 @@ TEST_F(Guild, TheMasterRaisesAMemberToSubMasterAndHandsTheRoleOver) {
   EXPECT_EQ(guild().findMember(mate.id())->nGrade, GuildGrade::SubMaster);
 
   grades = openFor(mate.id());
+  ASSERT_TRUE(grades && grades->isVisible());
   EXPECT_TRUE(grades->isOpen(GuildGrade::Master));
   EXPECT_FALSE(grades->isOpen(GuildGrade::SubMaster));
   tap("button_master");
