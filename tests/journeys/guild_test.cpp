@@ -64,7 +64,11 @@ TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsT
   found();
   const int before = guild().nExp;
   const int64_t gems = player.cash(eCashType::Gem);
-  donate("button_gem_1");
+  tap("button_give");
+  player.waitFor("button_gem_1");
+  EXPECT_EQ(player.text("num_donation_now"), "0");
+  player.screenshot("guild/donate_popup");
+  tap("button_gem_1");
   EXPECT_EQ(player.cash(eCashType::Gem), gems - 10);
   EXPECT_GT(guild().nExp, before);
   player.screenshot("guild/donation");
