@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
 #include "events/layer_event_mgr.h"
+#include "guild/entry/game_guild_donate_popup.h"
 #include "guild/entry/game_guild_donation_popup.h"
 #include "guild/found/game_guild_found_popup.h"
 #include "guild/found/game_guild_grade_edit_popup.h"
@@ -196,6 +197,28 @@ TEST_F(GuildPages, TheMaterialRowsShowOnlyTheNeededMaterialsAndSendOnlyThem) {
   EXPECT_THAT(popup.chosenMaterials(), testing::Each(0));
   driver.tap("button_donation");
   EXPECT_EQ(sent(), "") << "a donation of nothing sends nothing";
+}
+
+TEST_F(GuildPages, AGiftThatThePlayerCannotAffordIsRefusedAndSendsNothing) {
+  joinGuild(GuildGrade::Member);
+  auto& items = *ItemManager::getInstancePtr();
+  items.SetCash(eCashType::Gem, 9);
+  items.SetCash(eCashType::Gold, 999);
+  auto& popup = driver.open<GameGuildDonatePopup>();
+  popup.setDonationCount(4);
+  EXPECT_EQ(driver.text("num_donation_now"), "4");
+  const std::pair<const char*, const char*> cases[] = {{"button_gem_1", "more gems"}, {"button_gold_1", "more gold"}};
+  for (const auto& [button, refusal] : cases) {
+    driver.tap(button);
+    driver.step(2);
+    EXPECT_TRUE(driver.seesText(refusal)) << button;
+    dismiss();
+    EXPECT_EQ(sent(), "") << button;
+  }
+  items.SetCash(eCashType::Gem, 10);
+  driver.run(1s);
+  driver.tap("button_gem_1");
+  EXPECT_THAT(sent(), HasSubstr("\"amount\":10"));
 }
 
 TEST(GuildDonationSlider, TheSliderSnapsToTheNearestWholeAmount) {

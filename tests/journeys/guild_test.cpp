@@ -47,6 +47,12 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   tap("button_trans");
   player.run(1s);
   EXPECT_TRUE(onPage(GuildPageMakers::Main) || player.seesMessage(MessageId::FacilityNotOpen));
+  player.run(3s);
+  tap("button_guild_rank");
+  player.run(1s);
+  const CGameUI* rank = player.layer().FindPopupUI(PopupId::GameRank);
+  EXPECT_TRUE(rank && rank->isVisible()) << "the ranking opens on its guild tab";
+  player.screenshot("guild/ranking_wide");
 }
 
 TEST_F(Guild, WithoutEnoughGoldOrANameNothingIsFounded) {
