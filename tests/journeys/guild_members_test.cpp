@@ -244,6 +244,10 @@ TEST_F(Guild, HelpOneRequestAndThenAllTheListShrinksAtOnce) {
   EXPECT_TRUE(rows<GameGuildSupportCell>().empty());
   player.settle();
   EXPECT_THAT(player.takeCommands(), Contains("accel_support"));
+  // With nothing left to help, the button still asks the server.
+  player.tap("button_all_support");
+  player.settle();
+  EXPECT_EQ(commandsNamed("accel_support"), 1);
 }
 
 TEST_F(Guild, AMembersRowOpensThatPlayersInformation) {
