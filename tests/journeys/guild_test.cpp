@@ -1,17 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/text.h"
 #include "guild/found/game_guild_grade_edit_popup.h"
 #include "guild/main/game_guild_base_popup.h"
+#include "guild/members/game_guild_member_cell.h"
 #include "guild/popup/game_guild_popup.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
-
-namespace {}  // namespace
 
 TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
   openGuild();
@@ -42,6 +42,11 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   player.screenshot("guild/main_wide");
   tap("button_guild_management");
   player.screenshot("guild/management_wide");
+  closeGuild();
+  EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "back from the management page leads to the main page";
+  tap("button_trans");
+  player.run(1s);
+  EXPECT_TRUE(onPage(GuildPageMakers::Main) || player.seesMessage(MessageId::FacilityNotOpen));
 }
 
 TEST_F(Guild, WithoutEnoughGoldOrANameNothingIsFounded) {
@@ -59,7 +64,11 @@ TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsT
   found();
   const int before = guild().nExp;
   const int64_t gems = player.cash(eCashType::Gem);
-  donate("button_gem_1");
+  tap("button_give");
+  player.waitFor("button_gem_1");
+  EXPECT_EQ(player.text("num_donation_now"), "0");
+  player.screenshot("guild/donate_popup");
+  tap("button_gem_1");
   EXPECT_EQ(player.cash(eCashType::Gem), gems - 10);
   EXPECT_GT(guild().nExp, before);
   player.screenshot("guild/donation");
@@ -70,6 +79,7 @@ TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsT
 
   leaveGuildPopup();
   openGuild();
+  EXPECT_EQ(player.text("num_guild_exp"), fmt::format("{}/200", guild().nExp)) << "the page shows it when shown again";
   EXPECT_EQ(mainPage().levelUpState(), GuildLevelUpState::Ready);
   EXPECT_TRUE(player.sees("button_levelup"));
   tap("button_levelup");
@@ -141,12 +151,12 @@ TEST_F(Guild, TheMasterRaisesAMemberToSubMasterAndHandsTheRoleOver) {
   ASSERT_EQ(guild().listMember.size(), 2u);
 
   const auto openFor = [this](UserId member) {
-    auto& grades = dynamic_cast<GameGuildGradeEditPopup&>(player.open(PopupId::GuildGradeEdit));
-    grades.setGuildGradeUI(GuildGrade::Master, *guild().findMember(member));
-    player.step(2);
-    return &grades;
+    tapIn(rowWith(member, &GameGuildMemberCell::memberId), "button_grade_change");
+    player.run(0.5s);
+    return dynamic_cast<GameGuildGradeEditPopup*>(player.layer().FindPopupUI(PopupId::GuildGradeEdit));
   };
   auto* grades = openFor(mate.id());
+  ASSERT_TRUE(grades && grades->isVisible());
   EXPECT_FALSE(grades->isOpen(GuildGrade::Member)) << "the member's own grade";
   EXPECT_FALSE(grades->isOpen(GuildGrade::Master)) << "only a sub-master may become master";
   player.screenshot("guild/grade_change");
@@ -156,6 +166,7 @@ TEST_F(Guild, TheMasterRaisesAMemberToSubMasterAndHandsTheRoleOver) {
   EXPECT_EQ(guild().findMember(mate.id())->nGrade, GuildGrade::SubMaster);
 
   grades = openFor(mate.id());
+  ASSERT_TRUE(grades && grades->isVisible());
   EXPECT_TRUE(grades->isOpen(GuildGrade::Master));
   EXPECT_FALSE(grades->isOpen(GuildGrade::SubMaster));
   tap("button_master");

@@ -7,7 +7,7 @@
 
 bool GameGuildeManagerUI::init() {
   build("ui/Popup/Lobby_popup/Guild/Guild_management.csb");
-  addBtnFunc("button_reset", &GameGuildeManagerUI::setInitUI);
+  addBtnFunc("button_reset", &GameGuildeManagerUI::onInit);
   addBtnFunc("button_break", &GameGuildeManagerUI::onBreak);
   addBtnFunc("button_complete", &GameGuildeManagerUI::onComplite);
   setJoinLevel(kLowestJoinLevel);

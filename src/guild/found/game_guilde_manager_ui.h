@@ -9,10 +9,11 @@ class GameGuildeManagerUI : public GuildSettingsPage {
   bool init() override;
   void setVisible(bool visible) override;
 
-  /// Shows the guild's values; also the reset button's action.
+  /// Shows the guild's values.
   void setInitUI();
 
  private:
+  void onInit() { setInitUI(); }
   void onComplite();
   void onBreak();
 };

@@ -22,9 +22,9 @@ void GuildSettingsPage::build(std::string_view layout) {
     partNodes_[static_cast<std::size_t>(part)] = node;
     if (!node) continue;
     addBtnFunc(
-        "button_left", [this, part] { onMoveIconButton(part, -1); }, node);
+        "button_left", [this, part] { onIconLeft(part); }, node);
     addBtnFunc(
-        "button_right", [this, part] { onMoveIconButton(part, 1); }, node);
+        "button_right", [this, part] { onIconRight(part); }, node);
   }
   addBtnFunc("button_random_icon", &GuildSettingsPage::onIconRandom);
   levelNode_ = get("node_level_condition");

@@ -48,6 +48,8 @@ class GuildSettingsPage : public CGameUI {
   engine::TextField* notice_ = nullptr;
 
  private:
+  void onIconLeft(int part) { onMoveIconButton(part, -1); }
+  void onIconRight(int part) { onMoveIconButton(part, 1); }
   void onMoveIconButton(int part, int step);
   void onIconRandom();
   void onConditionLevelLeft();

@@ -131,7 +131,11 @@ void GameGuildBasePopup::SetGuildInfo() {
 
 void GameGuildBasePopup::SetMyMemberInfo() {
   me_ = guild_->findMember(NNetworkMgr::getInstancePtr()->userInfo().userId);
-  state_ = guildLevelUpState(levelUpJob() != nullptr, guild_->nExp, gameTables().probe<DataGuild>(guild_->nLevel), me_);
+  state_ = getDonateState();
+}
+
+GuildLevelUpState GameGuildBasePopup::getDonateState() const {
+  return guildLevelUpState(levelUpJob() != nullptr, guild_->nExp, gameTables().probe<DataGuild>(guild_->nLevel), me_);
 }
 
 void GameGuildBasePopup::SetDonationUI() {
@@ -162,6 +166,12 @@ void GameGuildBasePopup::SetGuildExpGuage() {
   if (expBar_) expBar_->setPercent(percent);
   setText("num_guild_exp", fmt::format("{}/{}", guild_->nExp, level ? level->guildExp : 0));
   setText("per_guild_exp", fmt::format("{}%", static_cast<int>(percent)));
+  // The two texts take turns, from the start again at every fill.
+  for (engine::Node* text : {static_cast<engine::Node*>(exp_), static_cast<engine::Node*>(expPercent_)}) {
+    if (!text) continue;
+    text->stopAllActions();
+    text->setOpacity(255);
+  }
   setBlinkAction(exp_, true);
   setBlinkAction(expPercent_, false);
 }
@@ -267,8 +277,8 @@ void GameGuildBasePopup::onSidePage(SidePage page) {
 }
 
 void GameGuildBasePopup::onSchoolScreen(PopupId screen) {
-  BaseLayer* layer = ownerLayer();
-  if (layer && !layer->GetNpcPopupUI(screen, false)) layer->SetMsgPopup(MessageId::FacilityNotOpen);
+  // The layer answers for a member of staff whom the player has not met yet.
+  if (BaseLayer* layer = ownerLayer()) layer->GetNpcPopupUI(screen, false);
 }
 
 void GameGuildBasePopup::onWorldMap() {

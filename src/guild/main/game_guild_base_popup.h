@@ -30,6 +30,7 @@ class GameGuildBasePopup : public CGameUI {
 
  private:
   void SetMyMemberInfo();
+  [[nodiscard]] GuildLevelUpState getDonateState() const;
   void SetDonationUI();
   void SetGuildIcon();
   void SetGuildName();
