@@ -76,6 +76,8 @@ TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
 TEST_F(Guild, CheckInAndTakeTheAttendanceRewardTheNextDay) {
   joinFreeGuild();
   openMainPage();
+  // A guild that anyone may join has no applications to show.
+  EXPECT_FALSE(player.sees("button_request"));
   EXPECT_FALSE(player.sees("blacklayer_check"));
   tap("button_check");
   EXPECT_TRUE(player.sees("blacklayer_check"));
@@ -255,6 +257,7 @@ TEST_F(Guild, AMembersRowOpensThatPlayersInformation) {
   openMainPage();
   auto* mate = rows<GameGuildMemberCell>().front();
   ASSERT_NE(mate->memberId(), player.id());
+  EXPECT_EQ(mate->mode(), GameGuildMemberCell::Mode::Normal);
   const std::string name = textIn(mate, "text_player_name");
   player.takeCommands();
   tapIn(mate, "button_guild_member_info");
