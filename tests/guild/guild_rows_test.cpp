@@ -161,6 +161,19 @@ TEST_F(GuildSkillRows, AtTheHighestLevelNoButtonShowsAndASkillWithoutItsLevelIsL
   EXPECT_FALSE(GameGuildSkillCell::IsShown(2));
 }
 
+TEST_F(GuildSkillRows, AMasterBelowTheNeededGuildLevelIsToldSoAndNothingIsSent) {
+  auto& row = driver.open<GameGuildSkillCell>();
+  const DataGuildSkillLv& level = *gameTables().GetGuildSkillLvData(2, 0);
+  guild().nLevel = level.needGuildLevel - 1;
+  job(2, JobState::Idle, {level.materials[0], level.materials[1], level.materials[2]});
+  row.SetData(2);
+  ASSERT_EQ(row.buttonState(), GameGuildSkillCell::LevelUp);
+  ASSERT_TRUE(driver.sees("text_alert"));
+  driver.tap("button_levelup");
+  driver.step(2);
+  EXPECT_TRUE(driver.seesText("This guild skill cannot be raised yet."));
+}
+
 TEST(GuildHelpRows, ARowNamesTheKindAndOnlyARequesterWhoIsStillAMember) {
   ScreenDriver driver;
   guild().listMember = {{.nUid = 3, .strNickName = "Bea"}};

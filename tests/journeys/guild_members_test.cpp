@@ -76,6 +76,8 @@ TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
 TEST_F(Guild, CheckInAndTakeTheAttendanceRewardTheNextDay) {
   joinFreeGuild();
   openMainPage();
+  // A guild that anyone may join has no applications to show.
+  EXPECT_FALSE(player.sees("button_request"));
   EXPECT_FALSE(player.sees("blacklayer_check"));
   tap("button_check");
   EXPECT_TRUE(player.sees("blacklayer_check"));
@@ -92,6 +94,7 @@ TEST_F(Guild, CheckInAndTakeTheAttendanceRewardTheNextDay) {
   player.waitForText("Check-in reward collected");
   EXPECT_GT(player.cash(eCashType::Gold), gold);
   EXPECT_TRUE(player.sees("blacklayer_reward"));
+  player.run(3s);
   tap("button_reward_info");
   EXPECT_TRUE(player.sees("button_exit"));
   player.screenshot("guild_attend_reward_info");
@@ -152,6 +155,15 @@ TEST_F(Guild, TheMasterAcceptsOneApplicationRefusesAnotherAndDeportsAMember) {
   ASSERT_TRUE(member);
   EXPECT_EQ(member->mode(), GameGuildMemberCell::Mode::Master);
   player.screenshot("guild_members_master");
+  // Grades are the grade popup's, for any row but the master's own.
+  tapIn(rowWith(player.id(), &GameGuildMemberCell::memberId), "button_grade_change");
+  player.waitForText("You cannot change your own rank");
+  tapIn(member, "button_grade_change");
+  player.run(0.5s);
+  EXPECT_TRUE(player.layer().FindPopupUI(PopupId::GuildGradeEdit)->isVisible());
+  player.back();
+  player.settle();
+  member = rowWith(bea.id(), &GameGuildMemberCell::memberId);
   // The master's own row refuses to expel.
   tapIn(rowWith(player.id(), &GameGuildMemberCell::memberId), "button_guild_out");
   player.waitForText("You cannot remove yourself");
@@ -234,6 +246,42 @@ TEST_F(Guild, HelpOneRequestAndThenAllTheListShrinksAtOnce) {
   EXPECT_TRUE(rows<GameGuildSupportCell>().empty());
   player.settle();
   EXPECT_THAT(player.takeCommands(), Contains("accel_support"));
+  // With nothing left to help, the button still asks the server.
+  player.tap("button_all_support");
+  player.settle();
+  EXPECT_EQ(commandsNamed("accel_support"), 1);
+}
+
+TEST_F(Guild, AMembersRowOpensThatPlayersInformation) {
+  joinFreeGuild();
+  openMainPage();
+  auto* mate = rows<GameGuildMemberCell>().front();
+  ASSERT_NE(mate->memberId(), player.id());
+  EXPECT_EQ(mate->mode(), GameGuildMemberCell::Mode::Normal);
+  const std::string name = textIn(mate, "text_player_name");
+  player.takeCommands();
+  tapIn(mate, "button_guild_member_info");
+  player.run(0.5s);
+  EXPECT_EQ(commandsNamed("player_detail"), 1);
+  EXPECT_THAT(player.findAll("text_player_name"),
+              Contains(testing::Truly([&](engine::Node* text) { return text->displayedText() == name; })));
+  player.screenshot("guild_member_detail");
+}
+
+TEST_F(Guild, WideMemberAndSidePagesLookFinished) {
+  openGuild();
+  tap("button_guild_join");
+  player.screenshot("guild_wide_join");
+  tapIn(rowWith(kFreeGuild, &GameGuildJoinCell::guildId), "button_request");
+  declineTheMastersSchool();
+  player.waitUntil([&] { return onPage(GuildPageMakers::Main); });
+  player.run(0.5s);
+  player.screenshot("guild_wide_members");
+  for (const char* side : {"button_guild_reward", "button_guild_skill", "button_guild_support"}) {
+    tap(side);
+    player.run(0.5s);
+    player.screenshot(std::string{"guild_wide_"} + side);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ void GameGuildRewardUI::ReLoadData() {
   Guild_Info& guild = community().guildInfo();
   guild.TimeRemoveGuildReward();
   setRewardCount();
+  setNodeVisible("text_empty", guild.listReward.empty());
   list_->SetTableViewCount(static_cast<int>(guild.listReward.size()));
   list_->ReLoadData();
 }

@@ -13,6 +13,7 @@
 #include "data/string_table.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "player/jobs/facility_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -195,7 +196,7 @@ void GameGuildSkillCell::onDonation() {
 void GameGuildSkillCell::onLevelUp() {
   if (covered()) return;
   if (needLevel_ > guildLevel()) {
-    if (BaseLayer* layer = ownerLayer()) layer->SetMsgPopupError(ResultCode::CanNotGuildSkillToLvUp);
+    LayerEventMgr::RunErrorMsg(ResultCode::CanNotGuildSkillToLvUp);
     return;
   }
   NNetworkCommunity::getInstancePtr()->Guild_Skill_LvUp_Start_Send(skillId_);

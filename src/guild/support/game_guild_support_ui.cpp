@@ -31,7 +31,9 @@ void GameGuildSupportUI::setVisible(bool visible) {
 
 void GameGuildSupportUI::ReLoadData(bool fromTop) {
   if (!list_) return;
-  list_->SetTableViewCount(static_cast<int>(community().m_listSupport.size()));
+  const size_t count = community().m_listSupport.size();
+  setNodeVisible("text_empty", count == 0);
+  list_->SetTableViewCount(static_cast<int>(count));
   fromTop ? list_->ReLoadData() : list_->ViewReLoadData();
 }
 
