@@ -45,6 +45,10 @@ TEST(Monkey, FromTheChatWindow) {
   play({.seed = 8, .actions = kShortRun, .start = Chat});
 }
 
+TEST(Monkey, FromTheGuildPopup) {
+  play({.seed = 9, .actions = kShortRun, .start = Guild});
+}
+
 TEST(Monkey, InABattle) {
   play({.seed = 3, .actions = kShortRun, .start = Battle, .backToBattle = true});
 }

@@ -205,6 +205,7 @@ void Monkey::printSummary() const {
 const char* Monkey::placeName() const {
   if (plan_.start == Place::MailBox) return "mail box";
   if (plan_.start == Place::Chat) return "chat window";
+  if (plan_.start == Place::Guild) return "guild popup";
   return kPlaceNames[static_cast<size_t>(plan_.start)];
 }
 
@@ -215,6 +216,11 @@ void Monkey::goToStart() {
     case Place::MailBox:
       player_.tap("button_mailbox");
       player_.waitFor("button_message");
+      player_.run(0.5s);
+      break;
+    case Place::Guild:
+      player_.tap("button_guild");
+      player_.waitFor("button_guild_found");
       player_.run(0.5s);
       break;
     case Place::Chat:
