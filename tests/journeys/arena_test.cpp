@@ -2,14 +2,26 @@
 
 #include "arena/battle/game_arena_detail_result.h"
 #include "arena/battle/game_arena_result_ui.h"
+#include "arena/battle/game_arena_versus.h"
+#include "arena/deck/game_arena_deck_info.h"
+#include "arena/deck/game_arena_deck_popup.h"
 #include "arena/help/game_arena_reward_help.h"
 #include "arena/model/arena_manager.h"
 #include "arena/ranking/game_arena_detail_popup.h"
 #include "arena/ranking/game_arena_rank_cell.h"
 #include "arena/ranking/game_arena_rank_ui.h"
+#include "cards/widgets/square/game_deck_setting_cell.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
+#include "engine/widgets/button.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "server/account/user.h"
+#include "server/arena/standing.h"
 #include "server/cards/decks.h"
+#include "server/store/store.h"
 #include "support/player.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -23,6 +35,19 @@ Account arenaPlayer() {
     team.resize(5);
     server::saveDeck(user, server::DeckKind::Arena, team);
   });
+}
+
+/// The same player, who stands at the lowest points of bronze 2 and holds two tickets.
+Account playerAtATierEdge() {
+  return arenaPlayer().withCash(eCashType::ArenaTicket, 2).with([](server::User& user) {
+    user.store.get<server::Standing>(user.id).points = 1200;
+  });
+}
+
+/// Until the notice has come and gone by itself.
+void waitOut(Player& player, MessageId notice) {
+  player.waitForMessage(notice);
+  player.waitUntil([&] { return !player.seesMessage(notice); });
 }
 
 long requestsOf(Player& player, std::string_view command) {
@@ -119,6 +144,177 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   ASSERT_TRUE(result->statistics()->isVisible());
   EXPECT_GT(result->statistics()->statistics().rowCount(), 0);
   player.screenshot("arena_statistics");
+}
+
+/// The arena team popup, opened from the ranking screen.
+class ArenaDeck : public testing::Test {
+ protected:
+  GameArenaDeckPopup* open() {
+    player.tap("button_deck_setting");
+    player.settle();
+    return shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  }
+
+  std::vector<CardId> shownSlots(GameArenaDeckPopup& popup) const {
+    const auto& slots = popup.slots().slots().all();
+    return {slots.begin(), slots.end()};
+  }
+
+  static std::vector<CardId> saved() { return ArenaManager::getInstancePtr()->m_ArenaDeck; }
+
+  Player player{arenaPlayer()};
+};
+
+TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
+  player.tap("button_arena");
+  player.settle();
+  GameArenaDeckPopup* popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->openSlotCount(), 5);
+  player.screenshot("arena_deck");
+
+  player.tap("button_cancel");
+  player.step(2);
+  EXPECT_EQ(shownSlots(*popup), std::vector<CardId>(15, 0));
+  player.tap("button_auto_select");
+  player.step(2);
+  std::vector<CardId> best;
+  for (const GameItem* card : ItemManager::getInstancePtr()->GetAutoDeckList(5, false))
+    best.push_back(card->m_nSvIndex);
+  best.resize(15);
+  EXPECT_EQ(shownSlots(*popup), best);
+  player.screenshot("arena_deck_auto");
+
+  player.tap("button_ok");
+  player.waitForMessage(MessageId::DeckSaved);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(saved(), best);
+  waitOut(player, MessageId::DeckSaved);
+
+  player.relogin();
+  player.tap("button_arena");
+  player.settle();
+  popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(shownSlots(*popup), best) << "the server kept the team";
+}
+
+TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
+  player.tap("button_arena");
+  player.settle();
+  GameArenaDeckPopup* popup = open();
+  ASSERT_NE(popup, nullptr);
+  const std::vector<CardId> before = shownSlots(*popup);
+  ASSERT_NE(before.front(), 0u);
+
+  const auto squares = shownWidgets<GameArenaDeckSettingSlotSquare>(*popup);
+  ASSERT_FALSE(squares.empty());
+  player.tap(squares.front()->getCardFrameButton());
+  player.step(2);
+  EXPECT_EQ(shownSlots(*popup).front(), 0u) << "a tap with nothing chosen takes the card out";
+
+  player.back();
+  player.waitForMessage(MessageId::AskSaveDeck);
+  player.screenshot("arena_deck_leave");
+  player.cancel();
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(std::ranges::equal(saved(), std::span{before}.first(saved().size()))) << "nothing was sent";
+
+  ASSERT_EQ(open(), popup);
+  EXPECT_EQ(shownSlots(*popup), before) << "the change is gone";
+  player.back();
+  player.settle();
+  EXPECT_FALSE(popup->isVisible()) << "an unchanged team closes at once";
+  EXPECT_FALSE(player.seesMessage(MessageId::AskSaveDeck));
+}
+
+/// Fights until the result shows; returns it.
+GameArenaResultUI* fightToTheResult(Player& player) {
+  player.waitForScene(SceneType::ArenaPlay, 60s);
+  GameArenaResultUI* result = nullptr;
+  player.waitUntil(
+      [&] {
+        result = findIn<GameArenaResultUI>(player.layer());
+        return result && result->isVisible();
+      },
+      400s);
+  player.run(1s);
+  return result;
+}
+
+TEST(Arena, AFightNextToATierEdgeShowsTheTierAndAFightAgainStaysInTheArena) {
+  Player player{playerAtATierEdge()};
+  player.tap("button_arena");
+  player.settle();
+  ASSERT_EQ(player.cash(eCashType::ArenaTicket), 2);
+  player.tap("button_battle_start");
+  GameArenaResultUI* result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(player.cash(eCashType::ArenaTicket), 1);
+  ASSERT_FALSE(result->victory()) << "the starting team loses";
+  EXPECT_EQ(ArenaManager::getInstancePtr()->resultRow().points, 1190);
+  EXPECT_EQ(result->tierChange().kind, ArenaTierChange::Kind::Down);
+  EXPECT_EQ(result->tierChange().actionName(), "bronze_down_3_action");
+  ASSERT_NE(result->tierEffect(), nullptr);
+  EXPECT_TRUE(result->tierEffect()->isVisible());
+  player.screenshot("arena_result_tier");
+
+  player.tap("button_battle_info");
+  player.run(1.5s);
+  EXPECT_TRUE(result->statistics()->isVisible());
+  player.tap("button_exit");
+  player.step(2);
+
+  player.tap("button_play");
+  player.step(2);
+  EXPECT_EQ(player.sceneType(), SceneType::ArenaPlay);
+  auto* versus = findIn<GameArenaVersus>(player.layer());
+  player.waitUntil([&] { return versus = findIn<GameArenaVersus>(player.layer()), versus && versus->isVisible(); },
+                   10s);
+  EXPECT_EQ(player.sceneType(), SceneType::ArenaPlay) << "the intro plays in the arena scene";
+  player.screenshot("arena_versus_again");
+  result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(player.cash(eCashType::ArenaTicket), 0);
+
+  player.tap("button_play");
+  waitOut(player, MessageId::NoArenaTicket);
+  EXPECT_TRUE(result->isVisible()) << "without a ticket the result stays";
+  player.tap("button_battle_info");
+  player.run(1.5s);
+  ASSERT_TRUE(result->statistics()->isVisible());
+  EXPECT_GT(result->statistics()->statistics().rowCount(), 0) << "the fight's records are still there";
+  player.tap("button_exit");
+  player.step(2);
+
+  player.tap("button_arena");
+  player.waitForScene(SceneType::Lobby, 60s);
+  player.settle();
+  EXPECT_NE(shownPopup<GameArenaRankUI>(player, PopupId::ArenaRank), nullptr);
+  player.screenshot("arena_back_from_fight");
+}
+
+TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
+  Player player{
+      arenaPlayer().with([](server::User& user) { user.store.get<server::Standing>(user.id).unpaidWeek = 1; })};
+  player.tap("button_arena");
+  player.settle();
+  ASSERT_TRUE(ArenaManager::getInstancePtr()->isCheckArenaReward(ArenaPeriod::Week));
+  const int64_t gems = player.cash(eCashType::Gem);
+  player.takeCommands();
+  player.tap("button_reward_weekly_info");
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gem), gems + 30);
+  player.screenshot("arena_weekly_reward");
+  waitOut(player, MessageId{8017});
+
+  player.tap("button_reward_weekly_info");
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::AlreadyReceivedReward)->errorText);
+  player.confirm();
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gem), gems + 30) << "the second claim is refused";
+  EXPECT_EQ(requestsOf(player, "arena_reward"), 2);
 }
 
 }  // namespace
