@@ -4,12 +4,14 @@
 #include "arena/battle/game_arena_result_ui.h"
 #include "arena/battle/game_arena_versus.h"
 #include "arena/deck/game_arena_deck_info.h"
+#include "arena/deck/game_arena_deck_list.h"
 #include "arena/deck/game_arena_deck_popup.h"
 #include "arena/help/game_arena_reward_help.h"
 #include "arena/model/arena_manager.h"
 #include "arena/ranking/game_arena_detail_popup.h"
 #include "arena/ranking/game_arena_rank_cell.h"
 #include "arena/ranking/game_arena_rank_ui.h"
+#include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
@@ -171,6 +173,10 @@ TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
   GameArenaDeckPopup* popup = open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->openSlotCount(), 5);
+  for (GameArenaDeckSettingCharCard* card : shownWidgets<GameArenaDeckSettingCharCard>(*popup)) {
+    const bool inTeam = popup->slots().isInUISlot(card->card()->m_nSvIndex);
+    EXPECT_EQ(card->get("black_layer")->isVisible(), inTeam) << "a card of the team is dimmed in the list";
+  }
   player.screenshot("arena_deck");
 
   player.tap("button_cancel");
@@ -315,6 +321,29 @@ TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
   player.settle();
   EXPECT_EQ(player.cash(eCashType::Gem), gems + 30) << "the second claim is refused";
   EXPECT_EQ(requestsOf(player, "arena_reward"), 2);
+}
+
+TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
+  Player player{arenaPlayer(), {1920, 720}};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_deck_setting");
+  player.settle();
+  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  ASSERT_NE(popup, nullptr);
+  player.screenshot("arena_deck_wide");
+  player.tap("button_ViewSortList");
+  player.step(2);
+  player.screenshot("arena_deck_sort_menu");
+  player.tap("button_sort_3");
+  player.step(2);
+  EXPECT_EQ(popup->list().sortKey(), 2);
+  player.tap("button_tap_attribute_all");
+  player.step(2);
+  player.tap("button_tap_attribute_1");
+  player.step(2);
+  EXPECT_EQ(popup->list().filter(), 1);
+  for (const GameItem* card : popup->list().cards()) EXPECT_EQ(card->m_pData->attribute, Attribute{0});
 }
 
 }  // namespace
