@@ -346,4 +346,73 @@ TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
   for (const GameItem* card : popup->list().cards()) EXPECT_EQ(card->m_pData->attribute, Attribute{0});
 }
 
+/// The starting team and, outside it, Roxy and a second Jun.
+class ArenaDeckTouches : public testing::Test {
+ protected:
+  static constexpr DataId kJun = 10101;
+  static constexpr DataId kRoxy = 10701;
+
+  ArenaDeckTouches() {
+    player.tap("button_arena");
+    player.settle();
+    player.tap("button_deck_setting");
+    player.settle();
+    popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  }
+
+  template <class Widget>
+  void tapCard(CardId id, int times = 1) {
+    while (times-- > 0) {
+      const auto widgets = shownWidgets<Widget>(*popup);
+      const auto found = std::ranges::find(widgets, id, [](Widget* widget) { return widget->card()->m_nSvIndex; });
+      ASSERT_NE(found, widgets.end()) << id;
+      player.tap((*found)->getCardFrameButton());
+      player.step(2);
+    }
+  }
+  void tapListCard(CardId id, int times = 1) { tapCard<GameArenaDeckSettingCharCard>(id, times); }
+  void tapSlotCard(CardId id) { tapCard<GameArenaDeckSettingSlotSquare>(id); }
+  [[nodiscard]] CardId slot(int index) const { return popup->slots().slots().at(index); }
+
+  CardId roxy = 0, twin = 0, jun = 0;
+  Player player{arenaPlayer().with([this](server::User& user) {
+    for (const server::Card* card : user.cards.all(CardKind::Character)) {
+      if (card->dataId == kJun) jun = card->id;
+    }
+    roxy = user.cards.add(kRoxy, 1).id;
+    twin = user.cards.add(kJun, 1).id;
+  })};
+  GameArenaDeckPopup* popup = nullptr;
+};
+
+TEST_F(ArenaDeckTouches, CardsMoveBySelectionSwapAndSecondTouch) {
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(slot(0), jun);
+
+  tapListCard(roxy);
+  EXPECT_EQ(popup->selected(), roxy);
+  tapSlotCard(jun);
+  player.waitForMessage(MessageId::AskSwapDeckCard);
+  player.confirm();
+  player.step(2);
+  EXPECT_EQ(slot(0), roxy) << "a chosen card and a filled slot swap after the question";
+  EXPECT_FALSE(popup->selected());
+
+  tapListCard(twin, 2);
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::ArenaNotOpenSlot)->errorText);
+  EXPECT_EQ(slot(5), 0u) << "slot 6 is empty but shut";
+  player.confirm();
+  player.step(2);
+
+  tapListCard(roxy, 2);
+  EXPECT_EQ(slot(0), 0u) << "a second touch on a card of the team takes it out";
+  tapListCard(twin, 2);
+  EXPECT_EQ(slot(0), twin);
+  tapListCard(jun, 2);
+  waitOut(player, MessageId::SameCharacterInDeck);
+  EXPECT_FALSE(popup->slots().isInUISlot(jun));
+  EXPECT_FALSE(popup->selected());
+  player.screenshot("arena_deck_touches");
+}
+
 }  // namespace
