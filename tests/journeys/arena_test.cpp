@@ -415,4 +415,29 @@ TEST_F(ArenaDeckTouches, CardsMoveBySelectionSwapAndSecondTouch) {
   player.screenshot("arena_deck_touches");
 }
 
+TEST(Arena, AnExpertHasTenOpenSlotsAndTheAutomaticSelectionLeavesTheRestAlone) {
+  Player player{arenaPlayer().with([](server::User& user) {
+    user.store.get<server::Standing>(user.id).points = 2800;
+    user.cards.add(10701, 1);
+    user.cards.add(10101, 1);
+  })};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_deck_setting");
+  player.settle();
+  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->openSlotCount(), 10);
+  EXPECT_FALSE(popup->get("node_lock_1")->isVisible());
+  EXPECT_TRUE(popup->get("node_lock_2")->isVisible());
+
+  player.tap("button_auto_select");
+  player.step(2);
+  const auto& slots = popup->slots().slots().all();
+  EXPECT_EQ(std::ranges::count_if(slots, [](CardId card) { return card != 0; }), 6)
+      << "six characters, one of them twice, fill the first six of ten slots";
+  EXPECT_TRUE(std::all_of(slots.begin(), slots.begin() + 6, [](CardId card) { return card != 0; }));
+  player.screenshot("arena_deck_expert");
+}
+
 }  // namespace

@@ -29,8 +29,6 @@ class GameArenaDeckInfo : public CGameUI {
   void setUI();
   void setRatingUI();
   void setZodiacIcon();
-  /// Redraws the slots' cards, as the star signs of the week may have changed.
-  void showSlots();
 
   /// Nothing happens when a slot shows the card already; a card that is not held empties the slot.
   void setSlotCard(int slot, CardId card);
@@ -48,6 +46,7 @@ class GameArenaDeckInfo : public CGameUI {
   [[nodiscard]] GameArenaDeckSettingSlotSquare* square(int slot) const { return squares_.at(slot); }
 
  private:
+  void showSlots();
   void showSlot(int slot);
 
   std::array<GameArenaDeckSettingSlotSquare*, kSlotCount> squares_{};

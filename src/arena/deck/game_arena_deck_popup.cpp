@@ -71,9 +71,8 @@ void GameArenaDeckPopup::eventInfoUpdate() {
   if (!deck_ || !list_) return;
   if (list_->isVisible()) list_->refreshTableView();
   if (deck_->isVisible()) {
-    // The slots keep what the player has put there; only the signs and the week are drawn again.
-    deck_->showSlots();
-    deck_->setZodiacIcon();
+    deck_->setUI();
+    setBattlePoint();
   }
   BaseLayer* layer = ownerLayer();
   auto* ranking = layer ? dynamic_cast<GameArenaRankUI*>(layer->FindPopupUI(PopupId::ArenaRank)) : nullptr;
