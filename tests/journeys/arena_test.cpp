@@ -440,4 +440,25 @@ TEST(Arena, AnExpertHasTenOpenSlotsAndTheAutomaticSelectionLeavesTheRestAlone) {
   player.screenshot("arena_deck_expert");
 }
 
+TEST(Arena, AFightAgainThatTheServerRefusesShowsTheResultAgain) {
+  Player player{arenaPlayer()};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_battle_start");
+  GameArenaResultUI* result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  const int64_t tickets = player.cash(eCashType::ArenaTicket);
+  player.edit([](server::User& user) { server::saveDeck(user, server::DeckKind::Arena, {}); });
+
+  player.tap("button_play");
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::NeedToSetTheArenaDeck)->errorText);
+  player.confirm();
+  player.settle();
+  EXPECT_TRUE(result->isVisible()) << "the result leads on again";
+  EXPECT_EQ(player.sceneType(), SceneType::ArenaPlay);
+  EXPECT_EQ(player.cash(eCashType::ArenaTicket), tickets);
+  player.tap("button_lobby");
+  player.waitForScene(SceneType::Lobby, 60s);
+}
+
 }  // namespace
