@@ -233,6 +233,17 @@ TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
   player.settle();
   EXPECT_FALSE(popup->isVisible()) << "an unchanged team closes at once";
   EXPECT_FALSE(player.seesMessage(MessageId::AskSaveDeck));
+
+  ASSERT_EQ(open(), popup);
+  player.tap(shownWidgets<GameArenaDeckSettingSlotSquare>(*popup).front()->getCardFrameButton());
+  player.step(2);
+  player.back();
+  player.waitForMessage(MessageId::AskSaveDeck);
+  player.confirm();
+  player.waitForMessage(MessageId::DeckSaved);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(saved().front(), 0u) << "its OK saves the team";
+  EXPECT_EQ(saved().size(), 15u);
 }
 
 /// Fights until the result shows; returns it.
