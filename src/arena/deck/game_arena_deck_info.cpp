@@ -35,6 +35,12 @@ const GameInventory& inventory() {
   return ItemManager::getInstancePtr()->inventory();
 }
 
+void fillBar(engine::LoadingBar* bar) {
+  if (!bar) return;
+  bar->stopAllActions();
+  bar->setPercent(kFullBar);
+}
+
 }  // namespace
 
 GameArenaDeckInfo::GameArenaDeckInfo() : slots_{inventory()} {}
@@ -94,22 +100,12 @@ void GameArenaDeckInfo::setZodiacIcon() {
       text->stopAllActions();
       text->setText("00:00:00");
     }
-    if (bar) {
-      bar->stopAllActions();
-      bar->setPercent(kFullBar);
-    }
-    return;
+    return fillBar(bar);
   }
   const int64_t remaining = std::max<int64_t>(0, week->endTime - getClock());
   RemainTimeAction(text, remaining, true);
   // A week of no length shows a full bar.
-  if (week->length <= 0) {
-    if (bar) {
-      bar->stopAllActions();
-      bar->setPercent(kFullBar);
-    }
-    return;
-  }
+  if (week->length <= 0) return fillBar(bar);
   RemainTimeProgress(bar, remaining, week->length);
 }
 
