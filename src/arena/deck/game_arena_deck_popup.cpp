@@ -26,10 +26,6 @@ int openSlotsOf(ArenaGrade grade) {
 
 }  // namespace
 
-bool GameArenaDeckPopup::init() {
-  return BasePopup::init();
-}
-
 void GameArenaDeckPopup::Start() {
   const engine::Ref<GameArenaDeckList> list = CreateUI<GameArenaDeckList>(ownerLayer(), *this);
   const engine::Ref<GameArenaDeckInfo> deck = CreateUI<GameArenaDeckInfo>(ownerLayer());

@@ -15,7 +15,6 @@ class GameArenaDeckList;
 /// The popup is made once and kept, so its filter and order last; every showing loads the saved team anew.
 class GameArenaDeckPopup : public BasePopup {
  public:
-  bool init() override;
   void Start() override;
   void UiEvent() override;
   void setVisible(bool visible) override;
