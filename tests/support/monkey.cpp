@@ -206,6 +206,7 @@ const char* Monkey::placeName() const {
   if (plan_.start == Place::MailBox) return "mail box";
   if (plan_.start == Place::Chat) return "chat window";
   if (plan_.start == Place::Guild) return "guild popup";
+  if (plan_.start == Place::Arena) return "arena";
   return kPlaceNames[static_cast<size_t>(plan_.start)];
 }
 
@@ -226,6 +227,11 @@ void Monkey::goToStart() {
     case Place::Chat:
       player_.tap("bg_chat");
       player_.waitFor("textfield_chat");
+      player_.run(0.5s);
+      break;
+    case Place::Arena:
+      player_.tap("button_arena");
+      player_.waitFor("button_battle_start");
       player_.run(0.5s);
       break;
     case Place::Battle:
