@@ -14,6 +14,9 @@
 #include "mail/reports/hunt/game_post_detail_monster_popup.h"
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
 #include "mail/reports/muster/game_post_detail_school_battle_popup.h"
+#include "mail/reports/recon/game_post_detail_recon_popup.h"
+#include "mail/reports/recon/game_post_detail_school_recon_popup.h"
+#include "mail/reports/transport/game_post_detail_transport_popup.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 void registerMailScreens(LobbyScreens& screens) {
@@ -32,4 +35,7 @@ void registerMailScreens(LobbyScreens& screens) {
   screens.addPopup<GamePostDetailBackStreetReconPopup>(PopupId::PostDetailBackStreetRecon);
   screens.addPopup<GamePostDetailMusterPopup>(PopupId::PostDetailGathering);
   screens.addPopup<GamePostDetailSchoolBattlePopup>(PopupId::PostDetailSchoolBattle);
+  screens.addPopup<GamePostDetailReconPopup>(PopupId::PostDetailRecon);
+  screens.addPopup<GamePostDetailSchoolReconPopup>(PopupId::PostDetailSchoolRecon);
+  screens.addPopup<GamePostDetailTransportPopup>(PopupId::PostDetailTransport);
 }
