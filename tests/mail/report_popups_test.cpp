@@ -536,3 +536,19 @@ TEST_F(ReportPopups, AFaceOrGradeWithoutItsRowLeavesItsPartEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportPopupsWide, TheReportsFitAWideWindow) {
+  LobbyDriver driver{{2400, 1080}};
+  userInfo().userId = kAnn;
+  fileReport(ReportKind::SingleBattle, 0, duel());
+  driver.open<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  driver.step(3);
+  EXPECT_TRUE(driver.sees("button_replay"));
+  driver.tap("button_soldier_info");
+  driver.step(3);
+  driver.screenshot("report_battle_wide");
+}
+
+}  // namespace
