@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -34,7 +36,9 @@ constexpr UserId kBob = 203;
 /// Files a report with its detail and makes it the current post.
 PostId fileReport(ReportKind kind, int viewerRole, const std::string& detail) {
   GamePostManager& mail = *GamePostManager::getInstancePtr();
-  const PostId id = ++mail.m_nCurrentPost;
+  static PostId last = 500;
+  const PostId id = ++last;
+  mail.m_nCurrentPost = id;
   mail.LoadPost(json(
       fmt::format(R"([{}, 1, {}, [0, {}, 0, "Bob"], "2025-06-04 12:00", 1])", id, static_cast<int>(kind), viewerRole)));
   mail.m_bReplay = true;
@@ -455,6 +459,96 @@ TEST_F(ReportPopups, TheBackStreetScoutingCountsEachLineByKind) {
   EXPECT_EQ(text("text_lv"), "Lv.8") << "written without the animation too";
   EXPECT_TRUE(driver.get("node_avatar").children().empty());
   EXPECT_TRUE(driver.sees("notice_lv5"));
+}
+
+}  // namespace
+
+namespace {
+
+// What every report popup shares
+
+/// Every text that a fill writes, by the convention of their names.
+std::vector<std::pair<std::string, std::string>> filledTexts(const engine::Node& root) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const std::string& name = node.name();
+    if (text && (name.starts_with("text_") || name.starts_with("num_"))) texts.emplace_back(name, text->text());
+    for (const auto& child : node.children()) walk(*child);
+  };
+  walk(root);
+  return texts;
+}
+
+TEST_F(ReportPopups, EachPopupShowsNothingOfTheReportBeforeWhenItsOwnIsMissing) {
+  struct Case {
+    PopupId popup;
+    ReportKind kind;
+    std::string detail;
+  };
+  const std::vector<Case> cases{
+      {PopupId::PostDetailBattle, ReportKind::SingleBattle, duel()},
+      {PopupId::PostDetailRaid, ReportKind::Raid, raid(200002, 2550, 4)},
+      {PopupId::PostDetailMonster, ReportKind::Monster,
+       fmt::format("[7, [9, 0], [[300001, 3, 0, 8, 9], {}, [], [], []]]", huntDeck(4, 99))},
+      {PopupId::PostDetailCollect, ReportKind::CollectResult, collect(2, 12345, 5)},
+      {PopupId::PostDetailBackStreetBattle, ReportKind::BackStreetBattle, backStreetBattle(12, "[[9, [101, 1]]]")},
+      {PopupId::PostDetailBackStreetRecon, ReportKind::BackStreetRecon,
+       backStreetRecon(3, "[[10101, 100]]", "[[9, 101]]")},
+  };
+  for (const Case& each : cases) {
+    fileReport(each.kind, 0, each.detail);
+    auto& popup = reopen<CGameUI>(each.popup);
+    const auto full = filledTexts(popup);
+    ASSERT_TRUE(std::ranges::any_of(full, [](const auto& text) { return !text.second.empty(); })) << toInt(each.popup);
+    // A report of another kind, then none at all.
+    fileReport(ReportKind::Transport, 0,
+               R"([3, [1, 2, 3, 4], [["Ann", "", 1, 10101, 1, 1], ["Bob", "", 1, 10101, 2, 2]]])");
+    for (int round = 0; round < 2; ++round) {
+      if (round == 1) GamePostManager::getInstancePtr()->m_nCurrentPost = 999;
+      reopen<CGameUI>(each.popup);
+      for (const auto& [name, text] : filledTexts(popup)) {
+        EXPECT_EQ(text, "") << toInt(each.popup) << " " << name;
+      }
+    }
+  }
+}
+
+TEST_F(ReportPopups, AFaceOrGradeWithoutItsRowLeavesItsPartEmpty) {
+  std::string report = duel(5000, 7);  // two cards more than the rows
+  report.replace(report.find("10101, 5000"), 11, "999999, 5000");
+  fileReport(ReportKind::SingleBattle, 0, report);
+  reopen<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  EXPECT_TRUE(driver.get("node > node_char_atk").children().empty()) << "no character row";
+  EXPECT_FALSE(driver.get("node > node_char_def").children().empty());
+  EXPECT_EQ(text("num_exp_5"), "+55EXP");
+
+  sPostCard card;
+  card.exp = 50;
+  for (const int grade : {3, 0, 99}) {
+    card.grade = grade;
+    const float percent = GamePostDetailPopup::expPercent(card);
+    EXPECT_TRUE(std::isfinite(percent)) << grade;
+    if (gameTables().gradeLevels(grade).totalExp <= 0) {
+      EXPECT_EQ(percent, 0) << grade;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportPopupsWide, TheReportsFitAWideWindow) {
+  LobbyDriver driver{{2400, 1080}};
+  userInfo().userId = kAnn;
+  fileReport(ReportKind::SingleBattle, 0, duel());
+  driver.open<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  driver.step(3);
+  EXPECT_TRUE(driver.sees("button_replay"));
+  driver.tap("button_soldier_info");
+  driver.step(3);
+  driver.screenshot("report_battle_wide");
 }
 
 }  // namespace

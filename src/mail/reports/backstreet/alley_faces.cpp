@@ -54,3 +54,8 @@ void showRewardIcons(CGameUI& row, std::span<const int> consumableIds, engine::N
     }
   }
 }
+
+const sPostBattleDeck* gatheringCard(const sPostDetailGatheringInfo& side, CardId card) {
+  const auto found = side.cards.find(card);
+  return found == side.cards.end() ? nullptr : &found->second;
+}

@@ -14,6 +14,7 @@ class Node;
 
 class CGameUI;
 struct sPostBattleDeck;
+struct sPostDetailGatheringInfo;
 
 /// The faces of up to five cards of a back-street report and their count by rock, scissors and paper. A card
 /// whose character has no item row counts in no column and shows no face.
@@ -32,3 +33,6 @@ struct AlleyFaces {
 /// The sprites "icon_1" and on of the group "node_reward_<n>" for n rewards (four at most): each shows the
 /// consumable of its id, or is hidden. The other groups are hidden.
 void showRewardIcons(CGameUI& row, std::span<const int> consumableIds, engine::Node* parent = nullptr);
+
+/// The card of a muster's side by its id, or null.
+[[nodiscard]] const sPostBattleDeck* gatheringCard(const sPostDetailGatheringInfo& side, CardId card);

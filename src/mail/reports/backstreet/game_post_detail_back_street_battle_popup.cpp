@@ -4,7 +4,10 @@
 
 #include "engine/widgets/list_view.h"
 #include "mail/model/post_detail.h"
-#include "mail/reports/backstreet/game_back_street_battle_rows.h"
+#include "mail/reports/backstreet/game_back_street_battle_card.h"
+#include "mail/reports/backstreet/game_back_street_battle_exp.h"
+#include "mail/reports/backstreet/game_back_street_battle_player.h"
+#include "mail/reports/backstreet/game_back_street_battle_reward.h"
 
 namespace {
 

@@ -49,16 +49,30 @@ void GamePostDetailCollectingPopup::Start() {
 void GamePostDetailCollectingPopup::fill() {
   const auto* report = currentReport<PostDetailCollect>();
   if (!report) return;
-  const sPostDetailCollectResult& result = report->result;
-  const sPostDetailCollectInfo& collector = report->collector;
   // Without a field of the report's kind there is no figure and no name; the rest is the record's.
-  if (const DataCollectResource* field = fieldOf(result.resourceKind)) {
-    showFigure(get("node_resource"), kFigures, field->animationPrefix + "idle");
-    setText("text_name", field->resourceName);
-  }
+  const DataCollectResource* field = fieldOf(report->result.resourceKind);
+  setSpine(field);
+  setCollectInfo(field, report->collector);
+  setDeckList(*report);
+  setRewardInfo(report->result);
+}
+
+void GamePostDetailCollectingPopup::setSpine(const DataCollectResource* field) {
+  if (field) showFigure(get("node_resource"), kFigures, field->animationPrefix + "idle");
+}
+
+void GamePostDetailCollectingPopup::setCollectInfo(const DataCollectResource* field,
+                                                   const sPostDetailCollectInfo& collector) {
+  setText("text_name", field ? field->resourceName : "");
   setText("num_level", fmt::format("Lv.{}", collector.fieldLevel));
   setText("num_pos", tileText(collector.tile));
-  fillDeckRows(deckRows_, entriesOf(collector.deck), fmt::format("+{}EXP", result.cardExp));
+}
+
+void GamePostDetailCollectingPopup::setDeckList(const PostDetailCollect& report) {
+  fillDeckRows(deckRows_, entriesOf(report.collector.deck), fmt::format("+{}EXP", report.result.cardExp));
+}
+
+void GamePostDetailCollectingPopup::setRewardInfo(const sPostDetailCollectResult& result) {
   setAddNodeSpriteFrame(resourceIcon(result.resourceKind), get("node_icon"));
   setText("num_resource", plusAmount(result.amount));
 }

@@ -4,7 +4,10 @@
 
 #include "mail/reports/base/game_post_detail_popup.h"
 
+class PostDetailCollect;
 struct DataCollectResource;
+struct sPostDetailCollectInfo;
+struct sPostDetailCollectResult;
 
 /// The report of a gathering at a resource field: the field, the amount brought home, and the five cards that
 /// gathered with their experience.
@@ -24,5 +27,10 @@ class GamePostDetailCollectingPopup : public GamePostDetailPopup {
   void fill() override;
 
  private:
+  void setSpine(const DataCollectResource* field);
+  void setCollectInfo(const DataCollectResource* field, const sPostDetailCollectInfo& collector);
+  void setDeckList(const PostDetailCollect& report);
+  void setRewardInfo(const sPostDetailCollectResult& result);
+
   std::vector<sDeckCharResultInfo> deckRows_;
 };
