@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/actors/fighter/character.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "lobby/model/guide_manager.h"
 #include "lobby/school/game_lobby_school.h"
 #include "net/requests/school/network_npc.h"
 #include "player/cards/game_inventory.h"
@@ -408,6 +412,58 @@ TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
   EXPECT_EQ(LobbyNpcManager::getInstancePtr()->npcLevel(Recruit), 2);
   EXPECT_TRUE(player.seesText("Zel Lv.2"));
   player.screenshot("facilities_info_council");
+}
+
+}  // namespace
+
+namespace {
+
+bool researchRoomIsOpen(const Player& player) {
+  const CGameUI* room = lobby(player).FindPopupUI(PopupId::SchoolPresident);
+  return room && room->isVisible();
+}
+
+TEST(Facilities, TheResearchButtonWaitsForItsGuideUnlessTheGuideIsRunning) {
+  Player player{staffed()};
+  const int reached = guideManager().currentGuide();
+  guideManager().initNowGuide(guideManager().locks().research[1]);
+  press(player, openRing(player, President), 2);
+  EXPECT_TRUE(player.seesMessage(MessageId::ResearchLocked));
+  EXPECT_FALSE(researchRoomIsOpen(player));
+  player.screenshot("facilities_ring_research_locked");
+  player.run(3s);
+  player.tapAt(kYard);
+  player.run(0.5s);
+
+  GameSchoolNpcButtonPopup& ring = openRing(player, President);
+  guideManager().startRunning();
+  press(player, ring, 2);
+  EXPECT_TRUE(researchRoomIsOpen(player)) << "a running guide leads through the research";
+  player.back();
+  player.run(0.5s);
+
+  guideManager().initGuideProcess();
+  guideManager().initNowGuide(std::max(reached, guideManager().locks().research[1] + 1));
+  press(player, openRing(player, President), 2);
+  EXPECT_TRUE(researchRoomIsOpen(player));
+}
+
+TEST(Facilities, TheGuidesFingerPointsAtTheRingButtonItNames) {
+  Player player{staffed()};
+  GameSchoolNpcButtonPopup& ring = openRing(player, Station);
+  guideManager().startRunning();
+  for (const int outside : {0, 5}) {
+    LayerEventMgr::DirectEvent(EventId::GuideFocusNpcButton, outside);
+    EXPECT_EQ(player.layer().guideEffect(), nullptr) << outside;
+  }
+  LayerEventMgr::DirectEvent(EventId::GuideFocusNpcButton, 2);
+  player.run(0.5s);
+  const engine::Node* finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree());
+  const engine::Button& second = *ring.widget(1)->button();
+  const Vec2 centre = second.toWorld({second.contentSize().width / 2, second.contentSize().height / 2});
+  EXPECT_LT(std::hypot(finger->toWorld({}).x - centre.x, finger->toWorld({}).y - centre.y), 40);
+  player.screenshot("facilities_ring_guide_finger");
 }
 
 }  // namespace
