@@ -285,6 +285,7 @@ TEST(Facilities, ATreeShowsTheLinesOfTheResearchesLearnedAndTheirBonusesCount) {
 TEST(Facilities, RefusedStartsSendNothing) {
   Player player{schoolOfLevel(10).withCash(eCashType::Gold, 10).withCash(eCashType::RedStone, 0)};
   research(player);
+  player.screenshot("facilities_research_needs_unmet");
   player.takeCommands();
   player.tap("button_research");
   player.waitForMessage(MessageId::NotEnoughGold);

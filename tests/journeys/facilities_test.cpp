@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/actors/fighter/character.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
@@ -25,6 +26,8 @@
 #include "server/school/school.h"
 #include "shop/consumables/game_accel_chain_popup.h"
 #include "shop/speedup/game_accel_popup.h"
+#include "shop/speedup/game_use_consume_popup.h"
+#include "shop/speedup/game_use_list.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -393,6 +396,20 @@ TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
   player.run(0.5s);
   EXPECT_TRUE(player.seesText("100,000"));
   player.screenshot("facilities_use_consume");
+}
+
+TEST(Facilities, TheListOfWhatGivesMoreStandsInTheMiddleOfAWideWindow) {
+  constexpr DataId kPiggyBank = 201;
+  Player player{staffed().with([](server::User& user) { user.bag.add(server::Pocket::Consumable, kPiggyBank, 3); }),
+                {1920, 720}};
+  player.tap("button_gold");
+  player.run(0.5s);
+  const engine::Node* row = &player.get("button_use");
+  while (row && !dynamic_cast<const GameUseList*>(row)) row = row->parent();
+  ASSERT_NE(row, nullptr);
+  const float middle = row->toWorld({GameUseConsumePopup::kRowSize.width / 2, 0}).x;
+  EXPECT_NEAR(engine::Director::instance().frameSize().width / 2, middle, 2);
+  player.screenshot("facilities_wide_use_consume");
 }
 
 }  // namespace
