@@ -334,3 +334,33 @@ TEST(Facilities, TheResearchRoomOpensOnTheRunningResearchAndACardShowsItsDetail)
   EXPECT_EQ(screen.treePage()->treeType(), 2);
   EXPECT_EQ(screen.detail()->research()->id, 3001U);
 }
+
+TEST(Facilities, ARunningResearchOffersItsSpeedUpAndThenItsFreeFinishWithoutADeadCompleteButton) {
+  Player player{schoolOfLevel(12).with([](server::User& user) { server::setResearchLevel(user, 1001, 5); })};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 1001U);
+  player.tap("button_research");
+  player.settle();
+  const ResearchEvent* job = GlobalGameEventMgr::getInstancePtr()->research.first();
+  ASSERT_NE(job, nullptr);
+  ASSERT_GT(job->secondsLeft(), 600);
+
+  engine::Node* panel = screen.get("node_research_ing");
+  const auto shown = [&](const char* name) {
+    const engine::Node* button = screen.get(name, panel);
+    return button && button->isVisible();
+  };
+  EXPECT_TRUE(shown("button_acc"));
+  EXPECT_FALSE(shown("button_acc_free"));
+  EXPECT_FALSE(shown("button_complete"));
+  player.screenshot("facilities_research_speed_up");
+
+  // The countdown runs with the frames, as the game does while it is in front.
+  player.frame(std::chrono::seconds{job->secondsLeft() - 300});
+  player.run(1s);
+  EXPECT_FALSE(shown("button_acc"));
+  EXPECT_TRUE(shown("button_acc_free"));
+  EXPECT_FALSE(shown("button_complete"));
+}
