@@ -423,8 +423,11 @@ TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
   press(player, openRing(player, President), 1);
   player.skip(70s);
   player.run(1s);
+  // With a guide under way the finger would point wherever the council's screen was told to.
+  guideManager().startRunning();
   NNetworkNpc::Npc_lvup_complete_Send(Recruit, JobFinish::WhenDue);
   player.settle();
+  EXPECT_EQ(player.layer().guideEffect(), nullptr);
   player.run(1s);
   EXPECT_EQ(LobbyNpcManager::getInstancePtr()->npcLevel(Recruit), 2);
   EXPECT_TRUE(player.seesText("Zel Lv.2"));
