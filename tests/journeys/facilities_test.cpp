@@ -244,14 +244,26 @@ void tapCandidate(Player& player, const char* frame) {
   throw std::runtime_error("no candidate lies in view (" + std::to_string(player.findAll(frame).size()) + "): " + last);
 }
 
-TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
-  CardId fighter = 0;
-  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+/// The staff, that much blue stone and a grade-2 fighter at the top of its grade, whose id goes to `fighter`.
+Account withTrainableFighter(int64_t blueStones, CardId* fighter = nullptr) {
+  return staffed().withCash(eCashType::BlueStone, blueStones).with([fighter](server::User& user) {
     server::Card& card = user.cards.add(kFighter, 2);
     card.level = 10;
     card.reinforce = 5;
-    fighter = card.id;
-  })};
+    if (fighter) *fighter = card.id;
+  });
+}
+
+/// Opens the gym from its ring and chooses the fighter: the first touch shows it, the second places it.
+void chooseTheFighter(Player& player) {
+  press(player, openRing(player, Training), 2);
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+}
+
+TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
+  CardId fighter = 0;
+  Player player{withTrainableFighter(5000, &fighter)};
   press(player, openRing(player, Training), 2);
   auto* gym = dynamic_cast<GameTrainningMerin*>(lobby(player).FindPopupUI(PopupId::SchoolTraining));
   ASSERT_TRUE(gym && gym->isVisible());
@@ -281,14 +293,8 @@ TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
 }
 
 TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {
-  Player player{staffed().withCash(eCashType::BlueStone, 10).with([](server::User& user) {
-    server::Card& card = user.cards.add(kFighter, 2);
-    card.level = 10;
-    card.reinforce = 5;
-  })};
-  press(player, openRing(player, Training), 2);
-  tapCandidate(player, "character_base_frame");
-  tapCandidate(player, "character_base_frame");
+  Player player{withTrainableFighter(10)};
+  chooseTheFighter(player);
   player.takeCommands();
   player.tap("button_training");
   player.settle();
@@ -364,15 +370,8 @@ namespace {
 
 TEST(Facilities, ACancelledTrainingEmptiesItsSlotAndGivesNothingBack) {
   CardId fighter = 0;
-  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
-    server::Card& card = user.cards.add(kFighter, 2);
-    card.level = 10;
-    card.reinforce = 5;
-    fighter = card.id;
-  })};
-  press(player, openRing(player, Training), 2);
-  tapCandidate(player, "character_base_frame");
-  tapCandidate(player, "character_base_frame");
+  Player player{withTrainableFighter(5000, &fighter)};
+  chooseTheFighter(player);
   player.tap("button_training");
   player.settle();
   const int64_t gold = player.cash(eCashType::Gold);
