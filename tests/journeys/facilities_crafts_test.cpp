@@ -2,6 +2,7 @@
 
 #include "cards/widgets/info/game_research_card_btn.h"
 #include "data/records/school.h"
+#include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "player/item_manager.h"
@@ -84,6 +85,8 @@ TEST(Facilities, AResearchFinishedInItsFreeMinutesRisesAndACancelledOneSaysNothi
   player.tap("button_research");
   player.settle();
   ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::RedStone);
   player.tap("button_cancel");
   player.waitForMessage(MessageId::Question);
   player.screenshot("facilities_research_cancel");
@@ -93,6 +96,8 @@ TEST(Facilities, AResearchFinishedInItsFreeMinutesRisesAndACancelledOneSaysNothi
   EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->research.empty());
   EXPECT_FALSE(player.seesMessage(MessageId::ResearchCompleted));
   EXPECT_EQ(researchLevel(1001), before + 1);
+  EXPECT_EQ(player.cash(eCashType::Gold), gold) << "a cancelled research gives nothing back";
+  EXPECT_EQ(player.cash(eCashType::RedStone), stones);
 }
 
 TEST(Facilities, TheLinkToAResearchDrawsItsTree) {
@@ -142,11 +147,6 @@ TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
   EXPECT_NE(dish->effect(), nullptr);
   player.screenshot("facilities_cooking_effect");
   player.run(3s);
-  if (dish->effect()) {
-    const auto entry = dish->effect()->current(0);
-    std::printf("effect %s %f running=%d parent=%p\n", entry ? entry->name().c_str() : "-", entry ? entry->time : -1.0F,
-                dish->effect()->isRunning(), static_cast<void*>(dish->effect()->parent()));
-  }
   EXPECT_TRUE(dish->showsResult());
   player.screenshot("facilities_cooking_result");
   EXPECT_EQ(held(), rice - 1);
@@ -363,4 +363,31 @@ TEST(Facilities, ARunningResearchOffersItsSpeedUpAndThenItsFreeFinishWithoutADea
   EXPECT_FALSE(shown("button_acc"));
   EXPECT_TRUE(shown("button_acc_free"));
   EXPECT_FALSE(shown("button_complete"));
+}
+
+TEST(Facilities, AResearchStartedWhileAnotherRunsIsRefusedAndSendsNothing) {
+  Player player{schoolOfLevel(10)};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  player.tap("button_research");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  player.tap("button_tap_3");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 3001U);
+
+  // While a research runs the start buttons are put away; a touch that still reaches one is refused.
+  engine::Node* idle = screen.get("node_research_no");
+  ASSERT_NE(idle, nullptr);
+  EXPECT_FALSE(idle->isVisible());
+  idle->setVisible(true);
+  screen.get("layer_button_research", idle)->setVisible(false);
+  auto* start = screen.get<engine::Button>("button_research", idle);
+  ASSERT_NE(start, nullptr);
+  start->setTouchEnabled(true);
+  player.takeCommands();
+  player.tap(start);
+  player.waitForMessage(MessageId::ResearchRunning);
+  EXPECT_TRUE(player.takeCommands().empty());
 }
