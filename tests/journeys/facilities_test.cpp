@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "battle/actors/fighter/character.h"
 #include "engine/scene/director.h"
@@ -60,12 +61,16 @@ Account staffed(int64_t gold = 100000, int64_t redStones = 10000) {
 
 TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
   Player player{staffed()};
-  for (const SchoolNpc npc : {Training, Station}) {
+  for (int kind = 0; kind < kSchoolNpcCount; ++kind) {
+    const SchoolNpc npc{kind};
+    SCOPED_TRACE(kind);
     GameSchoolNpcButtonPopup& ring = openRing(player, npc);
-    EXPECT_EQ(ring.ring().size(), npc == Station ? 4u : 3u);
-    EXPECT_TRUE(player.seesText("Profile") && player.seesText("Levels"));
+    ASSERT_EQ(ring.ring().size(), npc == Station ? 4u : 3u);
+    // Every button of the ring shows its caption from the file.
+    for (const School_Npc_Button* button : ring.ring()) EXPECT_TRUE(player.seesText(button->text)) << button->text;
     EXPECT_EQ(player.seesText("Transport"), npc == Station);
-    player.screenshot(npc == Station ? "facilities_ring_4" : "facilities_ring_3");
+    if (npc == Training || npc == Station)
+      player.screenshot(npc == Station ? "facilities_ring_4" : "facilities_ring_3");
     player.tapAt(kYard);
     player.run(0.3s);
     EXPECT_FALSE(ring.isVisible());
@@ -93,12 +98,14 @@ TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
   EXPECT_TRUE(player.get("node_levelup").isVisible());
   player.screenshot("facilities_info_levelling");
 
+  const std::string nextSpeed = player.text("next_2");
   player.skip(70s);
   player.run(1s);
   player.tap(player.findAll("button_complete").back());
   player.settle();
   player.run(0.5s);
   EXPECT_TRUE(player.seesText("Merin Lv.2"));
+  EXPECT_EQ(player.text("num_2"), nextSpeed) << "each ability shows the value of the new level";
   EXPECT_EQ(info->figure().get(), figure) << "the figure plays its level-up where it stands";
 }
 
@@ -358,13 +365,31 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
 namespace {
 
 TEST(Facilities, TheScreensFillAWideWindow) {
-  Player player{staffed(), {1800, 720}};
-  press(player, openRing(player, Training), 1);
-  player.screenshot("facilities_wide_info");
-  player.back();
+  Player player{staffed().with([](server::User& user) { server::setStaffLevel(user, President, 11); }), {1920, 720}};
+  openRing(player, Station);
+  player.screenshot("facilities_wide_ring");
+  const std::tuple<SchoolNpc, int, const char*> screens[] = {{Training, 1, "facilities_wide_info"},
+                                                             {Training, 2, "facilities_wide_gym"},
+                                                             {Practice, 2, "facilities_wide_workshop"},
+                                                             {Station, 4, "facilities_wide_level_table"}};
+  for (const auto& [npc, position, shot] : screens) {
+    press(player, openRing(player, npc), position);
+    player.screenshot(shot);
+    lobby(player).ALLHideUI();
+    player.run(0.5s);
+  }
+
+  press(player, openRing(player, President), 1);
+  player.tap("button_levelup");
+  player.settle();
+  player.tap("node_levelup > button_acc");
   player.run(0.5s);
-  press(player, openRing(player, Training), 2);
-  player.screenshot("facilities_wide_gym");
+  player.screenshot("facilities_wide_speed_up");
+  lobby(player).ALLHideUI();
+  player.run(0.5s);
+  player.open(PopupId::CombineJewel);
+  player.settle();
+  player.screenshot("facilities_wide_jewel_result");
 }
 
 }  // namespace
