@@ -118,6 +118,13 @@ TEST(Facilities, TheLinkToAResearchDrawsItsTree) {
   player.settle();
   EXPECT_EQ(screen->selectedTab(), 2);
   EXPECT_EQ(screen->treePage()->treeType(), 2);
+
+  // So does the guide's step that shows a research.
+  screen->showResearchPopup(4001);
+  player.settle();
+  EXPECT_EQ(screen->selectedTab(), 3);
+  EXPECT_EQ(screen->treePage()->treeType(), 3);
+  EXPECT_EQ(screen->detail()->research()->id, 4001U);
 }
 
 TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
