@@ -398,3 +398,25 @@ TEST(Facilities, AResearchStartedWhileAnotherRunsIsRefusedAndSendsNothing) {
   player.waitForMessage(MessageId::ResearchRunning);
   EXPECT_TRUE(player.takeCommands().empty());
 }
+
+TEST(Facilities, AResearchFinishedForFreeDrawsItsLineOnTheTreeAndItsBonusCounts) {
+  Player player{schoolOfLevel(10).with([](server::User& user) { server::setResearchLevel(user, 1001, 1); })};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  player.tap("node_research_0_1 > bg_research_card");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 1002U);
+  ASSERT_FALSE(screen.findLineNode(0, 1)->isVisible());
+  const float bonus = worldBonus(WorldAffectType::StageRewardGoldPlus);
+
+  player.tap("button_research");
+  player.settle();
+  player.tap("node_research_ing > button_acc_free");
+  player.waitForMessage(MessageId::ResearchCompleted);
+  player.settle();
+  EXPECT_EQ(researchLevel(1002), 1);
+  EXPECT_TRUE(screen.findLineNode(0, 1)->isVisible());
+  EXPECT_GT(worldBonus(WorldAffectType::StageRewardGoldPlus), bonus);
+  player.screenshot("facilities_research_learned");
+}
