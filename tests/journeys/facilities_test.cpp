@@ -179,7 +179,7 @@ TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesVal
   constexpr DataId kFiveMinuteBell = 301;
   Player player{staffed().with([](server::User& user) {
     server::setStaffLevel(user, President, 11);
-    user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 2);
+    user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 3);
   })};
   press(player, openRing(player, President), 1);
   player.tap("button_levelup");
@@ -188,6 +188,18 @@ TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesVal
   player.run(0.5s);
   auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
   ASSERT_TRUE(speedUp && speedUp->isVisible());
+  const NpcUpEvent* levelUp = GlobalGameEventMgr::getInstancePtr()->npcLevelUps.first();
+  ASSERT_NE(levelUp, nullptr);
+  const int64_t started = levelUp->endTime;
+
+  // One bell takes its five minutes off; the popup closes behind it.
+  player.tap("button_use");
+  player.settle();
+  EXPECT_EQ(started - GlobalGameEventMgr::getInstancePtr()->npcLevelUps.first()->endTime, 5 * 60);
+  EXPECT_FALSE(speedUp->isVisible());
+  player.tap("button_acc");
+  player.run(0.5s);
+  ASSERT_TRUE(speedUp->isVisible());
   const int64_t end = speedUp->endTime();
   player.tap("button_chain_use");
   player.run(0.5s);
