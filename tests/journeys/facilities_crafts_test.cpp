@@ -173,6 +173,7 @@ TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
   EXPECT_FALSE(cafeteria->combine()->IsCombine(false));
   player.run(0.5s);
   EXPECT_TRUE(player.takeCommands().empty());
+  EXPECT_TRUE(player.seesText("Something is already cooking.")) << "error 321";
   player.confirm();
 
   player.skip(2min);
@@ -231,6 +232,7 @@ TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesT
   player.run(0.5s);
   EXPECT_TRUE(player.takeCommands().empty());
   EXPECT_TRUE(player.seesText("2/3"));
+  EXPECT_TRUE(player.seesText("You need more materials.")) << "error 305";
   player.screenshot("facilities_jeweller_short");
   player.confirm();
 

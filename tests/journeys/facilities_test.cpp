@@ -311,6 +311,7 @@ TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
   const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(fighter);
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->m_nGrade, 3);
+  EXPECT_TRUE(player.seesText("Grade up!")) << "the grade-up presentation";
   player.screenshot("facilities_gym_collected");
 }
 
@@ -321,7 +322,7 @@ TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {
   player.tap("button_training");
   player.settle();
   EXPECT_THAT(player.takeCommands(), IsEmpty());
-  EXPECT_TRUE(player.seesText("stone"));
+  EXPECT_TRUE(player.seesText("You need more stones.")) << "error 10";
 }
 
 }  // namespace
