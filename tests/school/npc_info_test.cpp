@@ -62,6 +62,8 @@ TEST_F(NpcInfo, AnotherMemberLeavesNothingOfTheOneBefore) {
   screen.SetNpcType(SchoolNpc::Station);
   EXPECT_FALSE(text("text_3").empty());
   EXPECT_NE(text("text_redstone"), "0");
+  EXPECT_NE(screen.get<engine::Text>("num", screen.get("button_complete", screen.get("node_npc_condition")))->text(),
+            "0");
 
   setLevel(SchoolNpc::Warehouse, NpcAbilityLine::kMaxLevel);
   screen.SetNpcType(SchoolNpc::Warehouse);
@@ -73,6 +75,9 @@ TEST_F(NpcInfo, AnotherMemberLeavesNothingOfTheOneBefore) {
   EXPECT_EQ(text("text_npc"), "NONE");
   EXPECT_EQ(text("text_gold"), "0");
   EXPECT_EQ(text("text_redstone"), "0");
+  const auto* gems = screen.get<engine::Text>("num", screen.get("button_complete", screen.get("node_npc_condition")));
+  ASSERT_NE(gems, nullptr);
+  EXPECT_EQ(gems->text(), "0");
 
   screen.SetNpcType(SchoolNpc::Station);
   EXPECT_TRUE(shows("icon_2") && shows("icon_3"));
