@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "net/requests/guild/network_community.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "registry/command_id.h"
+#include "server/account/cards.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
+#include "server/world/city.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr GuildId kOpenGuild = 2;
+constexpr server::Tile kHome{131, 232};
+constexpr int kMusterWait = 4;  // the longest of the four waits, an hour
+
+Account stationOpen() {
+  return Account::afterTutorial().atLevel(10).with([](server::User& user) {
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+    server::placeSchool(user, kHome);
+  });
+}
+
+std::vector<CardId> strongest(server::User& user, int count) {
+  std::vector<CardId> deck;
+  for (const server::Card* card : user.cards.strongest(count)) deck.push_back(card->id);
+  return deck;
+}
+
+void joinGuild(Player& player) {
+  NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
+  player.settle();
+}
+
+/// A mate of the guild calls a rally against a school nearby.
+void mateRallies(Player& player) {
+  OtherPlayer target = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(10));
+  target.edit([](server::User& user) { server::placeSchool(user, {kHome.x + 6, kHome.y + 2}); });
+  OtherPlayer mate = player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
+  std::vector<CardId> deck;
+  mate.edit([&](server::User& user) {
+    server::placeSchool(user, {kHome.x + 2, kHome.y});
+    deck = strongest(user, 3);
+  });
+  ASSERT_EQ(mate.send(CommandId::GuildJoin, {{"guild_uid", kOpenGuild}}).code(), ResultCode::Ok);
+  const Answer rally = mate.send(CommandId::WorldMusterAttack, {{"destx", kHome.x + 6},
+                                                                {"desty", kHome.y + 2},
+                                                                {"deck", deck},
+                                                                {"chrs", deck},
+                                                                {"mustertime", kMusterWait},
+                                                                {"military", Json::Value{Json::arrayValue}}});
+  ASSERT_EQ(rally.code(), ResultCode::Ok);
+}
+
+TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
+  Player player{stationOpen()};
+  joinGuild(player);
+  mateRallies(player);
+  player.relogin();
+  player.settle();
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->attackMusters.size(), 1u);
+
+  player.open(PopupId::SchoolStation);
+  player.settle();
+  EXPECT_TRUE(player.seesText("Vex"));
+  player.screenshot("services_station");
+  player.tap("bg_gethering");
+  player.run(1s);
+  player.settle();
+  player.screenshot("services_muster_detail");
+  player.tap("button_support");
+  player.run(1s);
+  player.settle();
+  player.screenshot("services_muster_support");
+  player.tap("button_auto");
+  player.settle();
+  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
+  player.tap("button_complete");
+  player.run(1s);
+  player.settle();
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+  EXPECT_TRUE(player.seesText("Ann"));  // among the members who joined
+  EXPECT_FALSE(player.sees("button_support"));
+  player.screenshot("services_muster_supported");
+}
+
+}  // namespace
