@@ -22,6 +22,7 @@ using namespace std::chrono_literals;
 
 constexpr DataId kFighter = 10101;
 constexpr DataId kGlove = 50101;
+constexpr DataId kRiceBall = 1;
 constexpr int kTrainings = 3;
 constexpr int kPractices = 2;
 
@@ -40,12 +41,12 @@ double liveHeapMegabytes() {
 Account staffed() {
   return Account::afterTutorial().with([](server::User& user) {
     for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 5);
-    for (int card = 0; card < kTrainings + 1; ++card) {
+    for (int card = 0; card < kTrainings; ++card) {
       server::Card& fighter = user.cards.add(kFighter, 2);
       fighter.level = 10;
       fighter.reinforce = 5;
     }
-    for (int card = 0; card < kPractices + 1; ++card) user.cards.add(kGlove, 2).reinforce = 5;
+    for (int card = 0; card < kPractices; ++card) user.cards.add(kGlove, 2).reinforce = 5;
   });
 }
 
@@ -68,7 +69,9 @@ void fillEverySection() {
   RecoverEvent& cure = jobs.recover.firstOrAdd();
   cure.state = JobState::Running;
   start(cure, 3600);
-  start(jobs.foodCook.firstOrAdd(), 3600);
+  FoodCookEvent& cooking = jobs.foodCook.firstOrAdd();
+  cooking.recipeId = kRiceBall;
+  start(cooking, 3600);
 }
 
 GameInfoArrow& boardOf(Player& player) {
