@@ -94,6 +94,9 @@ void GameInfoWorkingCell::SetCellInfo(GlobalEvent* job) {
     timeText_->runAction(
         TextTimeTo::create(static_cast<float>(std::max(remaining_, 0)), remaining_, false, TimeForm::HoursOrDays));
   }
+  // The buttons first: a job already in its free minutes then leaves the speed-up to its free twin at once.
+  show(accelButton_, remaining_ >= 1);
+  show(completeButton_, remaining_ < 1);
   if (kind_ == Soldier) {
     RemainTimeProgress(progress_, remaining_, period_);
     setNodeVisible("button_acc_free", false);
@@ -101,8 +104,8 @@ void GameInfoWorkingCell::SetCellInfo(GlobalEvent* job) {
   } else {
     RemainTimeFreeChangeProgress(progress_, remaining_, period_, timeText_, accelButton_, [this] { onComplete(); });
   }
-  show(accelButton_, remaining_ >= 1);
-  show(completeButton_, remaining_ < 1);
+  // A job whose time is up is finished from its own button alone.
+  if (remaining_ < 1) show(accelButton_, false);
   if (kind_ >= 0 && kind_ < static_cast<int32_t>(names_.size())) names_[kind_](job);
 }
 
