@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "net/requests/guild/network_community.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "registry/message_id.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
@@ -69,9 +71,12 @@ TEST(Services, TheTransportLimitComesFromTheStationsBonus) {
     return std::stoll(text);
   };
   const int64_t before = player.cash(eCashType::Gold);
+  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
   player.tap("button_transport");
   player.settle();
   EXPECT_EQ(player.cash(eCashType::Gold), before - number(amount) - number(tax));
+  EXPECT_TRUE(player.seesMessage(MessageId::TransportStarted));
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
   player.screenshot("services_transport_sent");
 }
 
