@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/list_view.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -207,6 +208,52 @@ TEST(Services, TheBoardFitsAWideWindow) {
   player.settle();
   openBoard(player);
   player.screenshot("services_board_wide");
+}
+
+/// Taps a button of a row, scrolled into view first, as a finger would, when it lies below the board's edge.
+void tapInBoard(Player& player, GameInfoListUI& list, engine::Node* button) {
+  auto* view = list.find<engine::ListView>("listview");
+  for (engine::Node* item = button; item; item = item->parent()) {
+    if (const auto index = view->indexOf(item)) {
+      view->jumpToItem(*index);
+      break;
+    }
+  }
+  player.run(0.2s);
+  player.tap(button);
+}
+
+/// Every rest row of the board, each section unfolded alone so that its row lies in view.
+TEST(Monkey, OpensEveryServiceFromTheBoard) {
+  Player player{staffed().with([](server::User& user) {
+    addFighter(user);
+    user.cards.add(50101, 2).reinforce = 5;
+  })};
+  player.settle();
+  openBoard(player);
+  GameInfoListUI& list = *arrow(player)->list();
+  int opened = 0;
+  for (int section = 0; section < GameInfoListUI::kSectionCount; ++section) {
+    for (int other = 0; other < GameInfoListUI::kSectionCount; ++other) {
+      GameInfoTitleCell& title = *list.titleRow(other);
+      if (title.expanded() == (other == section)) continue;
+      tapInBoard(player, list, title.findByName(title.expanded() ? "button_up" : "button_down"));
+      player.settle();
+    }
+    const auto links = shown(player, "button_link");
+    if (links.empty()) continue;
+    tapInBoard(player, list, links.front());
+    player.run(1s);
+    player.settle();
+    auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+    if (!lobby.history().empty()) ++opened;
+    lobby.ALLHideUI();
+    player.run(0.5s);
+    openBoard(player);
+  }
+  // The staff's profile, the council's research, the gym and the workshop at least.
+  EXPECT_GE(opened, 4);
+  player.screenshot("services_board_monkey");
 }
 
 }  // namespace
