@@ -5,8 +5,11 @@
 #include "registry/command_id.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
+#include "server/guild/guild.h"
 #include "server/school/school.h"
+#include "server/store/store.h"
 #include "server/world/city.h"
+#include "server/world/fort.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -86,6 +89,56 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   EXPECT_TRUE(player.seesText("Ann"));  // among the members who joined
   EXPECT_FALSE(player.sees("button_support"));
   player.screenshot("services_muster_supported");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr DataId kFort = 101;
+constexpr auto kViewChange = 2.5s;
+
+TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
+  Player player{stationOpen()};
+  joinGuild(player);
+  player.edit([](server::User& user) {
+    constexpr int kHold = 4 * 3600;
+    const server::Profile* holder = nullptr;
+    for (const server::Profile* member : server::guildMembers(user.game, user.profile.guild)) {
+      if (member->id != user.id) holder = member;
+    }
+    ASSERT_NE(holder, nullptr);
+    user.game.store.add(server::Occupation{kFort, user.profile.guild, holder->id, kHold, user.game.now + kHold, 0});
+  });
+  player.relogin();
+  player.tap("button_world");
+  player.run(kViewChange);
+  player.settle();
+  while (!static_cast<LobbyLayer&>(player.layer()).history().empty()) {
+    player.back();
+    player.run(0.5s);
+  }
+  player.tap("button_occupation");
+  player.run(0.5s);
+  player.settle();
+  player.screenshot("services_fort_list");
+  player.tap("button_gethering");
+  player.run(1s);
+  player.settle();
+  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
+  ASSERT_TRUE(support && support->isVisible());
+  EXPECT_EQ(player.text(support->findByName("num_now")), "");
+  EXPECT_EQ(player.text(support->findByName("num_max")), "");
+  EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldier panel
+  player.screenshot("services_fort_support");
+  player.tap("button_auto");
+  player.settle();
+  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
+  player.tap("button_complete");
+  player.run(1s);
+  player.settle();
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+  player.screenshot("services_fort_supported");
 }
 
 }  // namespace
