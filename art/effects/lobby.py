@@ -83,16 +83,10 @@ def level_up():
     return opening
 
 
-def job_working():
-    """Sparks that rise over the slot of a job in progress."""
-    return Effect("ui_fx_job_working", 1.2).glow(YELLOW, 44).burst(spark(WHITE), count=4, distance=46, spread=120)
-
-
 def build(art):
     art.effect(view_change(), keep=True)
     art.effect(backdrop(), layer="back", loop=True)
     art.effect(level_up(), sound="Button_reward")
-    art.effect(job_working(), loop=True)
     art.particles("Img/ui/effect/particle_reward.plist", spark(WHITE), rate=40, life=0.45, xSpread=24, ySpread=24,
                   angleSpread=180, speed=70, speedSpread=30, startSize=26, endSize=4, startColor="#ffe27aff",
                   endColor="#ffc93c00")

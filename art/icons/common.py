@@ -54,6 +54,8 @@ def build(art):
     frames = {f"ui_icon_{name}": icon(64, glyph) for name, glyph in CURRENCIES.items()}
     frames["Shop_ButtonIcon_2"] = icon(64, g.coin())
     frames["ui_icon_arenaenergy"] = frames["ui_icon_arenaticket"]
+    # Reports call the gems cash.
+    frames["ui_icon_cash"] = frames["ui_icon_gem"]
     frames |= {f"ui_icon_reward_{name}": icon(96, glyph) for name, glyph in REWARDS.items()}
     frames |= {f"ui_icon_protect_{name}": icon(96, badged(glyph, g.padlock())) for name, glyph in RESOURCES.items()}
     frames |= {f"field_{name}": icon(96, badged(glyph, g.pickaxe())) for name, glyph in RESOURCES.items()}

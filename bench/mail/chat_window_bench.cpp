@@ -24,9 +24,10 @@ void fillTheAllPlayersTab() {
   }
 }
 
-/// A process has room for one player, whom both benchmarks share, in the lobby with the chat window open.
+/// A process has room for one player, whom both benchmarks share, in the lobby with the chat window open. It is never
+/// destroyed: at the process's end it would go after the managers that it tears down.
 Player& player() {
-  static Player shared{Account::afterTutorial()};
+  static Player& shared = *new Player{Account::afterTutorial()};
   static const bool opened = [] {
     shared.tap("bg_chat");
     shared.settle();
@@ -57,13 +58,14 @@ void FillTheChatWindow(benchmark::State& state) {
 }
 BENCHMARK(FillTheChatWindow)->Unit(benchmark::kMillisecond);
 
-/// The list's share of a frame of the full window being dragged: the rows that scroll in are built anew.
+/// A frame of the full window being dragged, 37 points at a time: the rows that scroll in are built anew, and the
+/// frame's step and scene walk are timed, without the driver's waits.
 void ScrollTheChatWindow(benchmark::State& state) {
   GameChatPopup& chat = chatWindow();
   GamePostManager::getInstancePtr()->Init();
   fillTheAllPlayersTab();
   LayerEventMgr::RunLayerEvent(EventId::ChatChanged);
-  LayerEventMgr::LayerEventUpdate();
+  player().step();
   GameTableViewUI& list = *chat.list();
   const float top = list.tableView()->minOffset().y;
   float y = 0;
@@ -71,9 +73,11 @@ void ScrollTheChatWindow(benchmark::State& state) {
     y -= 37;
     if (y < top) y = 0;
     list.SetOffset({0, y});
+    player().step();
+    state.SetIterationTime(player().lastFrameWork().count());
   }
   state.SetLabel("budget: 2 ms a frame");
 }
-BENCHMARK(ScrollTheChatWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollTheChatWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

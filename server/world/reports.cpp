@@ -51,6 +51,14 @@ Json::Value squadRows(const Game& game, const Party& party) {
   });
 }
 
+/// Several users bring soldiers to a muster, so each group also names its owner, as its losses do.
+Json::Value ownedSquadRows(const Game& game, const Party& party) {
+  return rows(party.soldiers, [&](const Squad& squad) {
+    return row(squad.soldier, attributeOf(game, squad), squad.count, powerOf(game, Squad{squad.soldier, squad.count}),
+               party.user->id);
+  });
+}
+
 Json::Value lossRows(const Party& party) {
   return rows(party.soldiers, [&](const Squad& squad) { return row(squad.soldier, squad.lost, party.user->id); });
 }
@@ -84,11 +92,11 @@ Json::Value massSide(Game& game, const Force& force, const March& attack) {
   Json::Value squads = row();
   Json::Value losses = row();
   for (const Party& party : force) {
-    squads = joined(std::move(squads), squadRows(game, party));
+    squads = joined(std::move(squads), ownedSquadRows(game, party));
     losses = joined(std::move(losses), lossRows(party));
     if (&party == &leader || party.cards.empty()) continue;
-    // The client finds a supporter's picture by this card.
-    supporters.append(row(party.cards.front().id, party.user->profile.nickname, cardIds(party)));
+    // The viewer's side and the soldiers' owners are told apart by this id.
+    supporters.append(row(party.user->id, party.user->profile.nickname, cardIds(party)));
   }
   return row(joined(leaderValues(game, leader, attack), row(cardIds(leader))), supporters, lineRows(game, force),
              bonusRows(leader.user), row(), row(squads, losses));

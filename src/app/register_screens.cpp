@@ -3,6 +3,7 @@
 #include "arena/screens.h"
 #include "battle/screens/screens.h"
 #include "cards/screens.h"
+#include "guild/screens.h"
 #include "lobby/screens.h"
 #include "mail/screens.h"
 #include "management/screens.h"
@@ -20,6 +21,7 @@ void registerScreens() {
   registerArenaScreens(screens);
   registerBattleScreens(screens);
   registerCardScreens(screens);
+  registerGuildScreens(screens);
   registerLobbyScreens(screens);
   registerMailScreens(screens);
   registerManagementScreens(screens);

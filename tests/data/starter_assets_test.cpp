@@ -127,7 +127,12 @@ TEST_F(StarterContent, EveryActionEffectSoundAndScriptThatARowNamesExists) {
   needAmong<DataCharGrade>(actions, &DataCharGrade::hitActionId);
   needAmong<DataItem>(actions, &DataItem::itemActionId, &DataItem::itemHitActionId);
   needAmong<DataActionAlarm>(effects, &DataActionAlarm::alarmEffect);
-  needAmong<DataArbeit>(effects, &DataArbeit::spine);
+  // A job's figure is a skeleton of its own name, which plays "_idle" while the job waits and "_action" while it runs.
+  for (const DataArbeit& job : tables.all<DataArbeit>()) {
+    if (job.spine.empty()) continue;
+    needAnimation("Img/ui/effect/" + job.spine, job.spine + "_idle");
+    needAnimation("Img/ui/effect/" + job.spine, job.spine + "_action");
+  }
   for (const DataActionAlarm& alarm : tables.all<DataActionAlarm>()) {
     if (skeletons.contains(alarm.alarmEffect)) needAnimation(skeletons.at(alarm.alarmEffect), alarm.idleAnimation);
   }

@@ -2,14 +2,28 @@
 
 #include "arena/battle/game_arena_detail_result.h"
 #include "arena/battle/game_arena_result_ui.h"
+#include "arena/battle/game_arena_versus.h"
+#include "arena/deck/game_arena_deck_info.h"
+#include "arena/deck/game_arena_deck_list.h"
+#include "arena/deck/game_arena_deck_popup.h"
 #include "arena/help/game_arena_reward_help.h"
 #include "arena/model/arena_manager.h"
 #include "arena/ranking/game_arena_detail_popup.h"
 #include "arena/ranking/game_arena_rank_cell.h"
 #include "arena/ranking/game_arena_rank_ui.h"
+#include "cards/widgets/full/char_select_cards.h"
+#include "cards/widgets/square/game_deck_setting_cell.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
+#include "engine/widgets/button.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "server/account/user.h"
+#include "server/arena/standing.h"
 #include "server/cards/decks.h"
+#include "server/store/store.h"
 #include "support/player.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -23,6 +37,19 @@ Account arenaPlayer() {
     team.resize(5);
     server::saveDeck(user, server::DeckKind::Arena, team);
   });
+}
+
+/// The same player, who stands at the lowest points of bronze 2 and holds two tickets.
+Account playerAtATierEdge() {
+  return arenaPlayer().withCash(eCashType::ArenaTicket, 2).with([](server::User& user) {
+    user.store.get<server::Standing>(user.id).points = 1200;
+  });
+}
+
+/// Until the notice has come and gone by itself.
+void waitOut(Player& player, MessageId notice) {
+  player.waitForMessage(notice);
+  player.waitUntil([&] { return !player.seesMessage(notice); });
 }
 
 long requestsOf(Player& player, std::string_view command) {
@@ -119,6 +146,330 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   ASSERT_TRUE(result->statistics()->isVisible());
   EXPECT_GT(result->statistics()->statistics().rowCount(), 0);
   player.screenshot("arena_statistics");
+}
+
+/// The arena team popup, opened from the ranking screen.
+class ArenaDeck : public testing::Test {
+ protected:
+  GameArenaDeckPopup* open() {
+    player.tap("button_deck_setting");
+    player.settle();
+    return shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  }
+
+  std::vector<CardId> shownSlots(GameArenaDeckPopup& popup) const {
+    const auto& slots = popup.slots().slots().all();
+    return {slots.begin(), slots.end()};
+  }
+
+  static std::vector<CardId> saved() { return ArenaManager::getInstancePtr()->m_ArenaDeck; }
+
+  Player player{arenaPlayer()};
+};
+
+TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
+  player.tap("button_arena");
+  player.settle();
+  GameArenaDeckPopup* popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->openSlotCount(), 5);
+  for (GameArenaDeckSettingCharCard* card : shownWidgets<GameArenaDeckSettingCharCard>(*popup)) {
+    const bool inTeam = popup->slots().isInUISlot(card->card()->m_nSvIndex);
+    EXPECT_EQ(card->get("black_layer")->isVisible(), inTeam) << "a card of the team is dimmed in the list";
+  }
+  player.screenshot("arena_deck");
+
+  player.tap("button_cancel");
+  player.step(2);
+  EXPECT_EQ(shownSlots(*popup), std::vector<CardId>(15, 0));
+  player.tap("button_auto_select");
+  player.step(2);
+  std::vector<CardId> best;
+  for (const GameItem* card : ItemManager::getInstancePtr()->GetAutoDeckList(5, false))
+    best.push_back(card->m_nSvIndex);
+  best.resize(15);
+  EXPECT_EQ(shownSlots(*popup), best);
+  player.screenshot("arena_deck_auto");
+
+  player.tap("button_ok");
+  player.waitForMessage(MessageId::DeckSaved);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(saved(), best);
+  waitOut(player, MessageId::DeckSaved);
+
+  player.relogin();
+  player.tap("button_arena");
+  player.settle();
+  popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(shownSlots(*popup), best) << "the server kept the team";
+}
+
+TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
+  player.tap("button_arena");
+  player.settle();
+  GameArenaDeckPopup* popup = open();
+  ASSERT_NE(popup, nullptr);
+  const std::vector<CardId> before = shownSlots(*popup);
+  ASSERT_NE(before.front(), 0u);
+
+  const auto squares = shownWidgets<GameArenaDeckSettingSlotSquare>(*popup);
+  ASSERT_FALSE(squares.empty());
+  player.tap(squares.front()->getCardFrameButton());
+  player.step(2);
+  EXPECT_EQ(shownSlots(*popup).front(), 0u) << "a tap with nothing chosen takes the card out";
+
+  player.back();
+  player.waitForMessage(MessageId::AskSaveDeck);
+  player.screenshot("arena_deck_leave");
+  player.cancel();
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(std::ranges::equal(saved(), std::span{before}.first(saved().size()))) << "nothing was sent";
+
+  ASSERT_EQ(open(), popup);
+  EXPECT_EQ(shownSlots(*popup), before) << "the change is gone";
+  player.back();
+  player.settle();
+  EXPECT_FALSE(popup->isVisible()) << "an unchanged team closes at once";
+  EXPECT_FALSE(player.seesMessage(MessageId::AskSaveDeck));
+
+  ASSERT_EQ(open(), popup);
+  player.tap(shownWidgets<GameArenaDeckSettingSlotSquare>(*popup).front()->getCardFrameButton());
+  player.step(2);
+  player.back();
+  player.waitForMessage(MessageId::AskSaveDeck);
+  player.confirm();
+  player.waitForMessage(MessageId::DeckSaved);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(saved().front(), 0u) << "its OK saves the team";
+  EXPECT_EQ(saved().size(), 15u);
+}
+
+/// Fights until the result shows; returns it.
+GameArenaResultUI* fightToTheResult(Player& player) {
+  player.waitForScene(SceneType::ArenaPlay, 60s);
+  GameArenaResultUI* result = nullptr;
+  player.waitUntil(
+      [&] {
+        result = findIn<GameArenaResultUI>(player.layer());
+        return result && result->isVisible();
+      },
+      400s);
+  player.run(1s);
+  return result;
+}
+
+TEST(Arena, AFightNextToATierEdgeShowsTheTierAndAFightAgainStaysInTheArena) {
+  Player player{playerAtATierEdge()};
+  player.tap("button_arena");
+  player.settle();
+  ASSERT_EQ(player.cash(eCashType::ArenaTicket), 2);
+  player.tap("button_battle_start");
+  GameArenaResultUI* result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(player.cash(eCashType::ArenaTicket), 1);
+  ASSERT_FALSE(result->victory()) << "the starting team loses";
+  EXPECT_EQ(ArenaManager::getInstancePtr()->resultRow().points, 1190);
+  EXPECT_EQ(result->tierChange().kind, ArenaTierChange::Kind::Down);
+  EXPECT_EQ(result->tierChange().actionName(), "bronze_down_3_action");
+  ASSERT_NE(result->tierEffect(), nullptr);
+  EXPECT_TRUE(result->tierEffect()->isVisible());
+  player.screenshot("arena_result_tier");
+
+  player.tap("button_battle_info");
+  player.run(1.5s);
+  EXPECT_TRUE(result->statistics()->isVisible());
+  player.tap("button_exit");
+  player.step(2);
+
+  player.tap("button_play");
+  player.step(2);
+  EXPECT_EQ(player.sceneType(), SceneType::ArenaPlay);
+  auto* versus = findIn<GameArenaVersus>(player.layer());
+  player.waitUntil([&] { return versus = findIn<GameArenaVersus>(player.layer()), versus && versus->isVisible(); },
+                   10s);
+  EXPECT_EQ(player.sceneType(), SceneType::ArenaPlay) << "the intro plays in the arena scene";
+  player.screenshot("arena_versus_again");
+  result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(player.cash(eCashType::ArenaTicket), 0);
+
+  player.tap("button_play");
+  waitOut(player, MessageId::NoArenaTicket);
+  EXPECT_TRUE(result->isVisible()) << "without a ticket the result stays";
+  player.tap("button_battle_info");
+  player.run(1.5s);
+  ASSERT_TRUE(result->statistics()->isVisible());
+  EXPECT_GT(result->statistics()->statistics().rowCount(), 0) << "the fight's records are still there";
+  player.tap("button_exit");
+  player.step(2);
+
+  player.tap("button_arena");
+  player.waitForScene(SceneType::Lobby, 60s);
+  player.settle();
+  EXPECT_NE(shownPopup<GameArenaRankUI>(player, PopupId::ArenaRank), nullptr);
+  player.screenshot("arena_back_from_fight");
+}
+
+TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
+  Player player{
+      arenaPlayer().with([](server::User& user) { user.store.get<server::Standing>(user.id).unpaidWeek = 1; })};
+  player.tap("button_arena");
+  player.settle();
+  ASSERT_TRUE(ArenaManager::getInstancePtr()->isCheckArenaReward(ArenaPeriod::Week));
+  const int64_t gems = player.cash(eCashType::Gem);
+  player.takeCommands();
+  player.tap("button_reward_weekly_info");
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gem), gems + 30);
+  player.screenshot("arena_weekly_reward");
+  waitOut(player, MessageId{8017});
+
+  player.tap("button_reward_weekly_info");
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::AlreadyReceivedReward)->errorText);
+  player.confirm();
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gem), gems + 30) << "the second claim is refused";
+  EXPECT_EQ(requestsOf(player, "arena_reward"), 2);
+}
+
+TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
+  Player player{arenaPlayer(), {1920, 720}};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_deck_setting");
+  player.settle();
+  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  ASSERT_NE(popup, nullptr);
+  player.screenshot("arena_deck_wide");
+  player.tap("button_ViewSortList");
+  player.step(2);
+  player.screenshot("arena_deck_sort_menu");
+  player.tap("button_sort_3");
+  player.step(2);
+  EXPECT_EQ(popup->list().sortKey(), 2);
+  player.tap("button_tap_attribute_all");
+  player.step(2);
+  player.tap("button_tap_attribute_1");
+  player.step(2);
+  EXPECT_EQ(popup->list().filter(), 1);
+  for (const GameItem* card : popup->list().cards()) EXPECT_EQ(card->m_pData->attribute, Attribute{0});
+}
+
+/// The starting team and, outside it, Roxy and a second Jun.
+class ArenaDeckTouches : public testing::Test {
+ protected:
+  static constexpr DataId kJun = 10101;
+  static constexpr DataId kRoxy = 10701;
+
+  ArenaDeckTouches() {
+    player.tap("button_arena");
+    player.settle();
+    player.tap("button_deck_setting");
+    player.settle();
+    popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  }
+
+  template <class Widget>
+  void tapCard(CardId id, int times = 1) {
+    while (times-- > 0) {
+      const auto widgets = shownWidgets<Widget>(*popup);
+      const auto found = std::ranges::find(widgets, id, [](Widget* widget) { return widget->card()->m_nSvIndex; });
+      ASSERT_NE(found, widgets.end()) << id;
+      player.tap((*found)->getCardFrameButton());
+      player.step(2);
+    }
+  }
+  void tapListCard(CardId id, int times = 1) { tapCard<GameArenaDeckSettingCharCard>(id, times); }
+  void tapSlotCard(CardId id) { tapCard<GameArenaDeckSettingSlotSquare>(id); }
+  [[nodiscard]] CardId slot(int index) const { return popup->slots().slots().at(index); }
+
+  CardId roxy = 0, twin = 0, jun = 0;
+  Player player{arenaPlayer().with([this](server::User& user) {
+    for (const server::Card* card : user.cards.all(CardKind::Character)) {
+      if (card->dataId == kJun) jun = card->id;
+    }
+    roxy = user.cards.add(kRoxy, 1).id;
+    twin = user.cards.add(kJun, 1).id;
+  })};
+  GameArenaDeckPopup* popup = nullptr;
+};
+
+TEST_F(ArenaDeckTouches, CardsMoveBySelectionSwapAndSecondTouch) {
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(slot(0), jun);
+
+  tapListCard(roxy);
+  EXPECT_EQ(popup->selected(), roxy);
+  tapSlotCard(jun);
+  player.waitForMessage(MessageId::AskSwapDeckCard);
+  player.confirm();
+  player.step(2);
+  EXPECT_EQ(slot(0), roxy) << "a chosen card and a filled slot swap after the question";
+  EXPECT_FALSE(popup->selected());
+
+  tapListCard(twin, 2);
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::ArenaNotOpenSlot)->errorText);
+  EXPECT_EQ(slot(5), 0u) << "slot 6 is empty but shut";
+  player.confirm();
+  player.step(2);
+
+  tapListCard(roxy, 2);
+  EXPECT_EQ(slot(0), 0u) << "a second touch on a card of the team takes it out";
+  tapListCard(twin, 2);
+  EXPECT_EQ(slot(0), twin);
+  tapListCard(jun, 2);
+  waitOut(player, MessageId::SameCharacterInDeck);
+  EXPECT_FALSE(popup->slots().isInUISlot(jun));
+  EXPECT_FALSE(popup->selected());
+  player.screenshot("arena_deck_touches");
+}
+
+TEST(Arena, AnExpertHasTenOpenSlotsAndTheAutomaticSelectionLeavesTheRestAlone) {
+  Player player{arenaPlayer().with([](server::User& user) {
+    user.store.get<server::Standing>(user.id).points = 2800;
+    user.cards.add(10701, 1);
+    user.cards.add(10101, 1);
+  })};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_deck_setting");
+  player.settle();
+  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->openSlotCount(), 10);
+  EXPECT_FALSE(popup->get("node_lock_1")->isVisible());
+  EXPECT_TRUE(popup->get("node_lock_2")->isVisible());
+
+  player.tap("button_auto_select");
+  player.step(2);
+  const auto& slots = popup->slots().slots().all();
+  EXPECT_EQ(std::ranges::count_if(slots, [](CardId card) { return card != 0; }), 6)
+      << "six characters, one of them twice, fill the first six of ten slots";
+  EXPECT_TRUE(std::all_of(slots.begin(), slots.begin() + 6, [](CardId card) { return card != 0; }));
+  player.screenshot("arena_deck_expert");
+}
+
+TEST(Arena, AFightAgainThatTheServerRefusesShowsTheResultAgain) {
+  Player player{arenaPlayer()};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_battle_start");
+  GameArenaResultUI* result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  const int64_t tickets = player.cash(eCashType::ArenaTicket);
+  player.edit([](server::User& user) { server::saveDeck(user, server::DeckKind::Arena, {}); });
+
+  player.tap("button_play");
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::NeedToSetTheArenaDeck)->errorText);
+  player.confirm();
+  player.settle();
+  EXPECT_TRUE(result->isVisible()) << "the result leads on again";
+  EXPECT_EQ(player.sceneType(), SceneType::ArenaPlay);
+  EXPECT_EQ(player.cash(eCashType::ArenaTicket), tickets);
+  player.tap("button_lobby");
+  player.waitForScene(SceneType::Lobby, 60s);
 }
 
 }  // namespace

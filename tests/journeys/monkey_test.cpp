@@ -21,8 +21,9 @@ constexpr int kShortRun = 50;
 constexpr int kShortRun = 150;
 #endif
 
-void play(Monkey::Plan plan) {
-  Player player{Account::afterTutorial().withCash(eCashType::Gem, 3000).withCash(eCashType::Gold, 500000)};
+void play(
+    Monkey::Plan plan, const Account::Edit& edit = [](server::User&) {}) {
+  Player player{Account::afterTutorial().withCash(eCashType::Gem, 3000).withCash(eCashType::Gold, 500000).with(edit)};
   Monkey monkey{player, Monkey::fromEnvironment(plan)};
   monkey.play();
 }
@@ -43,6 +44,15 @@ TEST(Monkey, FromTheMailBox) {
 
 TEST(Monkey, FromTheChatWindow) {
   play({.seed = 8, .actions = kShortRun, .start = Chat});
+}
+
+TEST(Monkey, FromTheGuildPopup) {
+  play({.seed = 9, .actions = kShortRun, .start = Guild});
+}
+
+TEST(Monkey, FromTheArena) {
+  // The arena opens at level 10.
+  play({.seed = 10, .actions = kShortRun, .start = Arena}, [](server::User& user) { user.profile.level = 12; });
 }
 
 TEST(Monkey, InABattle) {

@@ -128,13 +128,17 @@ TEST_F(MailStore, ASideAddsUpItsCardsAndSoldiers) {
 
   const auto& muster = detail<PostDetailGathering>(R"([2, [0], [[[1, "Ann"], [[12, "Bob", [12]], [77, "Cy", []]],
       [[[[11, 10101, 0, 1, 1, 0, 0, 1, 50]], []], [], [[[12, 10201, 2, 1, 1, 0, 0, 1, 60]], [12]], [[[13]], []]], [], [],
-      [[[1001, 0, 20, 200], [1001, 0, 5, 50]], [[1001, 22, 1]]]]]])");
+      [[[1001, 0, 20, 200, 1], [1001, 0, 5, 50, 12], [1002, 1, 4, 40]], [[1001, 3, 12], [1001, 9, 77], [1002, 1, 0]]]]]])");
   const auto& side = muster.sides.attacker;
   EXPECT_EQ(side.battlePoint, 110);
   EXPECT_THAT(side.cardsPerAttribute, ElementsAre(1, 0, 1));
   EXPECT_EQ(std::tie(side.supporters[0].charType, side.supporters[1].charType), std::tuple(10201, -1));
-  EXPECT_THAT(side.soldiers.perClass, ElementsAre(2, 0, 0));
-  EXPECT_EQ(std::tie(side.soldiers.groups[0].injured, side.soldiers.groups[1].injured), std::tuple(20, 2));
+  EXPECT_THAT(side.soldiers.perClass, ElementsAre(2, 1, 0));
+  // Groups go by owner and soldier; an injury of a group that nobody brought counts only in the total.
+  const auto injuredOf = [&](UserId owner, DataId soldier) { return side.soldiers.group(owner, soldier)->injured; };
+  EXPECT_EQ(std::tuple(injuredOf(1, 1001), injuredOf(12, 1001), injuredOf(0, 1002)), std::tuple(0, 3, 1));
+  EXPECT_EQ(side.soldiers.group(77, 1001), nullptr);
+  EXPECT_EQ(side.soldiers.injured, 13);
 }
 
 TEST_F(MailStore, AScoutsReportTellsHowFarItGot) {

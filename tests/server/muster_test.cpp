@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "registry/post_kind.h"
 #include "tests/server/world_marches.h"
 
 using namespace server;
@@ -32,6 +35,24 @@ TEST_F(WorldMarches, ARallyMeetsTheDefendersReinforcements) {
   EXPECT_FALSE(pushed(dan, PushType::GuildGatheringAttackSupporter).json.isNull());
   EXPECT_FALSE(pushed(cat, PushType::GuildGatheringDefenceSupporter).json.isNull());
   for (const Client& client : {ann, cat, dan}) expectAllHome(client);
+
+  // The report names each supporter, and the owner of each group of soldiers, by user id.
+  const Answer posts = realm.send(ann, CommandId::MsgList);
+  Answer detail;
+  for (const Reply post : posts[4]) {
+    const Answer shown = realm.send(ann, CommandId::MsgDetail, {{"index", post[0].as<int>()}});
+    if (shown[2][0].as<PostDetailType>() == PostDetailType::Gathering) detail = shown;
+  }
+  ASSERT_FALSE(detail.json.isNull());
+  const Reply sides = detail[2][2];
+  ASSERT_EQ(sides[0][1].size(), 1);
+  EXPECT_EQ(sides[0][1][0][0].as<UserId>(), dan.id);
+  ASSERT_EQ(sides[1][1].size(), 1);
+  EXPECT_EQ(sides[1][1][0][0].as<UserId>(), cat.id);
+  std::set<UserId> owners;
+  for (const Reply squad : sides[0][5][0]) owners.insert(squad[4].as<UserId>());
+  EXPECT_TRUE(owners.contains(dan.id));
+  EXPECT_FALSE(owners.contains(0));
 }
 
 TEST_F(WorldMarches, ABackStreetMusterIsCalledOffAndThenWon) {

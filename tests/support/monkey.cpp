@@ -205,6 +205,8 @@ void Monkey::printSummary() const {
 const char* Monkey::placeName() const {
   if (plan_.start == Place::MailBox) return "mail box";
   if (plan_.start == Place::Chat) return "chat window";
+  if (plan_.start == Place::Guild) return "guild popup";
+  if (plan_.start == Place::Arena) return "arena";
   return kPlaceNames[static_cast<size_t>(plan_.start)];
 }
 
@@ -217,9 +219,19 @@ void Monkey::goToStart() {
       player_.waitFor("button_message");
       player_.run(0.5s);
       break;
+    case Place::Guild:
+      player_.tap("button_guild");
+      player_.waitFor("button_guild_found");
+      player_.run(0.5s);
+      break;
     case Place::Chat:
       player_.tap("bg_chat");
       player_.waitFor("textfield_chat");
+      player_.run(0.5s);
+      break;
+    case Place::Arena:
+      player_.tap("button_arena");
+      player_.waitFor("button_battle_start");
       player_.run(0.5s);
       break;
     case Place::Battle:

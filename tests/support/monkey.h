@@ -27,7 +27,7 @@ class WireMangler;
 /// no picture or row, misses are printed instead.
 class Monkey {
  public:
-  enum class Place { Lobby, CityMap, Battle, MailBox, Chat };
+  enum class Place { Lobby, CityMap, Battle, MailBox, Chat, Guild, Arena };
 
   struct Plan {
     uint32_t seed = 1;

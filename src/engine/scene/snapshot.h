@@ -10,7 +10,8 @@ namespace engine {
 /// are still visited; they live until the frame ends. May nest, and allocates nothing once warm. Game thread only.
 template <class T, class Visitor>
 void forEachInSnapshot(const std::vector<Ref<T>>& list, Visitor visitor) {
-  static std::vector<T*> stack;
+  // Never destroyed: a tree that a static owner drops at exit is still walked through here.
+  static auto& stack = *new std::vector<T*>;
   const size_t begin = stack.size();
   const size_t end = begin + list.size();
   stack.insert(stack.end(), list.begin(), list.end());

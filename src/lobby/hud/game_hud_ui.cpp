@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
+#include "guild/support/game_guild_support_ui.h"
 #include "lobby/hud/game_lobby_hud_bottom_left.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "lobby/hud/game_world_hud_compass.h"
@@ -135,7 +136,9 @@ void GameHudUI::WorldCompassUpdate(bool show, float distance, float angle) {
 
 void GameHudUI::onGuildSupportChanged() {
   rightBar_->setSupportUpdate();
-  // TODO(guild): GameGuildSupportUI: when isShown(PopupId::GuildSupport), call its ReLoadData(false)
+  const auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
+  auto* support = lobby ? lobby->findPopup<GameGuildSupportUI>(PopupId::GuildSupport) : nullptr;
+  if (support && support->isVisible()) support->ReLoadData(false);
 }
 
 void GameHudUI::onHudAlarmCheck() {

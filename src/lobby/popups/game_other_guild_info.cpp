@@ -4,7 +4,7 @@
 
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
-#include "lobby/popups/guild_emblem.h"
+#include "guild/widgets/guild_emblem.h"
 #include "net/requests/account/network_common.h"
 
 bool GameOtherGuildInfo::init() {

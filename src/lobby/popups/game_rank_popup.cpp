@@ -6,7 +6,7 @@
 #include "common/util/numbers.h"
 #include "data/string_table.h"
 #include "engine/widgets/button.h"
-#include "lobby/popups/guild_emblem.h"
+#include "guild/widgets/guild_emblem.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/guild/network_community.h"

@@ -1,5 +1,7 @@
 #include "mail/model/report_sides.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "mail/model/report_reading.h"
@@ -14,7 +16,7 @@ enum class ClassCount { Soldiers, Groups };
 void readSoldiers(sPostSoldiers& side, Reply groups, ClassCount counting) {
   for (const Reply row : groups) {
     auto& group = side.groups.emplace_back();
-    row.readInto(group.id, group.soldierClass, group.count, group.power);
+    row.readInto(group.id, group.soldierClass, group.count, group.power, group.owner);
     addTo(side.count, group.count);
     addTo(side.power, group.power);
     if (group.soldierClass < 0 || group.soldierClass >= kAttributeCount) continue;
@@ -55,19 +57,24 @@ void sPostBattleSoldier::Parsing(Reply soldiers) {
   }
 }
 
-// An injury names its owner but a group does not, so the injured of a soldier fill its groups in order.
+std::string sPostMultySoldier::key(UserId owner, DataId soldier) {
+  return fmt::format("{}_{}", owner, soldier);
+}
+
 void sPostMultySoldier::Parsing(Reply soldiers) {
   readSoldiers(*this, soldiers[0], ClassCount::Groups);
+  for (size_t at = 0; at < groups.size(); ++at) byKey[key(groups[at].owner, groups[at].id)] = at;
   for (const Reply injury : soldiers[1]) {
-    auto [id, hurt] = injury.as<DataId, int>();
+    const auto [id, hurt, owner] = injury.as<DataId, int, UserId>();
     addTo(injured, hurt);
-    for (auto& group : groups) {
-      if (group.id != id || hurt <= 0 || group.injured >= group.count) continue;
-      const int taken = std::min(hurt, group.count - group.injured);
-      group.injured += taken;
-      hurt -= taken;
-    }
+    const auto found = byKey.find(key(owner, id));
+    if (found != byKey.end()) groups[found->second].injured = hurt;
   }
+}
+
+const sPostSoldierInfo* sPostMultySoldier::group(UserId owner, DataId soldier) const {
+  const auto found = byKey.find(key(owner, soldier));
+  return found == byKey.end() ? nullptr : &groups[found->second];
 }
 
 void sPostPlayer::Parsing(Reply row) {

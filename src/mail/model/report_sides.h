@@ -54,6 +54,7 @@ struct sPostBattleLineDeck {
 
 struct sPostSoldierInfo {
   DataId id = 0;
+  UserId owner = 0;  ///< In a muster, who brought them; 0 when the report does not say.
   int injured = 0;
   int soldierClass = 0;
   int count = 0;
@@ -76,7 +77,16 @@ struct sPostBattleSoldier : sPostSoldiers {
 
 /// Of a muster, in which several players may bring the same soldier. `perClass` counts groups.
 struct sPostMultySoldier : sPostSoldiers {
+  /// "owner_soldier", the key of a group.
+  [[nodiscard]] static std::string key(UserId owner, DataId soldier);
+
+  /// Reads [[soldier, class, count, power, owner]...] and the injuries, [[soldier, count, owner]...].
   void Parsing(Reply soldiers);
+  /// The group that this owner brought of this soldier, or null.
+  [[nodiscard]] const sPostSoldierInfo* group(UserId owner, DataId soldier) const;
+
+  /// Index into `groups` by `key`. A later entry of the same key wins.
+  std::map<std::string, size_t> byKey;
 };
 
 /// The player who leads a side.

@@ -5,6 +5,7 @@
 #include "school/facilities/cooking/game_combine_shell.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
 #include "school/facilities/cooking/game_jewel_sorenna_combine.h"
+#include "school/facilities/job_picker/npc_arbeit_select.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/research/game_zel_president.h"
@@ -12,9 +13,12 @@
 #include "school/facilities/training/game_trainning_merin.h"
 #include "school/facilities/training/game_trainning_tam_borund.h"
 #include "school/facilities/warehouse/game_warehouse_bellturi.h"
+#include "school/services/infirmary/game_infirmary_teacher.h"
 #include "school/services/muster/game_gather_support.h"
 #include "school/services/muster/game_join_gather.h"
 #include "school/services/muster/game_station_gather.h"
+#include "school/services/part_time/game_arbeit_manager.h"
+#include "school/services/recruit/game_soldier_quellarinast.h"
 #include "school/services/security/game_rok_arrive_atk_popup.h"
 #include "school/services/security/game_rok_arrive_gather_atk_popup.h"
 #include "school/services/security/game_rok_arrive_rss_popup.h"
@@ -47,6 +51,10 @@ void registerSchoolScreens(LobbyScreens& screens) {
   screens.addPopup<GameStationGather>(PopupId::SchoolStation);
   screens.addPopup<GameStationTransport>(PopupId::SchoolTransport);
   screens.addPopup<GameStationTransTarget>(PopupId::TransTarget);
+  screens.addPopup<GameInfirmaryTeacher>(PopupId::SchoolInfirmary);
+  screens.addPopup<GameSoldierQuellarinast>(PopupId::SchoolRecruit);
+  screens.addPopup<GameArbeitManager>(PopupId::SchoolArbeit);
+  screens.addPopup<NpcArbeitSelect>(PopupId::ArbeitSelect);
   layerHooks().showResearch = [](CGameUI& screen, int researchGroup) {
     auto* research = dynamic_cast<GameZelPresident*>(&screen);
     if (!research) return;

@@ -223,5 +223,28 @@ TEST_F(Ownership, ChildrenRemovedAllTogetherLeaveFirstToLastAndEachSeesThoseStil
   EXPECT_TRUE(parent->children()[0]->isRunning());
 }
 
+/// A tree held by a static owner is torn down at exit, after the statics made later are gone: the owner here is
+/// made before the first walk of children, so its teardown is the last walk of the process.
+TEST(OwnershipAtExit, AStaticOwnerTearsItsTreeDownAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static struct Owner {
+          Ref<Node> root = make<Node>();
+          ~Owner() {
+            root.reset();
+            Object::freeUnreferenced();
+          }
+        } owner;
+        owner.root->add<Node>()->add<Node>();
+        auto walked = make<Node>();
+        walked->add<Node>();
+        walked.reset();
+        Object::freeUnreferenced();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,6 @@
 """What lies on the city map, and the guilds that fight over it."""
 
-from table import curve, table, unused
+from table import curve, table
 
 from . import bonuses, cast, equipment, rewards
 
@@ -85,10 +85,19 @@ def guild_skills():
                        **materials, levelUpTime=curve(2, 3, level + 1))
 
 
+# The names of the emblem's parts, layer by layer, in the order of their pictures.
+EMBLEM_PARTS = (
+    ("shape", ("Shield", "Round", "Rosette", "Square", "Hexagon", "Pennant")),
+    ("pattern", ("Full", "Half", "Quarters", "Sash", "Stripes", "Chevron")),
+    ("mark", ("Crow", "Fist", "Star", "Crown", "Flame", "Swords")),
+)
+
+
 @table("GuildIconData.csv", "The three layers of a guild emblem.",
-       iconId="layer x 100 + number", iconValue="layer: 0 shape; 1 pattern; 2 mark", **unused("iconText"),
+       iconId="layer x 100 + number", iconValue="layer: 0 shape; 1 pattern; 2 mark", iconText="name of the part",
        iconImage="sprite frame without .png")
 def emblem_parts():
-    for layer, part in enumerate(("shape", "pattern", "mark")):
-        for number in range(1, 7):
-            yield dict(iconId=layer * 100 + number, iconValue=layer, iconImage=f"emblem_{part}_{number}")
+    for layer, (part, names) in enumerate(EMBLEM_PARTS):
+        for number, name in enumerate(names, 1):
+            yield dict(iconId=layer * 100 + number, iconValue=layer, iconText=name,
+                       iconImage=f"emblem_{part}_{number}")

@@ -11,7 +11,6 @@ class Node;
 class GameCardModeBtn;
 struct DataResearch;
 
-// TODO(school): GameInfirmaryTeacher: derive from InfirmaryCardHost, or its cards ignore taps
 /// `GameInfirmaryTeacher`.
 class InfirmaryCardHost {
  public:

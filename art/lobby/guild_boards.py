@@ -1,0 +1,61 @@
+"""The backdrops of the guild popup: the corridor's noticeboard for a player without a guild, and the club room."""
+
+from artkit.draw import (BLUE, GREEN, ORANGE, PAPER, PURPLE, RED, TEAL, WOOD, YELLOW, Drawing, circle, group, polygon,
+                         rect, shade, tint)
+
+WIDTH, HEIGHT = 1280, 632
+COLOURS = (RED, BLUE, GREEN, YELLOW, PURPLE, ORANGE, TEAL)
+
+
+def _dimmed(*shapes):
+    """Low colours, so that the panels over it stand out."""
+    return Drawing.centred(WIDTH, HEIGHT, *shapes, rect(-640, -316, WIDTH, HEIGHT, "#1d223370", ink=0))
+
+
+def _bunting(y, count, sag=24):
+    """A string of small flags across the wall."""
+    flags = []
+    for index in range(count):
+        x = -620 + index * (1240 / (count - 1))
+        drop = sag * (1 - ((index - (count - 1) / 2) / ((count - 1) / 2)) ** 2)
+        colour = shade(COLOURS[index % len(COLOURS)], 0.3)
+        flags.append(polygon([(x - 20, y + drop), (x + 20, y + drop), (x, y + drop + 38)], colour, ink=2))
+    return flags
+
+
+def noticeboard():
+    """A corridor wall with a cork board of club posters under a string of flags."""
+    shapes = [rect(-640, -316, WIDTH, HEIGHT, shade(PAPER, 0.45), ink=0),
+              rect(-640, 150, WIDTH, 166, shade(WOOD, 0.5), ink=0),
+              rect(-560, -240, 1120, 360, shade(WOOD, 0.35), 12)]
+    for poster in range(10):
+        x = -520 + (poster % 5) * 214
+        y = -210 + (poster // 5) * 170
+        colour = shade(COLOURS[(poster * 3) % len(COLOURS)], 0.35)
+        shapes.append(group(rect(0, 0, 150, 130, shade(PAPER, 0.25), 4), rect(14, 14, 122, 56, colour, 4),
+                            circle(75, 0, 8, shade(RED, 0.2)), at=(x, y), rotate=(poster % 3 - 1) * 3))
+    shapes += _bunting(-300, 15)
+    return _dimmed(*shapes)
+
+
+def banner(x, colour):
+    """A tall pennant hanging from a rod, with a round badge."""
+    return group(rect(-70, 0, 140, 8, shade(WOOD, 0.3), 3),
+                 polygon([(-60, 6), (60, 6), (60, 250), (0, 290), (-60, 250)], shade(colour, 0.35)),
+                 circle(0, 110, 36, shade(tint(colour), 0.3)), at=(x, -290))
+
+
+def club_room():
+    """The guild's room: banners on the wall and a long table with chairs."""
+    shapes = [rect(-640, -316, WIDTH, HEIGHT, shade(BLUE, 0.6), ink=0),
+              rect(-640, 120, WIDTH, 196, shade(WOOD, 0.55), ink=0)]
+    shapes += [banner(x, COLOURS[index % len(COLOURS)]) for index, x in enumerate(range(-540, 600, 180))]
+    shapes.append(rect(-520, 90, 1040, 60, shade(WOOD, 0.3), 10))
+    for chair in range(8):
+        shapes.append(rect(-470 + chair * 128, 150, 70, 110, shade(WOOD, 0.4), 8))
+    return _dimmed(*shapes)
+
+
+def build(art):
+    art.picture("Img/ui/lobbybg/ui_board_guildpopupbg_0.png", noticeboard())
+    art.picture("Img/ui/lobbybg/ui_board_guildpopupbg_1.png", club_room())

@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include "data/normal_data_mgr.h"
+#include "data/records/cards.h"
+#include "data/records/guild.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "guild/join/game_guild_join_cell.h"
+#include "guild/members/game_guild_member_cell.h"
+#include "guild/members/game_guild_member_join_cell.h"
+#include "guild/popup/game_guild_popup.h"
+#include "guild/popup/guild_pages.h"
+#include "guild/rewards/game_guild_reward_cell.h"
+#include "guild/skills/game_guild_skill_cell.h"
+#include "guild/support/game_guild_support_cell.h"
+#include "net/connection/network_mgr.h"
+#include "net/requests/guild/network_community.h"
+#include "player/item_manager.h"
+#include "registry/school_npc.h"
+#include "server/account/bag.h"
+#include "server/account/user.h"
+#include "server/guild/guild.h"
+#include "support/guild_journey.h"
+#include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+
+namespace {
+
+using testing::Contains;
+
+TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
+  openGuild();
+  ASSERT_TRUE(onPage(GuildPageMakers::Entry));
+  tap("button_guild_join");
+  ASSERT_TRUE(onPage(GuildPageMakers::Join));
+  EXPECT_TRUE(player.sees("text_no_request"));
+  EXPECT_EQ(player.text("num_request_now"), "0");
+  EXPECT_GE(rows<GameGuildJoinCell>().size(), 4u);
+  player.screenshot("guild_join");
+
+  // A search by name; a second within ten seconds is ignored, one after that goes out.
+  player.takeCommands();
+  player.type("text_field_guild_name_search", "Rooftop");
+  tap("button_search");
+  EXPECT_EQ(commandsNamed("guild_search"), 1);
+  ASSERT_EQ(rows<GameGuildJoinCell>().size(), 1u);
+  EXPECT_EQ(player.text("text_field_guild_name_search"), "");
+  tap("button_refresh");
+  EXPECT_EQ(commandsNamed("guild_search"), 0);
+  player.skip(11s);
+  tap("button_refresh");
+  EXPECT_EQ(commandsNamed("guild_search"), 1);
+
+  tapIn(rowWith(kApprovalGuild, &GameGuildJoinCell::guildId), "button_request");
+  EXPECT_EQ(player.text("num_request_now"), "1");
+  EXPECT_FALSE(player.sees("text_no_request"));
+  ASSERT_EQ(community().m_listApply.size(), 1u);
+  player.screenshot("guild_join_applied");
+  const auto applied = rows<GameGuildJoinCell>();
+  const auto cancel = std::ranges::find_if(applied, [](GameGuildJoinCell* row) {
+    return row->guildId() == kApprovalGuild && row->get("button_request_cancel")->isVisible();
+  });
+  ASSERT_NE(cancel, applied.end());
+  tapIn(*cancel, "button_request_cancel");
+  EXPECT_TRUE(community().m_listApply.empty());
+  EXPECT_TRUE(player.sees("text_no_request"));
+
+  tapIn(rowWith(kFreeGuild, &GameGuildJoinCell::guildId), "button_request");
+  declineTheMastersSchool();
+  player.waitUntil([&] { return onPage(GuildPageMakers::Main); });
+  EXPECT_EQ(guild().nGuildUid, kFreeGuild);
+  EXPECT_GT(rows<GameGuildMemberCell>().size(), 1u);
+  player.screenshot("guild_joined_main");
+}
+
+TEST_F(Guild, CheckInAndTakeTheAttendanceRewardTheNextDay) {
+  joinFreeGuild();
+  openMainPage();
+  // A guild that anyone may join has no applications to show.
+  EXPECT_FALSE(player.sees("button_request"));
+  EXPECT_FALSE(player.sees("blacklayer_check"));
+  tap("button_check");
+  EXPECT_TRUE(player.sees("blacklayer_check"));
+  EXPECT_TRUE(community().GetMyGuildMemberInfo()->bAttend);
+  EXPECT_TRUE(player.sees("blacklayer_reward"));
+  player.screenshot("guild_member_page");
+
+  player.skip(24h);
+  player.relogin();
+  const int64_t gold = player.cash(eCashType::Gold);
+  openMainPage();
+  EXPECT_FALSE(player.sees("blacklayer_reward"));
+  tap("button_reward");
+  player.waitForText("Check-in reward collected");
+  EXPECT_GT(player.cash(eCashType::Gold), gold);
+  EXPECT_TRUE(player.sees("blacklayer_reward"));
+  player.run(3s);
+  tap("button_reward_info");
+  EXPECT_TRUE(player.sees("button_exit"));
+  player.screenshot("guild_attend_reward_info");
+}
+
+TEST_F(Guild, DonateMaterialsThenTheMasterRaisesASkillAndCompletesIt) {
+  foundGuild(0);
+  openMainPage("button_guild_skill");
+  auto* skill = rowWith(1, &GameGuildSkillCell::skillId);
+  ASSERT_TRUE(skill);
+  EXPECT_EQ(textIn(skill, "text_skill_level"), "Lv.0");
+  player.screenshot("guild_skills");
+  tapIn(skill, "button_donation");
+  for (const char* material : {"bg_material_1", "bg_material_2"}) {
+    for (int times = 0; times < 5; ++times) player.tap(std::string{material} + " > button_plus");
+  }
+  tap("ui/Popup/Lobby_popup/Guild/Guild_skill_popup.csb > button_donation");
+  player.waitForText("Materials donated");
+  player.settle();
+  skill = rowWith(1, &GameGuildSkillCell::skillId);
+  EXPECT_EQ(skill->buttonState(), GameGuildSkillCell::LevelUp);
+  tapIn(skill, "button_levelup");
+  skill = rowWith(1, &GameGuildSkillCell::skillId);
+  EXPECT_EQ(skill->buttonState(), GameGuildSkillCell::Running);
+  EXPECT_TRUE(skill->get("node_levelup")->isVisible());
+  player.screenshot("guild_skill_running");
+
+  player.skip(std::chrono::minutes{gameTables().GetGuildSkillLvData(1, 0)->levelUpTime} + 2s);
+  skill = rowWith(1, &GameGuildSkillCell::skillId);
+  EXPECT_EQ(skill->buttonState(), GameGuildSkillCell::Complete);
+  tapIn(skill, "button_complete");
+  skill = rowWith(1, &GameGuildSkillCell::skillId);
+  EXPECT_EQ(textIn(skill, "text_skill_level"), "Lv.1");
+}
+
+TEST_F(Guild, TheMasterAcceptsOneApplicationRefusesAnotherAndDeportsAMember) {
+  foundGuild(1);
+  const OtherPlayer bea = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(10));
+  const OtherPlayer cy = player.addPlayer(Account::afterTutorial().named("Cy").atLevel(10));
+  for (const OtherPlayer* applicant : {&bea, &cy}) {
+    applicant->send(CommandId::GuildJoin, {{"guild_uid", static_cast<int>(guild().nGuildUid)}});
+  }
+  community().Guild_Request_User_Info_Send();
+  player.settle();
+  openMainPage();
+  tap("button_request");
+  ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 2u);
+  player.screenshot("guild_applications");
+  tapIn(rowWith(bea.id(), &GameGuildMemberJoinCell::applicantId), "button_accept");
+  EXPECT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  tapIn(rowWith(cy.id(), &GameGuildMemberJoinCell::applicantId), "button_refuse");
+  EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
+
+  tap("button_member_list");
+  player.waitUntil([&] { return guild().IsMember(bea.id()); });
+  player.run(0.5s);
+  auto* member = rowWith(bea.id(), &GameGuildMemberCell::memberId);
+  ASSERT_TRUE(member);
+  EXPECT_EQ(member->mode(), GameGuildMemberCell::Mode::Master);
+  player.screenshot("guild_members_master");
+  // Grades are the grade popup's, for any row but the master's own.
+  tapIn(rowWith(player.id(), &GameGuildMemberCell::memberId), "button_grade_change");
+  player.waitForText("You cannot change your own rank");
+  tapIn(member, "button_grade_change");
+  player.run(0.5s);
+  EXPECT_TRUE(player.layer().FindPopupUI(PopupId::GuildGradeEdit)->isVisible());
+  player.back();
+  player.settle();
+  member = rowWith(bea.id(), &GameGuildMemberCell::memberId);
+  // The master's own row refuses to expel.
+  tapIn(rowWith(player.id(), &GameGuildMemberCell::memberId), "button_guild_out");
+  player.waitForText("You cannot remove yourself");
+  tapIn(member, "button_guild_out");
+  player.waitForText("The member has been removed");
+  player.settle();
+  EXPECT_FALSE(guild().IsMember(bea.id()));
+  EXPECT_EQ(rows<GameGuildMemberCell>().size(), 1u);
+}
+
+TEST_F(Guild, LeavingFromTheMemberPopupAsksFirst) {
+  joinFreeGuild();
+  openMainPage("button_guild_member");
+  EXPECT_GT(player.findAll("text_guild_grade").size(), 1u);
+  player.screenshot("guild_member_popup");
+  tap("button_secession");
+  player.waitForMessage(MessageId::AskLeaveGuild);
+  player.cancel();
+  player.settle();
+  EXPECT_EQ(guild().nGuildUid, kFreeGuild);
+  tap("button_secession");
+  player.waitForMessage(MessageId::AskLeaveGuild);
+  player.confirm();
+  player.settle();
+  EXPECT_EQ(guild().nGuildUid, 0u);
+  EXPECT_EQ(NNetworkMgr::getInstancePtr()->userInfo().guildId, 0u);
+}
+
+TEST_F(Guild, OpenOneBoxThenAllAndDeleteThem) {
+  joinFreeGuild();
+  constexpr DataId kKnuckles = 30101;  // A boss, after whom the boxes are named.
+  player.edit([&](server::User& user) {
+    for (int box = 0; box < 3; ++box) server::giveGuildBoxes(user.game, kFreeGuild, kKnuckles);
+  });
+  player.relogin();
+  openMainPage("button_guild_reward");
+  ASSERT_EQ(rows<GameGuildRewardCell>().size(), 3u);
+  EXPECT_EQ(player.text("num_reward_now"), "3");
+  player.screenshot("guild_boxes");
+  GameGuildRewardCell* first = rows<GameGuildRewardCell>().front();
+  const uint32_t opened = first->boxId();
+  tapIn(first, "button_reward_open");
+  player.settle();
+  player.run(1s);
+  EXPECT_TRUE(rowWith(opened, &GameGuildRewardCell::boxId)->get("node_reward_delete")->isVisible());
+  player.back();
+  player.settle();
+  openMainPage("button_guild_reward");
+  tap("button_all_open");
+  player.run(1s);
+  EXPECT_FALSE(guild().IsGuildReward());
+  player.screenshot("guild_boxes_opened");
+  tapIn(rowWith(opened, &GameGuildRewardCell::boxId), "button_delete");
+  EXPECT_EQ(rows<GameGuildRewardCell>().size(), 2u);
+  tap("button_all_delete");
+  EXPECT_TRUE(rows<GameGuildRewardCell>().empty());
+  EXPECT_EQ(player.text("num_reward_now"), "0");
+}
+
+TEST_F(Guild, HelpOneRequestAndThenAllTheListShrinksAtOnce) {
+  joinFreeGuild();
+  // Two mates start level-ups of their staff, which the guild is asked to help with.
+  for (const char* mate : {"Bea", "Cy"}) {
+    const OtherPlayer other = player.addPlayer(Account::afterTutorial().named(mate).withCash(eCashType::Gold, 100000));
+    other.send(CommandId::GuildJoin, {{"guild_uid", static_cast<int>(kFreeGuild)}});
+    other.send(CommandId::NpcLvUpStart, {{"npc", static_cast<int>(SchoolNpc::President)}, {"type", 1}});
+  }
+  player.settle();
+  ASSERT_GE(community().m_listSupport.size(), 2u);
+  openMainPage("button_guild_support");
+  const size_t listed = rows<GameGuildSupportCell>().size();
+  ASSERT_GE(listed, 2u);
+  player.screenshot("guild_help");
+  player.tap(rows<GameGuildSupportCell>().front()->get("button_support"));
+  player.step(2);
+  EXPECT_EQ(rows<GameGuildSupportCell>().size(), listed - 1);
+  player.settle();
+  player.tap("button_all_support");
+  player.step(2);
+  EXPECT_TRUE(rows<GameGuildSupportCell>().empty());
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), Contains("accel_support"));
+  // With nothing left to help, the button still asks the server.
+  player.tap("button_all_support");
+  player.settle();
+  EXPECT_EQ(commandsNamed("accel_support"), 1);
+}
+
+TEST_F(Guild, AMembersRowOpensThatPlayersInformation) {
+  joinFreeGuild();
+  openMainPage();
+  auto* mate = rows<GameGuildMemberCell>().front();
+  ASSERT_NE(mate->memberId(), player.id());
+  EXPECT_EQ(mate->mode(), GameGuildMemberCell::Mode::Normal);
+  const std::string name = textIn(mate, "text_player_name");
+  player.takeCommands();
+  tapIn(mate, "button_guild_member_info");
+  player.run(0.5s);
+  EXPECT_EQ(commandsNamed("player_detail"), 1);
+  EXPECT_THAT(player.findAll("text_player_name"),
+              Contains(testing::Truly([&](engine::Node* text) { return text->displayedText() == name; })));
+  player.screenshot("guild_member_detail");
+}
+
+TEST_F(Guild, WideMemberAndSidePagesLookFinished) {
+  openGuild();
+  tap("button_guild_join");
+  player.screenshot("guild_wide_join");
+  tapIn(rowWith(kFreeGuild, &GameGuildJoinCell::guildId), "button_request");
+  declineTheMastersSchool();
+  player.waitUntil([&] { return onPage(GuildPageMakers::Main); });
+  player.run(0.5s);
+  player.screenshot("guild_wide_members");
+  for (const char* side : {"button_guild_reward", "button_guild_skill", "button_guild_support"}) {
+    tap(side);
+    player.run(0.5s);
+    player.screenshot(std::string{"guild_wide_"} + side);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/text.h"
+#include "guild/found/game_guild_grade_edit_popup.h"
+#include "guild/main/game_guild_base_popup.h"
+#include "guild/members/game_guild_member_cell.h"
+#include "guild/popup/game_guild_popup.h"
+#include "net/connection/network_mgr.h"
+#include "net/requests/guild/network_community.h"
+#include "support/guild_journey.h"
+#include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+
+TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
+  openGuild();
+  player.screenshot("guild/entry");
+  tap("button_guild_found");
+  player.screenshot("guild/found");
+  closeGuild();
+  EXPECT_TRUE(onPage(GuildPageMakers::Entry)) << "back from the founding page leads to the entry page";
+  closeGuild();
+  found();
+  EXPECT_EQ(player.cash(eCashType::Gold), kGold - 5000);
+  EXPECT_EQ(player.text("title_guild_name"), kName);
+  EXPECT_THAT(guild().nMark, testing::ElementsAre(1, 0, 0));
+  EXPECT_EQ(player.get("node_guild_mark").children().size(), 3u) << "shape, pattern and mark lie on one another";
+  EXPECT_TRUE(player.sees("button_guild_management")) << "the founder is the master";
+  EXPECT_FALSE(player.sees("button_guild_exit"));
+  player.screenshot("guild/main");
+}
+
+TEST_F(Guild, WideFoundingAndManagementLookFinished) {
+  openGuild();
+  player.screenshot("guild/entry_wide");
+  tap("button_guild_found");
+  player.screenshot("guild/found_wide");
+  closeGuild();
+  closeGuild();
+  found();
+  player.screenshot("guild/main_wide");
+  tap("button_guild_management");
+  player.screenshot("guild/management_wide");
+  closeGuild();
+  EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "back from the management page leads to the main page";
+  tap("button_trans");
+  player.run(1s);
+  EXPECT_TRUE(onPage(GuildPageMakers::Main) || player.seesMessage(MessageId::FacilityNotOpen));
+  player.run(3s);
+  tap("button_guild_rank");
+  player.run(1s);
+  const CGameUI* rank = player.layer().FindPopupUI(PopupId::GameRank);
+  EXPECT_TRUE(rank && rank->isVisible()) << "the ranking opens on its guild tab";
+  player.screenshot("guild/ranking_wide");
+}
+
+TEST_F(Guild, WithoutEnoughGoldOrANameNothingIsFounded) {
+  openGuild();
+  tap("button_guild_found");
+  tap("button_guild_found");
+  EXPECT_TRUE(player.seesText("name")) << "an empty name is refused at once";
+  player.settle();
+  player.back();
+  player.settle();
+  EXPECT_EQ(guild().nGuildUid, 0u);
+}
+
+TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsTheGuildUp) {
+  found();
+  const int before = guild().nExp;
+  const int64_t gems = player.cash(eCashType::Gem);
+  tap("button_give");
+  player.waitFor("button_gem_1");
+  EXPECT_EQ(player.text("num_donation_now"), "0");
+  player.screenshot("guild/donate_popup");
+  tap("button_gem_1");
+  EXPECT_EQ(player.cash(eCashType::Gem), gems - 10);
+  EXPECT_GT(guild().nExp, before);
+  player.screenshot("guild/donation");
+  for (const char* button : {"button_gold_1", "button_gem_2", "button_gold_2", "button_gem_3"}) donate(button);
+  tap("button_give");
+  player.waitForMessage(MessageId::GuildDonationLimit);
+  player.settle();
+
+  leaveGuildPopup();
+  openGuild();
+  EXPECT_EQ(player.text("num_guild_exp"), fmt::format("{}/200", guild().nExp)) << "the page shows it when shown again";
+  EXPECT_EQ(mainPage().levelUpState(), GuildLevelUpState::Ready);
+  EXPECT_TRUE(player.sees("button_levelup"));
+  tap("button_levelup");
+  player.run(1s);
+  EXPECT_EQ(mainPage().levelUpState(), GuildLevelUpState::Running);
+  EXPECT_FALSE(player.sees("button_give"));
+  EXPECT_TRUE(player.sees("num_levelup_time"));
+  player.screenshot("guild/level_up_running");
+
+  player.run(125s);
+  ASSERT_TRUE(player.sees("button_levelup_complete")) << "once the time has run out the master completes it";
+  EXPECT_FALSE(player.sees("num_levelup_time"));
+  tap("button_levelup_complete");
+  player.run(1s);
+  EXPECT_EQ(guild().nLevel, 2);
+  EXPECT_EQ(player.text("num_guild_level"), "2");
+  EXPECT_EQ(mainPage().levelUpState(), GuildLevelUpState::Collecting);
+}
+
+TEST_F(Guild, SavingANewNoticeKeepsTheGuildsJoinLevelAndJoinType) {
+  found([this] {
+    tap("check_box_approval");
+    for (int step = 0; step < 9; ++step) tap("node_level_condition > button_right");
+  });
+  ASSERT_EQ(guild().nJoinType, 1);
+  ASSERT_EQ(guild().nJoinLevel, 10);
+  tap("button_guild_management");
+  ASSERT_TRUE(onPage(GuildPageMakers::Manage));
+  EXPECT_EQ(player.text("node_level_condition > text"), "10");
+  EXPECT_TRUE(player.get<engine::CheckBox>("check_box_approval").isSelected());
+  player.screenshot("guild/management");
+
+  player.type("text_field_guild_notice", "Practice at four.");
+  tap("button_complete");
+  EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "saving goes back to the main page at once";
+  player.waitForMessage(MessageId::GuildInfoSaved);
+  player.settle();
+  player.run(1s);
+  EXPECT_EQ(guild().strNotice, "Practice at four.");
+  EXPECT_EQ(guild().nJoinType, 1);
+  EXPECT_EQ(guild().nJoinLevel, 10);
+}
+
+TEST_F(Guild, AMasterAloneBreaksTheGuildUpAndSeesTheEntryPage) {
+  found();
+  tap("button_guild_management");
+  tap("button_break");
+  player.waitForMessage(MessageId::GuildDisbanded);
+  player.settle();
+  player.run(1s);
+  EXPECT_EQ(NNetworkMgr::getInstancePtr()->userInfo().guildId, 0u);
+  EXPECT_TRUE(onPage(GuildPageMakers::Entry));
+  EXPECT_TRUE(player.sees("button_guild_found"));
+  EXPECT_FALSE(player.sees("button_guild_temporary"));
+}
+
+TEST_F(Guild, TheMasterRaisesAMemberToSubMasterAndHandsTheRoleOver) {
+  found();
+  const GuildId id = guild().nGuildUid;
+  const OtherPlayer mate = player.addPlayer(Account::afterTutorial().named("Bea"));
+  mate.send(CommandId::GuildJoin, {{"guild_uid", id}});
+  tap("button_guild_management");
+  tap("button_break");
+  player.waitForMessage(MessageId::GuildStillHasMembers);
+  player.settle();
+  leaveGuildPopup();
+  player.relogin();
+  openGuild();
+  ASSERT_EQ(guild().listMember.size(), 2u);
+
+  const auto openFor = [this](UserId member) {
+    tapIn(rowWith(member, &GameGuildMemberCell::memberId), "button_grade_change");
+    player.run(0.5s);
+    return dynamic_cast<GameGuildGradeEditPopup*>(player.layer().FindPopupUI(PopupId::GuildGradeEdit));
+  };
+  auto* grades = openFor(mate.id());
+  ASSERT_TRUE(grades && grades->isVisible());
+  EXPECT_FALSE(grades->isOpen(GuildGrade::Member)) << "the member's own grade";
+  EXPECT_FALSE(grades->isOpen(GuildGrade::Master)) << "only a sub-master may become master";
+  player.screenshot("guild/grade_change");
+  tap("button_submaster");
+  player.waitForMessage(MessageId::GuildGradeChanged);
+  player.settle();
+  EXPECT_EQ(guild().findMember(mate.id())->nGrade, GuildGrade::SubMaster);
+
+  grades = openFor(mate.id());
+  ASSERT_TRUE(grades && grades->isVisible());
+  EXPECT_TRUE(grades->isOpen(GuildGrade::Master));
+  EXPECT_FALSE(grades->isOpen(GuildGrade::SubMaster));
+  tap("button_master");
+  player.waitForMessage(MessageId::GuildGradeChanged);
+  player.settle();
+  player.run(1s);
+  EXPECT_EQ(guild().findMember(mate.id())->nGrade, GuildGrade::Master);
+  EXPECT_EQ(guild().findMember(player.id())->nGrade, GuildGrade::Member) << "the old master steps down";
+  ASSERT_TRUE(onPage(GuildPageMakers::Main));
+  EXPECT_FALSE(player.sees("button_guild_management"));
+  EXPECT_TRUE(player.sees("button_guild_exit"));
+}

@@ -1,0 +1,252 @@
+// A rival's attack reported in the mail box, the reports of hunts, fields and back streets opened from their rows,
+// deleted, and a battle of five a side replayed.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/widgets/text.h"
+#include "fx/re_skeleton_animation.h"
+#include "mail/model/game_post_manager.h"
+#include "mail/reports/battle/game_post_soldier_detail.h"
+#include "server/account/card.h"
+#include "server/account/user.h"
+#include "server/cards/decks.h"
+#include "server/frame/wire.h"
+#include "server/mail/mail.h"
+#include "server/school/troop.h"
+#include "server/world/city.h"
+#include "support/battle_view.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr DataId kBoxer = 1001;
+constexpr server::Tile kHome{220, 500};
+constexpr server::Tile kRival{219, 502};
+
+bool hasBadge(const Player& player, const char* holder) {
+  return std::ranges::any_of(player.get(holder).children(),
+                             [](Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
+}
+
+CGameUI* shownPopup(const Player& player, PopupId popup) {
+  CGameUI* shown = dynamic_cast<LobbyLayer&>(player.layer()).FindPopupUI(popup);
+  return shown && shown->isVisible() ? shown : nullptr;
+}
+
+void openBattleTab(Player& player) {
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_battle");
+  player.tap("button_battle");
+  player.settle();
+}
+
+std::string textIn(const Node& popup, std::string_view name) {
+  const auto* text = popup.find<Text>(name);
+  if (!text) throw DriverError("no text " + std::string(name));
+  return text->text();
+}
+
+/// Where everyone stands, and with how much health.
+std::vector<std::array<float, 3>> fieldNow() {
+  std::vector<std::array<float, 3>> field;
+  for (const auto& [id, fighter] : fighters().battleMap()) {
+    field.push_back({fighter->position().x, fighter->position().y, fighter->hp()});
+  }
+  return field;
+}
+
+/// Bea, whose school stands two tiles from the player's, attacks it with her cards and 30 boxers.
+class MailReports : public testing::Test {
+ protected:
+  MailReports() {
+    bea.send(CommandId::WorldStartMove, {{"destx", kHome.x},
+                                         {"desty", kHome.y},
+                                         {"deck", beasCards},
+                                         {"chrs", beasCards},
+                                         {"type", 1},
+                                         {"military", std::vector<std::pair<int, int>>{{kBoxer, 30}}},
+                                         {"mustertime", 1},
+                                         {"attackcount", 1}});
+    player.skip(60s);
+    player.settle();
+  }
+
+  static Account defender() {
+    return Account::afterTutorial().atLevel(20).with([](server::User& user) {
+      server::placeSchool(user, kHome);
+      user.store.get<server::Troop>(user.id, kBoxer).held = 100;
+      server::setDefenceSoldiers(user, {{kBoxer, 40}});
+    });
+  }
+
+  OtherPlayer rival() {
+    return player.addPlayer(Account::afterTutorial().named("Bea").atLevel(20).with([this](server::User& user) {
+      server::placeSchool(user, kRival);
+      user.store.get<server::Troop>(user.id, kBoxer).held = 100;
+      for (const server::Card* card : user.cards.all(CardKind::Character)) {
+        if (beasCards.size() < 5) beasCards.push_back(card->id);
+      }
+    }));
+  }
+
+  Player player{defender()};
+  std::vector<CardId> beasCards;
+  OtherPlayer bea = rival();
+};
+
+TEST_F(MailReports, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {
+  EXPECT_TRUE(hasBadge(player, "button_mailbox"));
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_battle");
+  EXPECT_TRUE(hasBadge(player, "button_battle"));
+  player.takeCommands();
+  player.tap("button_battle");
+  player.settle();
+  EXPECT_THAT(player.takeCommands(), testing::Contains("msg_confirm"));
+  EXPECT_FALSE(hasBadge(player, "button_battle"));
+
+  player.tap("button_info");
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailBattle) != nullptr; });
+  player.run(0.5s);
+  const CGameUI& report = *shownPopup(player, PopupId::PostDetailBattle);
+  EXPECT_EQ(textIn(report, "text_name_atk"), "Bea");
+  EXPECT_EQ(textIn(report, "text_name_def"), "Ann");
+  EXPECT_TRUE(report.findByName("node_def")->isVisible()) << "the player defended";
+  EXPECT_EQ(textIn(report, "num_soldier_all_left"), "30");
+  EXPECT_EQ(textIn(report, "num_soldier_all_right"), "40");
+  EXPECT_THAT(textIn(report, "num_battle_point_atk"), testing::StartsWith("Power : "));
+  player.screenshot("mail_report_battle");
+
+  player.tap("button_soldier_info");
+  player.settle();
+  player.run(0.5s);
+  auto* breakdown = dynamic_cast<GamePostSoldierDetail*>(shownPopup(player, PopupId::PostDetailSoldier));
+  ASSERT_NE(breakdown, nullptr);
+  EXPECT_TRUE(player.seesText("Our soldiers"));
+  EXPECT_TRUE(player.seesText("Their soldiers"));
+  EXPECT_TRUE(player.seesText("Bea"));
+  player.screenshot("mail_report_soldiers");
+  player.back();
+  player.settle();
+
+  // Delete closes the popup at once; the row leaves with the reply.
+  const PostId id = GamePostManager::getInstancePtr()->m_nCurrentPost;
+  player.tap("button_delete");
+  player.settle();
+  EXPECT_EQ(shownPopup(player, PopupId::PostDetailBattle), nullptr);
+  EXPECT_EQ(GamePostManager::getInstancePtr()->getPostInfo(id), nullptr);
+  player.waitUntil([&] { return player.findAll("bg_battle_list").empty() || !player.find("button_info"); });
+}
+
+TEST_F(MailReports, TheReportReplaysTheSameBattleTwiceAndComesBackToTheLobby) {
+  std::vector<std::vector<std::array<float, 3>>> ends;
+  for (int run = 0; run < 2; ++run) {
+    openBattleTab(player);
+    player.tap("button_info");
+    player.settle();
+    player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailBattle) != nullptr; });
+    player.tap("button_replay");
+    player.waitForScene(SceneType::BattlePlay);
+    waitForState(player, eGame_Play_Type::Progress);
+    player.run(2s);
+    if (run == 0) player.screenshot("mail_report_replay");
+    waitForState(player, eGame_Play_Type::Over, 60s);
+    ends.push_back(fieldNow());
+    player.waitForScene(SceneType::Lobby, 60s);
+    player.settle();
+  }
+  EXPECT_FALSE(ends[0].empty());
+  EXPECT_EQ(ends[0], ends[1]);
+}
+
+// The reports that the city map's hunts, fields and back streets leave, one to a mail box.
+
+using server::row;
+
+struct Filed {
+  ReportKind kind;
+  PopupId popup;
+  const char* name;
+  const char* expected;
+};
+
+void file(server::User& user, ReportKind kind) {
+  const auto card = row(1, 10101, 0, 3, 12, 40, 0);
+  const auto fighter = row(1, 10101, 0, 3, 12, 40, 0, 12, 900);
+  const auto noLine = row(row(), row());
+  switch (kind) {
+    case ReportKind::Raid:
+      server::storeReport(
+          user, kind, row(1, 0, "200002"),
+          row(PostDetailType::Raid, row(12, 0),
+              row(row(200002, 7, 0, 40, 50, 2550), row(fighter), row(), row(), row(row(eReward::Gold, row(500, 0))))));
+      break;
+    case ReportKind::Monster:
+      server::storeReport(
+          user, kind, row(2, 0, "300001"),
+          row(PostDetailType::Monster, row(9, 0), row(row(300001, 3, 0, 8, 9), row(fighter), row(), row(), row())));
+      break;
+    case ReportKind::CollectResult:
+      server::storeReport(user, kind, row(3, 0, 201),
+                          row(PostDetailType::Collect, row(0, row(2, 12345, 0, 0, 30)),
+                              row(user.id, row(201, 4, 70, 80), row(card), row())));
+      break;
+    case ReportKind::BackStreetBattle: {
+      const auto leader = row(user.id, "Ann", "", 1, 2, 10101, 5000, row(1));
+      const auto attackers = row(leader, row(), row(row(row(fighter), row()), noLine, noLine), row(), row(), noLine);
+      const auto gang = row(row(900, 10201, 1, 2, 5, 10, 0, 1, 100), row(901, 10301, 2, 2, 5, 10, 0, 1, 100));
+      server::storeReport(user, kind, row(4, 0, 0, "400001"),
+                          row(PostDetailType::BackStreetAttack, row(0, 25),
+                              row(attackers, row(row(400001, 40, 41, 3, row()), row(gang)), row())));
+      break;
+    }
+    default:
+      server::storeReport(user, kind, row(5, 0, "400001"),
+                          row(PostDetailType::BackStreetRecon, row(),
+                              row(row(400001, 3, 60, 61, 5000000000), row(row(10101, 100), row(10201, 200)), row())));
+      break;
+  }
+}
+
+class HuntReports : public testing::TestWithParam<Filed> {
+ protected:
+  Player player{Account::afterTutorial().with([kind = GetParam().kind](server::User& user) { file(user, kind); })};
+};
+
+TEST_P(HuntReports, TheReportOpensFromItsRowWithItsNamesAndNumbers) {
+  const Filed& filed = GetParam();
+  openBattleTab(player);
+  player.tap("button_info");
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, filed.popup) != nullptr; });
+  player.run(0.5s);
+  EXPECT_EQ(textIn(*shownPopup(player, filed.popup), filed.name), filed.expected);
+  player.screenshot(fmt::format("mail_report_{}", toInt(filed.popup)));
+
+  player.tap("button_delete");
+  player.settle();
+  EXPECT_EQ(shownPopup(player, filed.popup), nullptr);
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Battle).empty()) << "the row leaves";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MailReports, HuntReports,
+    testing::Values(
+        Filed{ReportKind::Raid, PopupId::PostDetailRaid, "num_hp", "25%"},
+        Filed{ReportKind::Monster, PopupId::PostDetailMonster, "text_name", "Hallway Punk"},
+        Filed{ReportKind::CollectResult, PopupId::PostDetailCollect, "num_resource", "+12,345"},
+        Filed{ReportKind::BackStreetBattle, PopupId::PostDetailBackStreetBattle, "text_pos_def", "(X:40/Y:41)"},
+        Filed{ReportKind::BackStreetRecon, PopupId::PostDetailBackStreetRecon, "num_ability_point", "5,000,000,000"}));
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "cards/widgets/full/char_select_cards.h"
+#include "engine/widgets/button.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "school/services/infirmary/game_infirmary_teacher.h"
+#include "school/services/infirmary/infirmary_cells.h"
+#include "support/json.h"
+#include "support/lobby_driver.h"
+#include "ui/framework/lists/game_table_view_ui.h"
+#include "world/map/model/world_affect_manager.h"
+
+namespace {
+
+using Mode = GameInfirmaryTeacher::Mode;
+
+class Infirmary : public testing::Test {
+ protected:
+  Infirmary() { items.Init(); }
+  ~Infirmary() override {
+    items.Init();
+    bonuses().set(WorldAffectType::CureMaxPlus, 0);
+  }
+
+  static WorldAffect& bonuses() { return const_cast<WorldAffect&>(WorldAffectManager::getInstancePtr()->total()); }
+  /// Cards 1 to `count`, in that state.
+  void cards(int count, CardState state, int first = 1) {
+    for (int id = first; id < first + count; ++id)
+      items.LoadCharCard(json(fmt::format("[{}, 10101, 3, 1, 0, 1, 0, {}]", id, static_cast<int>(state))));
+  }
+  GameInfirmaryTeacher& open(int maximum) {
+    bonuses().set(WorldAffectType::CureMaxPlus, static_cast<float>(maximum));
+    auto& screen = driver.open<GameInfirmaryTeacher>(PopupId::SchoolInfirmary);
+    driver.step(2);
+    return screen;
+  }
+  /// The card buttons of the slot table that show a card, top row first.
+  std::vector<GameCharInfirmaryCardBtnUI*> shownCards() {
+    std::vector<GameCharInfirmaryCardBtnUI*> shown;
+    for (engine::Node* node : driver.findAll("node_char_card_1")) {
+      InfirmaryCharAddUI* row = nullptr;
+      for (engine::Node* up = node; up && !row; up = up->parent()) row = dynamic_cast<InfirmaryCharAddUI*>(up);
+      for (int column = 0; row && column < InfirmaryCharAddUI::kColumns; ++column) {
+        if (row->card(column) && row->card(column)->isVisible()) shown.push_back(row->card(column));
+      }
+    }
+    return shown;
+  }
+
+  LobbyDriver driver;
+  ItemManager& items = *ItemManager::getInstancePtr();
+};
+
+TEST_F(Infirmary, WithoutRoomEveryTapIsRefusedAndAutoSelectQueuesNothing) {
+  cards(3, CardState::Injured);
+  GameInfirmaryTeacher& screen = open(0);
+  EXPECT_EQ(screen.mode(), Mode::Waiting);
+  EXPECT_FALSE(screen.SetSelected(items.inventory().characters().front()->m_nIndex));
+  EXPECT_TRUE(driver.lobby().IsOpenMsgPopup(MessageId::InfirmaryFull));
+  driver.lobby().CloseMsgPopup();
+  driver.tap("button_waiting_select");
+  EXPECT_TRUE(screen.queue().ids().empty());
+}
+
+TEST_F(Infirmary, ElevenCardsFillThreeRowsWithTheCuredOnesFirstAndDark) {
+  cards(10, CardState::Injured);
+  cards(1, CardState::BeingCured, 11);
+  GameInfirmaryTeacher& screen = open(4);
+  EXPECT_EQ(screen.mode(), Mode::Curing);
+  const auto shown = shownCards();
+  ASSERT_EQ(shown.size(), 11U);
+  EXPECT_EQ(shown.front()->card()->m_nState, CardState::BeingCured);
+  EXPECT_FALSE(screen.SetSelected(shown.back()->card()->m_nIndex)) << "nothing is chosen while a cure runs";
+  EXPECT_FALSE(driver.lobby().IsOpenMsgPopup(MessageId::InfirmaryFull));
+  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_2"))).substr(0, 3), "1/4");
+  driver.screenshot("infirmary_rows");
+}
+
+TEST_F(Infirmary, TappingACardTogglesItAtTheEndOfTheQueue) {
+  cards(6, CardState::Injured);
+  GameInfirmaryTeacher& screen = open(4);
+  driver.tap("button_waiting_select");
+  ASSERT_EQ(screen.queue().ids().size(), 4U);
+  const auto shown = shownCards();
+  const unsigned first = shown.front()->card()->m_nIndex;
+  driver.tap(static_cast<engine::Node*>(shown.front()->getCardFrameButton()));
+  EXPECT_FALSE(screen.queue().contains(first));
+  driver.tap(static_cast<engine::Node*>(shown.front()->getCardFrameButton()));
+  EXPECT_EQ(screen.queue().ids().back(), first);
+  EXPECT_GT(screen.totals().seconds, 0);
+  EXPECT_EQ(driver.text(screen.get("num", screen.get("button_waiting_recovery"))).size(), 8U);
+}
+
+TEST_F(Infirmary, WithNoCardTheNoticeShowsAndTheCountsAreZero) {
+  GameInfirmaryTeacher& screen = open(5);
+  EXPECT_EQ(screen.mode(), Mode::Idle);
+  EXPECT_TRUE(screen.get("notice")->isVisible());
+  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_1"))).substr(0, 1), "0");
+  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_2"))).substr(0, 3), "0/5");
+}
+
+}  // namespace
