@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "net/requests/guild/network_community.h"
+#include "net/requests/world/network_world.h"
+#include "net/requests/world_move_soldier.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/command_id.h"
 #include "server/account/cards.h"
@@ -94,6 +96,40 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
 }  // namespace
 
 namespace {
+
+TEST(Services, ThePlayersOwnRallyIsCancelledFromItsDetailWhichCloses) {
+  Player player{stationOpen()};
+  joinGuild(player);
+  OtherPlayer target = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(10));
+  target.edit([](server::User& user) { server::placeSchool(user, {kHome.x + 6, kHome.y + 2}); });
+  std::vector<CardId> deck;
+  player.edit([&](server::User& user) { deck = strongest(user, 3); });
+  player.relogin();
+  player.settle();
+  // The rally is called as the city map's rally popup calls it; its own journey is the world's.
+  sWorldMoveSoldier army;
+  army.vecCard = deck;
+  NNetworkWorld::getInstancePtr()->World_Muster_Attack_Send(
+      {static_cast<float>(kHome.x + 6), static_cast<float>(kHome.y + 2)}, army, kMusterWait);
+  player.settle();
+  ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->attackMusters.size(), 1u);
+
+  player.open(PopupId::SchoolStation);
+  player.settle();
+  player.tap("bg_gethering");
+  player.run(1s);
+  player.settle();
+  auto* detail = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::JoinGather);
+  ASSERT_TRUE(detail && detail->isVisible());
+  EXPECT_FALSE(player.sees("button_support"));
+  player.screenshot("services_own_muster");
+  player.tap("button_gethering_cancel");
+  player.settle();
+  player.run(1s);
+  player.settle();
+  EXPECT_FALSE(detail->isVisible());
+  EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->attackMusters.empty());
+}
 
 constexpr DataId kFort = 101;
 constexpr auto kViewChange = 2.5s;
