@@ -137,8 +137,8 @@ void GameInfirmaryTeacher::NpcIngCheck() {
   }
   maximum_ = static_cast<int>(worldBonus(WorldAffectType::CureMaxPlus));
   const std::string& unit = localText("NPC_TRAINNING_COUNT");
-  setText("num", fmt::format("{} {}", injured_.size(), unit), get("text_1"));
-  setText("num", fmt::format("{}/{} {}", curing_.size(), maximum_, unit), get("text_2"));
+  setText("num", fmt::format("{}{}", injured_.size(), unit), get("text_1"));
+  setText("num", fmt::format("{}/{}{}", curing_.size(), maximum_, unit), get("text_2"));
 }
 
 bool GameInfirmaryTeacher::SetSelected(uint32_t localId) {
@@ -166,7 +166,8 @@ void GameInfirmaryTeacher::InjuryWaitUpdate() {
     slots_->ViewReLoadData();
   }
   if (selected_) {
-    selected_->SetTableViewCount(queueRows(), true);
+    // A queue that grows shows its first cell whole; its offset is kept from the bottom, which moves as it grows.
+    selected_->SetTableViewCount(queueRows());
     selected_->ViewReLoadData();
   }
 }
