@@ -5,9 +5,14 @@
 #include "cards/widgets/full/char_select_cards.h"
 #include "engine/core/diagnostics.h"
 #include "engine/widgets/button.h"
+#include "fx/effect_mgr.h"
+#include "lobby/model/guide_manager.h"
+#include "net/connection/network_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
+#include "registry/command_id.h"
+#include "registry/shader_index.h"
 #include "school/services/infirmary/game_infirmary_teacher.h"
 #include "school/services/infirmary/infirmary_cells.h"
 #include "support/json.h"
@@ -125,6 +130,27 @@ TEST_F(Infirmary, AutoSelectShowsTheQueueFromItsFirstCellAndCountsTheInjured) {
   ASSERT_TRUE(table);
   EXPECT_EQ(table->GetOffset().y, table->tableView()->minOffset().y) << "the first cell shows whole, at the top";
   EXPECT_TRUE(table->IsUsedIndex(0));
+}
+
+TEST_F(Infirmary, BeforeTheCureGuideBothCureButtonsAreGreyAndSendNothing) {
+  cards(2, CardState::Injured);
+  GuideManager& guide = *GuideManager::getInstancePtr();
+  const int reached = guide.currentGuide();
+  guide.initNowGuide(guide.locks().cure - 1);
+  items.SetCash(eCashType::Gem, 1000);
+  GameInfirmaryTeacher& screen = open(5);
+  driver.tap("button_waiting_select");
+  ASSERT_EQ(screen.queue().ids().size(), 2U);
+  driver.tap("button_waiting_recovery");
+  driver.tap("button_waiting_complete");
+  driver.step(2);
+  EXPECT_TRUE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::ChrCardRecoverStart)) << "nothing is sent";
+  EXPECT_FALSE(driver.lobby().IsOpenMsgPopup(MessageId::AskUseGems)) << "nor is anything asked about gems";
+  const auto* timed = screen.get<engine::Button>("button_waiting_recovery");
+  EXPECT_EQ(&timed->normalImage().shader()->shader(),
+            &NEffectMgr::getInstancePtr()->GetShaderState(ShaderIndex::DarkGray)->shader());
+
+  guide.initNowGuide(reached);
 }
 
 // A card's item row cannot go missing from a loaded inventory, so the cell is given such a card by hand.

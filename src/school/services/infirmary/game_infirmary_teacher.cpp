@@ -57,7 +57,7 @@ bool GameInfirmaryTeacher::init() {
   waiting_ = get("select_waiting");
   running_ = get("select_ing");
   addBtnFunc("button_waiting_select", &GameInfirmaryTeacher::onAutoSelect, waiting_);
-  addUsedJamBtnFunc("button_waiting_complete", "num", nullptr, waiting_);
+  addBtnFunc("button_waiting_complete", nullptr, waiting_);
   addBtnFunc("button_waiting_recovery", nullptr, waiting_);
   panel_.bind(*this, running_,
               {.time = "num_time_recovery",
@@ -98,9 +98,10 @@ void GameInfirmaryTeacher::setVisible(bool visible) {
 void GameInfirmaryTeacher::bindCureButtons() {
   const GuideManager& guide = *GuideManager::getInstancePtr();
   const bool open = guide.currentGuide() >= guide.locks().cure;
+  // A locked gem button is a plain one without a handler: it asks nothing about gems that it would not spend.
   engine::Button* atOnce = open ? addUsedJamBtnFunc(
                                       "button_waiting_complete", "num", [this] { onAtOnceCure(); }, waiting_)
-                                : addUsedJamBtnFunc("button_waiting_complete", "num", nullptr, waiting_);
+                                : addBtnFunc("button_waiting_complete", nullptr, waiting_);
   engine::Button* timed =
       addBtnFunc("button_waiting_recovery", open ? ButtonHandler{[this] { onCure(); }} : ButtonHandler{}, waiting_);
   for (engine::Button* button : {atOnce, timed})
