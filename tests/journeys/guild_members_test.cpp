@@ -144,12 +144,17 @@ TEST_F(Guild, TheMasterAcceptsOneApplicationRefusesAnotherAndDeportsAMember) {
   ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 2u);
   player.screenshot("guild_applications");
   tapIn(rowWith(bea.id(), &GameGuildMemberJoinCell::applicantId), "button_accept");
-  EXPECT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  // The new member's arrival fills the main page again, which opens its member page on the members.
+  player.waitUntil([&] { return guild().IsMember(bea.id()); });
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
+  tap("button_request");
+  ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
   tapIn(rowWith(cy.id(), &GameGuildMemberJoinCell::applicantId), "button_refuse");
   EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
 
   tap("button_member_list");
-  player.waitUntil([&] { return guild().IsMember(bea.id()); });
   player.run(0.5s);
   auto* member = rowWith(bea.id(), &GameGuildMemberCell::memberId);
   ASSERT_TRUE(member);
@@ -172,6 +177,23 @@ TEST_F(Guild, TheMasterAcceptsOneApplicationRefusesAnotherAndDeportsAMember) {
   player.settle();
   EXPECT_FALSE(guild().IsMember(bea.id()));
   EXPECT_EQ(rows<GameGuildMemberCell>().size(), 1u);
+}
+
+TEST_F(Guild, TheMemberPageOpensOnTheMembersEveryTimeTheGuildIsOpened) {
+  foundGuild(1);
+  const OtherPlayer bea = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(10));
+  bea.send(CommandId::GuildJoin, {{"guild_uid", static_cast<int>(guild().nGuildUid)}});
+  community().Guild_Request_User_Info_Send();
+  player.settle();
+  openMainPage();
+  tap("button_request");
+  ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  leaveGuildPopup();
+  openMainPage();
+  EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
+  EXPECT_EQ(rows<GameGuildMemberCell>().size(), 1u);
+  EXPECT_TRUE(player.sees("button_request"));
+  EXPECT_FALSE(player.sees("button_member_list"));
 }
 
 TEST_F(Guild, LeavingFromTheMemberPopupAsksFirst) {
