@@ -36,6 +36,8 @@ TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
   EXPECT_TRUE(player.sees("text_no_request"));
   EXPECT_EQ(player.text("num_request_now"), "0");
   EXPECT_GE(rows<GameGuildJoinCell>().size(), 4u);
+  // Join levels run from 1, the rivals' guilds' too.
+  EXPECT_EQ(textIn(rowWith(kFreeGuild, &GameGuildJoinCell::guildId), "text_guild_level_condition"), "Lv.1 and up");
   player.screenshot("guild_join");
 
   // A search by name; a second within ten seconds is ignored, one after that goes out.
