@@ -190,6 +190,11 @@ TEST_F(Guild, TheMemberPageOpensOnTheMembersEveryTimeTheGuildIsOpened) {
   openMainPage();
   tap("button_request");
   ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  // A check-in fills the page again, and keeps the way back to the members.
+  tap("button_check");
+  EXPECT_TRUE(player.sees("blacklayer_check"));
+  EXPECT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  EXPECT_TRUE(player.sees("button_member_list"));
   leaveGuildPopup();
   openMainPage();
   EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
