@@ -99,6 +99,7 @@ TEST_F(NpcInfo, AtTheTopLevelNoPriceStaysMarkedAsTooDear) {
 
   setLevel(SchoolNpc::Warehouse, NpcAbilityLine::kMaxLevel);
   screen.SetNpcType(SchoolNpc::Warehouse);
+  driver.screenshot("facilities_info_top_level");
   EXPECT_EQ(colourOf("text_gold", condition), white);
   EXPECT_EQ(colourOf("text_redstone", condition), white);
   EXPECT_EQ(colourOf("num", screen.get("button_complete", condition)), white);
