@@ -59,6 +59,6 @@ void GamePostDetailCollectingPopup::fill() {
   setText("num_level", fmt::format("Lv.{}", collector.fieldLevel));
   setText("num_pos", tileText(collector.tile));
   fillDeckRows(deckRows_, entriesOf(collector.deck), fmt::format("+{}EXP", result.cardExp));
-  setAddNodeSpriteFrame(resourceIcon(result.resourceKind), get("node_icon"));
+  showPicture(resourceIcon(result.resourceKind), get("node_icon"));
   setText("num_resource", plusAmount(result.amount));
 }

@@ -25,3 +25,8 @@ void GamePostDetailReconPopup::fill() {
   const auto* report = currentReport<PostDetailRecon>();
   if (content_ && report) content_->setPostData(*report);
 }
+
+void GamePostDetailReconPopup::showEmpty() {
+  GamePostDetailPopup::showEmpty();
+  if (content_) content_->SetDefDeck({});
+}

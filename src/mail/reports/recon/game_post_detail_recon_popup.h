@@ -19,6 +19,8 @@ class GamePostDetailReconPopup : public GamePostDetailPopup {
 
  protected:
   void fill() override;
+  /// Also hides the defenders, whose stars and levels are not texts.
+  void showEmpty() override;
 
  private:
   engine::ListView* list_ = nullptr;
