@@ -1,5 +1,6 @@
 // The reports of rallies, sieges, scouts and deliveries, opened from the mail box, and the replays of the battles.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -8,6 +9,11 @@
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/text.h"
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
+#include "server/world/city.h"
+#include "support/city_map.h"
+#include "world/map/model/world_records.h"
 #include "support/battle_view.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
@@ -167,6 +173,39 @@ TEST(Reports, AScoutingReportShowsWhatItsLevelReached) {
   for (const char* notice : {"notice_lv3", "notice_lv4", "notice_lv5"}) EXPECT_TRUE(player.sees(notice));
   // Three defenders, one of them of no known kind: no icons and no stars, but its level.
   EXPECT_THAT(shownTexts(player, "number"), testing::ElementsAre("20", "9", "7"));
+}
+
+TEST(Reports, ScoutsSentToARivalFromTheMapReportWhatTheirLevelLetThemSee) {
+  constexpr int kScouting = 4004;
+  Player player{Account::afterTutorial().withCash(eCashType::Gold, 50'000).with([](server::User& user) {
+    server::setResearchLevel(user, kScouting, 1);
+  })};
+  const Vec2 home = ownAvata().tile;
+  Vec2 rivalTile;
+  OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Bea"));
+  rival.edit([&](server::User& user) {
+    const server::Tile near = server::freeTileNear(user.game, {static_cast<int>(home.x), static_cast<int>(home.y)}, 2);
+    server::placeSchool(user, near);
+    rivalTile = {static_cast<float>(near.x), static_cast<float>(near.y)};
+  });
+  openCityMap(player);
+  dynamic_cast<LobbyLayer&>(player.layer()).GetWorldPopupUI(PopupId::WorldRecon, rivalTile, false);
+  player.settle();
+  player.tap("button_recon");
+  player.settle();
+
+  openNewestReport(player, PopupId::PostDetailRecon);
+  player.screenshot("mail_report_scouting_sent");
+  EXPECT_THAT(shownTexts(player, "text_name"), testing::ElementsAre("Bea"));
+  EXPECT_THAT(shownTexts(player, "text_pos"),
+              testing::ElementsAre(fmt::format("(X:{}/Y:{})", static_cast<int>(rivalTile.x),
+                                               static_cast<int>(rivalTile.y))));
+  // The first level names the school and its power; the defenders and all beyond stay hidden.
+  EXPECT_TRUE(player.sees("node_lv1_on"));
+  for (const char* notice : {"notice_lv2", "notice_lv3", "notice_lv4", "notice_lv5"}) {
+    EXPECT_TRUE(player.sees(notice)) << notice;
+  }
+  EXPECT_FALSE(player.sees("node_lv2_on"));
 }
 
 TEST(Reports, ASchoolScoutingReportShowsTheFortItsHolderAndItsLines) {
