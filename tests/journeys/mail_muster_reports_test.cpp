@@ -11,10 +11,8 @@
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
-#include "server/world/city.h"
-#include "support/city_map.h"
-#include "world/map/model/world_records.h"
 #include "support/battle_view.h"
+#include "support/city_map.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -180,14 +178,7 @@ TEST(Reports, ScoutsSentToARivalFromTheMapReportWhatTheirLevelLetThemSee) {
   Player player{Account::afterTutorial().withCash(eCashType::Gold, 50'000).with([](server::User& user) {
     server::setResearchLevel(user, kScouting, 1);
   })};
-  const Vec2 home = ownAvata().tile;
-  Vec2 rivalTile;
-  OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Bea"));
-  rival.edit([&](server::User& user) {
-    const server::Tile near = server::freeTileNear(user.game, {static_cast<int>(home.x), static_cast<int>(home.y)}, 2);
-    server::placeSchool(user, near);
-    rivalTile = {static_cast<float>(near.x), static_cast<float>(near.y)};
-  });
+  const Vec2 rivalTile = addNeighbour(player, Account::afterTutorial().named("Bea"));
   openCityMap(player);
   dynamic_cast<LobbyLayer&>(player.layer()).GetWorldPopupUI(PopupId::WorldRecon, rivalTile, false);
   player.settle();
@@ -197,9 +188,9 @@ TEST(Reports, ScoutsSentToARivalFromTheMapReportWhatTheirLevelLetThemSee) {
   openNewestReport(player, PopupId::PostDetailRecon);
   player.screenshot("mail_report_scouting_sent");
   EXPECT_THAT(shownTexts(player, "text_name"), testing::ElementsAre("Bea"));
-  EXPECT_THAT(shownTexts(player, "text_pos"),
-              testing::ElementsAre(fmt::format("(X:{}/Y:{})", static_cast<int>(rivalTile.x),
-                                               static_cast<int>(rivalTile.y))));
+  EXPECT_THAT(
+      shownTexts(player, "text_pos"),
+      testing::ElementsAre(fmt::format("(X:{}/Y:{})", static_cast<int>(rivalTile.x), static_cast<int>(rivalTile.y))));
   // The first level names the school and its power; the defenders and all beyond stay hidden.
   EXPECT_TRUE(player.sees("node_lv1_on"));
   for (const char* notice : {"notice_lv2", "notice_lv3", "notice_lv4", "notice_lv5"}) {
