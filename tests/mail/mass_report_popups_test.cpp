@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/model/battle_replay.h"
 #include "cards/widgets/square/game_square_char_card.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/text.h"
+#include "events/event_handler.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
 #include "mail/reports/muster/game_post_detail_school_battle_popup.h"
@@ -17,6 +20,7 @@
 #include "mail/reports/transport/game_post_detail_transport_popup.h"
 #include "net/connection/net_user_info.h"
 #include "support/json.h"
+#include "support/lobby_driver.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -279,6 +283,33 @@ TEST_F(MassReportPopups, ADeliveryWithAnUnknownFaceShowsNoneOfTheOneBefore) {
   EXPECT_TRUE(popup.find<Node>("node_char_1")->children().empty());
   EXPECT_TRUE(popup.find<Node>("node_char_2")->children().empty());
   EXPECT_EQ(text(popup, "num_yellowstone"), "+4");
+}
+
+TEST(MassReportReplays, TheRallyAndTheSiegeReplayOnTheirOwnStages) {
+  userInfo().userId = 7;
+  LobbyDriver driver;
+  int replays = 0;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::GoToBattleReplay, eventHandler([&] { ++replays; }));
+  struct Case {
+    int type;
+    PopupId popup;
+    const char* stage;
+  };
+  for (const Case& each : {Case{2, PopupId::PostDetailGathering, "stagedata/AddMode/30VS30.json"},
+                           Case{11, PopupId::PostDetailSchoolBattle, "stagedata/AddMode/30VS30_Occupy.json"}}) {
+    current(massReport(each.type, 7, 2, "", ""));
+    const PostId shown = GamePostManager::getInstancePtr()->m_nCurrentPost;
+    auto& popup = driver.open<CGameUI>(each.popup);
+    popup.setVisible(false);
+    popup.setVisible(true);
+    driver.step();
+    BattleReplay::getInstancePtr()->isFiveOnFive = true;
+    driver.tap("button_replay");
+    EXPECT_EQ(BattleReplay::getInstancePtr()->replayScript().stage, each.stage);
+    EXPECT_EQ(BattleReplay::getInstancePtr()->replayScript().formation, "DefaultFormation");
+    EXPECT_EQ(GamePostManager::getInstancePtr()->m_nCurrentPost, shown);
+  }
+  EXPECT_EQ(replays, 2);
 }
 
 }  // namespace
