@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,7 +29,11 @@ CGameUI& openNewestReport(Player& player, PopupId popup) {
   player.waitFor("button_battle");
   player.tap("button_battle");
   player.settle();
-  player.tap("button_info");
+  // The newest row is the top one, which need not be the first row made.
+  const auto infos = player.findAll("button_info");
+  const auto top = std::ranges::max_element(infos, {}, [](Node* info) { return info->toWorld({}).y; });
+  if (top == infos.end()) throw DriverError("the battle tab has no row with an info button");
+  player.tap(*top);
   player.settle();
   auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
   player.waitUntil([&] {
@@ -144,7 +149,7 @@ TEST_P(MassReplays, EachReplayFightsTheSameBattleAndEndsInTheLobby) {
 INSTANTIATE_TEST_SUITE_P(RallyAndSiege, MassReplays, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Siege" : "Rally"; });
 
-TEST(Reports, TheRallyAndScoutingReportsFitAWideScreen) {
+TEST(Reports, TheRallyReportFitsAWideScreen) {
   Player player{Account::afterTutorial(), {1920, 720}};
   fileMassReport(player, {.viewer = player.id()});
   player.relogin();
@@ -152,6 +157,27 @@ TEST(Reports, TheRallyAndScoutingReportsFitAWideScreen) {
   openNewestReport(player, PopupId::PostDetailGathering);
   EXPECT_TRUE(player.seesText("Copper Lane"));
   player.screenshot("mail_report_rally_wide");
+}
+
+TEST(Reports, TheDeliveryAndScoutingReportsFitAWideScreen) {
+  Player player{Account::afterTutorial(), {1920, 720}};
+  fileReconReport(player, 5);
+  player.relogin();
+  player.settle();
+  openNewestReport(player, PopupId::PostDetailRecon);
+  EXPECT_TRUE(player.seesText("Northgate Tech"));
+  player.screenshot("mail_report_scouting_wide");
+  player.tap("button_exit");
+  player.settle();
+  player.back();
+  player.settle();
+
+  fileTransportReport(player);
+  player.relogin();
+  player.settle();
+  openNewestReport(player, PopupId::PostDetailTransport);
+  EXPECT_TRUE(player.seesText("+1,000,000"));
+  player.screenshot("mail_report_delivery_wide");
 }
 
 TEST(Reports, AScoutingReportShowsWhatItsLevelReached) {
