@@ -127,6 +127,14 @@ TEST_F(MusterReports, ASiegeReportLeavesOutTheFirstSupportersAndTheLoot) {
   EXPECT_THAT(shownTexts(player, "text_player_name_def"), testing::IsEmpty());
   EXPECT_THAT(shownTexts(player, "num_exp_1"), testing::ElementsAre("+120 EXP"));
   EXPECT_THAT(shownTexts(player, "num_gold"), testing::IsEmpty());
+
+  // Deleting closes the report at once; its row leaves with the server's reply.
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  player.tap("button_delete");
+  EXPECT_FALSE(lobby.FindPopupUI(PopupId::PostDetailSchoolBattle)->isVisible());
+  player.settle();
+  player.waitUntil([&] { return !player.sees("button_info"); });
+  EXPECT_TRUE(player.sees("button_battle"));
 }
 
 class MassReplays : public MusterReports, public testing::WithParamInterface<bool> {};
