@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/widgets/button.h"
+#include "guild/popup/game_guild_popup.h"
+#include "guild/popup/guild_pages.h"
+#include "lobby/school/game_lobby_school.h"
+#include "mail/model/game_post_manager.h"
+#include "net/requests/guild/network_community.h"
+#include "registry/school_npc.h"
+#include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "server/account/bag.h"
+#include "server/account/user.h"
+#include "server/mail/mail.h"
+#include "server/school/school.h"
+#include "support/every_screen.h"
+#include "support/facility_ring.h"
+#include "support/mass_reports.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+// Opens every screen that the lobby registers, every page of the guild popup, every button of the HUD and of the
+// staff's rings, at three sizes, and photographs each under shots/every_screen/<size>/. The shots are for looking at;
+// a screen that cannot open, or that misses a node, a picture or a string, fails.
+namespace {
+
+enum class Group { Popups, GuildPages, Hud, Rings, Details };
+
+constexpr GuildId kFreeGuild = 2;  ///< Detention Crew, which anyone may join.
+
+/// A player a few days in: every member of staff met, money and materials to spare, the arena open.
+Account settledIn() {
+  return Account::afterTutorial()
+      .atLevel(12)
+      .withCash(eCashType::Gold, 500000)
+      .withCash(eCashType::Gem, 3000)
+      .withCash(eCashType::RedStone, 10000)
+      .with([](server::User& user) {
+        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+        server::setStaffLevel(user, SchoolNpc::President, 2);
+        for (int material = 0; material < server::kGuildMaterialCount; ++material) {
+          user.bag.add(server::Pocket::GuildMaterial, material, 500);
+        }
+      });
+}
+
+void joinGuild(Player& player) {
+  NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kFreeGuild);
+  player.settle();
+  player.waitForMessage(MessageId::AskGoToGuildMaster);
+  player.cancel();
+  player.settle();
+}
+
+class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size>> {
+ protected:
+  [[nodiscard]] static engine::Size size() { return std::get<1>(GetParam()); }
+
+  void TearDown() override {
+    const char* names[] = {"popups", "guild", "hud", "rings", "details"};
+    tour.writeIdleList(names[static_cast<int>(std::get<0>(GetParam()))]);
+    for (const std::string& button : tour.idle()) std::cout << "does nothing: " << button << '\n';
+  }
+
+  /// The screens that show one thing, reached as a player reaches them, with something to show: a card, a letter, a
+  /// gift and a report of each kind.
+  void showFilledDetails() {
+    const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Bea"));
+    pen.send(CommandId::MsgSend,
+             {{"nick", "Ann"}, {"title", "Rally"}, {"msg", "Meet at the gate at noon."}, {"category", 0}});
+    player.edit([](server::User& user) {
+      server::storeGift(user,
+                        {.kind = GiftKind::Operator,
+                         .goods = {{eReward::Gold, 0, 5000}, {eReward::Gem, 0, 30}, {eReward::RedStone, 0, 1200}}});
+    });
+    player.relogin();
+
+    GamePostManager& mail = *GamePostManager::getInstancePtr();
+    ASSERT_EQ(mail.posts(ePostTabType::Gift).size(), 1u);
+    const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
+    mail.m_nCurrentPost = gift;
+    mail.getPostDetail(gift);
+    player.settle();
+    player.waitFor("button_reward");
+    player.run(0.5s);
+    tour.shoot("1015_gift");
+    tour.closeAll();
+
+    player.tap("button_mailbox");
+    player.settle();
+    player.waitFor("button_message");
+    player.tap("button_message");
+    player.settle();
+    player.waitForText("Rally");
+    tour.shoot("1012_letters");
+    player.tap("button_info");
+    player.settle();
+    player.waitFor("text_mail_message");
+    player.run(0.5s);
+    tour.shoot("1014_letter");
+    tour.closeAll();
+
+    player.tap("button_management");
+    player.settle();
+    player.run(0.5s);
+    player.tap("button_level_up");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1022_card");
+    player.back();
+    player.settle();
+    player.tap("button_inchant");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1023_card");
+    tour.closeAll();
+
+    const std::tuple<PopupId, std::function<void()>> reports[] = {
+        {PopupId::PostDetailGathering, [&] { fileMassReport(player, {.viewer = player.id()}); }},
+        {PopupId::PostDetailSchoolBattle, [&] { fileMassReport(player, {.school = true, .viewer = player.id()}); }},
+        {PopupId::PostDetailRecon, [&] { fileReconReport(player, 5); }},
+        {PopupId::PostDetailSchoolRecon, [&] { fileSchoolReconReport(player); }},
+        {PopupId::PostDetailTransport, [&] { fileTransportReport(player); }},
+    };
+    for (const auto& [popup, file] : reports) {
+      SCOPED_TRACE(fmt::format("report {}", toInt(popup)));
+      file();
+      player.relogin();
+      player.settle();
+      openNewestReport(player, popup);
+      tour.shoot(fmt::format("{}_report", toInt(popup)));
+      tour.closeAll();
+    }
+  }
+
+  Player player{settledIn(), size()};
+  ScreenTour tour{player, size()};
+};
+
+TEST_P(EveryScreen, Shows) {
+  auto& lobby = tour.lobby();
+  switch (std::get<0>(GetParam())) {
+    case Group::Popups: {
+      joinGuild(player);
+      tour.shoot("lobby");
+      for (const auto& [id, factory] : lobbyScreens().popups) {
+        SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
+        tour.closeAll();
+        lobby.GetPopupUI(id);
+        player.settle();
+        player.run(0.6s);
+        tour.shoot(std::to_string(toInt(id)));
+      }
+      break;
+    }
+    case Group::GuildPages: {
+      tour.shoot("guild_entry");
+      joinGuild(player);
+      auto* popup = lobby.open<GameGuildPopup>(PopupId::Guild);
+      ASSERT_NE(popup, nullptr);
+      for (int page = 0; page < GuildPageMakers::kPageCount; ++page) {
+        popup->ChildShow(page);
+        player.settle();
+        player.run(0.5s);
+        tour.shoot(fmt::format("guild_page_{}", page));
+      }
+      break;
+    }
+    case Group::Hud: {
+      const auto buttons = visibleButtons(*lobby.GetLobbyHudUI());
+      ASSERT_FALSE(buttons.empty());
+      for (size_t index = 0; index < buttons.size(); ++index) {
+        tour.closeAll();
+        const auto now = visibleButtons(*lobby.GetLobbyHudUI());
+        if (index >= now.size()) break;
+        engine::Node* button = now[index];
+        SCOPED_TRACE(button->path());
+        tour.press(*button, fmt::format("hud_{:02}_{}", index, button->name()));
+      }
+      break;
+    }
+    case Group::Rings: {
+      for (int npc = 0; npc < kSchoolNpcCount; ++npc) {
+        tour.closeAll();
+        auto& ring = openRing(player, SchoolNpc{npc});
+        const int count = static_cast<int>(ring.ring().size());
+        tour.shoot(fmt::format("ring_{}", npc));
+        for (int position = 1; position <= count; ++position) {
+          tour.closeAll();
+          auto& again = openRing(player, SchoolNpc{npc});
+          tour.press(*static_cast<engine::Node*>(again.widget(position - 1)->button()),
+                     fmt::format("ring_{}_{}", npc, position));
+        }
+      }
+      break;
+    }
+    case Group::Details: showFilledDetails(); break;
+  }
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Group, engine::Size>>& info) {
+  const char* groups[] = {"Popups", "GuildPages", "Hud", "Rings", "Details"};
+  const auto [group, size] = info.param;
+  return fmt::format("{}_{}x{}", groups[static_cast<int>(group)], static_cast<int>(size.width),
+                     static_cast<int>(size.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
+                         testing::Combine(testing::Values(Group::Popups, Group::GuildPages, Group::Hud, Group::Rings,
+                                                          Group::Details),
+                                          testing::ValuesIn(everyScreenSize())),
+                         nameOf);
+
+}  // namespace
