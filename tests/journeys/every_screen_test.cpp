@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "battle/actors/fighter/character.h"
 #include "engine/widgets/button.h"
 #include "guild/popup/game_guild_popup.h"
 #include "guild/popup/guild_pages.h"
@@ -31,7 +35,9 @@
 // a screen that cannot open, or that misses a node, a picture or a string, fails.
 namespace {
 
-enum class Group { Popups, GuildPages, Hud, Rings, Details };
+/// The popups are shot in two halves, below and from `kSecondHalf`, to run side by side.
+enum class Group { Popups, MorePopups, GuildPages, Hud, Rings, Details };
+constexpr PopupId kSecondHalf = PopupId::PostDetailBattle;
 
 constexpr GuildId kFreeGuild = 2;  ///< Detention Crew, which anyone may join.
 
@@ -64,9 +70,25 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
   [[nodiscard]] static engine::Size size() { return std::get<1>(GetParam()); }
 
   void TearDown() override {
-    const char* names[] = {"popups", "guild", "hud", "rings", "details"};
+    const char* names[] = {"popups", "more_popups", "guild", "hud", "rings", "details"};
     tour.writeIdleList(names[static_cast<int>(std::get<0>(GetParam()))]);
     for (const std::string& button : tour.idle()) std::cout << "does nothing: " << button << '\n';
+  }
+
+  /// On a wide screen the school's far ends take more drags than `openRing` makes.
+  GameSchoolNpcButtonPopup& reachRing(SchoolNpc npc) {
+    try {
+      return openRing(player, npc);
+    } catch (const std::runtime_error&) {
+      auto& school = dynamic_cast<GameLobbySchool&>(*tour.lobby().GetLobbyLayerUI());
+      const float middle = size().width / 2;
+      for (int drags = 0; drags < 6; ++drags) {
+        const float x = school.staff(npc)->toWorld({}).x;
+        player.drag({700, 160}, {700 + std::clamp(middle - x, -500.f, 500.f), 160});
+        player.run(0.5s);
+      }
+      return openRing(player, npc);
+    }
   }
 
   /// The screens that show one thing, reached as a player reaches them, with something to show: a card, a letter, a
@@ -122,6 +144,28 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     tour.shoot("1023_card");
     tour.closeAll();
 
+    player.open(PopupId::PlayerInfo);
+    player.tap("button_skill_change");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1029_deck");
+    tour.closeAll();
+    player.open(PopupId::PlayerInfo);
+    player.tap("button_tap_juwel");
+    player.step(2);
+    player.tap("button_juwel_change");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1030_deck");
+    tour.closeAll();
+
+    player.open(PopupId::Shop);
+    player.tap("button_purchase_2");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1021_goods");
+    tour.closeAll();
+
     const std::tuple<PopupId, std::function<void()>> reports[] = {
         {PopupId::PostDetailGathering, [&] { fileMassReport(player, {.viewer = player.id()}); }},
         {PopupId::PostDetailSchoolBattle, [&] { fileMassReport(player, {.school = true, .viewer = player.id()}); }},
@@ -147,10 +191,13 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
 TEST_P(EveryScreen, Shows) {
   auto& lobby = tour.lobby();
   switch (std::get<0>(GetParam())) {
-    case Group::Popups: {
+    case Group::Popups:
+    case Group::MorePopups: {
+      const bool second = std::get<0>(GetParam()) == Group::MorePopups;
       joinGuild(player);
-      tour.shoot("lobby");
+      if (!second) tour.shoot("lobby");
       for (const auto& [id, factory] : lobbyScreens().popups) {
+        if ((toInt(id) >= toInt(kSecondHalf)) != second) continue;
         SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
         tour.closeAll();
         lobby.GetPopupUI(id);
@@ -189,12 +236,12 @@ TEST_P(EveryScreen, Shows) {
     case Group::Rings: {
       for (int npc = 0; npc < kSchoolNpcCount; ++npc) {
         tour.closeAll();
-        auto& ring = openRing(player, SchoolNpc{npc});
+        auto& ring = reachRing(SchoolNpc{npc});
         const int count = static_cast<int>(ring.ring().size());
         tour.shoot(fmt::format("ring_{}", npc));
         for (int position = 1; position <= count; ++position) {
           tour.closeAll();
-          auto& again = openRing(player, SchoolNpc{npc});
+          auto& again = reachRing(SchoolNpc{npc});
           tour.press(*static_cast<engine::Node*>(again.widget(position - 1)->button()),
                      fmt::format("ring_{}_{}", npc, position));
         }
@@ -206,15 +253,15 @@ TEST_P(EveryScreen, Shows) {
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Group, engine::Size>>& info) {
-  const char* groups[] = {"Popups", "GuildPages", "Hud", "Rings", "Details"};
+  const char* groups[] = {"Popups", "MorePopups", "GuildPages", "Hud", "Rings", "Details"};
   const auto [group, size] = info.param;
   return fmt::format("{}_{}x{}", groups[static_cast<int>(group)], static_cast<int>(size.width),
                      static_cast<int>(size.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
-                         testing::Combine(testing::Values(Group::Popups, Group::GuildPages, Group::Hud, Group::Rings,
-                                                          Group::Details),
+                         testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::GuildPages,
+                                                          Group::Hud, Group::Rings, Group::Details),
                                           testing::ValuesIn(everyScreenSize())),
                          nameOf);
 
