@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "guild/popup/game_guild_popup.h"
 #include "guild/popup/guild_pages.h"
+#include "lobby/popups/game_rank_popup.h"
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
 #include "net/requests/guild/network_community.h"
@@ -73,6 +74,15 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     const char* names[] = {"popups", "more_popups", "guild", "hud", "rings", "details"};
     tour.writeIdleList(names[static_cast<int>(std::get<0>(GetParam()))]);
     for (const std::string& button : tour.idle()) std::cout << "does nothing: " << button << '\n';
+  }
+
+  void tapTopmost(std::string_view button) {
+    const auto all = player.findAll(button);
+    const auto top = std::ranges::max_element(all, {}, [](engine::Node* node) { return node->toWorld({}).y; });
+    ASSERT_NE(top, all.end()) << button;
+    player.tap(*top);
+    player.settle();
+    player.run(0.5s);
   }
 
   /// On a wide screen the school's far ends take more drags than `openRing` makes.
@@ -164,6 +174,25 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     player.settle();
     player.run(0.5s);
     tour.shoot("1021_goods");
+    tour.closeAll();
+
+    player.open(PopupId::ArenaRank);
+    player.run(0.5s);
+    tapTopmost("button_deck_info");
+    tour.shoot("1035_opponent");
+    tour.closeAll();
+
+    auto& ranking = dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank));
+    ranking.SetRankType(GameRankPopup::Tab::Players);
+    player.settle();
+    tapTopmost("button_deck_info");
+    tour.shoot("1058_player");
+    player.tap("button_exit");
+    player.run(0.5s);
+    player.tap("button_tap_guild");
+    player.settle();
+    tapTopmost("button_guild_info");
+    tour.shoot("1059_guild");
     tour.closeAll();
 
     const std::tuple<PopupId, std::function<void()>> reports[] = {
