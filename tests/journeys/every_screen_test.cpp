@@ -24,6 +24,7 @@
 #include "server/account/user.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
+#include "support/city_map.h"
 #include "support/every_screen.h"
 #include "support/facility_ring.h"
 #include "support/mass_reports.h"
@@ -37,7 +38,7 @@
 namespace {
 
 /// The popups are shot in two halves, below and from `kSecondHalf`, to run side by side.
-enum class Group { Popups, MorePopups, GuildPages, Hud, Rings, Details };
+enum class Group { Popups, MorePopups, GuildPages, Hud, CityHud, Rings, Details };
 constexpr PopupId kSecondHalf = PopupId::PostDetailBattle;
 
 constexpr GuildId kFreeGuild = 2;  ///< Detention Crew, which anyone may join.
@@ -71,9 +72,25 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
   [[nodiscard]] static engine::Size size() { return std::get<1>(GetParam()); }
 
   void TearDown() override {
-    const char* names[] = {"popups", "more_popups", "guild", "hud", "rings", "details"};
+    const char* names[] = {"popups", "more_popups", "guild", "hud", "city_hud", "rings", "details"};
     tour.writeIdleList(names[static_cast<int>(std::get<0>(GetParam()))]);
     for (const std::string& button : tour.idle()) std::cout << "does nothing: " << button << '\n';
+  }
+
+  /// The HUD's buttons, and the top bar's when it stands apart.
+  [[nodiscard]] std::vector<engine::Node*> hudButtons() const {
+    auto& lobby = tour.lobby();
+    auto buttons = visibleButtons(*lobby.GetLobbyHudUI());
+    const auto inHud = [&](const engine::Node* node) {
+      for (; node; node = node->parent()) {
+        if (node == lobby.GetLobbyHudUI()) return true;
+      }
+      return false;
+    };
+    if (lobby.topBar() && !inHud(lobby.topBar())) {
+      for (engine::Node* button : visibleButtons(*lobby.topBar())) buttons.push_back(button);
+    }
+    return buttons;
   }
 
   void tapTopmost(std::string_view button) {
@@ -249,16 +266,24 @@ TEST_P(EveryScreen, Shows) {
       }
       break;
     }
-    case Group::Hud: {
-      const auto buttons = visibleButtons(*lobby.GetLobbyHudUI());
+    case Group::Hud:
+    case Group::CityHud: {
+      const bool city = std::get<0>(GetParam()) == Group::CityHud;
+      const std::string prefix = city ? "city_hud" : "hud";
+      if (city) {
+        tour.setHome(LobbyView::World);
+        openCityMap(player);
+        tour.shoot("city_map");
+      }
+      const auto buttons = hudButtons();
       ASSERT_FALSE(buttons.empty());
       for (size_t index = 0; index < buttons.size(); ++index) {
         tour.closeAll();
-        const auto now = visibleButtons(*lobby.GetLobbyHudUI());
+        const auto now = hudButtons();
         if (index >= now.size()) break;
         engine::Node* button = now[index];
         SCOPED_TRACE(button->path());
-        tour.press(*button, fmt::format("hud_{:02}_{}", index, button->name()));
+        tour.press(*button, fmt::format("{}_{:02}_{}", prefix, index, button->name()));
       }
       break;
     }
@@ -282,7 +307,7 @@ TEST_P(EveryScreen, Shows) {
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Group, engine::Size>>& info) {
-  const char* groups[] = {"Popups", "MorePopups", "GuildPages", "Hud", "Rings", "Details"};
+  const char* groups[] = {"Popups", "MorePopups", "GuildPages", "Hud", "CityHud", "Rings", "Details"};
   const auto [group, size] = info.param;
   return fmt::format("{}_{}x{}", groups[static_cast<int>(group)], static_cast<int>(size.width),
                      static_cast<int>(size.height));
@@ -290,7 +315,7 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<Group, engine::Size>>
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
                          testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::GuildPages,
-                                                          Group::Hud, Group::Rings, Group::Details),
+                                                          Group::Hud, Group::CityHud, Group::Rings, Group::Details),
                                           testing::ValuesIn(everyScreenSize())),
                          nameOf);
 

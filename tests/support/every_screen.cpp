@@ -13,6 +13,7 @@
 #include "registry/popup_id.h"
 #include "support/city_map.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/screen/game_world_map.h"
 
 namespace {
 
@@ -62,8 +63,11 @@ void ScreenTour::closeAll() {
     player_.settle();
     player_.run(0.3s);
   }
-  if (!dynamic_cast<const GameLobbySchool*>(lobby().GetLobbyLayerUI())) {
-    lobby().ChangeLobbyLayerUI(LobbyView::School, false);
+  const CGameUI* view = lobby().GetLobbyLayerUI();
+  const bool home = home_ == LobbyView::World ? dynamic_cast<const GameWorldMap*>(view) != nullptr
+                                              : dynamic_cast<const GameLobbySchool*>(view) != nullptr;
+  if (!home) {
+    lobby().ChangeLobbyLayerUI(home_, false);
     player_.run(kViewChange);
     player_.settle();
   }
@@ -83,6 +87,16 @@ ScreenTour::Look ScreenTour::look() const {
 void ScreenTour::press(engine::Node& button, std::string_view what) {
   const Look before = look();
   player_.takeCommands();
+  if (button.name() == "button_tooltip") {
+    // A tooltip shows while the finger stays.
+    bool shown = false;
+    player_.hold(&button, 0.6s, [&] {
+      shoot(what);
+      shown = look().words != before.words;
+    });
+    if (!shown) idle_.emplace_back(what);
+    return;
+  }
   player_.tap(&button);
   player_.settle();
   player_.run(1s);

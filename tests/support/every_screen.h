@@ -18,11 +18,12 @@ class ScreenTour {
   [[nodiscard]] LobbyLayer& lobby() const;
 
   void shoot(std::string_view what);
-  /// Closes every popup and message box, and brings the school view back.
+  /// Closes every popup and message box, and brings the home view back: the school, or the city map.
   void closeAll();
+  void setHome(LobbyView view) { home_ = view; }
 
-  /// Taps the button and lets what it opens come to rest. When nothing on the screen changed, no popup opened and no
-  /// command went out, it counts as a button that does nothing.
+  /// Taps the button and lets what it opens come to rest; a tooltip's button is held, and shot while held. When nothing
+  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing.
   void press(engine::Node& button, std::string_view what);
 
   [[nodiscard]] const std::vector<std::string>& idle() const { return idle_; }
@@ -40,6 +41,7 @@ class ScreenTour {
 
   Player& player_;
   engine::Size size_;
+  LobbyView home_ = LobbyView::School;
   std::vector<std::string> idle_;
 };
 
