@@ -90,9 +90,10 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
   if (button.name() == "button_tooltip") {
     // A tooltip shows while the finger stays.
     bool shown = false;
+    const auto texts = player_.texts();
     player_.hold(&button, 0.6s, [&] {
       shoot(what);
-      shown = look().words != before.words;
+      shown = player_.texts().size() > texts.size();
     });
     if (!shown) idle_.emplace_back(what);
     return;
