@@ -264,6 +264,12 @@ TEST_P(EveryScreen, Shows) {
         player.run(0.5s);
         tour.shoot(fmt::format("guild_page_{}", page));
       }
+      popup->ChildShow(GuildPageMakers::Main);
+      player.settle();
+      player.tap("button_give");
+      player.settle();
+      player.run(0.5s);
+      tour.shoot("1008_donate");
       break;
     }
     case Group::Hud:
