@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -37,9 +38,9 @@
 // a screen that cannot open, or that misses a node, a picture or a string, fails.
 namespace {
 
-/// The popups are shot in two halves, below and from `kSecondHalf`, to run side by side.
-enum class Group { Popups, MorePopups, GuildPages, Hud, CityHud, Rings, Details };
-constexpr PopupId kSecondHalf = PopupId::PostDetailBattle;
+/// The popups are shot in three bands of ids, from these, to run side by side.
+enum class Group { Popups, MorePopups, LastPopups, GuildPages, Hud, CityHud, Rings, Details };
+constexpr PopupId kBands[] = {PopupId::None, PopupId::Chat, PopupId::PostDetailBattle};
 
 constexpr GuildId kFreeGuild = 2;  ///< Detention Crew, which anyone may join.
 
@@ -72,7 +73,7 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
   [[nodiscard]] static engine::Size size() { return std::get<1>(GetParam()); }
 
   void TearDown() override {
-    const char* names[] = {"popups", "more_popups", "guild", "hud", "city_hud", "rings", "details"};
+    const char* names[] = {"popups", "more_popups", "last_popups", "guild", "hud", "city_hud", "rings", "details"};
     tour.writeIdleList(names[static_cast<int>(std::get<0>(GetParam()))]);
     for (const std::string& button : tour.idle()) std::cout << "does nothing: " << button << '\n';
   }
@@ -238,12 +239,15 @@ TEST_P(EveryScreen, Shows) {
   auto& lobby = tour.lobby();
   switch (std::get<0>(GetParam())) {
     case Group::Popups:
-    case Group::MorePopups: {
-      const bool second = std::get<0>(GetParam()) == Group::MorePopups;
+    case Group::MorePopups:
+    case Group::LastPopups: {
+      const int band = static_cast<int>(std::get<0>(GetParam()));
+      const int from = toInt(kBands[band]);
+      const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
       joinGuild(player);
-      if (!second) tour.shoot("lobby");
+      if (band == 0) tour.shoot("lobby");
       for (const auto& [id, factory] : lobbyScreens().popups) {
-        if ((toInt(id) >= toInt(kSecondHalf)) != second) continue;
+        if (toInt(id) < from || toInt(id) >= to) continue;
         SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
         tour.closeAll();
         lobby.GetPopupUI(id);
@@ -313,15 +317,16 @@ TEST_P(EveryScreen, Shows) {
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Group, engine::Size>>& info) {
-  const char* groups[] = {"Popups", "MorePopups", "GuildPages", "Hud", "CityHud", "Rings", "Details"};
+  const char* groups[] = {"Popups", "MorePopups", "LastPopups", "GuildPages", "Hud", "CityHud", "Rings", "Details"};
   const auto [group, size] = info.param;
   return fmt::format("{}_{}x{}", groups[static_cast<int>(group)], static_cast<int>(size.width),
                      static_cast<int>(size.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
-                         testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::GuildPages,
-                                                          Group::Hud, Group::CityHud, Group::Rings, Group::Details),
+                         testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::LastPopups,
+                                                          Group::GuildPages, Group::Hud, Group::CityHud, Group::Rings,
+                                                          Group::Details),
                                           testing::ValuesIn(everyScreenSize())),
                          nameOf);
 
