@@ -323,6 +323,28 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<Group, engine::Size>>
                      static_cast<int>(size.height));
 }
 
+// Closing the chat once left its title, and the way back, on the bar over the screen beneath.
+TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
+  Player player{Account::afterTutorial()};
+  player.tap("bg_chat");
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(player.text("text_popup_title_name"), "Chat");
+  player.back();
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.sees("text_player_name")) << "the school shows the player on the bar";
+  EXPECT_FALSE(player.sees("text_popup_title_name"));
+
+  player.open(PopupId::Quest);
+  player.tap("bg_chat");
+  player.settle();
+  player.back();
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(player.text("text_popup_title_name"), "Quests");
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
                          testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::LastPopups,
                                                           Group::GuildPages, Group::Hud, Group::CityHud, Group::Rings,
