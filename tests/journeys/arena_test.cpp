@@ -15,6 +15,7 @@
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
+#include "engine/render/draw_list.h"
 #include "engine/widgets/button.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -132,6 +133,10 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   ASSERT_GT(tickets, 0);
   player.tap("button_battle_start");
   player.run(0.6s);
+  auto* versus = findIn<GameArenaVersus>(player.layer());
+  ASSERT_NE(versus, nullptr);
+  EXPECT_TRUE(versus->isVisible()) << "the intro plays before the fight";
+  EXPECT_EQ(player.sceneType(), SceneType::Lobby);
   player.screenshot("arena_versus");
   player.waitForScene(SceneType::ArenaPlay, 60s);
   EXPECT_EQ(player.cash(eCashType::ArenaTicket), tickets - 1);
@@ -246,6 +251,33 @@ TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
   EXPECT_EQ(saved().size(), 15u);
 }
 
+/// Where an effect leaves visible ink on the frame, in frame units.
+engine::Rect drawnBounds(engine::Node& effect, engine::Size frame) {
+  engine::DrawList list;
+  list.begin(frame);
+  effect.draw(list, effect.worldTransform());
+  engine::Rect bounds;
+  for (const auto& vertex : list.vertices()) {
+    if (vertex.color.a > 0) bounds = bounds.united({vertex.position.x, vertex.position.y, 0.01f, 0.01f});
+  }
+  return bounds;
+}
+
+/// The verdict's lettering and the tier's medal stand apart, and both inside the window.
+void expectVerdictClearOfTheTier(Player& player, GameArenaResultUI& result, engine::Size frame) {
+  player.run(2s);
+  ASSERT_NE(result.resultEffect(), nullptr);
+  ASSERT_NE(result.tierEffect(), nullptr);
+  const engine::Rect verdict = drawnBounds(*result.resultEffect(), frame);
+  const engine::Rect tier = drawnBounds(*result.tierEffect(), frame);
+  ASSERT_FALSE(verdict.empty());
+  ASSERT_FALSE(tier.empty());
+  EXPECT_FALSE(verdict.intersects(tier)) << "verdict y " << verdict.y << "-" << verdict.maxY() << ", tier y " << tier.y
+                                         << "-" << tier.maxY();
+  const engine::Rect window{0, 0, frame.width, frame.height};
+  EXPECT_EQ(verdict.intersection(window), verdict) << "the verdict stays inside the window";
+}
+
 /// Fights until the result shows; returns it.
 GameArenaResultUI* fightToTheResult(Player& player) {
   player.waitForScene(SceneType::ArenaPlay, 60s);
@@ -276,6 +308,7 @@ TEST(Arena, AFightNextToATierEdgeShowsTheTierAndAFightAgainStaysInTheArena) {
   ASSERT_NE(result->tierEffect(), nullptr);
   EXPECT_TRUE(result->tierEffect()->isVisible());
   player.screenshot("arena_result_tier");
+  expectVerdictClearOfTheTier(player, *result, {1280, 720});
 
   player.tap("button_battle_info");
   player.run(1.5s);
@@ -310,6 +343,23 @@ TEST(Arena, AFightNextToATierEdgeShowsTheTierAndAFightAgainStaysInTheArena) {
   player.settle();
   EXPECT_NE(shownPopup<GameArenaRankUI>(player, PopupId::ArenaRank), nullptr);
   player.screenshot("arena_back_from_fight");
+}
+
+TEST(Arena, AWideWindowShowsTheIntroAndTheResultWithItsTier) {
+  Player player{playerAtATierEdge(), {1920, 720}};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_battle_start");
+  player.run(0.6s);
+  player.screenshot("arena_versus_wide");
+  GameArenaResultUI* result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->tierChange().kind, ArenaTierChange::Kind::Down);
+  player.screenshot("arena_result_tier_wide");
+  expectVerdictClearOfTheTier(player, *result, {1920, 720});
+  player.tap("button_battle_info");
+  player.run(1.5s);
+  player.screenshot("arena_statistics_wide");
 }
 
 TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
