@@ -17,6 +17,7 @@
 #include "data/records/messages.h"
 #include "engine/render/draw_list.h"
 #include "engine/widgets/button.h"
+#include "net/requests/arena/network_arena.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "server/account/user.h"
@@ -187,6 +188,7 @@ TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
   player.tap("button_cancel");
   player.step(2);
   EXPECT_EQ(shownSlots(*popup), std::vector<CardId>(15, 0));
+  EXPECT_EQ(player.text("num_battle_point"), "0") << "an empty team has no battle point";
   player.tap("button_auto_select");
   player.step(2);
   std::vector<CardId> best;
@@ -249,6 +251,29 @@ TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
   EXPECT_FALSE(popup->isVisible());
   EXPECT_EQ(saved().front(), 0u) << "its OK saves the team";
   EXPECT_EQ(saved().size(), 15u);
+}
+
+TEST_F(ArenaDeck, NewArenaInformationKeepsTheMovesNotYetSaved) {
+  player.tap("button_arena");
+  player.settle();
+  GameArenaDeckPopup* popup = open();
+  ASSERT_NE(popup, nullptr);
+  std::vector<CardId> moved = shownSlots(*popup);
+  ASSERT_NE(moved.front(), 0u);
+  player.tap(shownWidgets<GameArenaDeckSettingSlotSquare>(*popup).front()->getCardFrameButton());
+  player.step(2);
+  moved.front() = 0;
+  ASSERT_EQ(shownSlots(*popup), moved);
+  const std::string points = player.text("num_battle_point");
+
+  player.takeCommands();
+  NNetworkArena::Arena_info_Send();
+  player.settle();
+  ASSERT_EQ(requestsOf(player, "arena_info"), 1);
+  EXPECT_EQ(shownSlots(*popup), moved) << "the week's news leaves the team as the player left it";
+  EXPECT_EQ(player.text("num_battle_point"), points);
+  player.back();
+  player.waitForMessage(MessageId::AskSaveDeck);
 }
 
 /// Where an effect leaves visible ink on the frame, in frame units.
