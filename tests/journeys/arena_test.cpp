@@ -105,6 +105,8 @@ TEST(Arena, TheRankingScreenAsksOncePerListAndOpensTheHelpAndAnOpponent) {
     };
     search(*arena);
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->get("num_rank")->isVisible()) << "the place shows also beside a medal";
+    EXPECT_EQ(player.text(first->get("num_rank")), "1");
     player.tap(first->get("button_deck_info"));
     player.settle();
     auto* detail = shownPopup<GameArenaDetailPopup>(player, PopupId::ArenaDetail);
