@@ -379,6 +379,17 @@ TEST(Arena, AWideWindowShowsTheIntroAndTheResultWithItsTier) {
   player.tap("button_battle_start");
   player.run(0.6s);
   player.screenshot("arena_versus_wide");
+  {
+    auto* versus = findIn<GameArenaVersus>(player.layer());
+    ASSERT_NE(versus, nullptr);
+    const engine::Rect window{0, 0, 1920, 720};
+    for (const char* name : {"text_my_name", "text_enemy_name"}) {
+      const engine::Rect drawn = versus->get(name)->worldBounds();
+      ASSERT_FALSE(drawn.empty()) << name;
+      EXPECT_EQ(drawn.intersection(window), drawn)
+          << name << " stands inside the window: y " << drawn.y << "-" << drawn.maxY();
+    }
+  }
   GameArenaResultUI* result = fightToTheResult(player);
   ASSERT_NE(result, nullptr);
   ASSERT_EQ(result->tierChange().kind, ArenaTierChange::Kind::Down);
