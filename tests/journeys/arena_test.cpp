@@ -156,14 +156,21 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   player.screenshot("arena_statistics");
 }
 
+/// Opens the arena team popup from the ranking screen, and the ranking screen first when `fromTheLobby`.
+GameArenaDeckPopup* openTeam(Player& player, bool fromTheLobby = true) {
+  if (fromTheLobby) {
+    player.tap("button_arena");
+    player.settle();
+  }
+  player.tap("button_deck_setting");
+  player.settle();
+  return shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+}
+
 /// The arena team popup, opened from the ranking screen.
 class ArenaDeck : public testing::Test {
  protected:
-  GameArenaDeckPopup* open() {
-    player.tap("button_deck_setting");
-    player.settle();
-    return shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
-  }
+  GameArenaDeckPopup* open() { return openTeam(player, false); }
 
   std::vector<CardId> shownSlots(GameArenaDeckPopup& popup) const {
     const auto& slots = popup.slots().slots().all();
@@ -176,9 +183,7 @@ class ArenaDeck : public testing::Test {
 };
 
 TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
-  player.tap("button_arena");
-  player.settle();
-  GameArenaDeckPopup* popup = open();
+  GameArenaDeckPopup* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->openSlotCount(), 5);
   for (GameArenaDeckSettingCharCard* card : shownWidgets<GameArenaDeckSettingCharCard>(*popup)) {
@@ -215,9 +220,7 @@ TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
 }
 
 TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
-  player.tap("button_arena");
-  player.settle();
-  GameArenaDeckPopup* popup = open();
+  GameArenaDeckPopup* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   const std::vector<CardId> before = shownSlots(*popup);
   ASSERT_NE(before.front(), 0u);
@@ -256,9 +259,7 @@ TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
 }
 
 TEST_F(ArenaDeck, NewArenaInformationKeepsTheMovesNotYetSaved) {
-  player.tap("button_arena");
-  player.settle();
-  GameArenaDeckPopup* popup = open();
+  GameArenaDeckPopup* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   std::vector<CardId> moved = shownSlots(*popup);
   ASSERT_NE(moved.front(), 0u);
@@ -424,11 +425,7 @@ TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
 
 TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
   Player player{arenaPlayer(), {1920, 720}};
-  player.tap("button_arena");
-  player.settle();
-  player.tap("button_deck_setting");
-  player.settle();
-  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  auto* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   player.screenshot("arena_deck_wide");
   player.tap("button_ViewSortList");
@@ -451,13 +448,7 @@ class ArenaDeckTouches : public testing::Test {
   static constexpr DataId kJun = 10101;
   static constexpr DataId kRoxy = 10701;
 
-  ArenaDeckTouches() {
-    player.tap("button_arena");
-    player.settle();
-    player.tap("button_deck_setting");
-    player.settle();
-    popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
-  }
+  ArenaDeckTouches() : popup{openTeam(player)} {}
 
   template <class Widget>
   void tapCard(CardId id, int times = 1) {
@@ -520,11 +511,7 @@ TEST(Arena, AnExpertHasTenOpenSlotsAndTheAutomaticSelectionLeavesTheRestAlone) {
     user.cards.add(10701, 1);
     user.cards.add(10101, 1);
   })};
-  player.tap("button_arena");
-  player.settle();
-  player.tap("button_deck_setting");
-  player.settle();
-  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  auto* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->openSlotCount(), 10);
   EXPECT_FALSE(popup->get("node_lock_1")->isVisible());
