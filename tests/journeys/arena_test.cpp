@@ -82,6 +82,13 @@ TEST(Arena, TheRankingScreenAsksOncePerListAndOpensTheHelpAndAnOpponent) {
   ASSERT_NE(arena, nullptr);
   EXPECT_EQ(arena->tab(), GameArenaRankUI::kFirstTab);
   EXPECT_EQ(requestsOf(player, "arena_ranking"), 1);
+  const sArenaRankingInfo& standing = ArenaManager::getInstancePtr()->rankList(1).myRow;
+  EXPECT_GT(standing.rank, 0);
+  EXPECT_EQ(player.text(arena->get("num_my_rank")).substr(0, std::to_string(standing.rank).size()),
+            std::to_string(standing.rank))
+      << "the player's standing shows";
+  EXPECT_EQ(player.text(arena->get("num_winning_rate")), "0%");
+  EXPECT_GE(shownWidgets<GameArenaRankCell>(*arena).size(), 4u) << "the grade list shows";
   player.screenshot("arena_rank");
 
   player.tap("button_tap_rank_all");
@@ -148,6 +155,10 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   ASSERT_NE(result, nullptr);
   player.waitUntil([&] { return result->isVisible(); }, 400s);
   player.run(1s);
+  const int points = ArenaManager::getInstancePtr()->resultRow().points;
+  EXPECT_EQ(player.text(result->get("text_my_arenapoint")), std::to_string(points))
+      << "the count ends on the new points";
+  EXPECT_TRUE(result->get("text_my_arenapoint_plus")->isVisible());
   player.screenshot("arena_result");
   player.tap("button_battle_info");
   player.run(1.5s);
