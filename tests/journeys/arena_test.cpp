@@ -434,6 +434,27 @@ TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
   EXPECT_EQ(requestsOf(player, "arena_reward"), 2);
 }
 
+TEST(Arena, TheRankingScreenAndItsPopupsFitAWideWindow) {
+  Player player{arenaPlayer(), {1920, 720}};
+  player.tap("button_arena");
+  player.settle();
+  auto* arena = shownPopup<GameArenaRankUI>(player, PopupId::ArenaRank);
+  ASSERT_NE(arena, nullptr);
+  player.screenshot("arena_rank_wide");
+  const auto rows = shownWidgets<GameArenaRankCell>(*arena);
+  ASSERT_FALSE(rows.empty());
+  player.tap(rows.front()->get("button_deck_info"));
+  player.settle();
+  ASSERT_NE(shownPopup<GameArenaDetailPopup>(player, PopupId::ArenaDetail), nullptr);
+  player.screenshot("arena_opponent_wide");
+  player.tap("button_exit");
+  player.settle();
+  player.tap("button_help");
+  player.settle();
+  ASSERT_NE(shownPopup<GameArenaRewardHelp>(player, PopupId::ArenaRewardHelp), nullptr);
+  player.screenshot("arena_help_wide");
+}
+
 TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
   Player player{arenaPlayer(), {1920, 720}};
   auto* popup = openTeam(player);
