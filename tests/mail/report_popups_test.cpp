@@ -8,6 +8,7 @@
 
 #include "battle/flow/model/battle_replay.h"
 #include "data/normal_data_mgr.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
@@ -512,6 +513,31 @@ TEST_F(ReportPopups, EachPopupShowsNothingOfTheReportBeforeWhenItsOwnIsMissing) 
       }
     }
   }
+}
+
+TEST_F(ReportPopups, EmptyingTakesTheReportsPicturesAndLeavesThoseOfTheLayout) {
+  const auto transport = [] {
+    fileReport(ReportKind::Transport, 0,
+               R"([3, [1, 2, 3, 4], [["Ann", "", 1, 10101, 1, 1], ["Bob", "", 1, 10101, 2, 2]]])");
+  };
+  fileReport(ReportKind::CollectResult, 0, collect(2, 12345, 5));
+  reopen<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
+  engine::Node& icon = driver.get("node_icon");
+  ASSERT_EQ(icon.children().size(), 1U);
+  // An unnamed picture that a layout draws in the holder.
+  const auto drawn = engine::Sprite::create("ui_icon_gold.png");
+  icon.addChild(drawn);
+  transport();
+  reopen<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
+  ASSERT_EQ(icon.children().size(), 1U);
+  EXPECT_EQ(icon.children().front().get(), drawn.get());
+
+  fileReport(ReportKind::SingleBattle, 0, duel());
+  reopen<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  ASSERT_FALSE(driver.get("node > node_char_def").children().empty());
+  transport();
+  reopen<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  EXPECT_TRUE(driver.get("node > node_char_def").children().empty()) << "the face of the report before";
 }
 
 TEST_F(ReportPopups, AFaceOrGradeWithoutItsRowLeavesItsPartEmpty) {
