@@ -26,6 +26,7 @@
 #include "net/connection/net_user_info.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
+#include "support/text_size.h"
 
 namespace {
 
@@ -279,6 +280,8 @@ TEST_F(ReportPopups, TheBossReportShowsTheBossItsHealthAndTheRaidersExperience) 
   EXPECT_EQ(text("num_exp_2"), "+12");
   EXPECT_EQ(text("num_exp_4"), "") << "a fourth row without its card";
   EXPECT_EQ(driver.get("node_boss").children().size(), 1u) << "the figure";
+  driver.step();
+  EXPECT_GE(smallestTextSize(driver.get("ListView_1")), 15.9) << "the rewards' amounts are readable";
   driver.tap("button_replay");
   EXPECT_EQ(replays, 0) << "the boss report's replay does nothing";
   driver.step(3);
