@@ -215,15 +215,17 @@ void file(server::User& user, ReportKind kind) {
   }
 }
 
-TEST_F(Mail, EachHuntFieldAndBackStreetReportOpensFromItsRowWithItsNamesAndNumbers) {
-  const std::vector<Filed> kinds{
-      {ReportKind::Raid, PopupId::PostDetailRaid, "num_hp", "25%"},
-      {ReportKind::Monster, PopupId::PostDetailMonster, "text_name", "Hallway Punk"},
-      {ReportKind::CollectResult, PopupId::PostDetailCollect, "num_resource", "+12,345"},
-      {ReportKind::BackStreetBattle, PopupId::PostDetailBackStreetBattle, "text_pos_def", "(X:40/Y:41)"},
-      {ReportKind::BackStreetRecon, PopupId::PostDetailBackStreetRecon, "num_ability_point", "5,000,000,000"},
-  };
-  for (const Filed& filed : kinds) {
+const std::vector<Filed> kFiled{
+    {ReportKind::Raid, PopupId::PostDetailRaid, "num_hp", "25%"},
+    {ReportKind::Monster, PopupId::PostDetailMonster, "text_name", "Hallway Punk"},
+    {ReportKind::CollectResult, PopupId::PostDetailCollect, "num_resource", "+12,345"},
+    {ReportKind::BackStreetBattle, PopupId::PostDetailBackStreetBattle, "text_pos_def", "(X:40/Y:41)"},
+    {ReportKind::BackStreetRecon, PopupId::PostDetailBackStreetRecon, "num_ability_point", "5,000,000,000"},
+};
+
+/// Files each report, opens it from its row, checks its one text, takes its picture and deletes it.
+void openAndDeleteEach(Player& player, std::string_view shot) {
+  for (const Filed& filed : kFiled) {
     SCOPED_TRACE(toInt(filed.popup));
     player.edit([&](server::User& user) { file(user, filed.kind); });
     player.relogin();
@@ -233,13 +235,22 @@ TEST_F(Mail, EachHuntFieldAndBackStreetReportOpensFromItsRowWithItsNamesAndNumbe
     player.waitUntil([&] { return shownPopup(player, filed.popup) != nullptr; });
     player.run(0.5s);
     EXPECT_EQ(textIn(*shownPopup(player, filed.popup), filed.name), filed.expected);
-    player.screenshot(fmt::format("mail_report_{}", toInt(filed.popup)));
+    player.screenshot(fmt::format("{}_{}", shot, toInt(filed.popup)));
 
     player.tap("button_delete");
     player.settle();
     EXPECT_EQ(shownPopup(player, filed.popup), nullptr);
     player.waitUntil([] { return GamePostManager::getInstancePtr()->posts(ePostTabType::Battle).empty(); });
   }
+}
+
+TEST_F(Mail, EachHuntFieldAndBackStreetReportOpensFromItsRowWithItsNamesAndNumbers) {
+  openAndDeleteEach(player, "mail_report");
+}
+
+TEST(MailWide, TheHuntFieldAndBackStreetReportsFitAWideScreen) {
+  Player player{Account::afterTutorial(), {1920, 720}};
+  openAndDeleteEach(player, "mail_report_wide");
 }
 
 }  // namespace

@@ -580,4 +580,29 @@ TEST(ReportPopupsWide, TheReportsFitAWideWindow) {
   driver.screenshot("report_battle_wide");
 }
 
+TEST(ReportPopupsWide, TheHuntFieldAndBackStreetReportsFitAWideWindow) {
+  LobbyDriver driver{{2400, 1080}};
+  struct Case {
+    PopupId popup;
+    ReportKind kind;
+    std::string detail;
+  };
+  const std::vector<Case> cases{
+      {PopupId::PostDetailRaid, ReportKind::Raid, raid(200002, 2550, 4)},
+      {PopupId::PostDetailCollect, ReportKind::CollectResult, collect(2, 12345, 5)},
+      {PopupId::PostDetailBackStreetBattle, ReportKind::BackStreetBattle,
+       backStreetBattle(12, "[[2, [201, 3000]], [4, [202, 400]]]")},
+      {PopupId::PostDetailBackStreetRecon, ReportKind::BackStreetRecon,
+       backStreetRecon(3, "[[10101, 100]]", "[[2, 201]]")},
+  };
+  for (const Case& each : cases) {
+    fileReport(each.kind, 0, each.detail);
+    auto& popup = driver.open<CGameUI>(each.popup);
+    driver.step(3);
+    EXPECT_TRUE(driver.sees("button_delete")) << toInt(each.popup);
+    driver.screenshot(fmt::format("report_{}_wide", toInt(each.popup)));
+    popup.setVisible(false);
+  }
+}
+
 }  // namespace
