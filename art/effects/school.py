@@ -29,13 +29,14 @@ def craft_mech():
     """The workshop's press, which waits, and stamps while an item is practised; both in one skeleton."""
     base = Drawing.centred(240, 80, rect(-110, -30, 220, 50, NAVY, 10, ink=5))
     head = Drawing.centred(140, 90, rect(-60, -30, 120, 60, GREY, 10, ink=5), circle(0, 0, 14, YELLOW))
+    # Positions run downwards, and a move is an offset from where the layer was put.
     idle = Effect("ui_fx_craft_mech_idle", 2)
-    idle.layer(base, (0, -90))
-    idle.layer(head, (0, 60)).move(0, y=60).move(1, "smooth", y=66).move(2, "smooth", y=60)
+    idle.layer(base, (0, -20))
+    idle.layer(head, (0, -120)).move(0, y=0).move(1, "smooth", y=-6).move(2, "smooth", y=0)
     action = Effect("ui_fx_craft_mech_action", 0.8, idle.skeleton)
-    action.layer(base, (0, -90))
-    action.layer(head, (0, 60)).move(0, y=60).move(0.3, "in", y=-20).move(0.8, "out", y=60)
-    action.burst(spark(YELLOW, 14), count=6, distance=90, at=(0, -40), start=0.3, end=0.7)
+    action.layer(base, (0, -20))
+    action.layer(head, (0, -120)).move(0, y=0).move(0.3, "in", y=45).move(0.8, "out", y=0)
+    action.burst(spark(YELLOW, 14), count=6, distance=90, at=(0, -45), start=0.3, end=0.7)
     return idle
 
 

@@ -15,14 +15,16 @@ def _dimmed(*shapes):
 def research_room():
     """A chalkboard wall with diagrams, and a row of books along its foot."""
     shapes = [rect(-640, -316, WIDTH, HEIGHT, shade(CHALKBOARD, 0.3), ink=0),
-              rect(-600, -120, 1200, 400, CHALKBOARD, 10)]
+              rect(-600, -280, 1200, 400, CHALKBOARD, 10)]
     for index, x in enumerate(range(-520, 560, 260)):
-        shapes.append(circle(x, 120, 60, "#00000000", ink=3))
-        shapes.append(polygon([(x - 50, 20), (x + 50, 20), (x, 100)], "#00000000", ink=3))
-        shapes.append(star(x + 70, 190, 18, tint(YELLOW, 0.2 * index), ink=2))
+        shapes.append(circle(x, -120, 60, "#00000000", ink=3))
+        shapes.append(polygon([(x - 50, -20), (x + 50, -20), (x, -100)], "#00000000", ink=3))
+        shapes.append(star(x + 70, -190, 18, tint(YELLOW, 0.2 * index), ink=2))
+    # The canvas runs downwards, so the books stand on its foot.
     for book in range(24):
+        height = 130 + 25 * (book % 3)
         colour = shade((RED, BLUE, GREEN, YELLOW, PURPLE)[book % 5], 0.35)
-        shapes.append(rect(-630 + book * 53, -300, 44, 130 + 25 * (book % 3), colour, 4))
+        shapes.append(rect(-630 + book * 53, 300 - height, 44, height, colour, 4))
     return _dimmed(*shapes)
 
 

@@ -2,6 +2,7 @@
 
 #include "cards/widgets/info/game_research_card_btn.h"
 #include "data/records/school.h"
+#include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "player/item_manager.h"
@@ -84,6 +85,8 @@ TEST(Facilities, AResearchFinishedInItsFreeMinutesRisesAndACancelledOneSaysNothi
   player.tap("button_research");
   player.settle();
   ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t stones = player.cash(eCashType::RedStone);
   player.tap("button_cancel");
   player.waitForMessage(MessageId::Question);
   player.screenshot("facilities_research_cancel");
@@ -93,6 +96,8 @@ TEST(Facilities, AResearchFinishedInItsFreeMinutesRisesAndACancelledOneSaysNothi
   EXPECT_TRUE(GlobalGameEventMgr::getInstancePtr()->research.empty());
   EXPECT_FALSE(player.seesMessage(MessageId::ResearchCompleted));
   EXPECT_EQ(researchLevel(1001), before + 1);
+  EXPECT_EQ(player.cash(eCashType::Gold), gold) << "a cancelled research gives nothing back";
+  EXPECT_EQ(player.cash(eCashType::RedStone), stones);
 }
 
 TEST(Facilities, TheLinkToAResearchDrawsItsTree) {
@@ -113,6 +118,13 @@ TEST(Facilities, TheLinkToAResearchDrawsItsTree) {
   player.settle();
   EXPECT_EQ(screen->selectedTab(), 2);
   EXPECT_EQ(screen->treePage()->treeType(), 2);
+
+  // So does the guide's step that shows a research.
+  screen->showResearchPopup(4001);
+  player.settle();
+  EXPECT_EQ(screen->selectedTab(), 3);
+  EXPECT_EQ(screen->treePage()->treeType(), 3);
+  EXPECT_EQ(screen->detail()->research()->id, 4001U);
 }
 
 TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
@@ -142,11 +154,6 @@ TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
   EXPECT_NE(dish->effect(), nullptr);
   player.screenshot("facilities_cooking_effect");
   player.run(3s);
-  if (dish->effect()) {
-    const auto entry = dish->effect()->current(0);
-    std::printf("effect %s %f running=%d parent=%p\n", entry ? entry->name().c_str() : "-", entry ? entry->time : -1.0F,
-                dish->effect()->isRunning(), static_cast<void*>(dish->effect()->parent()));
-  }
   EXPECT_TRUE(dish->showsResult());
   player.screenshot("facilities_cooking_result");
   EXPECT_EQ(held(), rice - 1);
@@ -166,6 +173,7 @@ TEST(Facilities, CookingAtOnceShowsTheDishAndATimedCookFinishesFromItsButton) {
   EXPECT_FALSE(cafeteria->combine()->IsCombine(false));
   player.run(0.5s);
   EXPECT_TRUE(player.takeCommands().empty());
+  EXPECT_TRUE(player.seesText("Something is already cooking.")) << "error 321";
   player.confirm();
 
   player.skip(2min);
@@ -224,6 +232,7 @@ TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesT
   player.run(0.5s);
   EXPECT_TRUE(player.takeCommands().empty());
   EXPECT_TRUE(player.seesText("2/3"));
+  EXPECT_TRUE(player.seesText("You need more materials.")) << "error 305";
   player.screenshot("facilities_jeweller_short");
   player.confirm();
 
@@ -285,6 +294,7 @@ TEST(Facilities, ATreeShowsTheLinesOfTheResearchesLearnedAndTheirBonusesCount) {
 TEST(Facilities, RefusedStartsSendNothing) {
   Player player{schoolOfLevel(10).withCash(eCashType::Gold, 10).withCash(eCashType::RedStone, 0)};
   research(player);
+  player.screenshot("facilities_research_needs_unmet");
   player.takeCommands();
   player.tap("button_research");
   player.waitForMessage(MessageId::NotEnoughGold);
@@ -332,4 +342,83 @@ TEST(Facilities, TheResearchRoomOpensOnTheRunningResearchAndACardShowsItsDetail)
   ASSERT_NE(screen.treePage(), nullptr);
   EXPECT_EQ(screen.treePage()->treeType(), 2);
   EXPECT_EQ(screen.detail()->research()->id, 3001U);
+}
+
+TEST(Facilities, ARunningResearchOffersItsSpeedUpAndThenItsFreeFinishWithoutADeadCompleteButton) {
+  Player player{schoolOfLevel(12).with([](server::User& user) { server::setResearchLevel(user, 1001, 5); })};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 1001U);
+  player.tap("button_research");
+  player.settle();
+  const ResearchEvent* job = GlobalGameEventMgr::getInstancePtr()->research.first();
+  ASSERT_NE(job, nullptr);
+  ASSERT_GT(job->secondsLeft(), 600);
+
+  engine::Node* panel = screen.get("node_research_ing");
+  const auto shown = [&](const char* name) {
+    const engine::Node* button = screen.get(name, panel);
+    return button && button->isVisible();
+  };
+  EXPECT_TRUE(shown("button_acc"));
+  EXPECT_FALSE(shown("button_acc_free"));
+  EXPECT_FALSE(shown("button_complete"));
+  player.screenshot("facilities_research_speed_up");
+
+  // The countdown runs with the frames, as the game does while it is in front.
+  player.frame(std::chrono::seconds{job->secondsLeft() - 300});
+  player.run(1s);
+  EXPECT_FALSE(shown("button_acc"));
+  EXPECT_TRUE(shown("button_acc_free"));
+  EXPECT_FALSE(shown("button_complete"));
+}
+
+TEST(Facilities, AResearchStartedWhileAnotherRunsIsRefusedAndSendsNothing) {
+  Player player{schoolOfLevel(10)};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  player.tap("button_research");
+  player.settle();
+  ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->research.empty());
+  player.tap("button_tap_3");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 3001U);
+
+  // While a research runs the start buttons are put away; a touch that still reaches one is refused.
+  engine::Node* idle = screen.get("node_research_no");
+  ASSERT_NE(idle, nullptr);
+  EXPECT_FALSE(idle->isVisible());
+  idle->setVisible(true);
+  screen.get("layer_button_research", idle)->setVisible(false);
+  auto* start = screen.get<engine::Button>("button_research", idle);
+  ASSERT_NE(start, nullptr);
+  start->setTouchEnabled(true);
+  player.takeCommands();
+  player.tap(start);
+  player.waitForMessage(MessageId::ResearchRunning);
+  EXPECT_TRUE(player.takeCommands().empty());
+}
+
+TEST(Facilities, AResearchFinishedForFreeDrawsItsLineOnTheTreeAndItsBonusCounts) {
+  Player player{schoolOfLevel(10).with([](server::User& user) { server::setResearchLevel(user, 1001, 1); })};
+  GameZelPresident& screen = research(player);
+  player.tap("button_tap_1");
+  player.settle();
+  player.tap("node_research_0_1 > bg_research_card");
+  player.settle();
+  ASSERT_EQ(screen.detail()->research()->id, 1002U);
+  ASSERT_FALSE(screen.findLineNode(0, 1)->isVisible());
+  const float bonus = worldBonus(WorldAffectType::StageRewardGoldPlus);
+
+  player.tap("button_research");
+  player.settle();
+  player.tap("node_research_ing > button_acc_free");
+  player.waitForMessage(MessageId::ResearchCompleted);
+  player.settle();
+  EXPECT_EQ(researchLevel(1002), 1);
+  EXPECT_TRUE(screen.findLineNode(0, 1)->isVisible());
+  EXPECT_GT(worldBonus(WorldAffectType::StageRewardGoldPlus), bonus);
+  player.screenshot("facilities_research_learned");
 }

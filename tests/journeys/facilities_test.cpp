@@ -1,10 +1,20 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
 
 #include "battle/actors/fighter/character.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "fx/re_skeleton_animation.h"
+#include "lobby/model/guide_manager.h"
 #include "lobby/school/game_lobby_school.h"
+#include "net/requests/items/network_item.h"
 #include "net/requests/school/network_npc.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
@@ -21,6 +31,8 @@
 #include "server/school/school.h"
 #include "shop/consumables/game_accel_chain_popup.h"
 #include "shop/speedup/game_accel_popup.h"
+#include "shop/speedup/game_use_consume_popup.h"
+#include "shop/speedup/game_use_list.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -50,12 +62,16 @@ Account staffed(int64_t gold = 100000, int64_t redStones = 10000) {
 
 TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
   Player player{staffed()};
-  for (const SchoolNpc npc : {Training, Station}) {
+  for (int kind = 0; kind < kSchoolNpcCount; ++kind) {
+    const SchoolNpc npc{kind};
+    SCOPED_TRACE(kind);
     GameSchoolNpcButtonPopup& ring = openRing(player, npc);
-    EXPECT_EQ(ring.ring().size(), npc == Station ? 4u : 3u);
-    EXPECT_TRUE(player.seesText("Profile") && player.seesText("Levels"));
+    ASSERT_EQ(ring.ring().size(), npc == Station ? 4u : 3u);
+    // Every button of the ring shows its caption from the file.
+    for (const School_Npc_Button* button : ring.ring()) EXPECT_TRUE(player.seesText(button->text)) << button->text;
     EXPECT_EQ(player.seesText("Transport"), npc == Station);
-    player.screenshot(npc == Station ? "facilities_ring_4" : "facilities_ring_3");
+    if (npc == Training || npc == Station)
+      player.screenshot(npc == Station ? "facilities_ring_4" : "facilities_ring_3");
     player.tapAt(kYard);
     player.run(0.3s);
     EXPECT_FALSE(ring.isVisible());
@@ -83,12 +99,14 @@ TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
   EXPECT_TRUE(player.get("node_levelup").isVisible());
   player.screenshot("facilities_info_levelling");
 
+  const std::string nextSpeed = player.text("next_2");
   player.skip(70s);
   player.run(1s);
   player.tap(player.findAll("button_complete").back());
   player.settle();
   player.run(0.5s);
   EXPECT_TRUE(player.seesText("Merin Lv.2"));
+  EXPECT_EQ(player.text("num_2"), nextSpeed) << "each ability shows the value of the new level";
   EXPECT_EQ(info->figure().get(), figure) << "the figure plays its level-up where it stands";
 }
 
@@ -162,7 +180,7 @@ TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesVal
   constexpr DataId kFiveMinuteBell = 301;
   Player player{staffed().with([](server::User& user) {
     server::setStaffLevel(user, President, 11);
-    user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 2);
+    user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 3);
   })};
   press(player, openRing(player, President), 1);
   player.tap("button_levelup");
@@ -171,6 +189,18 @@ TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesVal
   player.run(0.5s);
   auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
   ASSERT_TRUE(speedUp && speedUp->isVisible());
+  const NpcUpEvent* levelUp = GlobalGameEventMgr::getInstancePtr()->npcLevelUps.first();
+  ASSERT_NE(levelUp, nullptr);
+  const int64_t started = levelUp->endTime;
+
+  // One bell takes its five minutes off; the popup closes behind it.
+  player.tap("button_use");
+  player.settle();
+  EXPECT_EQ(started - GlobalGameEventMgr::getInstancePtr()->npcLevelUps.first()->endTime, 5 * 60);
+  EXPECT_FALSE(speedUp->isVisible());
+  player.tap("button_acc");
+  player.run(0.5s);
+  ASSERT_TRUE(speedUp->isVisible());
   const int64_t end = speedUp->endTime();
   player.tap("button_chain_use");
   player.run(0.5s);
@@ -237,14 +267,26 @@ void tapCandidate(Player& player, const char* frame) {
   throw std::runtime_error("no candidate lies in view (" + std::to_string(player.findAll(frame).size()) + "): " + last);
 }
 
-TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
-  CardId fighter = 0;
-  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+/// The staff, that much blue stone and a grade-2 fighter at the top of its grade, whose id goes to `fighter`.
+Account withTrainableFighter(int64_t blueStones, CardId* fighter = nullptr) {
+  return staffed().withCash(eCashType::BlueStone, blueStones).with([fighter](server::User& user) {
     server::Card& card = user.cards.add(kFighter, 2);
     card.level = 10;
     card.reinforce = 5;
-    fighter = card.id;
-  })};
+    if (fighter) *fighter = card.id;
+  });
+}
+
+/// Opens the gym from its ring and chooses the fighter: the first touch shows it, the second places it.
+void chooseTheFighter(Player& player) {
+  press(player, openRing(player, Training), 2);
+  tapCandidate(player, "character_base_frame");
+  tapCandidate(player, "character_base_frame");
+}
+
+TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
+  CardId fighter = 0;
+  Player player{withTrainableFighter(5000, &fighter)};
   press(player, openRing(player, Training), 2);
   auto* gym = dynamic_cast<GameTrainningMerin*>(lobby(player).FindPopupUI(PopupId::SchoolTraining));
   ASSERT_TRUE(gym && gym->isVisible());
@@ -270,23 +312,39 @@ TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
   const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(fighter);
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->m_nGrade, 3);
+  EXPECT_TRUE(player.seesText("Grade up!")) << "the grade-up presentation";
   player.screenshot("facilities_gym_collected");
 }
 
+TEST(Facilities, AFighterTakenBackOutOfItsSlotLeavesNoCostMarkedAsTooDear) {
+  CardId fighter = 0;
+  Player player{withTrainableFighter(10, &fighter)};
+  chooseTheFighter(player);
+  const auto colourOf = [&player](const char* name) {
+    return dynamic_cast<engine::Text&>(player.get(name)).style().color;
+  };
+  const engine::Color white{255, 255, 255};
+  ASSERT_NE(colourOf("select_waiting > text_bluestone"), white) << "too little blue stone for the fighter";
+
+  player.tap("button_slot_1");
+  player.settle();
+  auto* gym = dynamic_cast<GameTrainningMerin*>(lobby(player).FindPopupUI(PopupId::SchoolTraining));
+  ASSERT_NE(gym, nullptr);
+  EXPECT_EQ(gym->selectedCard(), 0u);
+  EXPECT_EQ(gym->highlightedCard(), fighter) << "the fighter is back in the list, marked";
+  EXPECT_EQ(player.text("select_waiting > text_bluestone"), "0");
+  EXPECT_EQ(colourOf("select_waiting > text_bluestone"), white);
+  EXPECT_EQ(colourOf("select_waiting > text_gold"), white);
+}
+
 TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {
-  Player player{staffed().withCash(eCashType::BlueStone, 10).with([](server::User& user) {
-    server::Card& card = user.cards.add(kFighter, 2);
-    card.level = 10;
-    card.reinforce = 5;
-  })};
-  press(player, openRing(player, Training), 2);
-  tapCandidate(player, "character_base_frame");
-  tapCandidate(player, "character_base_frame");
+  Player player{withTrainableFighter(10)};
+  chooseTheFighter(player);
   player.takeCommands();
   player.tap("button_training");
   player.settle();
   EXPECT_THAT(player.takeCommands(), IsEmpty());
-  EXPECT_TRUE(player.seesText("stone"));
+  EXPECT_TRUE(player.seesText("You need more stones.")) << "error 10";
 }
 
 }  // namespace
@@ -342,13 +400,31 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
 namespace {
 
 TEST(Facilities, TheScreensFillAWideWindow) {
-  Player player{staffed(), {1800, 720}};
-  press(player, openRing(player, Training), 1);
-  player.screenshot("facilities_wide_info");
-  player.back();
+  Player player{staffed().with([](server::User& user) { server::setStaffLevel(user, President, 11); }), {1920, 720}};
+  openRing(player, Station);
+  player.screenshot("facilities_wide_ring");
+  const std::tuple<SchoolNpc, int, const char*> screens[] = {{Training, 1, "facilities_wide_info"},
+                                                             {Training, 2, "facilities_wide_gym"},
+                                                             {Practice, 2, "facilities_wide_workshop"},
+                                                             {Station, 4, "facilities_wide_level_table"}};
+  for (const auto& [npc, position, shot] : screens) {
+    press(player, openRing(player, npc), position);
+    player.screenshot(shot);
+    lobby(player).ALLHideUI();
+    player.run(0.5s);
+  }
+
+  press(player, openRing(player, President), 1);
+  player.tap("button_levelup");
+  player.settle();
+  player.tap("node_levelup > button_acc");
   player.run(0.5s);
-  press(player, openRing(player, Training), 2);
-  player.screenshot("facilities_wide_gym");
+  player.screenshot("facilities_wide_speed_up");
+  lobby(player).ALLHideUI();
+  player.run(0.5s);
+  player.open(PopupId::CombineJewel);
+  player.settle();
+  player.screenshot("facilities_wide_jewel_result");
 }
 
 }  // namespace
@@ -357,15 +433,8 @@ namespace {
 
 TEST(Facilities, ACancelledTrainingEmptiesItsSlotAndGivesNothingBack) {
   CardId fighter = 0;
-  Player player{staffed().withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
-    server::Card& card = user.cards.add(kFighter, 2);
-    card.level = 10;
-    card.reinforce = 5;
-    fighter = card.id;
-  })};
-  press(player, openRing(player, Training), 2);
-  tapCandidate(player, "character_base_frame");
-  tapCandidate(player, "character_base_frame");
+  Player player{withTrainableFighter(5000, &fighter)};
+  chooseTheFighter(player);
   player.tap("button_training");
   player.settle();
   const int64_t gold = player.cash(eCashType::Gold);
@@ -391,6 +460,20 @@ TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
   player.screenshot("facilities_use_consume");
 }
 
+TEST(Facilities, TheListOfWhatGivesMoreStandsInTheMiddleOfAWideWindow) {
+  constexpr DataId kPiggyBank = 201;
+  Player player{staffed().with([](server::User& user) { user.bag.add(server::Pocket::Consumable, kPiggyBank, 3); }),
+                {1920, 720}};
+  player.tap("button_gold");
+  player.run(0.5s);
+  const engine::Node* row = &player.get("button_use");
+  while (row && !dynamic_cast<const GameUseList*>(row)) row = row->parent();
+  ASSERT_NE(row, nullptr);
+  const float middle = row->toWorld({GameUseConsumePopup::kRowSize.width / 2, 0}).x;
+  EXPECT_NEAR(engine::Director::instance().frameSize().width / 2, middle, 2);
+  player.screenshot("facilities_wide_use_consume");
+}
+
 }  // namespace
 
 namespace {
@@ -402,12 +485,180 @@ TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
   press(player, openRing(player, President), 1);
   player.skip(70s);
   player.run(1s);
+  // With a guide under way the finger would point wherever the council's screen was told to.
+  guideManager().startRunning();
   NNetworkNpc::Npc_lvup_complete_Send(Recruit, JobFinish::WhenDue);
   player.settle();
+  EXPECT_EQ(player.layer().guideEffect(), nullptr);
   player.run(1s);
   EXPECT_EQ(LobbyNpcManager::getInstancePtr()->npcLevel(Recruit), 2);
   EXPECT_TRUE(player.seesText("Zel Lv.2"));
   player.screenshot("facilities_info_council");
+}
+
+}  // namespace
+
+namespace {
+
+bool researchRoomIsOpen(const Player& player) {
+  const CGameUI* room = lobby(player).FindPopupUI(PopupId::SchoolPresident);
+  return room && room->isVisible();
+}
+
+TEST(Facilities, TheResearchButtonWaitsForItsGuideUnlessTheGuideIsRunning) {
+  Player player{staffed()};
+  const int reached = guideManager().currentGuide();
+  guideManager().initNowGuide(guideManager().locks().research[1]);
+  press(player, openRing(player, President), 2);
+  EXPECT_TRUE(player.seesMessage(MessageId::ResearchLocked));
+  EXPECT_FALSE(researchRoomIsOpen(player));
+  player.screenshot("facilities_ring_research_locked");
+  player.run(3s);
+  player.tapAt(kYard);
+  player.run(0.5s);
+
+  GameSchoolNpcButtonPopup& ring = openRing(player, President);
+  guideManager().startRunning();
+  press(player, ring, 2);
+  EXPECT_TRUE(researchRoomIsOpen(player)) << "a running guide leads through the research";
+  player.back();
+  player.run(0.5s);
+
+  guideManager().initGuideProcess();
+  guideManager().initNowGuide(std::max(reached, guideManager().locks().research[1] + 1));
+  press(player, openRing(player, President), 2);
+  EXPECT_TRUE(researchRoomIsOpen(player));
+}
+
+TEST(Facilities, TheGuidesFingerPointsAtTheRingButtonItNames) {
+  Player player{staffed()};
+  GameSchoolNpcButtonPopup& ring = openRing(player, Station);
+  guideManager().startRunning();
+  for (const int outside : {0, 5}) {
+    LayerEventMgr::DirectEvent(EventId::GuideFocusNpcButton, outside);
+    EXPECT_EQ(player.layer().guideEffect(), nullptr) << outside;
+  }
+  LayerEventMgr::DirectEvent(EventId::GuideFocusNpcButton, 2);
+  player.run(0.5s);
+  const engine::Node* finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree());
+  const engine::Button& second = *ring.widget(1)->button();
+  const Vec2 centre = second.toWorld({second.contentSize().width / 2, second.contentSize().height / 2});
+  EXPECT_LT(std::hypot(finger->toWorld({}).x - centre.x, finger->toWorld({}).y - centre.y), 40);
+  player.screenshot("facilities_ring_guide_finger");
+}
+
+}  // namespace
+
+namespace {
+
+/// "01:02:03" as seconds.
+int64_t secondsOf(const std::string& clock) {
+  int64_t total = 0;
+  std::size_t start = 0;
+  while (start <= clock.size()) {
+    const std::size_t end = std::min(clock.find(':', start), clock.size());
+    total = total * 60 + std::stoll(clock.substr(start, end - start));
+    start = end + 1;
+  }
+  return total;
+}
+
+/// A facility's long job: how to start it, where its screen's speed-up button is, and what ends it.
+struct LongJob {
+  const char* facility;
+  std::function<void(Player&)> start;
+  std::function<void(Player&)> openScreen;
+  std::function<const GlobalEvent*()> job;
+  const char* speedUp;
+  const char* complete;
+};
+
+void openStaff(Player& player, SchoolNpc npc, int position) {
+  press(player, openRing(player, npc), position);
+}
+
+void openPopup(Player& player, PopupId popup) {
+  player.open(popup);
+  player.settle();
+}
+
+TEST(Facilities, EachFacilitysSpeedUpShowsItsOwnJobsTimeAndTakesThePriceItShows) {
+  constexpr DataId kSandwich = 5;  // 20 minutes of two eggs and two slices of bread
+  constexpr DataId kBrilliantDiamond = 1005;
+  constexpr DataId kFineDiamond = 1004;
+  CardId fighter = 0;
+  CardId equipment = 0;
+  Player player{staffed(10'000'000, 1'000'000)
+                    .withCash(eCashType::Gem, 100'000)
+                    .withCash(eCashType::BlueStone, 1'000'000)
+                    .withCash(eCashType::YellowStone, 1'000'000)
+                    .with([&](server::User& user) {
+                      for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 12);
+                      server::setResearchLevel(user, 1001, 5);
+                      for (const int ingredient : {2, 3}) user.bag.add(server::Pocket::Ingredient, ingredient, 2);
+                      user.bag.add(server::Pocket::Jewel, static_cast<int>(kFineDiamond), 3);
+                      server::Card& card = user.cards.add(kFighter, 4);
+                      card.level = 20;
+                      card.reinforce = 5;
+                      fighter = card.id;
+                      server::Card& item = user.cards.add(50101, 4);
+                      item.reinforce = 5;
+                      equipment = item.id;
+                    })};
+  GlobalGameEventMgr& jobs = *GlobalGameEventMgr::getInstancePtr();
+  const LongJob cases[] = {
+      {"staff level-up", [](Player&) { NNetworkNpc::Npc_lvup_start_Send(President, JobStart::Timed); },
+       [](Player& p) { openStaff(p, President, 1); }, [&] { return jobs.npcLevelUps.first(); },
+       "node_levelup > button_acc", "npc_lvup_complete"},
+      {"research", [](Player&) { NNetworkNpc::Npc_research_start_Send(1001, JobStart::Timed); },
+       [](Player& p) { openPopup(p, PopupId::SchoolPresident); }, [&] { return jobs.research.first(); },
+       "node_research_ing > button_acc", "npc_research_complete"},
+      {"cooking", [&](Player&) { NNetworkItem::Food_Cook_Start_Send(JobStart::Timed, kSandwich); },
+       [](Player& p) { openPopup(p, PopupId::SchoolFood); }, [&] { return jobs.foodCook.first(); },
+       "node_work > button_acc", "food_cook_complete"},
+      {"jewels", [&](Player&) { NNetworkItem::Jewel_Combine_Start_Send(JobStart::Timed, kBrilliantDiamond); },
+       [](Player& p) { openPopup(p, PopupId::SchoolJewel); }, [&] { return jobs.jewelCombine.first(); },
+       "node_work > button_acc", "jewel_combine_complete"},
+      {"training", [&](Player&) { NNetworkItem::CharCard_Train_Start_Send(fighter, 0, JobStart::Timed); },
+       [](Player& p) { openStaff(p, Training, 2); }, [&] { return jobs.GetUsedSlotEvent(0, JobKind::Training); },
+       "button_acc", "chr_card_train_complete"},
+      {"practice", [&](Player&) { NNetworkItem::ItemCard_Practice_Start_Send(equipment, 0, JobStart::Timed); },
+       [](Player& p) { openStaff(p, Practice, 2); }, [&] { return jobs.GetUsedSlotEvent(0, JobKind::Practice); },
+       "button_acc", "chr_item_practice_complete"},
+  };
+  for (const LongJob& c : cases) {
+    SCOPED_TRACE(c.facility);
+    c.start(player);
+    player.settle();
+    const GlobalEvent* job = c.job();
+    ASSERT_NE(job, nullptr);
+    ASSERT_GT(job->secondsLeft(), GlobalEvent::freeFinishSeconds());
+    c.openScreen(player);
+    player.tap(c.speedUp);
+    player.run(0.5s);
+    auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+    ASSERT_TRUE(speedUp && speedUp->isVisible());
+    EXPECT_NEAR(secondsOf(player.text(speedUp->get("num_time"))), job->secondsLeft(), 2);
+    player.screenshot(std::string{"facilities_speed_up_"} + c.facility);
+
+    std::string shown = player.text(speedUp->get("num", speedUp->get("button_complete")));
+    std::erase(shown, ',');
+    const int price = std::stoi(shown);
+    EXPECT_GT(price, 0);
+    const int64_t gems = player.cash(eCashType::Gem);
+    player.takeCommands();
+    player.tap(speedUp->get("button_complete"));
+    if (player.seesMessage(MessageId::AskUseGems)) player.confirm();
+    player.settle();
+    EXPECT_THAT(player.takeCommands(), Contains(c.complete));
+    EXPECT_EQ(player.cash(eCashType::Gem), gems - price);
+    // A grade-up presentation follows the training and the practice.
+    player.run(3s);
+    if (player.seesText("Grade up!")) player.tap("butom_ok");
+    lobby(player).ALLHideUI();
+    player.run(0.5s);
+  }
 }
 
 }  // namespace

@@ -155,6 +155,18 @@ TEST(World, TheMarchListFollowsOwnMarchesAndTheirCommands) {
   EXPECT_TRUE(player.sees("button_acc_return"));
   EXPECT_FALSE(player.sees("button_return"));
   player.screenshot("world_march_mine");
+
+  // The popup's own speed-up takes the second pair of shoes.
+  const int64_t end = GlobalGameEventMgr::getInstancePtr()->findMarch(gatherers)->endTime;
+  player.tap("button_acc_return");
+  player.run(0.5s);
+  const CGameUI* speedUp = dynamic_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::MoveAccel);
+  ASSERT_TRUE(speedUp && speedUp->isVisible());
+  player.tap("button_use");
+  player.settle();
+  player.run(1s);
+  EXPECT_LT(GlobalGameEventMgr::getInstancePtr()->findMarch(gatherers)->endTime, end);
+  EXPECT_FALSE(speedUp->isVisible());
   player.tap("button_pos");
   player.run(1s);
   EXPECT_FALSE(popup->isVisible());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
+#include "player/school/lobby_npc_manager.h"
 #include "school/facilities/cooking/combine_recipe.h"
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
@@ -92,4 +95,17 @@ TEST(Cafeteria, AJobWhoseRecipeIsGoneShowsNoDishOfAnEarlierJob) {
   EXPECT_EQ(ui.get<engine::Text>("text_food_name_cooked").text(), "");
   EXPECT_TRUE(ui.get("node_food_card > node_material_img").children().empty());
   (void)screen;
+}
+
+TEST(Storeroom, ABoxWithoutARecordShowsNoneOfItsStates) {
+  LobbyNpcManager::getInstancePtr()->npcInfo(SchoolNpc::Warehouse)->level = 3;
+  ASSERT_TRUE(std::ranges::none_of(LobbyNpcManager::getInstancePtr()->warehouse(),
+                                   [](const sWarehouseInfo& box) { return box.slot == 2; }));
+  ScreenDriver ui;
+  auto& box = ui.open<NpcBellturiInventory>();
+  box.setInvenType(2);
+  ui.step();
+  for (const char* state : {"node_base", "node_levelup_ing", "node_max_level", "button_levelup_ok"}) {
+    EXPECT_FALSE(box.get(state)->isVisible()) << state;
+  }
 }

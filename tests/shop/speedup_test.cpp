@@ -18,7 +18,8 @@ TEST(SpeedUp, EachSituationListsItsOwnSpeedUps) {
   EXPECT_THAT(AccelCompletion::listed(AccelSituation::Recruitment, {}), ElementsAre(ConsumeType::AllTimeAccel));
   EXPECT_THAT(AccelCompletion::listed(AccelSituation::None, ConsumeType::MoveAccel),
               ElementsAre(ConsumeType::MoveAccel));
-  EXPECT_EQ(AccelCompletion::titleKey(AccelSituation{12}), "STRING_SITUATION_INVENTORY");
+  EXPECT_EQ(AccelCompletion::titleKey(AccelSituation::None), "STRING_SITUATION_INVENTORY");
+  EXPECT_EQ(AccelCompletion::titleKey(AccelSituation{12}), "") << "an unknown situation has no title";
 }
 
 TEST(SpeedUp, AWarehouseFinishNeedsTheBoxItWasOpenedFor) {
@@ -60,6 +61,18 @@ TEST_F(SpeedUpPopup, RecruitingHasNoFreeFinish) {
   EXPECT_FALSE(popup.get("button_acc_free")->isVisible());
   EXPECT_TRUE(popup.get("progressbar")->isVisible());
   EXPECT_GT(popup.gemPrice(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpeedUpPopup, ASituationItDoesNotKnowShowsNoTitle) {
+  open(AccelSituation::Research, 900);
+  EXPECT_NE(text("title_work"), "");
+  driver.lobby().BackClinkUI();
+  open(AccelSituation{12}, 900);
+  EXPECT_EQ(text("title_work"), "");
 }
 
 }  // namespace

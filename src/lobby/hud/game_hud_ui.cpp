@@ -10,6 +10,7 @@
 #include "lobby/hud/game_world_hud_compass.h"
 #include "lobby/hud/game_world_hud_location.h"
 #include "registry/hud_mode.h"
+#include "school/services/board/game_info_arrow.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
@@ -20,6 +21,7 @@ constexpr int kBarZOrder = 1;
 constexpr int kMapToolZOrder = 2;
 constexpr int kPopupBackgroundZOrder = 3;
 constexpr int kTopBarZOrder = 5;
+constexpr int kWorkBoardZOrder = 6;
 
 constexpr float kFadeSeconds = 0.3f;
 
@@ -47,7 +49,7 @@ void GameHudUI::UiEvent() {
 void GameHudUI::Start() {
   const CGameShare& screen = *CGameShare::getInstancePtr();
   lobby().AttachHudTop(this, kTopBarZOrder);
-  // TODO(school): GameInfoArrow: workArrow_ = addUI<GameInfoArrow>(this, 6);
+  workArrow_ = addUI<GameInfoArrow>(this, kWorkBoardZOrder);
 
   popupBackground_ = add<Node>();
   popupBackground_->setZOrder(kPopupBackgroundZOrder);
@@ -76,7 +78,7 @@ void GameHudUI::setHudMode(eHudMode mode) {
   if (mode < eHudMode::Hidden) {
     compassHolder_->setVisible(showsMap(mode));
     locationHolder_->setVisible(showsMap(mode));
-    // TODO(school): GameInfoArrow: workArrow_->setVisible(mode == eHudMode::School || showsMap(mode));
+    if (workArrow_) workArrow_->setVisible(mode == eHudMode::School || showsMap(mode));
     leftBar_->setVisible(mode != eHudMode::StageSelect);
   }
   if (mode != eHudMode::Hidden) {
@@ -111,7 +113,7 @@ void GameHudUI::popupBgShow() {
     backdrop->stopAllActions();
     backdrop->runAction(act::fadeIn(kFadeSeconds));
   }
-  // TODO(school): GameInfoArrow: set workArrow_'s fade request
+  if (workArrow_) workArrow_->requestFade();
 }
 
 void GameHudUI::popupBgClose() {
@@ -119,7 +121,7 @@ void GameHudUI::popupBgClose() {
     backdrop->stopAllActions();
     if (backdrop->opacity() != 0) backdrop->runAction(act::fadeOut(kFadeSeconds));
   }
-  // TODO(school): GameInfoArrow: set workArrow_'s fade request
+  if (workArrow_) workArrow_->requestFade();
 }
 
 void GameHudUI::WorldLocationUpdate(Vec2 tile, Vec2 mapPosition) {
@@ -142,5 +144,5 @@ void GameHudUI::onGuildSupportChanged() {
 void GameHudUI::onHudAlarmCheck() {
   leftBar_->LeftAlarmCheck();
   rightBar_->RightAlarmCheck();
-  // TODO(school): GameInfoArrow: workArrow_->ArrowAlarmCheck();
+  if (workArrow_) workArrow_->ArrowAlarmCheck();
 }

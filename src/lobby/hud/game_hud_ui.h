@@ -6,6 +6,7 @@
 class GameLobbyHudBottomLeft;
 class GameLobbyHudBottomRight;
 class GameWorldHudCompass;
+class GameInfoArrow;
 class GameWorldHudLocation;
 
 /// The frame of the lobby's HUD: both bottom bars, the world map's compass and minimap, and the backdrop of full-size
@@ -45,4 +46,6 @@ class GameHudUI : public HudPiece, public LobbyHud {
   GameWorldHudLocation* location_ = nullptr;
   GameWorldHudCompass* compass_ = nullptr;
   engine::Node* popupBackground_ = nullptr;
+  /// The tab of the work-status board.
+  GameInfoArrow* workArrow_ = nullptr;
 };

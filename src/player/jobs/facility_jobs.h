@@ -27,6 +27,10 @@ class TrainingAndPracticeEvent : public FacilityEvent {
  public:
   TrainingAndPracticeEvent() { state = JobState::Idle; }
   [[nodiscard]] bool IsFreeTime() const override { return state != JobState::Idle && GlobalEvent::IsFreeTime(); }
+  /// An empty slot's times are those of no job, and never call for a finish.
+  [[nodiscard]] bool IsFreeTimeAlarm() const override {
+    return state != JobState::Idle && GlobalEvent::IsFreeTimeAlarm();
+  }
   void announce() const override;
 
   CardId cardId = 0;
@@ -92,6 +96,9 @@ class ArbeitEvent : public FacilityEvent {
 class RecoverEvent : public FacilityEvent {
  public:
   [[nodiscard]] bool IsFreeTime() const override { return state == JobState::Running && GlobalEvent::IsFreeTime(); }
+  [[nodiscard]] bool IsFreeTimeAlarm() const override {
+    return state == JobState::Running && GlobalEvent::IsFreeTimeAlarm();
+  }
 
  private:
   void announce() const override;

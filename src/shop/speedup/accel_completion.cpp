@@ -29,7 +29,8 @@ bool inTable(AccelSituation situation) {
 }  // namespace
 
 std::string_view AccelCompletion::titleKey(AccelSituation situation) {
-  return inTable(situation) ? cszSituation[toInt(situation)] : "STRING_SITUATION_INVENTORY";
+  if (situation == AccelSituation::None) return "STRING_SITUATION_INVENTORY";
+  return inTable(situation) ? cszSituation[toInt(situation)] : std::string_view{};
 }
 
 std::vector<ConsumeType> AccelCompletion::listed(AccelSituation situation, ConsumeType plain) {

@@ -12,7 +12,7 @@ class GlobalEvent;
 
 /// What a speed-up serves, by situation: its title, the consumables it lists and the command that finishes its job.
 struct AccelCompletion {
-  /// The title's key; the storeroom's for a plain list of consumables.
+  /// The title's key; the storeroom's for a plain list of consumables, and none for a situation that is not known.
   [[nodiscard]] static std::string_view titleKey(AccelSituation situation);
   /// The kinds of speed-up that the situation lists; a plain list has `plain`.
   [[nodiscard]] static std::vector<ConsumeType> listed(AccelSituation situation, ConsumeType plain);

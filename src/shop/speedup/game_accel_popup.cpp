@@ -62,7 +62,8 @@ void GameAccelPopup::update(float dt) {
 }
 
 void GameAccelPopup::SetTitle() {
-  setText("title_work", localText(AccelCompletion::titleKey(situation_)));
+  const std::string_view key = AccelCompletion::titleKey(situation_);
+  setText("title_work", key.empty() ? std::string{} : localText(key));
   setNodeVisible("button_complete", situation_ != AccelSituation::None);
 }
 

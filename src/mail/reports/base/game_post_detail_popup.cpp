@@ -185,18 +185,18 @@ float GamePostDetailPopup::expPercent(const sPostCard& entry) {
   return static_cast<float>(entry.exp) / static_cast<float>(total) * 100.0F;
 }
 
-engine::Sprite* GamePostDetailPopup::showPicture(std::string_view picture, engine::Node* holder) {
-  engine::Sprite* sprite = setAddNodeSpriteFrame(picture, holder);
-  if (sprite) sprite->setTag(kReportPicture);
-  return sprite;
-}
-
 void GamePostDetailPopup::showFace(engine::Node* holder, DataId character) {
   if (!holder) return;
   holder->removeAllChildren();
   if (const auto* row = CharacterTable::getInstancePtr()->GetData(static_cast<uint32_t>(character))) {
     showPicture(row->icon + ".png", holder);
   }
+}
+
+engine::Sprite* GamePostDetailPopup::showPicture(std::string_view picture, engine::Node* holder) {
+  engine::Sprite* sprite = setAddNodeSpriteFrame(picture, holder);
+  if (sprite) sprite->setTag(kReportPicture);
+  return sprite;
 }
 
 PartsSkeletonAnimation* GamePostDetailPopup::showFigure(engine::Node* holder, std::string_view skeleton,

@@ -33,8 +33,8 @@ struct sPostCard;
 /// - When shown, it first empties everything (`showEmpty`) and then fills from the current detail, but only when that
 ///   detail is of the popup's class. A missing or mismatched detail leaves it empty, and its replay does nothing.
 /// - A reused popup shows nothing of the report before: every card is reset, every bar is at 0 and every text
-///   named "text_*", "num_*" or "title*" is emptied, the pictures that a report put in (`showPicture`) go, while
-///   those of the layout stay, and no figure is left, also where a table row or a skeleton is missing.
+///   named "text_*", "num_*" or "title*" is emptied, the pictures that a report put in (`showPicture`, `showFace`)
+///   and every figure are removed, also where a table row or a skeleton is missing. The layout's pictures stay.
 class GamePostDetailPopup : public GamePopup {
  public:
   /// One side's widgets in a battle of five against five.
@@ -96,9 +96,10 @@ class GamePostDetailPopup : public GamePopup {
   /// The percent of its grade's total experience; 0 without a grade row or with a total of 0.
   [[nodiscard]] static float expPercent(const sPostCard& entry);
 
-  /// The mark of the pictures that a report puts in a holder, which the emptying removes.
-  static constexpr int kReportPicture = 0x5e907;
-  /// Empties the holder and shows the picture there with the report's mark; an empty name shows none.
+  /// The tag of the pictures that a report puts into a holder, which showing the next report removes.
+  static constexpr int kReportPicture = 0x5e9047;
+
+  /// Empties the holder and shows the picture, tagged as the report's.
   static engine::Sprite* showPicture(std::string_view picture, engine::Node* holder);
   /// Empties the holder and shows the character's face; a character without a row leaves it empty.
   static void showFace(engine::Node* holder, DataId character);

@@ -42,8 +42,8 @@ bool GameCombineFacility::init() {
   atOnceButton_ = addUsedJamBtnFunc("button_finish", "num_gem", {this, &GameCombineFacility::onAtonce});
   working_.bind(*this, work_, {.bar = "progress"},
                 {.situation = look.situation,
-                 .find = [this] { return job(); },
-                 .finish = [this](int /*key*/, JobFinish how) { sendComplete(how); },
+                 .find = [this] { return shape().job(); },
+                 .finish = [this](int /*key*/, JobFinish how) { shape().sendComplete(how); },
                  .speedUpWhenDone = true});
   // Some jobs cannot be cancelled here; the variant says which.
   addBtnFunc("button_cancel", &GameCombineFacility::onCancel, work_);
@@ -56,14 +56,15 @@ void GameCombineFacility::UiEvent() {
 }
 
 void GameCombineFacility::Start() {
+  const Shape& look = shape();
   list_ = GameTableViewUI::createIn(*this, "listview");
-  setUpList(*list_);
-  workCard_ = addCard(get(shape().workCard));
-  if (workCard_) paintCard(*workCard_, "", false);
+  look.cells(*this, *list_);
+  workCard_ = look.makeCard(*this, get(look.workCard));
+  if (workCard_) look.paintCard(*workCard_, "", false);
   for (std::size_t slot = 0; slot < materialCards_.size(); ++slot) {
-    materialCards_[slot] = addCard(get(materialName("node_material_{}", slot)));
-    setShown(materialCards_[slot], shape().cardsShownAtStart);
-    if (!shape().cardsShownAtStart) setText(materialName("num_material_{}", slot), "");
+    materialCards_[slot] = look.makeCard(*this, get(materialName("node_material_{}", slot)));
+    setShown(materialCards_[slot], look.cardsShownAtStart);
+    if (!look.cardsShownAtStart) setText(materialName("num_material_{}", slot), "");
   }
 }
 
@@ -84,7 +85,7 @@ void GameCombineFacility::CombineRefrash() {
 }
 
 void GameCombineFacility::SetTab(int tab) {
-  recipes_ = LoadList(tab);
+  recipes_ = shape().recipes(tab);
   ReLoadData(true);
 }
 
@@ -110,16 +111,17 @@ void GameCombineFacility::onSelectList(const CombineRecipe& recipe) {
 }
 
 void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
+  const Shape& look = shape();
   for (std::size_t slot = 0; slot < recipe.materials.size(); ++slot) {
     const CombineRecipe::Material& material = recipe.materials[slot];
-    const bool shown = materialShown(material.id);
+    const bool shown = look.materialShown(material.id);
     CGameUI* card = materialCards_[slot];
     setShown(card, shown);
     engine::Text* count = get<engine::Text>(materialName("num_material_{}", slot));
     setShown(count, shown);
     if (!shown) continue;
-    if (card) paintCard(*card, materialPicture(material.id), false);
-    const int held = materialHeld(material.id);
+    if (card) look.paintCard(*card, look.materialPicture(material.id), false);
+    const int held = look.materialHeld(material.id);
     if (!count) continue;
     count->setText(fmt::format("{}/{}", held, material.count));
     count->setTextColor(held < material.count ? kShort : kEnough);
@@ -127,7 +129,7 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
 }
 
 void GameCombineFacility::SetMakeState() {
-  GlobalEvent* running = job();
+  GlobalEvent* running = shape().job();
   setShown(idle_, !running);
   setShown(work_, running != nullptr);
   if (running) {
@@ -159,19 +161,24 @@ void GameCombineFacility::SetIdle() {
 
 void GameCombineFacility::SetWork(GlobalEvent& running) {
   working_.show(&running);
-  if (workCard_) showWork(running, *workCard_);
+  if (!workCard_) return;
+  // A job whose row is gone shows nothing rather than the last job's picture and name.
+  const Work work = shape().work(running);
+  shape().paintCard(*workCard_, work.picture, false);
+  setText(shape().workName, work.name);
 }
 
 std::optional<ResultCode> GameCombineFacility::startRefusal(bool atOnce) const {
   if (!selected_) return std::nullopt;
-  if (job()) return shape().busy;
+  const Shape& look = shape();
+  if (look.job()) return look.busy;
   const CombineRecipe& recipe = *selected_;
   for (const CombineRecipe::Material& material : recipe.materials) {
-    if (materialTested(material.id) && materialHeld(material.id) < material.count) {
+    if (look.materialTested(material.id) && look.materialHeld(material.id) < material.count) {
       return ResultCode::NotEnoughMatrials;
     }
   }
-  if (atOnce && shape().atOnceSkipsCosts) return ResultCode::Ok;
+  if (atOnce && look.atOnceSkipsCosts) return ResultCode::Ok;
   const auto& items = *ItemManager::getInstancePtr();
   if (!items.IsUsedCash(eCashType::Gold, recipe.gold)) return ResultCode::NotEnoughGold;
   if (!items.IsUsedCash(eCashType::RedStone, recipe.redStone)) return ResultCode::NotEnoughRedStone;
@@ -198,17 +205,17 @@ void GameCombineFacility::onButtonTap(engine::Widget* tab) {
 }
 
 void GameCombineFacility::onCombine() {
-  if (IsCombine(false)) sendStart(JobStart::Timed, selected_->id);
+  if (IsCombine(false)) shape().sendStart(JobStart::Timed, selected_->id);
 }
 
 void GameCombineFacility::onAtonce() {
-  if (IsCombine(true)) sendStart(JobStart::AtOnce, selected_->id);
+  if (IsCombine(true)) shape().sendStart(JobStart::AtOnce, selected_->id);
 }
 
 void GameCombineFacility::onCancel() {
-  const GlobalEvent* running = job();
+  const GlobalEvent* running = shape().job();
   if (!running || !ownerLayer()) return;
-  const std::optional<std::string> name = cancelName(*running);
+  const std::optional<std::string> name = shape().cancelName(*running);
   if (!name) return;
-  ownerLayer()->AskProcessCancel(*name, {this, [this] { sendComplete(JobFinish::Cancel); }});
+  ownerLayer()->AskProcessCancel(*name, {this, [this] { shape().sendComplete(JobFinish::Cancel); }});
 }

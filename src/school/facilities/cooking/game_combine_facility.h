@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "registry/event_id.h"
@@ -19,21 +21,50 @@ enum class JobStart;
 
 /// The one body of the cafeteria's and the jeweller's screens: tabs of recipes, the chosen recipe with its materials
 /// and costs, and one timed job at a time that can be started, started at once for gems, sped up, finished and
-/// cancelled. A variant says what its recipes and materials are, and how it talks to the server.
+/// cancelled. A variant gives its `Shape`, which says what its recipes and materials are and how it talks to the
+/// server, and draws the detail of the chosen recipe.
 class GameCombineFacility : public CGameUI {
  public:
-  /// Where the two layouts differ.
+  /// What the job makes, for the working panel; both empty when it has no row.
+  struct Work {
+    std::string picture;
+    std::string name;
+  };
+
+  /// All that the two facilities do differently but the detail of the chosen recipe: their layouts, their tables and
+  /// materials, and their commands. None of it needs the screen.
   struct Shape {
     std::string layout;
     std::vector<std::string> tabs;
     std::string startButton;   ///< The timed start, with its time in "num_time".
     std::string workCard;      ///< The holder of the working panel's card.
+    std::string workName;      ///< The name of what the job makes, in the working panel.
     std::string background;    ///< Of "Img/ui/lobbybg/".
     EventId changed;           ///< Raised when the job changes.
     AccelSituation situation;  ///< Of the speed-up popup.
     ResultCode busy;           ///< A job runs already.
     bool atOnceSkipsCosts;     ///< The gem price covers the gold and stones.
     bool cardsShownAtStart;    ///< The material cards before anything is chosen.
+
+    /// The recipes of a tab, by ascending id.
+    std::function<std::vector<CombineRecipe>(int tab)> recipes;
+    /// Makes the list's cells, which read the recipes and the choice from the screen.
+    std::function<void(GameCombineFacility& screen, GameTableViewUI& list)> cells;
+    /// Makes a card for a material or for the job in the holder, and paints a picture as the tables name it.
+    std::function<CGameUI*(CGameUI& screen, engine::Node* holder)> makeCard;
+    std::function<void(CGameUI& card, std::string_view picture, bool dark)> paintCard;
+    /// Whether a material slot shows, whether the start checks it, and what it shows.
+    std::function<bool(int id)> materialShown;
+    std::function<bool(int id)> materialTested;
+    std::function<int(int id)> materialHeld;
+    std::function<std::string(int id)> materialPicture;
+    /// The running job, or null, and what it makes.
+    std::function<GlobalEvent*()> job;
+    std::function<Work(const GlobalEvent& job)> work;
+    /// What the cancel question names; nullopt when the job cannot be cancelled here.
+    std::function<std::optional<std::string>(const GlobalEvent& job)> cancelName;
+    std::function<void(JobStart type, DataId recipe)> sendStart;
+    std::function<void(JobFinish type)> sendComplete;
   };
 
   bool init() override;
@@ -56,31 +87,8 @@ class GameCombineFacility : public CGameUI {
 
  protected:
   [[nodiscard]] virtual const Shape& shape() const = 0;
-  /// The recipes of a tab, by ascending id.
-  [[nodiscard]] virtual std::vector<CombineRecipe> LoadList(int tab) const = 0;
   /// Fills what is particular to the chosen recipe: its picture, name and effect.
   virtual void showSelection(const CombineRecipe& recipe) = 0;
-  /// Makes the list's cells.
-  virtual void setUpList(GameTableViewUI& list) = 0;
-  /// Makes a card for a material or for the job, in the holder.
-  virtual CGameUI* addCard(engine::Node* holder) = 0;
-  /// A picture as the variant's table names it.
-  virtual void paintCard(CGameUI& card, std::string_view picture, bool dark) = 0;
-
-  /// Whether a material slot shows, whether the start checks it, and what it shows.
-  [[nodiscard]] virtual bool materialShown(int id) const = 0;
-  [[nodiscard]] virtual bool materialTested(int id) const = 0;
-  [[nodiscard]] virtual int materialHeld(int id) const = 0;
-  [[nodiscard]] virtual std::string materialPicture(int id) const = 0;
-
-  /// The running job, or null.
-  [[nodiscard]] virtual GlobalEvent* job() const = 0;
-  /// The picture and name of what the job makes; both empty when it has no row.
-  virtual void showWork(const GlobalEvent& job, CGameUI& card) = 0;
-  /// What the cancel question names; nullopt when the job cannot be cancelled here.
-  [[nodiscard]] virtual std::optional<std::string> cancelName(const GlobalEvent& job) const = 0;
-  virtual void sendStart(JobStart type, DataId recipe) = 0;
-  virtual void sendComplete(JobFinish type) = 0;
 
   GameTableViewUI* list() const { return list_; }
 

@@ -13,12 +13,12 @@
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/accel_situation.h"
+#include "school/facilities/cooking/combine_parts.h"
 #include "school/facilities/cooking/food_combine_cell.h"
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/food_material_card.h"
 #include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
-#include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
@@ -29,6 +29,15 @@ const DataFoodRecipe* recipeRow(DataId id) {
 
 const DataFoodMaterial* ingredientRow(int id) {
   return id > 0 ? gameTables().probe<DataFoodMaterial>(id) : nullptr;
+}
+
+std::vector<CombineRecipe> recipesOf(int tab) {
+  std::vector<CombineRecipe> recipes;
+  for (const DataFoodRecipe& row : gameTables().all<DataFoodRecipe>()) {
+    if (row.recipeTab == tab) recipes.push_back(GameFoodTuvelinCombine::recipeOf(row));
+  }
+  std::ranges::stable_sort(recipes, {}, &CombineRecipe::id);
+  return recipes;
 }
 
 }  // namespace
@@ -49,16 +58,48 @@ CombineRecipe GameFoodTuvelinCombine::recipeOf(const DataFoodRecipe& row) {
 }
 
 const GameCombineFacility::Shape& GameFoodTuvelinCombine::shape() const {
-  static const Shape kShape{"ui/Popup/Npc_popup/Npc_tuvelin/Npc_tuvelin_function.csb",
-                            {"button_tap_drink", "button_tap_dessert"},
-                            "button_cook",
-                            "node_food_card",
-                            "ui_board_cookbg_0.png",
-                            EventId::CookingChanged,
-                            AccelSituation::Food,
-                            ResultCode::AlreadyCookFood,
-                            true,
-                            true};
+  static const Shape kShape{
+      .layout = "ui/Popup/Npc_popup/Npc_tuvelin/Npc_tuvelin_function.csb",
+      .tabs = {"button_tap_drink", "button_tap_dessert"},
+      .startButton = "button_cook",
+      .workCard = "node_food_card",
+      .workName = "text_food_name_cooked",
+      .background = "ui_board_cookbg_0.png",
+      .changed = EventId::CookingChanged,
+      .situation = AccelSituation::Food,
+      .busy = ResultCode::AlreadyCookFood,
+      .atOnceSkipsCosts = true,
+      .cardsShownAtStart = true,
+      .recipes = recipesOf,
+      .cells = combine_parts::cells<FoodCombineCell>(recipeRow),
+      .makeCard = combine_parts::makeCard<FoodMaterialCard>,
+      .paintCard = combine_parts::paintCard<FoodMaterialCard>,
+      .materialShown = [](int id) { return ingredientRow(id) != nullptr; },
+      // Content marks an empty slot with -1; the start skips 0 as well.
+      .materialTested = [](int id) { return id != -1 && id != 0; },
+      .materialHeld =
+          [](int id) {
+            const CFoodMaterial* held = ItemManager::getInstancePtr()->consumeBag().GetHaveFoodMaterial(id);
+            return held ? held->count : 0;
+          },
+      .materialPicture =
+          [](int id) {
+            const DataFoodMaterial* row = ingredientRow(id);
+            return row ? row->materialPicture : std::string{};
+          },
+      .job = []() -> GlobalEvent* { return GlobalGameEventMgr::getInstancePtr()->foodCook.first(); },
+      .work =
+          [](const GlobalEvent& running) {
+            const DataFoodRecipe* row = recipeRow(static_cast<const FoodCookEvent&>(running).recipeId);
+            return row ? Work{row->recipePicture, row->recipeName} : Work{};
+          },
+      .cancelName = [](const GlobalEvent& running) -> std::optional<std::string> {
+        const DataFoodRecipe* row = recipeRow(static_cast<const FoodCookEvent&>(running).recipeId);
+        return row ? std::optional{row->recipeName} : std::nullopt;
+      },
+      .sendStart = [](JobStart type, DataId recipe) { NNetworkItem::Food_Cook_Start_Send(type, recipe); },
+      .sendComplete = [](JobFinish type) { NNetworkItem::Food_Cook_Complete_Send(type); },
+  };
   return kShape;
 }
 
@@ -71,15 +112,6 @@ bool GameFoodTuvelinCombine::init() {
       "button_exit", [this] { setNodeVisible("node_item_popup", false); }, get("node_item_popup"));
   addBtnFunc("button_link", &GameFoodTuvelinCombine::oninfoMoveWorld, get("node_item_popup"));
   return true;
-}
-
-std::vector<CombineRecipe> GameFoodTuvelinCombine::LoadList(int tab) const {
-  std::vector<CombineRecipe> recipes;
-  for (const DataFoodRecipe& row : gameTables().all<DataFoodRecipe>()) {
-    if (row.recipeTab == tab) recipes.push_back(recipeOf(row));
-  }
-  std::ranges::stable_sort(recipes, {}, &CombineRecipe::id);
-  return recipes;
 }
 
 void GameFoodTuvelinCombine::showSelection(const CombineRecipe& recipe) {
@@ -96,62 +128,6 @@ void GameFoodTuvelinCombine::selectAffect(const DataFoodRecipe& recipe) {
   const auto [first, second] = foodLines(recipe);
   setText("text_food_ability_1", first);
   setText("text_food_ability_2", second);
-}
-
-void GameFoodTuvelinCombine::setUpList(GameTableViewUI& table) {
-  table.setCells<FoodCombineCell>(FoodCombineCell::kSize, [this](FoodCombineCell& cell, int index) {
-    const CombineRecipe& recipe = recipes()[static_cast<std::size_t>(index)];
-    cell.onSetData(this, recipeRow(recipe.id));
-    cell.setChoice(selected() && selected()->id == recipe.id);
-  });
-}
-
-CGameUI* GameFoodTuvelinCombine::addCard(engine::Node* holder) {
-  return addUI<FoodMaterialCard>(holder);
-}
-
-void GameFoodTuvelinCombine::paintCard(CGameUI& card, std::string_view picture, bool dark) {
-  auto& food = static_cast<FoodMaterialCard&>(card);
-  food.SetImg(picture);
-  food.SetBlackLayer(dark);
-}
-
-bool GameFoodTuvelinCombine::materialShown(int id) const {
-  return ingredientRow(id) != nullptr;
-}
-
-int GameFoodTuvelinCombine::materialHeld(int id) const {
-  const CFoodMaterial* held = ItemManager::getInstancePtr()->consumeBag().GetHaveFoodMaterial(id);
-  return held ? held->count : 0;
-}
-
-std::string GameFoodTuvelinCombine::materialPicture(int id) const {
-  const DataFoodMaterial* row = ingredientRow(id);
-  return row ? row->materialPicture : std::string{};
-}
-
-GlobalEvent* GameFoodTuvelinCombine::job() const {
-  return GlobalGameEventMgr::getInstancePtr()->foodCook.first();
-}
-
-void GameFoodTuvelinCombine::showWork(const GlobalEvent& running, CGameUI& card) {
-  const DataFoodRecipe* row = recipeRow(static_cast<const FoodCookEvent&>(running).recipeId);
-  // A job whose recipe is gone shows nothing rather than the last job's dish.
-  paintCard(card, row ? row->recipePicture : "", false);
-  setText("text_food_name_cooked", row ? row->recipeName : "");
-}
-
-std::optional<std::string> GameFoodTuvelinCombine::cancelName(const GlobalEvent& running) const {
-  const DataFoodRecipe* row = recipeRow(static_cast<const FoodCookEvent&>(running).recipeId);
-  return row ? std::optional{row->recipeName} : std::nullopt;
-}
-
-void GameFoodTuvelinCombine::sendStart(JobStart type, DataId recipe) {
-  NNetworkItem::Food_Cook_Start_Send(type, recipe);
-}
-
-void GameFoodTuvelinCombine::sendComplete(JobFinish type) {
-  NNetworkItem::Food_Cook_Complete_Send(type);
 }
 
 void GameFoodTuvelinCombine::onShowInfo(engine::Widget* button) {

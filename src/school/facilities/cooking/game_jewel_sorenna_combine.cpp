@@ -12,10 +12,10 @@
 #include "player/items/jewel_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/accel_situation.h"
+#include "school/facilities/cooking/combine_parts.h"
 #include "school/facilities/cooking/jewel_combine_cell.h"
 #include "school/facilities/jewels/jewel_affect.h"
 #include "school/facilities/jewels/jewel_card.h"
-#include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
 
@@ -25,6 +25,15 @@ const DataJewelTable* jewelRow(DataId id) {
 
 const JewelItem* heldJewel(int id) {
   return ItemManager::getInstancePtr()->jewels().FindJewelItem(id);
+}
+
+std::vector<CombineRecipe> recipesOf(int tab) {
+  std::vector<CombineRecipe> recipes;
+  for (const DataJewelTable& row : gameTables().all<DataJewelTable>()) {
+    if (row.jewelLevel == tab && row.canBeCombined()) recipes.push_back(GameJewelSorennaCombine::recipeOf(row));
+  }
+  std::ranges::stable_sort(recipes, {}, &CombineRecipe::id);
+  return recipes;
 }
 
 }  // namespace
@@ -49,16 +58,45 @@ CombineRecipe GameJewelSorennaCombine::recipeOf(const DataJewelTable& row) {
 
 const GameCombineFacility::Shape& GameJewelSorennaCombine::shape() const {
   static const Shape kShape{
-      "ui/Popup/Npc_popup/Npc_sorenna/Npc_sorenna_combination.csb",
-      {"button_tap_1", "button_tap_2", "button_tap_3", "button_tap_4", "button_tap_5", "button_tap_6"},
-      "button_combination",
-      "node_jewel_card",
-      "ui_board_jewelbg_0.png",
-      EventId::JewelCombineChanged,
-      AccelSituation::Jewel,
-      ResultCode::AlreadyCombineJewel,
-      false,
-      false};
+      .layout = "ui/Popup/Npc_popup/Npc_sorenna/Npc_sorenna_combination.csb",
+      .tabs = {"button_tap_1", "button_tap_2", "button_tap_3", "button_tap_4", "button_tap_5", "button_tap_6"},
+      .startButton = "button_combination",
+      .workCard = "node_jewel_card",
+      .workName = "text_jewel_name_worked",
+      .background = "ui_board_jewelbg_0.png",
+      .changed = EventId::JewelCombineChanged,
+      .situation = AccelSituation::Jewel,
+      .busy = ResultCode::AlreadyCombineJewel,
+      .atOnceSkipsCosts = false,
+      .cardsShownAtStart = false,
+      .recipes = recipesOf,
+      .cells = combine_parts::cells<JewelCombineCell>(jewelRow),
+      .makeCard = combine_parts::makeCard<JewelCard>,
+      .paintCard = combine_parts::paintCard<JewelCard>,
+      .materialShown = [](int id) { return heldJewel(id) != nullptr; },
+      .materialTested = [](int id) { return heldJewel(id) != nullptr; },
+      .materialHeld =
+          [](int id) {
+            const JewelItem* held = heldJewel(id);
+            return held ? held->GetCheckCount() : 0;
+          },
+      .materialPicture =
+          [](int id) {
+            const DataJewelTable* row = jewelRow(id);
+            return row ? row->jewelImage : std::string{};
+          },
+      .job = []() -> GlobalEvent* { return GlobalGameEventMgr::getInstancePtr()->jewelCombine.first(); },
+      .work =
+          [](const GlobalEvent& running) {
+            const DataJewelTable* row = jewelRow(static_cast<const JewelCombineEvent&>(running).jewelId);
+            return row ? Work{row->jewelImage, row->jewelName} : Work{};
+          },
+      .cancelName = [](const GlobalEvent& /*job*/) -> std::optional<std::string> {
+        return localText("STRING_Jewel_COMBiNE");
+      },
+      .sendStart = [](JobStart type, DataId recipe) { NNetworkItem::Jewel_Combine_Start_Send(type, recipe); },
+      .sendComplete = [](JobFinish type) { NNetworkItem::Jewel_Combine_Complete_Send(type); },
+  };
   return kShape;
 }
 
@@ -74,15 +112,6 @@ void GameJewelSorennaCombine::clear() {
   affect_.reset();
 }
 
-std::vector<CombineRecipe> GameJewelSorennaCombine::LoadList(int tab) const {
-  std::vector<CombineRecipe> recipes;
-  for (const DataJewelTable& row : gameTables().all<DataJewelTable>()) {
-    if (row.jewelLevel == tab && row.canBeCombined()) recipes.push_back(recipeOf(row));
-  }
-  std::ranges::stable_sort(recipes, {}, &CombineRecipe::id);
-  return recipes;
-}
-
 void GameJewelSorennaCombine::showSelection(const CombineRecipe& recipe) {
   const DataJewelTable* row = jewelRow(recipe.id);
   if (!row) return;
@@ -90,58 +119,4 @@ void GameJewelSorennaCombine::showSelection(const CombineRecipe& recipe) {
   setText("text_juwel_name", row->jewelName);
   setText("num_equip_limit_level", fmt::format("Lv.{}", row->equipLevel));
   if (affect_) affect_->SetAffect(row);
-}
-
-void GameJewelSorennaCombine::setUpList(GameTableViewUI& table) {
-  table.setCells<JewelCombineCell>(JewelCombineCell::kSize, [this](JewelCombineCell& cell, int index) {
-    const CombineRecipe& recipe = recipes()[static_cast<std::size_t>(index)];
-    cell.onSetData(this, jewelRow(recipe.id));
-    cell.setChoice(selected() && selected()->id == recipe.id);
-  });
-}
-
-CGameUI* GameJewelSorennaCombine::addCard(engine::Node* holder) {
-  return addUI<JewelCard>(holder);
-}
-
-void GameJewelSorennaCombine::paintCard(CGameUI& card, std::string_view picture, bool dark) {
-  auto& jewel = static_cast<JewelCard&>(card);
-  jewel.SetImg(picture);
-  jewel.SetBlackLayer(dark);
-}
-
-bool GameJewelSorennaCombine::materialShown(int id) const {
-  return heldJewel(id) != nullptr;
-}
-
-int GameJewelSorennaCombine::materialHeld(int id) const {
-  const JewelItem* held = heldJewel(id);
-  return held ? held->GetCheckCount() : 0;
-}
-
-std::string GameJewelSorennaCombine::materialPicture(int id) const {
-  const DataJewelTable* row = jewelRow(id);
-  return row ? row->jewelImage : std::string{};
-}
-
-GlobalEvent* GameJewelSorennaCombine::job() const {
-  return GlobalGameEventMgr::getInstancePtr()->jewelCombine.first();
-}
-
-void GameJewelSorennaCombine::showWork(const GlobalEvent& running, CGameUI& card) {
-  const DataJewelTable* row = jewelRow(static_cast<const JewelCombineEvent&>(running).jewelId);
-  paintCard(card, row ? row->jewelImage : "", false);
-  setText("text_jewel_name_worked", row ? row->jewelName : "");
-}
-
-std::optional<std::string> GameJewelSorennaCombine::cancelName(const GlobalEvent& /*job*/) const {
-  return localText("STRING_Jewel_COMBiNE");
-}
-
-void GameJewelSorennaCombine::sendStart(JobStart type, DataId recipe) {
-  NNetworkItem::Jewel_Combine_Start_Send(type, recipe);
-}
-
-void GameJewelSorennaCombine::sendComplete(JobFinish type) {
-  NNetworkItem::Jewel_Combine_Complete_Send(type);
 }

@@ -20,20 +20,7 @@ class GameJewelSorennaCombine : public GameCombineFacility {
 
  protected:
   [[nodiscard]] const Shape& shape() const override;
-  [[nodiscard]] std::vector<CombineRecipe> LoadList(int tab) const override;
   void showSelection(const CombineRecipe& recipe) override;
-  void setUpList(GameTableViewUI& list) override;
-  CGameUI* addCard(engine::Node* holder) override;
-  void paintCard(CGameUI& card, std::string_view picture, bool dark) override;
-  [[nodiscard]] bool materialShown(int id) const override;
-  [[nodiscard]] bool materialTested(int id) const override { return materialShown(id); }
-  [[nodiscard]] int materialHeld(int id) const override;
-  [[nodiscard]] std::string materialPicture(int id) const override;
-  [[nodiscard]] GlobalEvent* job() const override;
-  void showWork(const GlobalEvent& job, CGameUI& card) override;
-  [[nodiscard]] std::optional<std::string> cancelName(const GlobalEvent& job) const override;
-  void sendStart(JobStart type, DataId recipe) override;
-  void sendComplete(JobFinish type) override;
 
  private:
   std::unique_ptr<JewelAffect> affect_;

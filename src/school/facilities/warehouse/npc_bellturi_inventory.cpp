@@ -90,11 +90,11 @@ void NpcBellturiInventory::readRecords() {
   LobbyNpcManager& school = *LobbyNpcManager::getInstancePtr();
   keeper_ = {};
   if (const sLobbyNpcInfo* keeper = school.npcInfo(SchoolNpc::Warehouse)) keeper_ = *keeper;
-  box_ = {};
+  box_.reset();
   for (const sWarehouseInfo& box : school.warehouse()) {
     if (box.slot == kind_) box_ = box;
   }
-  level_ = gameTables().probe<DataNpcBellTuri>(box_.level);
+  level_ = gameTables().probe<DataNpcBellTuri>(boxLevel());
 }
 
 void NpcBellturiInventory::setInvenType(int kind) {
@@ -119,14 +119,16 @@ void NpcBellturiInventory::setStateUI() {
        {"node_levelup_ing", "node_max_level", "node_base", "button_levelup_ok", "button_levelup_no"}) {
     setNodeVisible(name, false);
   }
-  if (box_.level == keeper_.level) {
+  // A box that the server has not told of is in none of its states.
+  if (!box_) return;
+  if (box_->level == keeper_.level) {
     setNodeVisible("node_max_level", true);
     setNodeVisible("button_levelup_no", true);
     setLimitUI();
-  } else if (box_.state == JobState::Running) {
+  } else if (box_->state == JobState::Running) {
     setNodeVisible("node_levelup_ing", true);
     setLevelingUI();
-  } else if (box_.state == JobState::Idle) {
+  } else if (box_->state == JobState::Idle) {
     setNodeVisible("node_base", true);
     setNodeVisible("button_levelup_ok", true);
     setWaitingUI();
@@ -139,7 +141,7 @@ void NpcBellturiInventory::setInvenImage() {
 }
 
 void NpcBellturiInventory::setInvenSetting() {
-  setText("safe_box_level", "Lv." + std::to_string(box_.level));
+  setText("safe_box_level", "Lv." + std::to_string(boxLevel()));
   setText("num_safe", level_ ? commify(protectedAmount(*level_, kind_)) : std::string{});
 }
 
@@ -169,8 +171,9 @@ void NpcBellturiInventory::setLevelingUI() {
     levelling_.show(job);
     return;
   }
-  RemainTimeAction(time, box_.remainingSeconds);
-  RemainTimeProgress(bar, box_.remainingSeconds, box_.totalSeconds);
+  if (!box_) return;
+  RemainTimeAction(time, box_->remainingSeconds);
+  RemainTimeProgress(bar, box_->remainingSeconds, box_->totalSeconds);
 }
 
 // Buttons

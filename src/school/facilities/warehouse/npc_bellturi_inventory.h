@@ -38,12 +38,14 @@ class NpcBellturiInventory : public CGameUI {
   void setWaitingUI();
   void setLevelingUI();
   [[nodiscard]] InventoryEvent* findJob() const;
+  [[nodiscard]] int boxLevel() const { return box_ ? box_->level : 0; }
 
   void onButtonLevelUp();
 
   int kind_ = 0;
   sLobbyNpcInfo keeper_{};
-  sWarehouseInfo box_{};
+  /// Empty while the server has told of no box of this kind.
+  std::optional<sWarehouseInfo> box_;
   const DataNpcBellTuri* level_ = nullptr;
   engine::Weak<InventoryEvent> job_;
   engine::Button* levelUpButton_ = nullptr;

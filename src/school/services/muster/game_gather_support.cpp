@@ -11,7 +11,6 @@
 #include "common/util/numbers.h"
 #include "data/records/world.h"
 #include "data/string_table.h"
-#include "engine/core/clock.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "net/requests/guild/network_community.h"
@@ -26,8 +25,6 @@
 #include "world/popups/commands/game_world_soldier_ready.h"
 
 namespace {
-
-constexpr int kMarching = 2;
 
 bool isBackStreet(int state) {
   return state >= 4 && state <= 6;
@@ -113,15 +110,7 @@ void GameGatherSupport::SetMusterID(int list, MusterId muster) {
 void GameGatherSupport::SetMusterData(const WorldMusterEvent& muster) {
   setText("num_now", muster.joinedCount);
   setText("num_max", kMusterMaxCards);
-  const int64_t remaining = muster.endTime - engine::Clock::instance().now();
-  const bool marching = muster.stateCode == kMarching;
-  RemainTimeAction(get<engine::Text>("num_time"), remaining);
-  setText("text_time", localText(marching ? "STRING_MUSTER_MOVE" : "STRING_MUSTER_COUNTDOWN"));
-  auto* red = get<engine::LoadingBar>("loading_bar_red");
-  auto* bar = get<engine::LoadingBar>("loading_bar");
-  if (red) red->setVisible(marching);
-  if (bar) bar->setVisible(!marching);
-  RemainTimeProgress(marching ? red : bar, remaining, muster.period);
+  GameJoinGather::SetProgress(*this, muster);
 
   const bool attack = list_ == toInt(JobKind::AttackMuster);
   SetEnemy(muster, attack ? muster.stateCode : -1, attack);

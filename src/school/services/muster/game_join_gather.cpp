@@ -104,7 +104,7 @@ void GameJoinGather::SetMusterData(const WorldMusterEvent& muster) {
   }
   setText("num_now", muster.joinedCount);
   setText("num_max", kMaxJoined);
-  SetProgress(muster);
+  SetProgress(*this, muster);
 
   const bool attack = list_ == toInt(JobKind::AttackMuster);
   const WorldMusterEvent::sMainPlayer& own = attack ? muster.leader : muster.target;
@@ -161,13 +161,13 @@ void GameJoinGather::SetEnemy(const WorldMusterEvent::sMainPlayer& player, int s
   setText("num_enemy_ability", "???");
 }
 
-void GameJoinGather::SetProgress(const WorldMusterEvent& muster) {
+void GameJoinGather::SetProgress(CGameUI& screen, const WorldMusterEvent& muster) {
   const int64_t remaining = muster.endTime - engine::Clock::instance().now();
   const bool marching = muster.stateCode == kMarching;
-  RemainTimeAction(get<engine::Text>("num_time"), remaining);
-  setText("text_time", localText(marching ? "STRING_MUSTER_MOVE" : "STRING_MUSTER_COUNTDOWN"));
-  auto* red = get<engine::LoadingBar>("loading_bar_red");
-  auto* bar = get<engine::LoadingBar>("loading_bar");
+  RemainTimeAction(screen.get<engine::Text>("num_time"), remaining);
+  screen.setText("text_time", localText(marching ? "STRING_MUSTER_MOVE" : "STRING_MUSTER_COUNTDOWN"));
+  auto* red = screen.get<engine::LoadingBar>("loading_bar_red");
+  auto* bar = screen.get<engine::LoadingBar>("loading_bar");
   if (red) red->setVisible(marching);
   if (bar) bar->setVisible(!marching);
   RemainTimeProgress(marching ? red : bar, remaining, muster.period);

@@ -23,6 +23,9 @@ class GameJoinGather : public GamePopup {
   /// Reads the shown muster again; hides an empty detail.
   void ReUpdateMusterData();
 
+  /// The muster's countdown and bar, red while it marches; the support popup shows them the same way.
+  static void SetProgress(CGameUI& screen, const WorldMusterEvent& muster);
+
   [[nodiscard]] MusterId musterId() const { return musterId_; }
   [[nodiscard]] const std::vector<GatherMember>& members() const { return members_; }
 
@@ -32,7 +35,6 @@ class GameJoinGather : public GamePopup {
   void SetMainCardInfo(const GatherMember& leader);
   void SetAlly(const WorldMusterEvent::sMainPlayer& player);
   void SetEnemy(const WorldMusterEvent::sMainPlayer& player, int state);
-  void SetProgress(const WorldMusterEvent& muster);
   void SetEnemyDis(engine::Vec2 point);
   void SetMusterList(const WorldMusterEvent& muster);
   void UpdateItemCell(GameJoinGatherList& row, int index) const;

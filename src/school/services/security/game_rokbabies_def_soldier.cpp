@@ -35,6 +35,8 @@ void GameRokbabiesDefSoldier::setSoldierReady() {
   place->setVisible(false);
   auto* chooser = addUI<GameWorldSoldierReady>();
   chooser->SetListView(get<engine::Text>("num_soldier"), get<engine::Text>("num_battle_point"), nullptr, *place);
+  // The chooser's table lies in the hidden place holder, which showing the chooser shows again.
+  chooser->setVisible(true);
   soldiers_ = chooser;
 }
 

@@ -3,14 +3,18 @@
 #include <cmath>
 
 #include "data/string_table.h"
+#include "player/jobs/global_event.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kFull = 100;
-/// A job with no more than this left can be finished for free.
-constexpr float kFreeSeconds = 10 * 60;
+/// A job with no more than this left can be finished for free: the account's free last minutes count as well as the ten
+/// that every job has.
+float freeSeconds() {
+  return static_cast<float>(GlobalEvent::freeFinishSeconds());
+}
 
 /// A widget of the job's panel, which is the grandparent of its bar and its button.
 template <class T = Node>
@@ -63,7 +67,7 @@ void ButtonToChangeFree::begin(Button& /*button*/) {
 }
 
 void ButtonToChangeFree::show(Button& /*button*/, float t) {
-  if (remainingAt(t) <= kFreeSeconds) ChangeNodeShow(true);
+  if (remainingAt(t) <= freeSeconds()) ChangeNodeShow(true);
 }
 
 void LoadingGaugeToChangeFree::ChangeNodeShow(bool free) {
@@ -78,7 +82,7 @@ void LoadingGaugeToChangeFree::ChangeNodeShow(bool free) {
 }
 
 void LoadingGaugeToChangeFree::freeTimeCheck(float t) {
-  if (remainingAt(t) <= kFreeSeconds) ChangeNodeShow(true);
+  if (remainingAt(t) <= freeSeconds()) ChangeNodeShow(true);
 }
 
 void LoadingGaugeToChangeFree::begin(LoadingBar& bar) {

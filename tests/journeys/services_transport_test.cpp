@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "net/requests/guild/network_community.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "registry/message_id.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
+#include "server/world/city.h"
+#include "support/player.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr GuildId kOpenGuild = 2;
+constexpr server::Tile kHome{131, 232};
+
+Account stationOpen() {
+  return Account::afterTutorial().withCash(eCashType::Gold, 100000).with([](server::User& user) {
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+    server::placeSchool(user, kHome);
+  });
+}
+
+/// Taps the first of those buttons that lies in view.
+void tapFirstInView(Player& player, const char* name) {
+  for (engine::Node* button : player.findAll(name)) {
+    try {
+      player.tap(button);
+      return;
+    } catch (const DriverError&) {
+    }
+  }
+  FAIL() << "no " << name << " lies in view";
+}
+
+TEST(Services, TheTransportLimitComesFromTheStationsBonusAtOnce) {
+  Player player{stationOpen()};
+  player.open(PopupId::SchoolTransport);
+  player.settle();
+  EXPECT_EQ(player.text("num_now_resource"), "0/10,000");
+}
+
+TEST(Services, TheTransportLimitComesFromTheStationsBonus) {
+  Player player{stationOpen()};
+  NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
+  player.settle();
+  player.relogin();
+  player.settle();
+  player.open(PopupId::SchoolTransport);
+  player.settle();
+  EXPECT_EQ(player.text("num_now_resource"), "0/10,000");
+
+  player.tap("button_object_select");
+  player.run(1s);
+  player.settle();
+  player.screenshot("services_transport_picker");
+  tapFirstInView(player, "button_trans_select");
+  player.run(1s);
+  player.settle();
+  engine::Node& gold = player.get("bg_transport_gold");
+  player.dragBy(gold.findByName("slidebar"), {60, 0});
+  player.hold(gold.findByName("button_plus"), 1s);
+  player.settle();
+  player.screenshot("services_transport_chosen");
+  const std::string amount = player.text(gold.findByName("num"));
+  const std::string tax = player.text(gold.findByName("num_tax"));
+  ASSERT_NE(amount, "0");
+  auto number = [](std::string text) {
+    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+    return std::stoll(text);
+  };
+  const int64_t before = player.cash(eCashType::Gold);
+  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
+  player.tap("button_transport");
+  player.settle();
+  EXPECT_EQ(player.cash(eCashType::Gold), before - number(amount) - number(tax));
+  EXPECT_TRUE(player.seesMessage(MessageId::TransportStarted));
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+  player.screenshot("services_transport_sent");
+}
+
+}  // namespace
