@@ -32,15 +32,23 @@ TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
 }
 
 TEST_F(Guild, WideFoundingAndManagementLookFinished) {
+  const auto expectRoomAcrossTheWindow = [this](const char* page) {
+    const auto& backdrop = player.get("node_bg_img").children();
+    ASSERT_FALSE(backdrop.empty()) << page;
+    EXPECT_GE(backdrop.front()->boundingBox().width, frame().width) << page << ": no lobby shows at the sides";
+  };
   openGuild();
+  expectRoomAcrossTheWindow("entry");
   player.screenshot("guild/entry_wide");
   tap("button_guild_found");
   player.screenshot("guild/found_wide");
   closeGuild();
   closeGuild();
   found();
+  expectRoomAcrossTheWindow("main");
   player.screenshot("guild/main_wide");
   tap("button_guild_management");
+  expectRoomAcrossTheWindow("management");
   player.screenshot("guild/management_wide");
   closeGuild();
   EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "back from the management page leads to the main page";
