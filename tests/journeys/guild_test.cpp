@@ -103,9 +103,13 @@ TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsT
   EXPECT_TRUE(player.sees("num_levelup_time"));
   player.screenshot("guild/level_up_running");
 
+  tap("button_guild_skill");
+  ASSERT_EQ(mainPage().sidePage(), GameGuildBasePopup::SidePage::Skills);
   player.run(125s);
   ASSERT_TRUE(player.sees("button_levelup_complete")) << "once the time has run out the master completes it";
   EXPECT_FALSE(player.sees("num_levelup_time"));
+  EXPECT_EQ(mainPage().sidePage(), GameGuildBasePopup::SidePage::None) << "the refill closes the side page";
+  EXPECT_TRUE(player.sees("button_check")) << "and the member list is back in its place";
   tap("button_levelup_complete");
   player.run(1s);
   EXPECT_EQ(guild().nLevel, 2);

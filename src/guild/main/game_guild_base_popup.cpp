@@ -211,6 +211,8 @@ void GameGuildBasePopup::SetGuildNotice() {
 void GameGuildBasePopup::SetListMode() {
   if (sidePage_ != SidePage::None) {
     if (BaseLayer* layer = ownerLayer()) layer->BackClinkUI();
+    // Closing the side page shows the guild popup again, which has refilled this page with the member list.
+    if (sidePage_ == SidePage::None) return;
     showNode(memberPage_, false);
     return;
   }
