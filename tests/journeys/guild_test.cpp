@@ -9,6 +9,7 @@
 #include "guild/popup/game_guild_popup.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
+#include "server/school/school.h"
 #include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
@@ -61,6 +62,23 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   const CGameUI* rank = player.layer().FindPopupUI(PopupId::GameRank);
   EXPECT_TRUE(rank && rank->isVisible()) << "the ranking opens on its guild tab";
   player.screenshot("guild/ranking_wide");
+}
+
+TEST_F(Guild, TheMainPageLeadsToTheStationsTransportAndMusters) {
+  found();
+  leaveGuildPopup();
+  player.edit([](server::User& user) { server::setStaffLevel(user, SchoolNpc::Station, 1); });
+  player.relogin();
+  for (const auto& [button, screen] :
+       {std::pair{"button_trans", PopupId::SchoolTransport}, std::pair{"button_gethering", PopupId::SchoolStation}}) {
+    openGuild();
+    ASSERT_TRUE(onPage(GuildPageMakers::Main));
+    tap(button);
+    player.run(1s);
+    const CGameUI* shown = player.layer().FindPopupUI(screen);
+    EXPECT_TRUE(shown && shown->isVisible()) << button;
+    leaveGuildPopup();
+  }
 }
 
 TEST_F(Guild, WithoutEnoughGoldOrANameNothingIsFounded) {
