@@ -64,7 +64,7 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   player.screenshot("guild/ranking_wide");
 }
 
-TEST_F(Guild, TheMainPageLeadsToTheStationsTransportAndMusters) {
+TEST_F(Guild, TheMainPageLeadsToTheStationsTransportAndMustersAndToTheGuildMap) {
   found();
   leaveGuildPopup();
   player.edit([](server::User& user) { server::setStaffLevel(user, SchoolNpc::Station, 1); });
