@@ -119,6 +119,8 @@ TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsT
   EXPECT_EQ(mainPage().levelUpState(), GuildLevelUpState::Running);
   EXPECT_FALSE(player.sees("button_give"));
   EXPECT_TRUE(player.sees("num_levelup_time"));
+  for (const char* experience : {"num_guild_exp", "per_guild_exp"})
+    EXPECT_FALSE(player.sees(experience)) << experience << " makes way for the countdown";
   player.screenshot("guild/level_up_running");
 
   tap("button_guild_skill");

@@ -172,6 +172,8 @@ void GameGuildBasePopup::SetGuildExpGuage() {
     text->stopAllActions();
     text->setOpacity(255);
   }
+  // The blink shows its text, which must stay hidden while the level-up's countdown stands in its place.
+  if (state_ == GuildLevelUpState::Running) return;
   setBlinkAction(exp_, true);
   setBlinkAction(expPercent_, false);
 }
