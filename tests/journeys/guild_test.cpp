@@ -48,6 +48,10 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   found();
   expectRoomAcrossTheWindow("main");
   player.screenshot("guild/main_wide");
+  tap("button_give");
+  player.waitFor("button_gem_1");
+  player.screenshot("guild/donate_wide");
+  closeGuild();
   tap("button_guild_management");
   expectRoomAcrossTheWindow("management");
   player.screenshot("guild/management_wide");
