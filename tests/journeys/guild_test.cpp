@@ -7,6 +7,7 @@
 #include "guild/main/game_guild_base_popup.h"
 #include "guild/members/game_guild_member_cell.h"
 #include "guild/popup/game_guild_popup.h"
+#include "guild/skills/game_guild_skill_cell.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "server/school/school.h"
@@ -220,4 +221,18 @@ TEST_F(Guild, TheMasterRaisesAMemberToSubMasterAndHandsTheRoleOver) {
   ASSERT_TRUE(onPage(GuildPageMakers::Main));
   EXPECT_FALSE(player.sees("button_guild_management"));
   EXPECT_TRUE(player.sees("button_guild_exit"));
+}
+
+TEST_F(Guild, TheMaterialDonationOffersOnlyTheMaterialsThatTheSkillNeeds) {
+  found();
+  tap("button_guild_skill");
+  player.run(0.5s);
+  auto* skill = rowWith(1, &GameGuildSkillCell::skillId);
+  ASSERT_TRUE(skill);
+  tapIn(skill, "button_donation");
+  player.run(0.5s);
+  EXPECT_TRUE(player.sees("bg_material_1"));
+  EXPECT_TRUE(player.sees("bg_material_2"));
+  EXPECT_FALSE(player.sees("bg_material_3")) << "the first level asks for two materials";
+  player.screenshot("guild/material_donation");
 }
