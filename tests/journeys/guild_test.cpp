@@ -236,3 +236,19 @@ TEST_F(Guild, TheMaterialDonationOffersOnlyTheMaterialsThatTheSkillNeeds) {
   EXPECT_FALSE(player.sees("bg_material_3")) << "the first level asks for two materials";
   player.screenshot("guild/material_donation");
 }
+
+TEST_F(Guild, AMemberWhoLeavesFromTheMainPageSeesTheEntryPageOfTheSamePopup) {
+  joinFreeGuild();
+  openGuild();
+  ASSERT_TRUE(onPage(GuildPageMakers::Main));
+  EXPECT_FALSE(player.sees("button_guild_management"));
+  tap("button_guild_exit");
+  player.waitForMessage(MessageId::AskLeaveGuild);
+  player.confirm();
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(guild().nGuildUid, 0u);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_TRUE(onPage(GuildPageMakers::Entry));
+  EXPECT_TRUE(player.sees("button_guild_join"));
+}
