@@ -252,3 +252,14 @@ TEST_F(Guild, AMemberWhoLeavesFromTheMainPageSeesTheEntryPageOfTheSamePopup) {
   EXPECT_TRUE(onPage(GuildPageMakers::Entry));
   EXPECT_TRUE(player.sees("button_guild_join"));
 }
+
+TEST_F(Guild, AMessageOverAPageLeavesThePopupOnThatPage) {
+  openGuild();
+  tap("button_guild_found");
+  player.type("text_field_guild_name", kName);
+  tap("button_guild_found");
+  player.waitForMessage(MessageId::AskFoundGuild);
+  player.cancel();
+  player.settle();
+  EXPECT_TRUE(onPage(GuildPageMakers::Found)) << "after the founding's confirmation is cancelled";
+}
