@@ -164,6 +164,8 @@ TEST_F(Guild, SavingANewNoticeKeepsTheGuildsJoinLevelAndJoinType) {
   EXPECT_EQ(guild().strNotice, "Practice at four.");
   EXPECT_EQ(guild().nJoinType, 1);
   EXPECT_EQ(guild().nJoinLevel, 10);
+  EXPECT_TRUE(player.seesText("Practice at four.")) << "the main page shows the new notice";
+  player.screenshot("guild/main_notice");
 }
 
 TEST_F(Guild, AMasterAloneBreaksTheGuildUpAndSeesTheEntryPage) {
