@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "net/requests/guild/network_community.h"
-#include "net/requests/world/network_world.h"
-#include "net/requests/world_move_soldier.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/command_id.h"
 #include "server/account/cards.h"
@@ -12,8 +10,12 @@
 #include "server/store/store.h"
 #include "server/world/city.h"
 #include "server/world/fort.h"
+#include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_target_popup.h"
+#include "world/popups/commands/game_world_target_popup_button.h"
 
 using namespace std::chrono_literals;
 
@@ -97,21 +99,36 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
 
 namespace {
 
+/// Calls the player's own rally on the school of that tile from the city map: the tile's ring, its rally command, the
+/// best team and the rally popup's button.
+void rallyFromTheMap(Player& player, server::Tile target) {
+  GameWorldTileMap& map = openCityMap(player);
+  auto* ring = dynamic_cast<GameWorldTargetPopup*>(map.tileRingScreen());
+  ASSERT_NE(ring, nullptr);
+  const engine::Vec2 tile{static_cast<float>(target.x), static_cast<float>(target.y)};
+  player.tapAt(ring->parent()->toWorld(map.GetTileToPosTransPos(tile)));
+  player.settle();
+  ASSERT_TRUE(ring->isVisible());
+  ASSERT_EQ(ring->ringType(), RingType::EnemySchool);
+  player.tap(ring->button(RingCommand::GetherAttack)->base());
+  player.settle();
+  auto* popup = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::WorldGathering);
+  ASSERT_TRUE(popup && popup->isVisible());
+  player.tap("button_auto");
+  player.settle();
+  player.tap("button_gethering");
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+}
+
 TEST(Services, ThePlayersOwnRallyIsCancelledFromItsDetailWhichCloses) {
   Player player{stationOpen()};
   joinGuild(player);
   OtherPlayer target = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(10));
-  target.edit([](server::User& user) { server::placeSchool(user, {kHome.x + 6, kHome.y + 2}); });
-  std::vector<CardId> deck;
-  player.edit([&](server::User& user) { deck = strongest(user, 3); });
+  target.edit([](server::User& user) { server::placeSchool(user, {kHome.x + 1, kHome.y + 2}); });
   player.relogin();
   player.settle();
-  // The rally is called as the city map's rally popup calls it; its own journey is the world's.
-  sWorldMoveSoldier army;
-  army.vecCard = deck;
-  NNetworkWorld::getInstancePtr()->World_Muster_Attack_Send(
-      {static_cast<float>(kHome.x + 6), static_cast<float>(kHome.y + 2)}, army, kMusterWait);
-  player.settle();
+  rallyFromTheMap(player, {kHome.x + 1, kHome.y + 2});
   ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->attackMusters.size(), 1u);
 
   player.open(PopupId::SchoolStation);
