@@ -163,7 +163,28 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
     ASSERT_NE(holder, nullptr);
     user.game.store.add(server::Occupation{kFort, user.profile.guild, holder->id, kHold, user.game.now + kHold, 0});
   });
+  // First a mate's rally fills the support popup with its figures.
+  mateRallies(player);
   player.relogin();
+  player.settle();
+  player.open(PopupId::SchoolStation);
+  player.settle();
+  player.tap("bg_gethering");
+  player.run(1s);
+  player.settle();
+  player.tap("button_support");
+  player.run(1s);
+  player.settle();
+  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
+  ASSERT_TRUE(support && support->isVisible());
+  ASSERT_NE(player.text(support->findByName("num_now")), "");
+  ASSERT_NE(player.text(support->findByName("num_time")), "");
+  const std::string musterTarget = player.text(support->findByName("text_enermy_name"));
+  while (!static_cast<LobbyLayer&>(player.layer()).history().empty()) {
+    player.back();
+    player.run(0.5s);
+  }
+
   player.tap("button_world");
   player.run(kViewChange);
   player.settle();
@@ -178,10 +199,13 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   player.tap("button_gethering");
   player.run(1s);
   player.settle();
-  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
-  ASSERT_TRUE(support && support->isVisible());
-  EXPECT_EQ(player.text(support->findByName("num_now")), "");
-  EXPECT_EQ(player.text(support->findByName("num_max")), "");
+  ASSERT_TRUE(support->isVisible());
+  // The fort, and none of the rally's figures.
+  EXPECT_NE(player.text(support->findByName("text_enermy_name")), musterTarget);
+  for (const char* figure : {"num_now", "num_max", "num_time", "num_type_1", "num_x_pos", "num_enermy_x_pos"})
+    EXPECT_EQ(player.text(support->findByName(figure)), "") << figure;
+  EXPECT_FALSE(support->findByName("loading_bar")->isVisible());
+  EXPECT_FALSE(support->findByName("loading_bar_red")->isVisible());
   EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldier panel
   player.screenshot("services_fort_support");
   player.tap("button_auto");
