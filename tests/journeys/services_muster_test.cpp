@@ -63,6 +63,33 @@ void mateRallies(Player& player) {
   ASSERT_EQ(rally.code(), ResultCode::Ok);
 }
 
+/// Opens the station, the rally listed in it and its support popup, with a screenshot of each when asked.
+CGameUI* openRallySupport(Player& player, bool shots) {
+  player.open(PopupId::SchoolStation);
+  player.settle();
+  if (shots) player.screenshot("services_station");
+  player.tap("bg_gethering");
+  player.run(1s);
+  player.settle();
+  if (shots) player.screenshot("services_muster_detail");
+  player.tap("button_support");
+  player.run(1s);
+  player.settle();
+  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
+  return support && support->isVisible() ? support : nullptr;
+}
+
+/// Sends the open support popup's best team: a march sets out.
+void supportWithTheBestTeam(Player& player) {
+  player.tap("button_auto");
+  player.settle();
+  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
+  player.tap("button_complete");
+  player.run(1s);
+  player.settle();
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+}
+
 TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   Player player{stationOpen()};
   joinGuild(player);
@@ -71,25 +98,10 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   player.settle();
   ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->attackMusters.size(), 1u);
 
-  player.open(PopupId::SchoolStation);
-  player.settle();
+  ASSERT_NE(openRallySupport(player, true), nullptr);
   EXPECT_TRUE(player.seesText("Vex"));
-  player.screenshot("services_station");
-  player.tap("bg_gethering");
-  player.run(1s);
-  player.settle();
-  player.screenshot("services_muster_detail");
-  player.tap("button_support");
-  player.run(1s);
-  player.settle();
   player.screenshot("services_muster_support");
-  player.tap("button_auto");
-  player.settle();
-  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
-  player.tap("button_complete");
-  player.run(1s);
-  player.settle();
-  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+  supportWithTheBestTeam(player);
   EXPECT_TRUE(player.seesText("Ann"));  // among the members who joined
   EXPECT_FALSE(player.sees("button_support"));
   player.screenshot("services_muster_supported");
@@ -167,16 +179,8 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   mateRallies(player);
   player.relogin();
   player.settle();
-  player.open(PopupId::SchoolStation);
-  player.settle();
-  player.tap("bg_gethering");
-  player.run(1s);
-  player.settle();
-  player.tap("button_support");
-  player.run(1s);
-  player.settle();
-  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
-  ASSERT_TRUE(support && support->isVisible());
+  CGameUI* support = openRallySupport(player, false);
+  ASSERT_NE(support, nullptr);
   ASSERT_NE(player.text(support->findByName("num_now")), "");
   ASSERT_NE(player.text(support->findByName("num_time")), "");
   const std::string musterTarget = player.text(support->findByName("text_enermy_name"));
@@ -208,13 +212,7 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   EXPECT_FALSE(support->findByName("loading_bar_red")->isVisible());
   EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldier panel
   player.screenshot("services_fort_support");
-  player.tap("button_auto");
-  player.settle();
-  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
-  player.tap("button_complete");
-  player.run(1s);
-  player.settle();
-  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+  supportWithTheBestTeam(player);
   player.screenshot("services_fort_supported");
 }
 
