@@ -149,19 +149,22 @@ TEST(Services, TwoTrainingRowsEachSpeedUpAndFinishTheirOwnSlot) {
   const auto speedUps = shown(player, "button_acc");
   ASSERT_GE(speedUps.size(), 2u);
 
-  // Rows list the jobs in slot order: the second speed-up is the second slot's.
+  // Rows list the jobs in slot order, and each speed-up is its own slot's.
   const auto& training = GlobalGameEventMgr::getInstancePtr()->training;
-  player.tap(speedUps[1]);
-  player.run(1s);
-  player.settle();
-  auto* popup = static_cast<LobbyLayer&>(player.layer()).findPopup<GameAccelPopup>(PopupId::Accel);
-  ASSERT_TRUE(popup && popup->isVisible());
-  EXPECT_EQ(popup->endTime(), training.find(&TrainingAndPracticeEvent::cardId, second)->endTime);
-  EXPECT_FALSE(arrow(player)->list()->isOpen());  // showing a popup folds the board
-  player.screenshot("services_board_speed_up");
-  player.back();
-  player.run(1s);
-  player.settle();
+  for (const CardId card : {second, first}) {
+    openBoard(player);  // the sections stay folded
+    player.tap(shown(player, "button_acc")[card == second ? 1 : 0]);
+    player.run(1s);
+    player.settle();
+    auto* popup = static_cast<LobbyLayer&>(player.layer()).findPopup<GameAccelPopup>(PopupId::Accel);
+    ASSERT_TRUE(popup && popup->isVisible());
+    EXPECT_EQ(popup->endTime(), training.find(&TrainingAndPracticeEvent::cardId, card)->endTime);
+    EXPECT_FALSE(arrow(player)->list()->isOpen());  // showing a popup folds the board
+    if (card == second) player.screenshot("services_board_speed_up");
+    player.back();
+    player.run(1s);
+    player.settle();
+  }
 
   player.skip(2h);
   player.run(1s);
