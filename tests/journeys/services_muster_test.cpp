@@ -3,6 +3,8 @@
 #include "net/requests/guild/network_community.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/command_id.h"
+#include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/ring/school_npc_button.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
 #include "server/guild/guild.h"
@@ -11,6 +13,7 @@
 #include "server/world/city.h"
 #include "server/world/fort.h"
 #include "support/city_map.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/screen/game_world_tile_map.h"
@@ -63,10 +66,25 @@ void mateRallies(Player& player) {
   ASSERT_EQ(rally.code(), ResultCode::Ok);
 }
 
+/// Opens the station's rally list from the station master's ring, from the school.
+void openStation(Player& player) {
+  if (BaseLayer::m_LayerState == LobbyView::World) {
+    player.tap("button_lobby");
+    player.run(kViewChange);
+    player.settle();
+  }
+  GameSchoolNpcButtonPopup& ring = openRing(player, SchoolNpc::Station);
+  for (std::size_t button = 0; button < ring.ring().size(); ++button) {
+    if (ring.ring()[button]->popupId == PopupId::SchoolStation) press(player, ring, static_cast<int>(button) + 1);
+  }
+  player.settle();
+  auto* station = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolStation);
+  ASSERT_TRUE(station && station->isVisible());
+}
+
 /// Opens the station, the rally listed in it and its support popup, with a screenshot of each when asked.
 CGameUI* openRallySupport(Player& player, bool shots) {
-  player.open(PopupId::SchoolStation);
-  player.settle();
+  openStation(player);
   if (shots) player.screenshot("services_station");
   player.tap("bg_gethering");
   player.run(1s);
@@ -143,8 +161,7 @@ TEST(Services, ThePlayersOwnRallyIsCancelledFromItsDetailWhichCloses) {
   rallyFromTheMap(player, {kHome.x + 1, kHome.y + 2});
   ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->attackMusters.size(), 1u);
 
-  player.open(PopupId::SchoolStation);
-  player.settle();
+  openStation(player);
   player.tap("bg_gethering");
   player.run(1s);
   player.settle();
@@ -161,7 +178,6 @@ TEST(Services, ThePlayersOwnRallyIsCancelledFromItsDetailWhichCloses) {
 }
 
 constexpr DataId kFort = 101;
-constexpr auto kViewChange = 2.5s;
 
 TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   Player player{stationOpen()};
