@@ -7,8 +7,8 @@
 #include "server/school/troop.h"
 #include "server/store/store.h"
 #include "support/player.h"
+#include "support/soldier_rows.h"
 #include "ui/framework/lobby/lobby_layer.h"
-#include "world/popups/commands/game_world_soldier_cell.h"
 
 using namespace std::chrono_literals;
 
@@ -44,13 +44,7 @@ TEST(Services, GuardsPostedAtTheGatehouseRaiseItsTableAndTotalAtOnce) {
   player.screenshot("services_gatehouse_posting_open");
   EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldiers that can be posted are listed
   // The rows fill their panel, but for its margin.
-  const engine::Node& panel = *posting->findByName("list_view")->parent();
-  engine::Node* row = posting->findByName("node_soldier_img");
-  while (row && !dynamic_cast<GameWorldSoldierCell*>(row)) row = row->parent();
-  ASSERT_NE(row, nullptr);
-  float width = 0;
-  for (const engine::Node* part : row->children()) width = std::max(width, part->worldBounds().width);
-  EXPECT_GT(width / panel.worldBounds().width, 0.95F);
+  EXPECT_GT(soldierRowShare(*posting), 0.95F);
   engine::Node* plus = nullptr;
   for (engine::Node* button : player.findAll("button_plus")) {
     if (!plus && button->isVisibleInTree()) plus = button;

@@ -15,6 +15,7 @@
 #include "support/city_map.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
+#include "support/soldier_rows.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_target_popup.h"
@@ -227,6 +228,7 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   EXPECT_FALSE(support->findByName("loading_bar")->isVisible());
   EXPECT_FALSE(support->findByName("loading_bar_red")->isVisible());
   EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldier panel
+  EXPECT_GT(soldierRowShare(*support), 0.95F);    // whose rows fill it
   player.screenshot("services_fort_support");
   supportWithTheBestTeam(player);
   player.screenshot("services_fort_supported");
