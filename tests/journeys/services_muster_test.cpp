@@ -3,8 +3,6 @@
 #include "net/requests/guild/network_community.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/command_id.h"
-#include "school/facilities/ring/game_school_npc_button_popup.h"
-#include "school/facilities/ring/school_npc_button.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
 #include "server/guild/guild.h"
@@ -74,10 +72,7 @@ void openStation(Player& player) {
     player.run(kViewChange);
     player.settle();
   }
-  GameSchoolNpcButtonPopup& ring = openRing(player, SchoolNpc::Station);
-  for (std::size_t button = 0; button < ring.ring().size(); ++button) {
-    if (ring.ring()[button]->popupId == PopupId::SchoolStation) press(player, ring, static_cast<int>(button) + 1);
-  }
+  openFromRing(player, SchoolNpc::Station, PopupId::SchoolStation);
   player.settle();
   auto* station = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolStation);
   ASSERT_TRUE(station && station->isVisible());

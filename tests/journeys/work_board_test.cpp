@@ -14,6 +14,7 @@
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "shop/speedup/game_accel_popup.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -114,7 +115,7 @@ TEST(Services, AFinishedTrainingLightsTheBadgeAndItsRowFinishesIt) {
   player.run(1s);
   player.settle();
   // The badges are checked again whenever a popup closes.
-  player.open(PopupId::SchoolTraining);
+  openFromRing(player, Training, PopupId::SchoolTraining);
   player.back();
   player.run(1s);
   player.settle();
