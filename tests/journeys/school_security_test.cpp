@@ -5,6 +5,7 @@
 #include "server/account/cards.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/arrive_list_mgr.h"
@@ -47,7 +48,7 @@ CGameUI* popup(Player& player, PopupId id) {
 TEST(Services, BelowLevelFourTheGatehouseRefusesToTellOfAnAttack) {
   Player player{gatehouseAt(3)};
   rivalAttacks(player);
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   EXPECT_TRUE(player.seesText("Vex"));
   EXPECT_TRUE(player.sees("node_lv4_not"));
@@ -61,7 +62,7 @@ TEST(Services, BelowLevelFourTheGatehouseRefusesToTellOfAnAttack) {
 TEST(Services, AtLevelSevenTheGatehouseOpensTheAttacksDetail) {
   Player player{gatehouseAt(7)};
   rivalAttacks(player);
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   EXPECT_TRUE(player.sees("node_lv7"));
   player.tap("button_info");
@@ -75,7 +76,7 @@ TEST(Services, AtLevelSevenTheGatehouseOpensTheAttacksDetail) {
 TEST(Services, AtLevelFourTheLinkLeavesForTheAttackersTile) {
   Player player{gatehouseAt(4)};
   rivalAttacks(player);
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   player.tap("button_link");
   player.run(2s);

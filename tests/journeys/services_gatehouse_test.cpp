@@ -6,6 +6,7 @@
 #include "server/school/school.h"
 #include "server/school/troop.h"
 #include "server/store/store.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "support/soldier_rows.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -30,7 +31,7 @@ TEST(Services, GuardsPostedAtTheGatehouseRaiseItsTableAndTotalAtOnce) {
     guards.resize(5, 0);
     server::saveDeck(user, server::DeckKind::WorldDefence, guards);
   })};
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   const int before = number(player.text("num_battle_point"));
   player.screenshot("services_gatehouse_guards_before");
