@@ -121,6 +121,27 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   player.screenshot("services_muster_supported");
 }
 
+TEST(Services, TheStationARallyAndItsSupportFitAWideWindow) {
+  Player player{stationOpen(), {1920, 720}};
+  joinGuild(player);
+  mateRallies(player);
+  player.relogin();
+  player.settle();
+  openStation(player);
+  player.run(5s);  // the news of the rally passes
+  player.screenshot("services_station_wide");
+  player.tap("bg_gethering");
+  player.run(1s);
+  player.settle();
+  player.screenshot("services_muster_detail_wide");
+  player.tap("button_support");
+  player.run(1s);
+  player.settle();
+  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
+  ASSERT_TRUE(support && support->isVisible());
+  player.screenshot("services_muster_support_wide");
+}
+
 }  // namespace
 
 namespace {
