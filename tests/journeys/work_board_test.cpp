@@ -10,6 +10,7 @@
 #include "school/services/board/game_info_arrow.h"
 #include "school/services/board/game_info_list_ui.h"
 #include "school/services/board/game_info_title_cell.h"
+#include "server/account/bag.h"
 #include "server/account/card.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
@@ -25,6 +26,8 @@ namespace {
 using enum SchoolNpc;
 
 constexpr DataId kFighter = 10101;
+/// An ingredient of the first recipe.
+constexpr int kRice = 1;
 
 /// Every member of staff met, as the board needs, and the gym open for two slots.
 Account staffed() {
@@ -232,6 +235,8 @@ TEST(Monkey, OpensEveryServiceFromTheBoard) {
   Player player{staffed().with([](server::User& user) {
     addFighter(user);
     user.cards.add(50101, 2).reinforce = 5;
+    user.cards.add(kFighter, 1).state = server::CardState::Injured;
+    user.bag.add(server::Pocket::Ingredient, kRice, 10);
   })};
   player.settle();
   openBoard(player);
@@ -255,8 +260,9 @@ TEST(Monkey, OpensEveryServiceFromTheBoard) {
     player.run(0.5s);
     openBoard(player);
   }
-  // The staff's profile, the council's research, the gym and the workshop at least.
-  EXPECT_GE(opened, 4);
+  // Every section offers what can be started: the staff's profile, research, the gym, the workshop, recruiting, the
+  // infirmary and the cafeteria.
+  EXPECT_EQ(opened, GameInfoListUI::kSectionCount);
   player.screenshot("services_board_monkey");
 }
 
