@@ -27,7 +27,8 @@ struct Guild {
   int exp = 0;
   /// 0 lets anyone in at once; 1 takes applications.
   int joinType = 0;
-  int joinLevel = 0;
+  /// The lowest player level that may join, from 1.
+  int joinLevel = 1;
   std::vector<int> emblem{0, 0, 0};
   int cloth = 0;
   std::string description;

@@ -7,6 +7,9 @@
 #include "data/records/guild.h"
 #include "data/records/supplies.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "guild/join/game_guild_join_cell.h"
+#include "guild/join/game_guild_join_popup.h"
 #include "guild/members/game_guild_member_info.h"
 #include "guild/members/game_guild_member_ui.h"
 #include "guild/rewards/game_guild_reward_cell.h"
@@ -18,6 +21,7 @@
 #include "player/jobs/facility_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "support/screen_driver.h"
+#include "support/spy_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
@@ -185,6 +189,43 @@ TEST(GuildHelpRows, ARowNamesTheKindAndOnlyARequesterWhoIsStillAMember) {
   EXPECT_EQ(textOf(driver, "text_support_type"), "");
   EXPECT_EQ(textOf(driver, "text_player_name"), "");
   EXPECT_EQ(row.index(), 2);
+}
+
+TEST(GuildJoinPage, TheGuidePointsAtTheFirstRecommendedGuildsJoinButtonOrLetsTheDarkLayerGo) {
+  ScreenDriver driver;
+  SpyGuide guide;
+  NNetworkCommunity& community = *NNetworkCommunity::getInstancePtr();
+  community.m_listApply.clear();
+  community.m_listSearch.clear();
+  auto& page = driver.open<GameGuildJoinPopup>();
+  page.onGuildListUpdate();
+  int released = 0;
+  driver.open<CGameUI>().onEvent(EventId::RemoveBlackLayer, [&] { ++released; });
+  LayerEventMgr::RunLayerEvent(EventId::GuideFocusGuildList, 0);
+  driver.step(2);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(driver.layer().guideEffect(), nullptr);
+
+  Guild_Info first;
+  first.nGuildUid = 5;
+  Guild_Info second;
+  second.nGuildUid = 6;
+  community.m_listSearch = {first, second};
+  page.onGuildListUpdate();
+  driver.step(2);
+  LayerEventMgr::RunLayerEvent(EventId::GuideFocusGuildList, 0);
+  driver.step(2);
+  EXPECT_EQ(released, 1);
+  ASSERT_NE(guide.awaitedClick, nullptr);
+  EXPECT_EQ(guide.awaitedClick->name(), "button_request");
+  GameGuildJoinCell* row = nullptr;
+  for (engine::Node* node = guide.awaitedClick; node && !row; node = node->parent()) {
+    row = dynamic_cast<GameGuildJoinCell*>(node);
+  }
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->guildId(), 5u);
+  EXPECT_NE(driver.layer().guideEffect(), nullptr);
+  community.m_listSearch.clear();
 }
 
 TEST(GuildMemberRows, TheAttendanceTimerStaysWithinADay) {

@@ -36,6 +36,8 @@ TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
   EXPECT_TRUE(player.sees("text_no_request"));
   EXPECT_EQ(player.text("num_request_now"), "0");
   EXPECT_GE(rows<GameGuildJoinCell>().size(), 4u);
+  // Join levels run from 1, the rivals' guilds' too.
+  EXPECT_EQ(textIn(rowWith(kFreeGuild, &GameGuildJoinCell::guildId), "text_guild_level_condition"), "Lv.1 and up");
   player.screenshot("guild_join");
 
   // A search by name; a second within ten seconds is ignored, one after that goes out.
@@ -144,12 +146,17 @@ TEST_F(Guild, TheMasterAcceptsOneApplicationRefusesAnotherAndDeportsAMember) {
   ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 2u);
   player.screenshot("guild_applications");
   tapIn(rowWith(bea.id(), &GameGuildMemberJoinCell::applicantId), "button_accept");
-  EXPECT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  // The new member's arrival fills the main page again, which opens its member page on the members.
+  player.waitUntil([&] { return guild().IsMember(bea.id()); });
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
+  tap("button_request");
+  ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
   tapIn(rowWith(cy.id(), &GameGuildMemberJoinCell::applicantId), "button_refuse");
   EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
 
   tap("button_member_list");
-  player.waitUntil([&] { return guild().IsMember(bea.id()); });
   player.run(0.5s);
   auto* member = rowWith(bea.id(), &GameGuildMemberCell::memberId);
   ASSERT_TRUE(member);
@@ -172,6 +179,28 @@ TEST_F(Guild, TheMasterAcceptsOneApplicationRefusesAnotherAndDeportsAMember) {
   player.settle();
   EXPECT_FALSE(guild().IsMember(bea.id()));
   EXPECT_EQ(rows<GameGuildMemberCell>().size(), 1u);
+}
+
+TEST_F(Guild, TheMemberPageOpensOnTheMembersEveryTimeTheGuildIsOpened) {
+  foundGuild(1);
+  const OtherPlayer bea = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(10));
+  bea.send(CommandId::GuildJoin, {{"guild_uid", static_cast<int>(guild().nGuildUid)}});
+  community().Guild_Request_User_Info_Send();
+  player.settle();
+  openMainPage();
+  tap("button_request");
+  ASSERT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  // A check-in fills the page again, and keeps the way back to the members.
+  tap("button_check");
+  EXPECT_TRUE(player.sees("blacklayer_check"));
+  EXPECT_EQ(rows<GameGuildMemberJoinCell>().size(), 1u);
+  EXPECT_TRUE(player.sees("button_member_list"));
+  leaveGuildPopup();
+  openMainPage();
+  EXPECT_TRUE(rows<GameGuildMemberJoinCell>().empty());
+  EXPECT_EQ(rows<GameGuildMemberCell>().size(), 1u);
+  EXPECT_TRUE(player.sees("button_request"));
+  EXPECT_FALSE(player.sees("button_member_list"));
 }
 
 TEST_F(Guild, LeavingFromTheMemberPopupAsksFirst) {

@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 
 #include "cards/widgets/full/char_select_cards.h"
+#include "engine/core/diagnostics.h"
 #include "engine/widgets/button.h"
+#include "fx/effect_mgr.h"
+#include "lobby/model/guide_manager.h"
+#include "net/connection/network_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
+#include "registry/command_id.h"
+#include "registry/shader_index.h"
 #include "school/services/infirmary/game_infirmary_teacher.h"
 #include "school/services/infirmary/infirmary_cells.h"
 #include "support/json.h"
@@ -49,6 +55,16 @@ class Infirmary : public testing::Test {
       }
     }
     return shown;
+  }
+
+  /// The queue table, found through one of its cells.
+  GameTableViewUI* queueTable() {
+    for (engine::Node* node : driver.findAll("bg_selected_char")) {
+      for (engine::Node* up = node; up; up = up->parent()) {
+        if (auto* table = dynamic_cast<GameTableViewUI*>(up)) return table;
+      }
+    }
+    return nullptr;
   }
 
   LobbyDriver driver;
@@ -99,8 +115,54 @@ TEST_F(Infirmary, WithNoCardTheNoticeShowsAndTheCountsAreZero) {
   GameInfirmaryTeacher& screen = open(5);
   EXPECT_EQ(screen.mode(), Mode::Idle);
   EXPECT_TRUE(screen.get("notice")->isVisible());
-  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_1"))).substr(0, 1), "0");
-  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_2"))).substr(0, 3), "0/5");
+  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_1"))), "0 fighters");
+  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_2"))), "0/5 fighters");
+}
+
+TEST_F(Infirmary, AutoSelectShowsTheQueueFromItsFirstCellAndCountsTheInjured) {
+  cards(7, CardState::Injured);
+  GameInfirmaryTeacher& screen = open(5);
+  EXPECT_EQ(driver.text(screen.get("num", screen.get("text_1"))), "7 fighters");
+  driver.tap("button_waiting_select");
+  driver.step(2);
+  ASSERT_EQ(screen.queue().ids().size(), 5U);
+  GameTableViewUI* table = queueTable();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->GetOffset().y, table->tableView()->minOffset().y) << "the first cell shows whole, at the top";
+  EXPECT_TRUE(table->IsUsedIndex(0));
+}
+
+TEST_F(Infirmary, BeforeTheCureGuideBothCureButtonsAreGreyAndSendNothing) {
+  cards(2, CardState::Injured);
+  GuideManager& guide = *GuideManager::getInstancePtr();
+  const int reached = guide.currentGuide();
+  guide.initNowGuide(guide.locks().cure - 1);
+  items.SetCash(eCashType::Gem, 1000);
+  GameInfirmaryTeacher& screen = open(5);
+  driver.tap("button_waiting_select");
+  ASSERT_EQ(screen.queue().ids().size(), 2U);
+  driver.tap("button_waiting_recovery");
+  driver.tap("button_waiting_complete");
+  driver.step(2);
+  EXPECT_TRUE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::ChrCardRecoverStart)) << "nothing is sent";
+  EXPECT_FALSE(driver.lobby().IsOpenMsgPopup(MessageId::AskUseGems)) << "nor is anything asked about gems";
+  const auto* timed = screen.get<engine::Button>("button_waiting_recovery");
+  EXPECT_EQ(&timed->normalImage().shader()->shader(),
+            &NEffectMgr::getInstancePtr()->GetShaderState(ShaderIndex::DarkGray)->shader());
+
+  guide.initNowGuide(reached);
+}
+
+// A card's item row cannot go missing from a loaded inventory, so the cell is given such a card by hand.
+TEST_F(Infirmary, AQueuedCardWithoutAnItemRowHasAnEmptyName) {
+  const auto cell = CGameUI::CreateUI<CureReadyCellUI>(&driver.lobby());
+  ASSERT_TRUE(cell);
+  cell->Start();
+  cell->setText("text_name", "before");
+  cell->AddReadyCard(1, 99999, 3);
+  (void)engine::diagnostics::take();
+  EXPECT_EQ(driver.text(cell->get("text_name")), "");
+  EXPECT_EQ(driver.text(cell->get("num_gold")), "320") << "its grade still prices it";
 }
 
 }  // namespace

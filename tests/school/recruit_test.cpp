@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/data_files.h"
+#include "data/normal_data_mgr.h"
 #include "data/records/school.h"
+#include "engine/core/diagnostics.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -118,6 +121,43 @@ TEST_F(Recruiting, TheGemPriceOfARookieCountsTheBlueStonesThatAreMissing) {
   EXPECT_GT(expected, items.AtOnceJam(seconds, int64_t{rookie.recruitGold} * 10, 0, 0, 0));
   EXPECT_EQ(driver.text(screen.get("num_gem", screen.get("button_finish"))), std::to_string(expected));
   items.SetCash(eCashType::Gold, 0);
+}
+
+// The starter table cannot hold these rows: a rookie that is missing, one whose figure has no character, and rows
+// outside the nine places.
+TEST_F(Recruiting, RowsOutsideTheNinePlacesAreSkippedAndAnEmptyPlaceSelectsNoSoldier) {
+  const std::string original = readDataFile("jsondata/SoldierListTable.csv").value();
+  std::string rows = original.substr(0, original.find("\n1001,") + 1);
+  rows +=
+      "1004,Boxing Master,41001,face_boxer1,0,4,48,16,16,80,16,,,,15,-1,0.1,0.5,0.5\n"
+      "2001,Kendo Rookie,99999,face_fencer1,1,1,9,6,3,10,2,,,,2,-1,0.1,0.5,0.5\n"
+      "4001,Chess Rookie,41001,face_boxer1,3,1,9,5,4,10,2,,,,2,-1,0.1,0.5,0.5\n";
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::Soldier, [&](std::string_view) { return rows; });
+  NNetworkWorld::getInstancePtr()->Init();
+  {
+    GameSoldierQuellarinast& screen = open();
+    EXPECT_FALSE(screen.selected()) << "the first place has no rookie";
+    EXPECT_EQ(driver.text(screen.get("text_name", screen.get("button_tier_1_0"))), "");
+    EXPECT_EQ(driver.text(screen.get("text_soldier_name")), "");
+    EXPECT_EQ(driver.text(screen.get("text_name", screen.get("button_tier_2_0"))), "") << "a fourth kind is skipped";
+    driver.tap("button_plus");
+    driver.tap("button_recruit");
+    driver.tap("button_finish");
+    driver.step(2);
+    EXPECT_TRUE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::SoldierRecruitStart)) << "nothing is sent";
+    EXPECT_TRUE(errors.empty());
+
+    driver.tap("button_tier_1_1");
+    driver.step(2);
+    ASSERT_TRUE(screen.selected());
+    EXPECT_EQ(screen.selected()->id, 2001);
+    EXPECT_TRUE(screen.get("node_soldier_spine")->children().empty()) << "a figure without a character is absent";
+    (void)engine::diagnostics::take();
+    driver.tap("button_tier_1_0");
+    EXPECT_FALSE(screen.selected()) << "no row of another place has taken the empty one";
+    screen.setVisible(false);
+  }
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::Soldier, [&](std::string_view) { return original; });
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ class GameGuildJoinPopup : public CGameUI {
  private:
   void onJoinNameSearch();
   void onJoinRefresh();
-  void search(const std::string& text);
   void eventGuideListFocusing(int unused);
 
   GameTableViewUI* applied_ = nullptr;

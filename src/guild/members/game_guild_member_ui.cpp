@@ -59,11 +59,10 @@ void GameGuildMemberUI::UiEvent() {
 }
 
 void GameGuildMemberUI::setVisible(bool visible) {
-  const bool wasShown = isVisible();
   CGameUI::setVisible(visible);
   if (!visible) return;
-  // A refill of the main page while the page shows keeps the list that the player chose.
-  if (!wasShown) mode_ = ListMode::Members;
+  // The main page shows this page again at every fill of its own, also after the guild popup was closed and opened.
+  mode_ = ListMode::Members;
   setGuildMemberUI();
 }
 

@@ -57,7 +57,7 @@ bool GameInfirmaryTeacher::init() {
   waiting_ = get("select_waiting");
   running_ = get("select_ing");
   addBtnFunc("button_waiting_select", &GameInfirmaryTeacher::onAutoSelect, waiting_);
-  addUsedJamBtnFunc("button_waiting_complete", "num", nullptr, waiting_);
+  addBtnFunc("button_waiting_complete", nullptr, waiting_);
   addBtnFunc("button_waiting_recovery", nullptr, waiting_);
   panel_.bind(*this, running_,
               {.time = "num_time_recovery",
@@ -98,9 +98,10 @@ void GameInfirmaryTeacher::setVisible(bool visible) {
 void GameInfirmaryTeacher::bindCureButtons() {
   const GuideManager& guide = *GuideManager::getInstancePtr();
   const bool open = guide.currentGuide() >= guide.locks().cure;
+  // A locked gem button is a plain one without a handler: it asks nothing about gems that it would not spend.
   engine::Button* atOnce = open ? addUsedJamBtnFunc(
                                       "button_waiting_complete", "num", [this] { onAtOnceCure(); }, waiting_)
-                                : addUsedJamBtnFunc("button_waiting_complete", "num", nullptr, waiting_);
+                                : addBtnFunc("button_waiting_complete", nullptr, waiting_);
   engine::Button* timed =
       addBtnFunc("button_waiting_recovery", open ? ButtonHandler{[this] { onCure(); }} : ButtonHandler{}, waiting_);
   for (engine::Button* button : {atOnce, timed})
@@ -137,8 +138,8 @@ void GameInfirmaryTeacher::NpcIngCheck() {
   }
   maximum_ = static_cast<int>(worldBonus(WorldAffectType::CureMaxPlus));
   const std::string& unit = localText("NPC_TRAINNING_COUNT");
-  setText("num", fmt::format("{} {}", injured_.size(), unit), get("text_1"));
-  setText("num", fmt::format("{}/{} {}", curing_.size(), maximum_, unit), get("text_2"));
+  setText("num", fmt::format("{}{}", injured_.size(), unit), get("text_1"));
+  setText("num", fmt::format("{}/{}{}", curing_.size(), maximum_, unit), get("text_2"));
 }
 
 bool GameInfirmaryTeacher::SetSelected(uint32_t localId) {
@@ -166,7 +167,8 @@ void GameInfirmaryTeacher::InjuryWaitUpdate() {
     slots_->ViewReLoadData();
   }
   if (selected_) {
-    selected_->SetTableViewCount(queueRows(), true);
+    // A queue that grows shows its first cell whole; its offset is kept from the bottom, which moves as it grows.
+    selected_->SetTableViewCount(queueRows());
     selected_->ViewReLoadData();
   }
 }

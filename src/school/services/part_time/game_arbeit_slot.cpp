@@ -233,8 +233,7 @@ ReSkeletonAnimation* GameArbeitSlot::animation() const {
 
 void GameArbeitSlot::onButtonReset() {
   if (!ownerLayer()) return;
-  ownerLayer()->SetMsgPopup(MessageId::AskResetArbeit,
-                            {this, [this] { NNetworkNpc::Npc_arbeit_unequip_Send(slot_, jobId_); }});
+  ownerLayer()->SetMsgPopup(MessageId::AskResetArbeit, {this, [this] { SendReset(); }});
 }
 
 void GameArbeitSlot::onButtonLevelUp() {
@@ -243,8 +242,7 @@ void GameArbeitSlot::onButtonLevelUp() {
     LayerEventMgr::RunErrorMsg(ResultCode::ArbeitLvMax);
     return;
   }
-  ownerLayer()->SetMsgPopup(MessageId::AskLevelUpArbeit,
-                            {this, [this] { NNetworkNpc::Npc_arbeit_lvup_start_Send(slot_, jobId_); }});
+  ownerLayer()->SetMsgPopup(MessageId::AskLevelUpArbeit, {this, [this] { SendLevelUp(); }});
 }
 
 void GameArbeitSlot::SendReset() {
