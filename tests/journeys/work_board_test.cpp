@@ -214,6 +214,9 @@ TEST(Services, TheBoardFitsAWideWindow) {
   Player player{staffed().with([](server::User& user) { addFighter(user, 0, 3600); }), {1920, 720}};
   player.settle();
   openBoard(player);
+  // The board and its tab are drawn at the size of the rest of the HUD.
+  EXPECT_NEAR(player.get("button_arrow").worldBounds().height, 96, 1);
+  EXPECT_NEAR(player.get("button_guild").worldBounds().height, 76, 1);
   player.screenshot("services_board_wide");
 }
 
