@@ -138,6 +138,22 @@ TEST(Services, AFinishedTrainingLightsTheBadgeAndItsRowFinishesIt) {
                   JobState::Finished);
 }
 
+TEST(Services, ATrainingInItsLastMinutesIsFinishedForFreeFromItsRow) {
+  CardId fighter = 0;
+  Player player{staffed().with([&](server::User& user) { fighter = addFighter(user, 0, 300); })};
+  player.settle();
+  openBoard(player);
+  foldTopSections(player);
+  EXPECT_TRUE(shown(player, "button_acc").empty());
+  EXPECT_TRUE(player.seesText("Free"));
+  player.screenshot("services_board_free");
+  const auto free = shown(player, "button_acc_free");
+  ASSERT_EQ(free.size(), 1u);
+  player.tap(free.front());
+  player.settle();
+  EXPECT_EQ(grade(fighter), 3);
+}
+
 TEST(Services, TwoTrainingRowsEachSpeedUpAndFinishTheirOwnSlot) {
   CardId first = 0;
   CardId second = 0;
