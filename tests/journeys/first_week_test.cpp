@@ -1,0 +1,533 @@
+// A newcomer's first week: the first hour, then a day of the game's loop by the buttons that the screens show, and
+// the next days, after which everything that the loop won is still there.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "cards/widgets/full/char_select_cards.h"
+#include "engine/widgets/button.h"
+#include "mail/model/game_post_manager.h"
+#include "net/connection/net_user_info.h"
+#include "net/connection/network_mgr.h"
+#include "net/requests/guild/network_community.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "registry/post_tab.h"
+#include "registry/school_npc.h"
+#include "server/rules.h"
+#include "shop/events/attendance/game_attend_event_ui.h"
+#include "shop/events/attendance/game_attend_tab_ui.h"
+#include "shop/store/game_shop_popup_ui.h"
+#include "shop/store/game_shop_tab_button.h"
+#include "shop/store/pages/game_shop_child_gem.h"
+#include "shop/store/pages/game_shop_gem_cell_ui.h"
+#include "support/battle_view.h"
+#include "support/earlier_process.h"
+#include "support/facility_ring.h"
+#include "support/first_hour.h"
+#include "ui/framework/layer/base_layer.h"
+
+namespace {
+
+using enum eCashType;
+
+constexpr engine::Vec2 kMiddle{640, 360};
+constexpr auto kLongestFight = 400s;
+constexpr int kGemsPage = 5;
+
+const sNetUserInfo& me() {
+  return NNetworkMgr::getInstancePtr()->userInfo();
+}
+
+size_t characters() {
+  return ItemManager::getInstancePtr()->inventory().characters().size();
+}
+
+/// Back to the school, whatever is open: as a player leaves screens by the back key until the game asks to quit.
+void home(Player& player) {
+  for (int press = 0; press < 8 && player.sceneType() == SceneType::Lobby; ++press) {
+    player.back();
+    player.settle();
+    player.run(0.3s);
+    if (player.seesMessage(MessageId::AskExit)) {
+      player.cancel();
+      player.settle();
+      break;
+    }
+  }
+  readTheNews(player);
+}
+
+/// One stage of the day: its steps, a look at where they end, and the way home. A stage that gets stuck fails, and the
+/// day goes on with the next.
+void stage(Player& player, const std::string& name, const std::function<void()>& steps) {
+  SCOPED_TRACE(name);
+  try {
+    steps();
+  } catch (const std::exception& stuck) {
+    ADD_FAILURE() << "stuck: " << stuck.what();
+  }
+  player.screenshot("first_week_" + name);
+  home(player);
+}
+
+void tapWhenReady(Player& player, const char* button) {
+  player.waitFor(button);
+  player.settle();
+  player.tap(button);
+  player.settle();
+}
+
+/// Taps the HUD's event button with that caption.
+void tapEventButton(Player& player, std::string_view caption) {
+  tapWhenReady(player, "button_event");
+  player.run(0.5s);
+  for (engine::Node* button : player.findAll("button_icon")) {
+    const engine::Node* text = button->parent()->findByName("text");
+    if (text && text->displayedText() == caption) {
+      player.tap(button);
+      player.settle();
+      player.run(0.5s);
+      return;
+    }
+  }
+  throw std::runtime_error("no event button " + std::string{caption});
+}
+
+size_t gifts() {
+  return GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size();
+}
+
+/// The next stages of the chapter map, each played to its result, and back to the school.
+void playStages(Player& player, int count) {
+  tapWhenReady(player, "button_stage");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  for (int played = 0; played < count; ++played) {
+    SCOPED_TRACE(played);
+    engine::Node* next = nullptr;
+    for (engine::Node* stage : player.findAll("button_select")) {
+      const engine::Node* on = stage->parent()->findByName("bg_on");
+      if (on && on->isVisibleInTree()) next = stage;
+    }
+    if (!next) throw std::runtime_error("no stage is open to play");
+    player.tap(next);
+    player.settle();
+    if (played == 0) player.screenshot("first_week_stage_ready");
+    tapWhenReady(player, "button_start");
+    enterStage(player);
+    fightToTheResult(player);
+    if (played == 0) player.screenshot("first_week_stage_won");
+    player.tap("Button_ok");
+    player.waitFor("name_chapter");
+    player.settle();
+    player.run(1s);
+    readTheNews(player);
+  }
+  tapWhenReady(player, "button_lobby");
+  player.waitForScene(SceneType::Lobby, 30s);
+  player.settle();
+}
+
+void claimAttendance(Player& player, int day) {
+  for (const char* sheet : {"Calendar", "Daily Gift", "First Week"}) {
+    SCOPED_TRACE(sheet);
+    const size_t before = gifts();
+    tapEventButton(player, sheet);
+    auto* popup = dynamic_cast<GameAttendEventUI*>(player.layer().FindPopupUI(PopupId::AttendEvent));
+    if (!popup || !popup->isVisible()) throw std::runtime_error("the attendance did not open");
+    for (const GameAttendTabUI* page : popup->pages()) {
+      if (!page->isVisible()) continue;
+      for (engine::Node* card : page->dayHolders()) {
+        if (card->children().empty()) continue;
+        player.tap(card->children().front()->findByName("bg"));
+        player.settle();
+      }
+    }
+    player.run(0.5s);
+    if (day == 1) player.screenshot(fmt::format("first_week_attendance_{}", sheet));
+    EXPECT_EQ(gifts(), before + 1) << "one card a day, day " << day;
+    home(player);
+  }
+}
+
+void claimTheGiftBox(Player& player) {
+  player.skip(31min);
+  player.settle();
+  tapWhenReady(player, "button_gift_box");
+  player.screenshot("first_week_gift_box");
+  tapWhenReady(player, "button_possible");
+  player.run(1s);
+}
+
+/// Gems, as the gems page sells them; they come by mail.
+void buyInTheShop(Player& player) {
+  const size_t before = gifts();
+  tapWhenReady(player, "button_shop");
+  auto& shop = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+  player.tap(static_cast<engine::Node*>(shop.tabs().at(kGemsPage)->button()));
+  player.settle();
+  player.run(0.5s);
+  player.screenshot("first_week_shop");
+  const auto& page = dynamic_cast<GameShopChildGem&>(*shop.pages().at(kGemsPage));
+  player.tap(page.cells().at(0)->findByName("button_purchase"));
+  player.settle();
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(gifts(), before + 1) << "what is bought comes by mail";
+}
+
+/// Receives every gift of the mail box, one after the other.
+void collectTheGifts(Player& player, bool look) {
+  const int64_t gold = player.cash(Gold), gems = player.cash(Gem);
+  const size_t waiting = gifts();
+  tapWhenReady(player, "button_mailbox");
+  tapWhenReady(player, "button_gift");
+  player.run(0.5s);
+  if (look) player.screenshot("first_week_mail_gifts");
+  EXPECT_FALSE(player.sees("button_receive_all")) << "no button that does nothing";
+  for (size_t gift = 0; gift < waiting && player.sees("button_recieve"); ++gift) {
+    tapWhenReady(player, "button_recieve");
+    player.waitFor("button_reward");
+    player.run(0.3s);
+    if (look && gift == 0) player.screenshot("first_week_mail_gift");
+    tapWhenReady(player, "button_reward");
+    player.run(1s);
+    player.tapAt(kMiddle);
+    player.run(0.5s);
+  }
+  EXPECT_EQ(gifts(), 0u);
+  EXPECT_TRUE(waiting == 0 || player.cash(Gold) > gold || player.cash(Gem) > gems || look == false) << "the gifts pay";
+}
+
+void summonForFree(Player& player) {
+  const size_t before = characters();
+  tapWhenReady(player, "button_summon");
+  tapWhenReady(player, "button_char_normal");
+  player.waitFor("button_card_select");
+  player.run(3s);
+  player.tap("button_card_select");
+  player.run(1s);
+  player.screenshot("first_week_summon_free");
+  EXPECT_EQ(characters(), before + 1);
+}
+
+void summonElevenForGems(Player& player) {
+  const size_t before = characters();
+  tapWhenReady(player, "button_summon");
+  tapWhenReady(player, "button_char_premium");
+  player.waitForMessage(MessageId::AskUseGems);
+  player.confirm();
+  player.waitFor("button_card_select");
+  player.tapAt(kMiddle);
+  player.step(2);
+  tapWhenReady(player, "button_skip");
+  player.run(4s);
+  player.waitFor("button_again");
+  player.screenshot("first_week_summon_eleven");
+  EXPECT_EQ(characters(), before + 11);
+}
+
+/// The first card of the list that stands at level 1, as the ones the scouts and summons brought.
+void tapAFreshFighter(Player& player) {
+  const std::function<GameManagementCharCard*(engine::Node&)> search =
+      [&](engine::Node& node) -> GameManagementCharCard* {
+    if (!node.isVisible()) return nullptr;
+    auto* card = dynamic_cast<GameManagementCharCard*>(&node);
+    if (card && card->card() && card->card()->GetLevel() == 1) return card;
+    for (engine::Node* child : node.children()) {
+      if (auto* found = search(*child)) return found;
+    }
+    return nullptr;
+  };
+  GameManagementCharCard* fresh = search(player.layer());
+  if (!fresh) throw std::runtime_error("no fighter at level 1 in the list");
+  player.tap(static_cast<engine::Node*>(fresh->getCardFrameButton()));
+  player.settle();
+}
+
+void levelAFighterWithFood(Player& player) {
+  tapWhenReady(player, "button_management");
+  player.run(0.5s);
+  player.screenshot("first_week_cards");
+  tapAFreshFighter(player);
+  tapWhenReady(player, "button_level_up");
+  tapWhenReady(player, "button_auto_select");
+  player.screenshot("first_week_food_chosen");
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_levelup");
+  player.run(3s);
+  player.settle();
+  EXPECT_LT(player.cash(Gold), gold) << "the food was eaten";
+}
+
+void enchantAFighter(Player& player) {
+  tapWhenReady(player, "button_management");
+  tapAFreshFighter(player);
+  tapWhenReady(player, "button_inchant");
+  tapWhenReady(player, "button_auto_select");
+  player.screenshot("first_week_enchant_chosen");
+  tapWhenReady(player, "button_inchant");
+  player.run(5s);
+  player.settle();
+  EXPECT_THAT(player.texts(), testing::Contains(testing::AnyOf("Success!", "Failed")));
+}
+
+void equipASet(Player& player) {
+  tapWhenReady(player, "button_management");
+  tapWhenReady(player, "button_tap_item");
+  player.run(0.5s);
+  player.screenshot("first_week_equipment");
+}
+
+/// Touches the member of staff and the ring's button at that position. A member of staff who is new to the school is
+/// met first: the first touch greets them.
+void visitStaff(Player& player, SchoolNpc npc, int position) {
+  for (int touch = 0;; ++touch) {
+    try {
+      press(player, openRing(player, npc), position);
+      player.settle();
+      return;
+    } catch (const std::runtime_error&) {
+      if (touch == 2) throw;
+      player.run(3s);
+      readTheNews(player);
+      player.settle();
+    }
+  }
+}
+
+void levelUpStaff(Player& player) {
+  visitStaff(player, SchoolNpc::President, 1);
+  player.screenshot("first_week_staff");
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_levelup");
+  EXPECT_LT(player.cash(Gold), gold);
+}
+
+/// The gym trains only a fighter at the top level of its grade and enchanted to +5, which the first week does not
+/// reach: the gym says so where the candidates would be.
+void trainACard(Player& player) {
+  visitStaff(player, SchoolNpc::Training, 2);
+  player.screenshot("first_week_gym");
+  EXPECT_TRUE(player.seesText("No fighter is ready: a card needs the top level of its grade and enchant +5."));
+}
+
+void startAResearch(Player& player) {
+  visitStaff(player, SchoolNpc::President, 2);
+  player.screenshot("first_week_research");
+  tapWhenReady(player, "button_tap_1");
+  tapWhenReady(player, "button_research");
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->research.first(), nullptr);
+}
+
+void cook(Player& player) {
+  visitStaff(player, SchoolNpc::Food, 2);
+  player.screenshot("first_week_cafeteria");
+}
+
+void cureTheInjured(Player& player) {
+  visitStaff(player, SchoolNpc::Infirmary, 2);
+  player.screenshot("first_week_infirmary");
+  tapWhenReady(player, "button_waiting_select");
+  tapWhenReady(player, "button_waiting_recovery");
+}
+
+void recruitSoldiers(Player& player) {
+  visitStaff(player, SchoolNpc::Recruit, 2);
+  for (int press = 0; press < 10; ++press) player.tap("button_plus");
+  player.screenshot("first_week_recruiting");
+  tapWhenReady(player, "button_recruit");
+  EXPECT_TRUE(player.sees("node_work"));
+}
+
+void putSoldiersOnTheDefence(Player& player) {
+  visitStaff(player, SchoolNpc::Security, 2);
+  player.screenshot("first_week_gatehouse");
+}
+
+void workAJob(Player& player) {
+  visitStaff(player, SchoolNpc::Arbeit, 2);
+  player.screenshot("first_week_jobs");
+  tapWhenReady(player, "button_select_arbeit");
+  player.run(0.5s);
+  player.screenshot("first_week_jobs_picker");
+}
+
+void fightInTheArena(Player& player) {
+  tapWhenReady(player, "button_arena");
+  tapWhenReady(player, "button_deck_setting");
+  tapWhenReady(player, "button_auto_select");
+  player.screenshot("first_week_arena_deck");
+  player.back();
+  player.settle();
+  if (player.seesMessage(MessageId::AskSaveDeck)) player.confirm();
+  player.settle();
+  for (int fight = 0; fight < 2; ++fight) {
+    SCOPED_TRACE(fight);
+    tapWhenReady(player, fight == 0 ? "button_battle_start" : "button_again");
+    player.waitForScene(SceneType::ArenaPlay, 60s);
+    player.waitUntil([&] { return player.sees("button_battle_info"); }, kLongestFight, "the arena's result");
+    player.run(1s);
+    player.screenshot(fmt::format("first_week_arena_result_{}", fight + 1));
+  }
+}
+
+void foundAGuild(Player& player) {
+  tapWhenReady(player, "button_guild");
+  tapWhenReady(player, "button_guild_found");
+  player.type("text_field_guild_name", "Robins");
+  tapWhenReady(player, "button_guild_found");
+  player.waitForMessage(MessageId::AskFoundGuild);
+  player.confirm();
+  player.settle();
+  player.run(1s);
+  EXPECT_NE(NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid, 0u);
+  tapWhenReady(player, "button_give");
+  tapWhenReady(player, "button_gold_1");
+  player.run(0.5s);
+  player.screenshot("first_week_guild_donated");
+  player.back();
+  player.settle();
+  tapWhenReady(player, "button_check");
+  EXPECT_TRUE(player.sees("blacklayer_check")) << "checked in";
+  player.screenshot("first_week_guild");
+}
+
+/// The check-in of the day, and the reward for those who checked in the day before.
+void checkInAtTheGuild(Player& player) {
+  tapWhenReady(player, "button_guild");
+  player.run(0.5s);
+  tapWhenReady(player, "button_check");
+  EXPECT_TRUE(player.sees("blacklayer_check"));
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_reward");
+  player.waitForText("Check-in reward collected");
+  EXPECT_GT(player.cash(Gold), gold);
+  home(player);
+}
+
+void chatInTheGuild(Player& player) {
+  tapWhenReady(player, "bg_chat");
+  tapWhenReady(player, "tap_guild");
+  player.type("textfield_chat", "Hello, Robins!");
+  tapWhenReady(player, "button_enter");
+  player.run(0.5s);
+  EXPECT_TRUE(player.seesText("Hello, Robins!"));
+}
+
+void replayTheFirstMarch(Player& player) {
+  tapWhenReady(player, "button_mailbox");
+  tapWhenReady(player, "button_battle");
+  player.screenshot("first_week_reports");
+  tapWhenReady(player, "button_info");
+  player.run(0.5s);
+  player.screenshot("first_week_report");
+  tapWhenReady(player, "button_replay");
+  player.waitForScene(SceneType::BattlePlay);
+  player.run(2s);
+  player.screenshot("first_week_replay");
+  waitForState(player, eGame_Play_Type::Over, 120s);
+  player.waitForScene(SceneType::Lobby, 60s);
+  player.settle();
+}
+
+/// What the week has won, to be found again after the days have passed.
+struct Holdings {
+  size_t characters = 0;
+  int64_t gold = 0, gems = 0;
+  uint64_t guild = 0;
+};
+
+Holdings holdings(const Player& player) {
+  return {characters(), player.cash(Gold), player.cash(Gem),
+          NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid};
+}
+
+void quitAndSave(Player& player, const TempDir& saved) {
+  home(player);
+  player.back();
+  player.waitForMessage(MessageId::AskExit);
+  player.confirm();
+  player.waitUntil([&] { return player.hasQuit(); });
+  player.server().stop();
+  std::filesystem::copy(player.dataDir().path(), saved.path(), std::filesystem::copy_options::recursive);
+}
+
+/// The first day goes round the whole game; each later day is a short visit: the attendance, the gifts, a few stages,
+/// a check-in. On the last day there are gems enough for eleven summons, and levels enough for the arena.
+void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile) {
+  Player player{Player::Launch{}};
+  ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
+  home(player);
+  stage(player, "01_stages", [&] { playStages(player, 3); });
+  stage(player, "02_attendance", [&] { claimAttendance(player, 1); });
+  stage(player, "03_gift_box", [&] { claimTheGiftBox(player); });
+  stage(player, "04_shop", [&] { buyInTheShop(player); });
+  stage(player, "05_mail", [&] { collectTheGifts(player, true); });
+  stage(player, "06_summon", [&] { summonForFree(player); });
+  stage(player, "07_level_up", [&] { levelAFighterWithFood(player); });
+  stage(player, "08_enchant", [&] { enchantAFighter(player); });
+  stage(player, "09_equip", [&] { equipASet(player); });
+  stage(player, "10_staff", [&] { levelUpStaff(player); });
+  stage(player, "11_training", [&] { trainACard(player); });
+  stage(player, "12_research", [&] { startAResearch(player); });
+  stage(player, "18_guild", [&] { foundAGuild(player); });
+  stage(player, "19_chat", [&] { chatInTheGuild(player); });
+  stage(player, "20_report", [&] { replayTheFirstMarch(player); });
+  for (int day = 2; day <= 7; ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day));
+    player.skip(24h);
+    player.relogin();
+    player.run(2s);
+    home(player);
+    if (day == 2) {
+      // The rest of the staff have come to the school by now.
+      stage(player, "13_cooking", [&] { cook(player); });
+      stage(player, "14_cure", [&] { cureTheInjured(player); });
+      stage(player, "15_recruit", [&] { recruitSoldiers(player); });
+      stage(player, "16_defence", [&] { putSoldiersOnTheDefence(player); });
+      stage(player, "17_job", [&] { workAJob(player); });
+    }
+    stage(player, fmt::format("day_{}", day), [&] {
+      claimAttendance(player, day);
+      collectTheGifts(player, false);
+      home(player);
+      checkInAtTheGuild(player);
+      playStages(player, 4);
+    });
+  }
+  stage(player, "21_eleven", [&] { summonElevenForGems(player); });
+  stage(player, "22_arena", [&] { fightInTheArena(player); });
+  const Holdings won = holdings(player);
+  std::ofstream{wonFile} << won.characters << ' ' << won.gold << ' ' << won.gems << ' ' << won.guild;
+  quitAndSave(player, saved);
+}
+
+TEST(FirstWeek, ANewPlayerPlaysTheLoopAndFindsItAllKeptDaysLater) {
+  const TempDir saved, notes;
+  const std::filesystem::path wonFile = notes.path() / "won";
+  ASSERT_TRUE(inEarlierProcess([&] { playTheFirstWeek(saved, wonFile); }));
+  Holdings won;
+  std::ifstream{wonFile} >> won.characters >> won.gold >> won.gems >> won.guild;
+
+  Player player{Player::Launch{.savedData = saved.path()}};
+  player.skip(72h);
+  player.goToLobby();
+  player.run(2s);
+  home(player);
+  player.screenshot("first_week_8_days_later");
+  EXPECT_EQ(me().nickname, "Robin");
+  const Holdings kept = holdings(player);
+  EXPECT_EQ(kept.characters, won.characters);
+  EXPECT_GE(kept.gold, won.gold);
+  EXPECT_GE(kept.gems, won.gems);
+  EXPECT_EQ(kept.guild, won.guild);
+}
+
+}  // namespace
