@@ -143,9 +143,13 @@ void claimAttendance(Player& player, int day) {
     if (!popup || !popup->isVisible()) throw std::runtime_error("the attendance did not open");
     for (const GameAttendTabUI* page : popup->pages()) {
       if (!page->isVisible()) continue;
-      for (engine::Node* card : page->dayHolders()) {
-        if (card->children().empty()) continue;
-        player.tap(card->children().front()->findByName("bg"));
+      std::vector<engine::Node*> holders = page->dayHolders();
+      if (page->specialHolder()) holders.push_back(page->specialHolder());
+      for (engine::Node* holder : holders) {
+        if (holder->children().empty()) continue;
+        engine::Node* card = holder->children().front().get();
+        engine::Node* face = card->findByName("bg");
+        player.tap(face ? face : card);
         player.settle();
       }
     }
@@ -364,18 +368,25 @@ void fightInTheArena(Player& player) {
   tapWhenReady(player, "button_deck_setting");
   tapWhenReady(player, "button_auto_select");
   player.screenshot("first_week_arena_deck");
-  player.back();
-  player.settle();
-  if (player.seesMessage(MessageId::AskSaveDeck)) player.confirm();
+  player.tap("button_ok");
+  player.waitForMessage(MessageId::DeckSaved);
   player.settle();
   for (int fight = 0; fight < 2; ++fight) {
     SCOPED_TRACE(fight);
-    tapWhenReady(player, fight == 0 ? "button_battle_start" : "button_again");
-    player.waitForScene(SceneType::ArenaPlay, 60s);
+    const int64_t tickets = player.cash(ArenaTicket);
+    tapWhenReady(player, fight == 0 ? "button_battle_start" : "button_play");
+    player.waitUntil([&] { return player.sceneType() == SceneType::ArenaPlay; }, 60s, "the arena");
     player.waitUntil([&] { return player.sees("button_battle_info"); }, kLongestFight, "the arena's result");
     player.run(1s);
     player.screenshot(fmt::format("first_week_arena_result_{}", fight + 1));
+    EXPECT_EQ(player.cash(ArenaTicket), tickets - 1);
   }
+  for (int press = 0; press < 3 && player.sceneType() != SceneType::Lobby; ++press) {
+    player.back();
+    player.run(1s);
+  }
+  player.waitForScene(SceneType::Lobby, 30s);
+  player.settle();
 }
 
 void foundAGuild(Player& player) {
