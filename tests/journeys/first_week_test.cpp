@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "cards/widgets/full/char_select_cards.h"
+#include "cards/widgets/full/list_item_cards.h"
 #include "engine/widgets/button.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
@@ -282,11 +283,38 @@ void enchantAFighter(Player& player) {
   EXPECT_THAT(player.texts(), testing::Contains(testing::AnyOf("Success!", "Failed")));
 }
 
+int worn() {
+  return static_cast<int>(std::ranges::count_if(ItemManager::getInstancePtr()->inventory().equipment(),
+                                                [](const GameItem* piece) { return piece->m_nEquipSvIndex != 0; }));
+}
+
+/// Taps the card of the list whose name shows that text.
+void tapCardNamed(Player& player, std::string_view name) {
+  for (engine::Node* text : player.findAll("txt_name")) {
+    if (!text->isVisibleInTree() || text->displayedText() != name) continue;
+    for (engine::Node* up = text; up; up = up->parent()) {
+      if (auto* card = dynamic_cast<GameManagementItemCard*>(up)) {
+        player.tap(static_cast<engine::Node*>(card->getCardFrameButton()));
+        player.settle();
+        return;
+      }
+    }
+  }
+  throw std::runtime_error("no card named " + std::string{name});
+}
+
+/// A piece of the classroom set on the representative. A fighter of one star has one slot open: the second opens at
+/// three stars, so the set's bonus waits for a later week.
 void equipASet(Player& player) {
   tapWhenReady(player, "button_management");
   tapWhenReady(player, "button_tap_item");
   player.run(0.5s);
   player.screenshot("first_week_equipment");
+  tapCardNamed(player, "Pencil");
+  player.screenshot("first_week_equip_pencil");
+  tapWhenReady(player, "button_equip");
+  player.run(0.5s);
+  EXPECT_EQ(worn(), 1);
 }
 
 /// Touches the member of staff and the ring's button at that position. A member of staff who is new to the school is
@@ -314,12 +342,19 @@ void levelUpStaff(Player& player) {
   EXPECT_LT(player.cash(Gold), gold);
 }
 
-/// The gym trains only a fighter at the top level of its grade and enchanted to +5, which the first week does not
-/// reach: the gym says so where the candidates would be.
+/// The fighter that was enchanted to +5 and fed to the top of its grade trains up a grade.
 void trainACard(Player& player) {
   visitStaff(player, SchoolNpc::Training, 2);
   player.screenshot("first_week_gym");
-  EXPECT_TRUE(player.seesText("No fighter is ready: a card needs the top level of its grade and enchant +5."));
+  for (int touch = 0; touch < 2; ++touch) {
+    player.tap(player.findAll("character_base_frame").front());
+    player.settle();
+  }
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_training");
+  EXPECT_LT(player.cash(Gold), gold);
+  EXPECT_TRUE(player.get("select_training").isVisible());
+  player.screenshot("first_week_gym_training");
 }
 
 void startAResearch(Player& player) {
@@ -451,12 +486,13 @@ void replayTheFirstMarch(Player& player) {
 /// What the week has won, to be found again after the days have passed.
 struct Holdings {
   size_t characters = 0;
+  int worn = 0;
   int64_t gold = 0, gems = 0;
   uint64_t guild = 0;
 };
 
 Holdings holdings(const Player& player) {
-  return {characters(), player.cash(Gold), player.cash(Gem),
+  return {characters(), worn(), player.cash(Gold), player.cash(Gem),
           NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid};
 }
 
@@ -482,8 +518,8 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
   stage(player, "04_shop", [&] { buyInTheShop(player); });
   stage(player, "05_mail", [&] { collectTheGifts(player, true); });
   stage(player, "06_summon", [&] { summonForFree(player); });
-  stage(player, "07_level_up", [&] { levelAFighterWithFood(player); });
-  stage(player, "08_enchant", [&] { enchantAFighter(player); });
+  stage(player, "07_enchant", [&] { enchantAFighter(player); });
+  stage(player, "08_level_up", [&] { levelAFighterWithFood(player); });
   stage(player, "09_equip", [&] { equipASet(player); });
   stage(player, "10_staff", [&] { levelUpStaff(player); });
   stage(player, "11_training", [&] { trainACard(player); });
@@ -516,7 +552,7 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
   stage(player, "21_eleven", [&] { summonElevenForGems(player); });
   stage(player, "22_arena", [&] { fightInTheArena(player); });
   const Holdings won = holdings(player);
-  std::ofstream{wonFile} << won.characters << ' ' << won.gold << ' ' << won.gems << ' ' << won.guild;
+  std::ofstream{wonFile} << won.characters << ' ' << won.worn << ' ' << won.gold << ' ' << won.gems << ' ' << won.guild;
   quitAndSave(player, saved);
 }
 
@@ -525,7 +561,7 @@ TEST(FirstWeek, ANewPlayerPlaysTheLoopAndFindsItAllKeptDaysLater) {
   const std::filesystem::path wonFile = notes.path() / "won";
   ASSERT_TRUE(inEarlierProcess([&] { playTheFirstWeek(saved, wonFile); }));
   Holdings won;
-  std::ifstream{wonFile} >> won.characters >> won.gold >> won.gems >> won.guild;
+  std::ifstream{wonFile} >> won.characters >> won.worn >> won.gold >> won.gems >> won.guild;
 
   Player player{Player::Launch{.savedData = saved.path()}};
   player.skip(72h);
@@ -536,6 +572,7 @@ TEST(FirstWeek, ANewPlayerPlaysTheLoopAndFindsItAllKeptDaysLater) {
   EXPECT_EQ(me().nickname, "Robin");
   const Holdings kept = holdings(player);
   EXPECT_EQ(kept.characters, won.characters);
+  EXPECT_EQ(kept.worn, won.worn);
   EXPECT_GE(kept.gold, won.gold);
   EXPECT_GE(kept.gems, won.gems);
   EXPECT_EQ(kept.guild, won.guild);
