@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,6 +71,8 @@ void home(Player& player) {
 void stage(Player& player, const std::string& name, const std::function<void()>& steps) {
   SCOPED_TRACE(name);
   try {
+    player.run(0.5s);
+    home(player);
     steps();
   } catch (const std::exception& stuck) {
     ADD_FAILURE() << "stuck: " << stuck.what();
@@ -365,9 +369,66 @@ void startAResearch(Player& player) {
   EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->research.first(), nullptr);
 }
 
+/// The ingredients of the day's quest points make an egg sandwich.
 void cook(Player& player) {
   visitStaff(player, SchoolNpc::Food, 2);
+  EXPECT_TRUE(player.seesText("Experience") && player.seesText("Buffs")) << "the tabs say what their dishes do";
+  tapWhenReady(player, "button_tap_dessert");
+  player.run(0.3s);
+  for (engine::Node* name : player.findAll("text_food_name")) {
+    if (name->displayedText() != "Egg Sandwich") continue;
+    engine::Node* row = name;
+    while (row && !row->findByName("button_list")) row = row->parent();
+    if (row) player.tap(row->findByName("button_list"));
+    break;
+  }
+  player.settle();
+  EXPECT_EQ(player.text("node_dish > text_food_name"), "Egg Sandwich") << "the chosen dish's name";
   player.screenshot("first_week_cafeteria");
+  tapWhenReady(player, "button_cook");
+  player.run(0.5s);
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << "the sandwich is cooking";
+  player.screenshot("first_week_cooking");
+}
+
+/// Whether the node or one below it shows those words.
+bool says(const engine::Node& node, std::string_view words) {
+  if (node.displayedText() == words) return true;
+  return std::ranges::any_of(node.children(), [&](const auto& child) { return says(*child, words); });
+}
+
+/// The finished quests of the day, and the point rewards that their points reach.
+void claimQuests(Player& player, bool look) {
+  tapWhenReady(player, "button_quest");
+  player.waitFor("button_achive");
+  player.run(1s);
+  if (look) player.screenshot("first_week_quests");
+  for (int quest = 0; quest < 12; ++quest) {
+    engine::Node* reward = nullptr;
+    for (engine::Node* button : player.findAll("button_reward")) {
+      if (button->isVisibleInTree() && !reward && !says(*button, "To do")) reward = button;
+    }
+    if (!reward) break;
+    try {
+      player.tap(reward);
+    } catch (const std::exception&) {
+      break;  // what is left is not finished yet
+    }
+    player.settle();
+    player.run(0.5s);
+  }
+  const int points = std::atoi(player.text("num_quest_point_now").c_str());
+  constexpr std::array kNeeded{20, 40, 60, 80, 100};
+  constexpr std::array kButtons{30, 60, 90, 120, 150};
+  for (size_t step = 0; step < kNeeded.size() && kNeeded[step] <= points; ++step) {
+    if (player.sees(fmt::format("img_check_{}", kButtons[step]))) continue;
+    tapWhenReady(player, fmt::format("button_point_reward_{}", kButtons[step]).c_str());
+    player.run(0.5s);
+    player.tap(player.findAll("button_reward").back());
+    player.settle();
+    player.run(0.5s);
+    if (look) player.screenshot(fmt::format("first_week_quest_points_{}", kNeeded[step]));
+  }
 }
 
 void cureTheInjured(Player& player) {
@@ -535,7 +596,6 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
     home(player);
     if (day == 2) {
       // The rest of the staff have come to the school by now.
-      stage(player, "13_cooking", [&] { cook(player); });
       stage(player, "14_cure", [&] { cureTheInjured(player); });
       stage(player, "15_recruit", [&] { recruitSoldiers(player); });
       stage(player, "16_defence", [&] { putSoldiersOnTheDefence(player); });
@@ -548,7 +608,9 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
       checkInAtTheGuild(player);
       playStages(player, 4);
     });
+    stage(player, fmt::format("day_{}_quests", day), [&] { claimQuests(player, day == 2); });
   }
+  stage(player, "13_cooking", [&] { cook(player); });
   stage(player, "21_eleven", [&] { summonElevenForGems(player); });
   stage(player, "22_arena", [&] { fightInTheArena(player); });
   const Holdings won = holdings(player);
