@@ -22,6 +22,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/post_tab.h"
 #include "registry/school_npc.h"
+#include "school/facilities/job_picker/npc_arbeit_select.h"
 #include "server/rules.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
@@ -431,11 +432,11 @@ void claimQuests(Player& player, bool look) {
   }
 }
 
+/// Nobody is hurt in a week of stages and the arena: injuries come from battles in the city, so the infirmary says so.
 void cureTheInjured(Player& player) {
   visitStaff(player, SchoolNpc::Infirmary, 2);
   player.screenshot("first_week_infirmary");
-  tapWhenReady(player, "button_waiting_select");
-  tapWhenReady(player, "button_waiting_recovery");
+  EXPECT_TRUE(player.seesText("No fighter is injured."));
 }
 
 void recruitSoldiers(Player& player) {
@@ -446,17 +447,39 @@ void recruitSoldiers(Player& player) {
   EXPECT_TRUE(player.sees("node_work"));
 }
 
+/// The rookies just recruited go on guard.
 void putSoldiersOnTheDefence(Player& player) {
   visitStaff(player, SchoolNpc::Security, 2);
   player.screenshot("first_week_gatehouse");
+  tapWhenReady(player, "button_set_soldier");
+  player.run(0.5s);
+  for (int press = 0; press < 10; ++press) player.tap(player.findAll("button_plus").front());
+  player.screenshot("first_week_gatehouse_soldiers");
+  tapWhenReady(player, "button_set_complete");
+  player.run(1s);
+  home(player);
+  visitStaff(player, SchoolNpc::Security, 2);
+  EXPECT_FALSE(player.seesText("No soldiers guard the school.")) << "the soldiers are on guard";
+  player.screenshot("first_week_gatehouse_guarded");
 }
 
+/// A paper round, worked to its end and paid.
 void workAJob(Player& player) {
   visitStaff(player, SchoolNpc::Arbeit, 2);
   player.screenshot("first_week_jobs");
   tapWhenReady(player, "button_select_arbeit");
   player.run(0.5s);
+  auto* picker = dynamic_cast<NpcArbeitSelect*>(player.layer().FindPopupUI(PopupId::ArbeitSelect));
+  if (!picker || !picker->isVisible()) throw std::runtime_error("the job picker did not open");
   player.screenshot("first_week_jobs_picker");
+  player.tap(static_cast<engine::Node*>(picker->row(0).select));
+  player.settle();
+  player.screenshot("first_week_jobs_working");
+  player.skip(6min);
+  player.run(1s);
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_reward");
+  EXPECT_GT(player.cash(Gold), gold) << "the job pays";
 }
 
 void fightInTheArena(Player& player) {
