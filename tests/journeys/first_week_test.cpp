@@ -22,7 +22,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/post_tab.h"
 #include "registry/school_npc.h"
-#include "school/facilities/job_picker/npc_arbeit_select.h"
 #include "server/rules.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
@@ -32,8 +31,9 @@
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/battle_view.h"
 #include "support/earlier_process.h"
-#include "support/facility_ring.h"
 #include "support/first_hour.h"
+#include "support/guild_round.h"
+#include "support/school_round.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -52,21 +52,6 @@ size_t characters() {
   return ItemManager::getInstancePtr()->inventory().characters().size();
 }
 
-/// Back to the school, whatever is open: as a player leaves screens by the back key until the game asks to quit.
-void home(Player& player) {
-  for (int press = 0; press < 8 && player.sceneType() == SceneType::Lobby; ++press) {
-    player.back();
-    player.settle();
-    player.run(0.3s);
-    if (player.seesMessage(MessageId::AskExit)) {
-      player.cancel();
-      player.settle();
-      break;
-    }
-  }
-  readTheNews(player);
-}
-
 /// One stage of the day: its steps, a look at where they end, and the way home. A stage that gets stuck fails, and the
 /// day goes on with the next.
 void stage(Player& player, const std::string& name, const std::function<void()>& steps) {
@@ -80,13 +65,6 @@ void stage(Player& player, const std::string& name, const std::function<void()>&
   }
   player.screenshot("first_week_" + name);
   home(player);
-}
-
-void tapWhenReady(Player& player, const char* button) {
-  player.waitFor(button);
-  player.settle();
-  player.tap(button);
-  player.settle();
 }
 
 /// Taps the HUD's event button with that caption.
@@ -322,76 +300,6 @@ void equipASet(Player& player) {
   EXPECT_EQ(worn(), 1);
 }
 
-/// Touches the member of staff and the ring's button at that position. A member of staff who is new to the school is
-/// met first: the first touch greets them.
-void visitStaff(Player& player, SchoolNpc npc, int position) {
-  for (int touch = 0;; ++touch) {
-    try {
-      press(player, openRing(player, npc), position);
-      player.settle();
-      return;
-    } catch (const std::runtime_error&) {
-      if (touch == 2) throw;
-      player.run(3s);
-      readTheNews(player);
-      player.settle();
-    }
-  }
-}
-
-void levelUpStaff(Player& player) {
-  visitStaff(player, SchoolNpc::President, 1);
-  player.screenshot("first_week_staff");
-  const int64_t gold = player.cash(Gold);
-  tapWhenReady(player, "button_levelup");
-  EXPECT_LT(player.cash(Gold), gold);
-}
-
-/// The fighter that was enchanted to +5 and fed to the top of its grade trains up a grade.
-void trainACard(Player& player) {
-  visitStaff(player, SchoolNpc::Training, 2);
-  player.screenshot("first_week_gym");
-  for (int touch = 0; touch < 2; ++touch) {
-    player.tap(player.findAll("character_base_frame").front());
-    player.settle();
-  }
-  const int64_t gold = player.cash(Gold);
-  tapWhenReady(player, "button_training");
-  EXPECT_LT(player.cash(Gold), gold);
-  EXPECT_TRUE(player.get("select_training").isVisible());
-  player.screenshot("first_week_gym_training");
-}
-
-void startAResearch(Player& player) {
-  visitStaff(player, SchoolNpc::President, 2);
-  player.screenshot("first_week_research");
-  tapWhenReady(player, "button_tap_1");
-  tapWhenReady(player, "button_research");
-  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->research.first(), nullptr);
-}
-
-/// The ingredients of the day's quest points make an egg sandwich.
-void cook(Player& player) {
-  visitStaff(player, SchoolNpc::Food, 2);
-  EXPECT_TRUE(player.seesText("Experience") && player.seesText("Buffs")) << "the tabs say what their dishes do";
-  tapWhenReady(player, "button_tap_dessert");
-  player.run(0.3s);
-  for (engine::Node* name : player.findAll("text_food_name")) {
-    if (name->displayedText() != "Egg Sandwich") continue;
-    engine::Node* row = name;
-    while (row && !row->findByName("button_list")) row = row->parent();
-    if (row) player.tap(row->findByName("button_list"));
-    break;
-  }
-  player.settle();
-  EXPECT_EQ(player.text("node_dish > text_food_name"), "Egg Sandwich") << "the chosen dish's name";
-  player.screenshot("first_week_cafeteria");
-  tapWhenReady(player, "button_cook");
-  player.run(0.5s);
-  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << "the sandwich is cooking";
-  player.screenshot("first_week_cooking");
-}
-
 /// Whether the node or one below it shows those words.
 bool says(const engine::Node& node, std::string_view words) {
   if (node.displayedText() == words) return true;
@@ -432,56 +340,6 @@ void claimQuests(Player& player, bool look) {
   }
 }
 
-/// Nobody is hurt in a week of stages and the arena: injuries come from battles in the city, so the infirmary says so.
-void cureTheInjured(Player& player) {
-  visitStaff(player, SchoolNpc::Infirmary, 2);
-  player.screenshot("first_week_infirmary");
-  EXPECT_TRUE(player.seesText("No fighter is injured."));
-}
-
-void recruitSoldiers(Player& player) {
-  visitStaff(player, SchoolNpc::Recruit, 2);
-  for (int press = 0; press < 10; ++press) player.tap("button_plus");
-  player.screenshot("first_week_recruiting");
-  tapWhenReady(player, "button_recruit");
-  EXPECT_TRUE(player.sees("node_work"));
-}
-
-/// The rookies just recruited go on guard.
-void putSoldiersOnTheDefence(Player& player) {
-  visitStaff(player, SchoolNpc::Security, 2);
-  player.screenshot("first_week_gatehouse");
-  tapWhenReady(player, "button_set_soldier");
-  player.run(0.5s);
-  for (int press = 0; press < 10; ++press) player.tap(player.findAll("button_plus").front());
-  player.screenshot("first_week_gatehouse_soldiers");
-  tapWhenReady(player, "button_set_complete");
-  player.run(1s);
-  home(player);
-  visitStaff(player, SchoolNpc::Security, 2);
-  EXPECT_FALSE(player.seesText("No soldiers guard the school.")) << "the soldiers are on guard";
-  player.screenshot("first_week_gatehouse_guarded");
-}
-
-/// A paper round, worked to its end and paid.
-void workAJob(Player& player) {
-  visitStaff(player, SchoolNpc::Arbeit, 2);
-  player.screenshot("first_week_jobs");
-  tapWhenReady(player, "button_select_arbeit");
-  player.run(0.5s);
-  auto* picker = dynamic_cast<NpcArbeitSelect*>(player.layer().FindPopupUI(PopupId::ArbeitSelect));
-  if (!picker || !picker->isVisible()) throw std::runtime_error("the job picker did not open");
-  player.screenshot("first_week_jobs_picker");
-  player.tap(static_cast<engine::Node*>(picker->row(0).select));
-  player.settle();
-  player.screenshot("first_week_jobs_working");
-  player.skip(6min);
-  player.run(1s);
-  const int64_t gold = player.cash(Gold);
-  tapWhenReady(player, "button_reward");
-  EXPECT_GT(player.cash(Gold), gold) << "the job pays";
-}
-
 void fightInTheArena(Player& player) {
   tapWhenReady(player, "button_arena");
   tapWhenReady(player, "button_deck_setting");
@@ -506,49 +364,6 @@ void fightInTheArena(Player& player) {
   }
   player.waitForScene(SceneType::Lobby, 30s);
   player.settle();
-}
-
-void foundAGuild(Player& player) {
-  tapWhenReady(player, "button_guild");
-  tapWhenReady(player, "button_guild_found");
-  player.type("text_field_guild_name", "Robins");
-  tapWhenReady(player, "button_guild_found");
-  player.waitForMessage(MessageId::AskFoundGuild);
-  player.confirm();
-  player.settle();
-  player.run(1s);
-  EXPECT_NE(NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid, 0u);
-  tapWhenReady(player, "button_give");
-  tapWhenReady(player, "button_gold_1");
-  player.run(0.5s);
-  player.screenshot("first_week_guild_donated");
-  player.back();
-  player.settle();
-  tapWhenReady(player, "button_check");
-  EXPECT_TRUE(player.sees("blacklayer_check")) << "checked in";
-  player.screenshot("first_week_guild");
-}
-
-/// The check-in of the day, and the reward for those who checked in the day before.
-void checkInAtTheGuild(Player& player) {
-  tapWhenReady(player, "button_guild");
-  player.run(0.5s);
-  tapWhenReady(player, "button_check");
-  EXPECT_TRUE(player.sees("blacklayer_check"));
-  const int64_t gold = player.cash(Gold);
-  tapWhenReady(player, "button_reward");
-  player.waitForText("Check-in reward collected");
-  EXPECT_GT(player.cash(Gold), gold);
-  home(player);
-}
-
-void chatInTheGuild(Player& player) {
-  tapWhenReady(player, "bg_chat");
-  tapWhenReady(player, "tap_guild");
-  player.type("textfield_chat", "Hello, Robins!");
-  tapWhenReady(player, "button_enter");
-  player.run(0.5s);
-  EXPECT_TRUE(player.seesText("Hello, Robins!"));
 }
 
 void replayTheFirstMarch(Player& player) {
