@@ -190,7 +190,9 @@ void collectTheGifts(Player& player, bool look) {
     player.run(0.5s);
   }
   EXPECT_EQ(gifts(), 0u);
-  EXPECT_TRUE(waiting == 0 || player.cash(Gold) > gold || player.cash(Gem) > gems || look == false) << "the gifts pay";
+  if (look) {
+    EXPECT_TRUE(waiting == 0 || player.cash(Gold) > gold || player.cash(Gem) > gems) << "the gifts pay";
+  }
 }
 
 void summonForFree(Player& player) {
