@@ -79,6 +79,9 @@ TEST_F(WorldMarches, AMonsterIsFoughtAndPaidForAcrossARestart) {
   realm.restart(15s);
   EXPECT_EQ(ownKind(ann), eWorld_Move::MonsterReturnWin);
   EXPECT_EQ(gold(ann), before + 500);
+  realm.edit(ann, [](User& user) {
+    EXPECT_EQ(user.bag.count(Pocket::GuildMaterial, 0), 1) << "monsters are where guild skills get their materials";
+  });
   realm.advance(1min);
   EXPECT_EQ(pushed(ann, PushType::WorldCharReturnMonster)[1].size(), 4);
   EXPECT_EQ(pushed(bob, PushType::AttackImpossible)[3][1].as<eWorld_Move>(), eWorld_Move::MonsterRollback);

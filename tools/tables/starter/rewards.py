@@ -66,6 +66,12 @@ def ingredient(material, count=1):
     return Reward(15, material, count, "ui_icon_info_cardcount", "Ingredient")
 
 
+def guild_material(kind, count=1):
+    """One of the five materials that guild skills are raised with, by its number from 0."""
+    days = ("mon", "tue", "wed", "thu", "fri")
+    return Reward(18, kind, count, f"ui_icon_guildgoods_{days[kind]}", "Guild material")
+
+
 def fighter_tickets(count):
     return Reward(20, 1, count, "ui_icon_reward_chrticket", "Fighter summon tickets")
 

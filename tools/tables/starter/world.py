@@ -41,7 +41,7 @@ def fields():
 
 @table("BossRewardData.csv", "What world bosses and monsters leave behind.",
        id="boss or monster", bossLevel="its level", rewardType="eReward number",
-       rewardParam1="amount; for a card or consumable its id (one is given)")
+       rewardParam1="amount; for a card, consumable or guild material its id (one is given)")
 def spoils():
     def rows(who, level, *prizes):
         return (dict(id=who.id, bossLevel=level, rewardType=prize.type, rewardParam1=prize.first) for prize in prizes)
@@ -51,11 +51,13 @@ def spoils():
             piece = equipment.PIECES[4 * level + number]
             yield from rows(boss, level, rewards.gems(20 * level), rewards.gold(curve(4000, 1.8, level)),
                             rewards.equipment(piece.id), rewards.consumable(rewards.LUNCH_BOX))
+    # Monsters are where guild skills get their materials: each level of a monster leaves one kind, in turn.
     for monster in cast.WORLD_MONSTERS:
         for level in MONSTER_LEVELS:
             yield from rows(monster, level, rewards.gold(curve(500, 1.15, level)),
                             rewards.stones(monster.attribute, curve(120, 1.15, level)),
-                            rewards.consumable(rewards.RICE_BALL if level < 10 else rewards.LUNCH_BOX))
+                            rewards.consumable(rewards.RICE_BALL if level < 10 else rewards.LUNCH_BOX),
+                            rewards.guild_material((level - 1) % GUILD_MATERIALS))
 
 
 @table("GuildLevelTable.csv", "Guild levels.",

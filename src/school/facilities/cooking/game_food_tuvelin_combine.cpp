@@ -118,7 +118,8 @@ void GameFoodTuvelinCombine::showSelection(const CombineRecipe& recipe) {
   const DataFoodRecipe* row = recipeRow(recipe.id);
   if (!row) return;
   setAddNodeSpriteFrame(row->recipePicture, get("node_food_icon"));
-  setText("text_food_name", row->recipeName);
+  // The list's rows have names of the same node name: the chosen dish's is the one beside its picture.
+  setText("text_food_name", row->recipeName, get("node_dish"));
   selectAffect(*row);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/player.h"
+
+/// From the logos of a new computer to the end of the guide's chain: the terms, a sign-in and the nickname "Robin",
+/// the city's tutorial, the first stage and its lessons, the guide's chain, the whole first chapter and the first
+/// scout.
+void playTheFirstHour(Player& player);
+
+/// Taps away a level-up, as it covers the screen.
+void readTheNews(Player& player);
+/// Takes the reward of the guide's quest once it is there.
+void claimGuide(Player& player);
+/// Reads the stories and lets the battle run to its result.
+void fightToTheResult(Player& player);
+/// Until a stage's battle has begun.
+void enterStage(Player& player);

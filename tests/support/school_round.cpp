@@ -1,0 +1,150 @@
+// The rounds of the school's staff that a newcomer makes in the first week, each by the staff's own ring.
+
+#include "support/school_round.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/widgets/button.h"
+#include "player/jobs/global_game_event_mgr.h"
+#include "school/facilities/job_picker/npc_arbeit_select.h"
+#include "support/facility_ring.h"
+#include "support/first_hour.h"
+#include "ui/framework/layer/base_layer.h"
+
+using enum eCashType;
+
+void home(Player& player) {
+  for (int press = 0; press < 8 && player.sceneType() == SceneType::Lobby; ++press) {
+    player.back();
+    player.settle();
+    player.run(0.3s);
+    if (player.seesMessage(MessageId::AskExit)) {
+      player.cancel();
+      player.settle();
+      break;
+    }
+  }
+  readTheNews(player);
+}
+
+void tapWhenReady(Player& player, const char* button) {
+  player.waitFor(button);
+  player.settle();
+  player.tap(button);
+  player.settle();
+}
+
+void visitStaff(Player& player, SchoolNpc npc, int position) {
+  for (int touch = 0;; ++touch) {
+    try {
+      press(player, openRing(player, npc), position);
+      player.settle();
+      return;
+    } catch (const std::runtime_error&) {
+      if (touch == 2) throw;
+      player.run(3s);
+      readTheNews(player);
+      player.settle();
+    }
+  }
+}
+
+void levelUpStaff(Player& player) {
+  visitStaff(player, SchoolNpc::President, 1);
+  player.screenshot("first_week_staff");
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_levelup");
+  EXPECT_LT(player.cash(Gold), gold);
+}
+
+void trainACard(Player& player) {
+  visitStaff(player, SchoolNpc::Training, 2);
+  player.screenshot("first_week_gym");
+  for (int touch = 0; touch < 2; ++touch) {
+    player.tap(player.findAll("character_base_frame").front());
+    player.settle();
+  }
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_training");
+  EXPECT_LT(player.cash(Gold), gold);
+  EXPECT_TRUE(player.get("select_training").isVisible());
+  player.screenshot("first_week_gym_training");
+}
+
+void startAResearch(Player& player) {
+  visitStaff(player, SchoolNpc::President, 2);
+  player.screenshot("first_week_research");
+  tapWhenReady(player, "button_tap_1");
+  tapWhenReady(player, "button_research");
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->research.first(), nullptr);
+}
+
+void cook(Player& player) {
+  visitStaff(player, SchoolNpc::Food, 2);
+  EXPECT_TRUE(player.seesText("Experience") && player.seesText("Buffs")) << "the tabs say what their dishes do";
+  tapWhenReady(player, "button_tap_dessert");
+  player.run(0.3s);
+  for (engine::Node* name : player.findAll("text_food_name")) {
+    if (name->displayedText() != "Egg Sandwich") continue;
+    engine::Node* row = name;
+    while (row && !row->findByName("button_list")) row = row->parent();
+    if (row) player.tap(row->findByName("button_list"));
+    break;
+  }
+  player.settle();
+  EXPECT_EQ(player.text("node_dish > text_food_name"), "Egg Sandwich") << "the chosen dish's name";
+  player.screenshot("first_week_cafeteria");
+  tapWhenReady(player, "button_cook");
+  player.run(0.5s);
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << "the sandwich is cooking";
+  player.screenshot("first_week_cooking");
+}
+
+void cureTheInjured(Player& player) {
+  visitStaff(player, SchoolNpc::Infirmary, 2);
+  player.screenshot("first_week_infirmary");
+  EXPECT_TRUE(player.seesText("No fighter is injured."));
+}
+
+void recruitSoldiers(Player& player) {
+  visitStaff(player, SchoolNpc::Recruit, 2);
+  for (int press = 0; press < 10; ++press) player.tap("button_plus");
+  player.screenshot("first_week_recruiting");
+  tapWhenReady(player, "button_recruit");
+  EXPECT_TRUE(player.sees("node_work"));
+}
+
+void putSoldiersOnTheDefence(Player& player) {
+  visitStaff(player, SchoolNpc::Security, 2);
+  player.screenshot("first_week_gatehouse");
+  tapWhenReady(player, "button_set_soldier");
+  player.run(0.5s);
+  for (int press = 0; press < 10; ++press) player.tap(player.findAll("button_plus").front());
+  player.screenshot("first_week_gatehouse_soldiers");
+  tapWhenReady(player, "button_set_complete");
+  player.run(1s);
+  home(player);
+  visitStaff(player, SchoolNpc::Security, 2);
+  EXPECT_FALSE(player.seesText("No soldiers guard the school.")) << "the soldiers are on guard";
+  player.screenshot("first_week_gatehouse_guarded");
+}
+
+void workAJob(Player& player) {
+  visitStaff(player, SchoolNpc::Arbeit, 2);
+  player.screenshot("first_week_jobs");
+  tapWhenReady(player, "button_select_arbeit");
+  player.run(0.5s);
+  auto* picker = dynamic_cast<NpcArbeitSelect*>(player.layer().FindPopupUI(PopupId::ArbeitSelect));
+  if (!picker || !picker->isVisible()) throw std::runtime_error("the job picker did not open");
+  player.screenshot("first_week_jobs_picker");
+  player.tap(static_cast<engine::Node*>(picker->row(0).select));
+  player.settle();
+  player.screenshot("first_week_jobs_working");
+  player.skip(6min);
+  player.run(1s);
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_reward");
+  EXPECT_GT(player.cash(Gold), gold) << "the job pays";
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "registry/school_npc.h"
+#include "support/player.h"
+
+/// Back to the school, whatever is open: as a player leaves screens by the back key until the game asks to quit.
+void home(Player& player);
+/// Waits until the button shows, taps it and lets the reply come.
+void tapWhenReady(Player& player, const char* button);
+/// Touches the member of staff and the ring's button at that position. A member of staff who is new to the school is
+/// met first: the first touch greets them.
+void visitStaff(Player& player, SchoolNpc npc, int position);
+
+// The staff's facilities, each used once as a newcomer would. They expect the school to be in view.
+
+/// The student council's president, whom the other staff wait for, goes up a level.
+void levelUpStaff(Player& player);
+/// The fighter that was enchanted to +5 and fed to the top of its grade trains up a grade.
+void trainACard(Player& player);
+/// The first research of the council.
+void startAResearch(Player& player);
+/// The ingredients of the quests' points make an egg sandwich.
+void cook(Player& player);
+/// Nobody is hurt in a week of stages and the arena: injuries come from battles in the city, so the infirmary says so.
+void cureTheInjured(Player& player);
+/// Rookies of the boxing club, by its plus button.
+void recruitSoldiers(Player& player);
+/// The rookies just recruited go on guard.
+void putSoldiersOnTheDefence(Player& player);
+/// A paper round, worked to its end and paid.
+void workAJob(Player& player);
