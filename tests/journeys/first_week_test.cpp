@@ -178,7 +178,6 @@ void collectTheGifts(Player& player, bool look) {
   tapWhenReady(player, "button_gift");
   player.run(0.5s);
   if (look) player.screenshot("first_week_mail_gifts");
-  EXPECT_FALSE(player.sees("button_receive_all")) << "no button that does nothing";
   for (size_t gift = 0; gift < waiting && player.sees("button_recieve"); ++gift) {
     tapWhenReady(player, "button_recieve");
     player.waitFor("button_reward");

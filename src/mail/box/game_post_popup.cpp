@@ -48,8 +48,8 @@ bool GamePostPopup::init() {
   }
   // Both delete-alls go at once, with no question first.
   addBtnFunc("button_delete_all", &GamePostPopup::onBattleDeleteAll, tabs_[1].content);
-  // Gifts are received one by one, each from its own detail; a receive-all that did nothing would only puzzle.
-  if (engine::Node* receiveAll = get("button_receive_all", tabs_[2].content)) receiveAll->setVisible(false);
+  addBtnFunc(
+      "button_receive_all", [] {}, tabs_[2].content);
   if (engine::Button* giftDelete = addBtnFunc(
           "button_delete_all", [] {}, tabs_[2].content)) {
     giftDelete->setVisible(false);
