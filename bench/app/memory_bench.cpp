@@ -60,8 +60,13 @@ struct Figures {
   [[nodiscard]] double peak() const { return std::ranges::max(rounds); }
   /// The first round fills the caches; each end is the least of five rounds, which shrugs off a passing peak. A leak
   /// of 1 MB a round raises this by 14 MB.
-  [[nodiscard]] double growth() const {
-    return *std::min_element(live.end() - 5, live.end()) - *std::min_element(live.begin() + 1, live.begin() + 6);
+  [[nodiscard]] double growth() const { return growthOf(live); }
+  /// The same of the resident size, for a look at what the graphics driver and the allocator keep.
+  [[nodiscard]] double residentGrowth() const { return growthOf(rounds); }
+
+  static double growthOf(const std::array<double, kRounds>& readings) {
+    return *std::min_element(readings.end() - 5, readings.end()) -
+           *std::min_element(readings.begin() + 1, readings.begin() + 6);
   }
 };
 
@@ -202,6 +207,7 @@ void TwentyRoundsOfMemory(benchmark::State& state) {
     state.counters["last MB"] = drawn->rounds.back();
     state.counters["live MB"] = unseen->live.back();
     state.counters["growth MB"] = unseen->growth();
+    state.counters["resident growth MB"] = drawn->residentGrowth();
   }
   state.SetLabel("budget: 400 MB at the peak, live heap growth under 8 MB from the first rounds to the last");
 }
