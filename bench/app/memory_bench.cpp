@@ -9,12 +9,18 @@
 #include <functional>
 #include <optional>
 
+#include "arena/battle/game_arena_result_ui.h"
 #include "bench/app/fresh_process.h"
 #include "common/game_static.h"
 #include "engine/platform/offscreen_surface.h"
+#include "server/account/user.h"
+#include "server/cards/decks.h"
+#include "server/school/school.h"
 #include "support/battle_reports.h"
 #include "support/city_map.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
@@ -54,8 +60,13 @@ struct Figures {
   [[nodiscard]] double peak() const { return std::ranges::max(rounds); }
   /// The first round fills the caches; each end is the least of five rounds, which shrugs off a passing peak. A leak
   /// of 1 MB a round raises this by 14 MB.
-  [[nodiscard]] double growth() const {
-    return *std::min_element(live.end() - 5, live.end()) - *std::min_element(live.begin() + 1, live.begin() + 6);
+  [[nodiscard]] double growth() const { return growthOf(live); }
+  /// The same of the resident size, for a look at what the graphics driver and the allocator keep.
+  [[nodiscard]] double residentGrowth() const { return growthOf(rounds); }
+
+  static double growthOf(const std::array<double, kRounds>& readings) {
+    return *std::min_element(readings.end() - 5, readings.end()) -
+           *std::min_element(readings.begin() + 1, readings.begin() + 6);
   }
 };
 
@@ -70,6 +81,9 @@ class Rounds {
     for (int round = 0; round < kRounds; ++round) {
       battle();
       map();
+      for (const char* button : {"button_management", "button_shop", "button_mailbox"}) visit(button);
+      facility();
+      arena();
       idle(2s);
       figures.rounds[round] = residentMegabytes();
       // The picture cache keeps what the last screens showed until the next change of scene; it is emptied of what
@@ -98,6 +112,55 @@ class Rounds {
     player_.settle();
   }
 
+  /// A screen of the HUD, opened by its button, looked at and closed.
+  void visit(const char* button) {
+    player_.tap(button);
+    player_.settle();
+    idle(2s);
+    closeAll();
+  }
+
+  /// The gym's training, from the ring of its member of staff.
+  void facility() {
+    press(player_, openRing(player_, SchoolNpc::Training), 1);
+    player_.settle();
+    idle(2s);
+    closeAll();
+  }
+
+  /// A fight in the arena, to its result and back to the lobby.
+  void arena() {
+    player_.tap("button_arena");
+    player_.settle();
+    player_.tap("button_battle_start");
+    player_.waitForScene(SceneType::ArenaPlay, 60s);
+    playUntil(
+        [this] {
+          const auto* result = findIn<GameArenaResultUI>(player_.layer());
+          return result && result->isVisible();
+        },
+        400s);
+    idle(1s);
+    player_.tap("button_lobby");
+    player_.waitForScene(SceneType::Lobby, 60s);
+    idle(kViewChange);
+    player_.settle();
+  }
+
+  void closeAll() {
+    dynamic_cast<LobbyLayer&>(player_.layer()).ALLHideUI();
+    idle(1s);
+  }
+
+  template <class Screen>
+  static Screen* findIn(engine::Node& node) {
+    if (auto* screen = dynamic_cast<Screen*>(&node)) return screen;
+    for (engine::Node* child : node.children()) {
+      if (auto* screen = findIn<Screen>(*child)) return screen;
+    }
+    return nullptr;
+  }
+
   void idle(Driver::Seconds duration) {
     playUntil([] { return false; }, duration);
   }
@@ -110,13 +173,22 @@ class Rounds {
     }
   }
 
-  Player player_{Account::afterTutorial()};
+  /// With the staff to open a facility, and the team and the tickets for a fight in the arena each round.
+  Player player_{Account::afterTutorial().withCash(eCashType::ArenaTicket, 2 * kRounds).with([](server::User& user) {
+    user.profile.level = 12;
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+    std::vector<CardId> team;
+    for (const server::Card* card : user.cards.all(CardKind::Character)) team.push_back(card->id);
+    team.resize(5);
+    server::saveDeck(user, server::DeckKind::Arena, team);
+  })};
   /// One frame in so many is rasterised on it, so that the graphics driver holds the textures as it does for a window.
   std::optional<engine::OffscreenSurface> surface_;
   long frames_ = 0;
 };
 
-/// Twenty rounds of the lobby, a battle and the city map, in one game with its embedded server.
+/// Twenty rounds of the lobby, a battle, the city map, management, the shop, the mail box, a facility and a fight in
+/// the arena, in one game with its embedded server.
 void TwentyRoundsOfMemory(benchmark::State& state) {
   for (auto _ : state) {
     const auto play = [](bool rasterises) {
@@ -135,6 +207,7 @@ void TwentyRoundsOfMemory(benchmark::State& state) {
     state.counters["last MB"] = drawn->rounds.back();
     state.counters["live MB"] = unseen->live.back();
     state.counters["growth MB"] = unseen->growth();
+    state.counters["resident growth MB"] = drawn->residentGrowth();
   }
   state.SetLabel("budget: 400 MB at the peak, live heap growth under 8 MB from the first rounds to the last");
 }

@@ -6,16 +6,29 @@
 #include <functional>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "battle/flow/play/game_play_manager.h"
 #include "bench/app/fresh_process.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/draw_list.h"
+#include "events/layer_event_mgr.h"
+#include "mail/chat/game_chat_popup.h"
+#include "mail/model/game_post_manager.h"
+#include "server/account/user.h"
+#include "server/account/wallet.h"
+#include "server/cards/decks.h"
 #include "server/rules.h"
 #include "server/school/school.h"
+#include "shop/summons/game_summons_popup_ui.h"
 #include "support/battle_reports.h"
 #include "support/battle_view.h"
 #include "support/city_map.h"
+#include "support/json.h"
 #include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lists/game_table_view_ui.h"
+#include "ui/framework/lobby/lobby_layer.h"
 
 // Whole frames as a window shows them: the step, the scene walk and the rasterising by the renderer of the desktop
 // host, waited for to the end. Without a graphics card that is Mesa's software renderer, whose threads share the
@@ -76,7 +89,7 @@ Figures watchFrames(Player& player, int limit, const std::function<bool()>& more
 void report(benchmark::State& state, Figures (*watch)()) {
   for (auto _ : state) {
     const auto figures = inFreshProcess(watch);
-    if (!figures) return state.SkipWithError("the game did not get there");
+    if (!figures || figures->frames == 0) return state.SkipWithError("the game did not get there");
     state.SetIterationTime(figures->p99Ms / 1000);
     state.counters["mean ms"] = figures->meanMs;
     state.counters["cpu ms"] = figures->cpuMs;
@@ -123,5 +136,83 @@ void CityMapWholeFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(CityMapWholeFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A fight in the arena, five a side, from its first blow to its end.
+void ArenaBattleWholeFrame(benchmark::State& state) {
+  report(state, [] {
+    Player player{Account::afterTutorial().with([](server::User& user) {
+      user.profile.level = 12;
+      std::vector<CardId> team;
+      for (const server::Card* card : user.cards.all(CardKind::Character)) team.push_back(card->id);
+      team.resize(5);
+      server::saveDeck(user, server::DeckKind::Arena, team);
+    })};
+    player.tap("button_arena");
+    player.settle();
+    player.tap("button_battle_start");
+    player.waitForScene(SceneType::ArenaPlay, 60s);
+    waitForState(player, eGame_Play_Type::Progress);
+    return watchFrames(player, 3 * kFrames, [] { return !GamePlayManager::isDecided(); });
+  });
+}
+BENCHMARK(ArenaBattleWholeFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// An eleven summon for gems, from its opening through the deal to every card turned by the skip button.
+void SummonPresentationWholeFrame(benchmark::State& state) {
+  report(state, [] {
+    Player player{Account::afterTutorial().with([](server::User& user) { user.wallet.set(eCashType::Gem, 5000); })};
+    player.open(PopupId::Summons);
+    player.run(0.5s);
+    player.tap("button_char_premium");
+    player.waitForMessage(MessageId::AskUseGems);
+    player.confirm();
+    player.waitUntil([&player] {
+      const auto* popup = player.layer().FindPopupUI(PopupId::SummonsDirection);
+      return popup && popup->isVisible();
+    });
+    bool skipped = false;
+    return watchFrames(
+        player, kFrames, [] { return true; },
+        [&player, &skipped](int) {
+          if (skipped || GameSummonsPopupUI::m_nSummonStep != GameSummonsPopupUI::kFaceDown) return;
+          player.tap("button_skip");
+          skipped = true;
+        });
+  });
+}
+BENCHMARK(SummonPresentationWholeFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The chat window holding a hundred entries of five lines, dragged through from top to bottom and again.
+void ChatWindowWholeFrame(benchmark::State& state) {
+  report(state, [] {
+    Player player{Account::afterTutorial()};
+    player.tap("bg_chat");
+    player.settle();
+    GamePostManager& mail = *GamePostManager::getInstancePtr();
+    for (int entry = 0; entry < 100; ++entry) {
+      for (int line = 0; line < 5; ++line) {
+        mail.LoadChat(json(fmt::format(
+            R"([{}, 0, 0, "Player {}", 10101, 0, "Line {} of a talk about the rally at the gate", "", "12:00"])",
+            1000 + entry, entry, line)));
+      }
+    }
+    LayerEventMgr::RunLayerEvent(EventId::ChatChanged);
+    player.step();
+    auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+    auto* chat = dynamic_cast<GameChatPopup*>(lobby.FindPopupUI(PopupId::Chat));
+    if (!chat) return Figures{};
+    GameTableViewUI& list = *chat->list();
+    const float top = list.tableView()->minOffset().y;
+    float y = 0;
+    return watchFrames(
+        player, kFrames, [] { return true; },
+        [&list, top, &y](int) {
+          y -= 37;
+          if (y < top) y = 0;
+          list.SetOffset({0, y});
+        });
+  });
+}
+BENCHMARK(ChatWindowWholeFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
