@@ -265,3 +265,16 @@ TEST_F(Guild, AMessageOverAPageLeavesThePopupOnThatPage) {
   player.settle();
   EXPECT_TRUE(onPage(GuildPageMakers::Found)) << "after the founding's confirmation is cancelled";
 }
+
+TEST_F(Guild, TheGuildMapOpenedFromTheMainPageHasAWayBack) {
+  found();
+  ASSERT_TRUE(onPage(GuildPageMakers::Main));
+  tap("button_worldmap");
+  player.run(0.5s);
+  ASSERT_EQ(player.layer().GetLastHistory(), PopupId::HudMap);
+  player.screenshot("guild/map");
+  ASSERT_TRUE(player.sees("button_back")) << "the map shows no way back but the back key";
+  tap("button_back");
+  player.run(0.5s);
+  EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "back from the map leads to the main page";
+}
