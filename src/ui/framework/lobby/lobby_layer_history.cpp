@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "events/layer_event_mgr.h"
 #include "registry/deck_type.h"
 #include "ui/framework/layer/layer_hooks.h"
@@ -111,6 +112,7 @@ void LobbyLayer::closeTopPopup() {
   const PopupId id = history_.back();
   if (CGameUI* screen = FindPopupUI(id)) {
     screen->setVisible(false);
+    engine::log::debug("popup hidden: {}", id);
     subPopupClose(id);
   }
   std::erase(history_, id);
