@@ -34,8 +34,10 @@ void LobbyLayer::EraseUIHistory(PopupId id) {
 }
 
 void LobbyLayer::AppBack() {
+  // Back must not leave a guide's step; once the guide has no step left it only waits for its reward to be claimed,
+  // and the player, who may open any screen meanwhile, must be able to close it again.
   const LayerGuide* guide = layerHooks().guide;
-  if (guide && guide->isGuideRunning()) return;
+  if (guide && guide->isGuideRunning() && !guide->areStepsUsedUp()) return;
   if (CloseMsgPopup()) return;
 
   if (!history_.empty()) {
