@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_school.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/ring/school_npc_button.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
@@ -38,4 +39,12 @@ GameSchoolNpcButtonPopup& openRing(Player& player, SchoolNpc npc) {
 void press(Player& player, GameSchoolNpcButtonPopup& ring, int position) {
   player.tap(static_cast<engine::Node*>(ring.widget(position - 1)->button()));
   player.run(0.5s);
+}
+
+void openFromRing(Player& player, SchoolNpc npc, PopupId popup) {
+  GameSchoolNpcButtonPopup& ring = openRing(player, npc);
+  for (std::size_t button = 0; button < ring.ring().size(); ++button) {
+    if (ring.ring()[button]->popupId == popup) return press(player, ring, static_cast<int>(button) + 1);
+  }
+  throw std::runtime_error("no button of the ring leads there");
 }

@@ -9,3 +9,5 @@ class GameSchoolNpcButtonPopup;
 GameSchoolNpcButtonPopup& openRing(Player& player, SchoolNpc npc);
 /// Taps the ring's button at that position, from 1, and waits for the popup's pop-in.
 void press(Player& player, GameSchoolNpcButtonPopup& ring, int position);
+/// Opens that screen from the member of staff's ring, by the ring's button that leads to it; throws when none does.
+void openFromRing(Player& player, SchoolNpc npc, PopupId popup);
