@@ -5,6 +5,7 @@
 
 #include "common/game_static.h"
 #include "common/scene_root.h"
+#include "engine/core/log.h"
 #include "engine/scene/director.h"
 
 using namespace engine;
@@ -83,6 +84,7 @@ void SceneControl::NextScene(SceneType type) {
   director.runScene(scene);
   if (old) GameStatic::RemoveNoPackerSprite();
   m_CurrSceneType = type;
+  log::debug("scene: {}", type);
 }
 
 void SceneControl::addScene(SceneType type, Builder build) {

@@ -4,6 +4,7 @@
 #include "mail/model/game_post_manager.h"
 #include "registry/scene_type.h"
 #include "support/player.h"
+#include "support/world_tutorial.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"
 
@@ -51,6 +52,23 @@ TEST(World, ANewPlayerPlaysTheTutorialFromItsIntroToTheSchool) {
   player.run(3s);
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   player.screenshot("world_tutorial_school");
+}
+
+// The first guide waits in the school for its reward to be claimed; a player who opens another screen first must be
+// able to leave it by the back key, as there is no step left that back could break.
+TEST(World, BackClosesAScreenOpenedInTheSchoolBeforeTheFirstRewardIsClaimed) {
+  Player player{Account::fresh()};
+  player.waitFor("button_intro_skip");
+  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
+  ASSERT_TRUE(player.sees("node_guide_quest > button_reward"));
+  player.tap("button_management");
+  player.settle();
+  ASSERT_TRUE(player.layer().FindPopupUI(PopupId::Management)->isVisible());
+  player.back();
+  player.run(1s);
+  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::Management)->isVisible());
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
+  EXPECT_TRUE(player.sees("node_guide_quest > button_reward")) << "the reward still waits";
 }
 
 }  // namespace

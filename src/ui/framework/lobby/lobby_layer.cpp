@@ -3,6 +3,7 @@
 #include "ui/framework/lobby/lobby_layer.h"
 
 #include "common/game_share.h"
+#include "engine/core/log.h"
 #include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
@@ -114,6 +115,7 @@ void LobbyLayer::CreateLobbyLayerUI(LobbyView view, bool record) {
   if (view == kNoView) return;
   if (view != builtView_) InsertUIHistory(record);
   m_LayerState = view;
+  log::debug("lobby view: {}", view);
   setHudTopMode(PopupId::None);
 
   if (view_) view_->removeFromParent();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "events/layer_event_mgr.h"
 #include "registry/deck_type.h"
 #include "ui/framework/layer/layer_hooks.h"
@@ -33,8 +34,10 @@ void LobbyLayer::EraseUIHistory(PopupId id) {
 }
 
 void LobbyLayer::AppBack() {
+  // Back must not leave a guide's step; once the guide has no step left it only waits for its reward to be claimed,
+  // and the player, who may open any screen meanwhile, must be able to close it again.
   const LayerGuide* guide = layerHooks().guide;
-  if (guide && guide->isGuideRunning()) return;
+  if (guide && guide->isGuideRunning() && !guide->areStepsUsedUp()) return;
   if (CloseMsgPopup()) return;
 
   if (!history_.empty()) {
@@ -111,6 +114,7 @@ void LobbyLayer::closeTopPopup() {
   const PopupId id = history_.back();
   if (CGameUI* screen = FindPopupUI(id)) {
     screen->setVisible(false);
+    engine::log::debug("popup hidden: {}", id);
     subPopupClose(id);
   }
   std::erase(history_, id);

@@ -4,6 +4,7 @@
 
 #include "common/game_share.h"
 #include "data/shop_goods_info.h"
+#include "engine/core/log.h"
 #include "events/layer_event_mgr.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
@@ -92,7 +93,10 @@ void LobbyLayer::unVisibleRemoveUI() {
 }
 
 void LobbyLayer::hidePopup(PopupId id) {
-  if (CGameUI* screen = FindPopupUI(id)) screen->setVisible(false);
+  CGameUI* screen = FindPopupUI(id);
+  if (!screen) return;
+  if (screen->isVisible()) log::debug("popup hidden: {}", id);
+  screen->setVisible(false);
 }
 
 // Opening
@@ -117,6 +121,7 @@ CGameUI* LobbyLayer::GetPopupUI(PopupId id, bool hidePrevious, bool keepNextClos
 
   m_LayerPopupState = id;
   InsertUIHistory(true);
+  log::debug("popup shown: {}", id);
   setHudTopMode(id);
   if (popupKind(id) == PopupKind::Main) setHudBackdrop(id);
   LayerEventMgr::RunLayerEventUnit(EventId::LobbyScreenChanged);
