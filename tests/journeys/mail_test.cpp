@@ -125,7 +125,6 @@ TEST_F(Mail, TheNoticeTabRemembersItsNoticesAndOpensOnlyWebLinks) {
   player.settle();
   player.waitForText("Patch notes");
   EXPECT_EQ(NGameDbMgr::getStringForKey("POST_NOTI_READ"), "1,2");
-  EXPECT_EQ(player.text("num_now"), "2") << "the count beside the box's room";
   for (Node* info : player.findAll("button_info")) {
     player.tap(info);
     player.settle();

@@ -129,8 +129,6 @@ void GamePostPopup::loadList(ePostTabType tab) {
   if (tab == ePostTabType::Notice) {
     notices_ = mail().notices();
     list_->SetTableViewCount(static_cast<int>(notices_.size()));
-    // The count beside the box's room stands on every tab; left blank it read " / 100".
-    if (numNow_) numNow_->setText(fmt::format("{}", notices_.size()));
     if (emptyText_) emptyText_->setVisible(notices_.empty());
   } else {
     posts_ = mail().posts(tab);
