@@ -21,6 +21,7 @@
 #include "registry/cash_type.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/npc_info/npc_ability_line.h"
+#include "ui/framework/actions/time_text.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
 
@@ -158,7 +159,7 @@ void GameSchoolNpcInfo::initUI() {
 }
 
 void GameSchoolNpcInfo::NextConditionSearch() {
-  focus_ = SchoolNpc{-1};
+  focus_ = kNoNpc;
   if (const NpcUpEvent* job = runningLevelUp()) {
     focus_ = job->npc;
     return;
@@ -213,8 +214,8 @@ void GameSchoolNpcInfo::drawUIBottomCondition(const NpcUpEvent* job) {
             setTextMoney("text_redstone", 0, condition_), setText("num", 0, get("button_complete", condition_))}) {
         if (text) text->setTextColor(kWhite);
       }
-      setText("num", durationText(0), get("button_levelup", condition_));
-      conditionNpc_ = SchoolNpc{-1};
+      setText("num", timeText(0, TimeForm::Hours), get("button_levelup", condition_));
+      conditionNpc_ = kNoNpc;
     }
     return;
   }
@@ -231,11 +232,12 @@ void GameSchoolNpcInfo::drawUIBottomCondition(const NpcUpEvent* job) {
 }
 
 void GameSchoolNpcInfo::setConditionInfo() {
-  conditionNpc_ = SchoolNpc{-1};
+  conditionNpc_ = kNoNpc;
   const DataNpcLevelUpList* row = levelUpRow(npcType());
   if (!row) return;
   const ItemManager& items = *ItemManager::getInstancePtr();
-  setText("num", durationText(static_cast<int64_t>(row->levelUpTime) * 60), get("button_levelup", condition_));
+  setText("num", timeText(static_cast<int64_t>(row->levelUpTime) * 60, TimeForm::Hours),
+          get("button_levelup", condition_));
   setTextMoney("text_gold", row->gold, condition_)
       ->setTextColor(items.IsUsedCash(eCashType::Gold, row->gold) ? kWhite : kRed);
   setTextMoney("text_redstone", row->redStone, condition_)
@@ -245,7 +247,7 @@ void GameSchoolNpcInfo::setConditionInfo() {
     price->setTextColor(items.IsUsedCash(eCashType::Gem, gems) ? kWhite : kRed);
   }
   engine::Text* text = nullptr;
-  if (row->conditionNpc == SchoolNpc{-1}) {
+  if (row->conditionNpc == kNoNpc) {
     text = setText("text_npc", localText("STRING_NPC_LEVELUP_NOT_CONDITION"), condition_);
     if (text) text->setTextColor(kWhite);
     return;
@@ -267,13 +269,13 @@ void GameSchoolNpcInfo::drawUIBottomLevelUp(const NpcUpEvent* job) {
 
 bool GameSchoolNpcInfo::isConditionNpc() const {
   const DataNpcLevelUpList* row = levelUpRow(npcType());
-  return !row || row->conditionNpc == SchoolNpc{-1} || levelOf(row->conditionNpc) >= row->conditionLevel;
+  return !row || row->conditionNpc == kNoNpc || levelOf(row->conditionNpc) >= row->conditionLevel;
 }
 
 void GameSchoolNpcInfo::sayNextLevelFirst() {
   BaseLayer* layer = ownerLayer();
   if (!layer || !rowOf(focus_)) return;
-  layer->SetSystemMsg(MessageId{0}, fillText(localText("STRING_NPC_NEXT_LEVEL"), nameOf(focus_)));
+  layer->SetSystemMsg(MessageId::System, fillText(localText("STRING_NPC_NEXT_LEVEL"), nameOf(focus_)));
 }
 
 void GameSchoolNpcInfo::onButtonLevelUp() {
@@ -315,7 +317,7 @@ void GameSchoolNpcInfo::onButtonNowComplete() {
 
 void GameSchoolNpcInfo::onButtonInfo() {
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
-  auto* table = lobby ? dynamic_cast<GameNpcLevelInfoPopup*>(lobby->GetPopupUI(PopupId::SchoolLevelInfo)) : nullptr;
+  auto* table = lobby ? lobby->open<GameNpcLevelInfoPopup>(PopupId::SchoolLevelInfo) : nullptr;
   if (!table) return;
   table->SetData(level_ - 1, row_);
   table->setVisible(true);
