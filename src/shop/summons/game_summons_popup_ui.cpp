@@ -22,10 +22,6 @@ using namespace engine;
 
 namespace {
 
-void setShown(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
-
 constexpr float kDealStep = 0.1f;
 constexpr float kDealMove = 0.2f;
 constexpr float kSkipStep = 0.25f;
