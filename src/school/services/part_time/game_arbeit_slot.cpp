@@ -271,7 +271,6 @@ void GameArbeitSlot::onButtonLvAtOnce() {
 
 void GameArbeitSlot::onButtonSelectArbeit() {
   BaseLayer* layer = ownerLayer();
-  auto* picker =
-      layer ? dynamic_cast<NpcArbeitSelect*>(layer->GetPopupUI(PopupId::ArbeitSelect, false, false)) : nullptr;
+  auto* picker = layer ? layer->open<NpcArbeitSelect>(PopupId::ArbeitSelect) : nullptr;
   if (picker) picker->SetSlot(slot_);
 }
