@@ -424,7 +424,7 @@ TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
   player.settle();
   EXPECT_EQ(player.cash(eCashType::Gem), gems + 30);
   player.screenshot("arena_weekly_reward");
-  waitOut(player, MessageId{8017});
+  waitOut(player, MessageId::ArenaRewardCollected);
 
   player.tap("button_reward_weekly_info");
   player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::AlreadyReceivedReward)->errorText);
