@@ -153,16 +153,21 @@ TEST(Facilities, ALevelUpWithTooLittleRedStoneSendsNothing) {
   refusesALevelUp(100000, 10, MessageId::NotEnoughStones);
 }
 
-TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
-  Player player{staffed().withCash(eCashType::Gem, 0).with([](server::User& user) {
-    server::setStaffLevel(user, President, 11);
-  })};
+/// Starts the council president's level-up from the ring and taps its speed-up: the popup that opens.
+GameAccelPopup* speedUpPresidentsLevelUp(Player& player) {
   press(player, openRing(player, President), 1);
   player.tap("button_levelup");
   player.settle();
   player.tap("button_acc");
   player.run(0.5s);
-  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  return dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+}
+
+TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
+  Player player{staffed().withCash(eCashType::Gem, 0).with([](server::User& user) {
+    server::setStaffLevel(user, President, 11);
+  })};
+  auto* speedUp = speedUpPresidentsLevelUp(player);
   ASSERT_TRUE(speedUp && speedUp->isVisible());
   EXPECT_TRUE(player.seesText("Facility level-up"));
   player.screenshot("facilities_speed_up");
@@ -182,12 +187,7 @@ TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesVal
     server::setStaffLevel(user, President, 11);
     user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 3);
   })};
-  press(player, openRing(player, President), 1);
-  player.tap("button_levelup");
-  player.settle();
-  player.tap("button_acc");
-  player.run(0.5s);
-  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  auto* speedUp = speedUpPresidentsLevelUp(player);
   ASSERT_TRUE(speedUp && speedUp->isVisible());
   const NpcUpEvent* levelUp = GlobalGameEventMgr::getInstancePtr()->npcLevelUps.first();
   ASSERT_NE(levelUp, nullptr);

@@ -61,6 +61,17 @@ void mateRallies(Player& player) {
   ASSERT_EQ(rally.code(), ResultCode::Ok);
 }
 
+/// On an open support popup: has it choose the deck, sends it, and sees one more march under way.
+void sendTheAutomaticDeck(Player& player) {
+  player.tap("button_auto");
+  player.settle();
+  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
+  player.tap("button_complete");
+  player.run(1s);
+  player.settle();
+  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+}
+
 TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   Player player{stationOpen()};
   joinGuild(player);
@@ -81,13 +92,7 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   player.run(1s);
   player.settle();
   player.screenshot("services_muster_support");
-  player.tap("button_auto");
-  player.settle();
-  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
-  player.tap("button_complete");
-  player.run(1s);
-  player.settle();
-  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+  sendTheAutomaticDeck(player);
   EXPECT_TRUE(player.seesText("Ann"));  // among the members who joined
   EXPECT_FALSE(player.sees("button_support"));
   player.screenshot("services_muster_supported");
@@ -167,13 +172,7 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   EXPECT_EQ(player.text(support->findByName("num_max")), "");
   EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldier panel
   player.screenshot("services_fort_support");
-  player.tap("button_auto");
-  player.settle();
-  const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
-  player.tap("button_complete");
-  player.run(1s);
-  player.settle();
-  EXPECT_EQ(GlobalGameEventMgr::getInstancePtr()->marches.size(), marches + 1);
+  sendTheAutomaticDeck(player);
   player.screenshot("services_fort_supported");
 }
 
