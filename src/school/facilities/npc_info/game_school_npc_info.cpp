@@ -278,12 +278,14 @@ void GameSchoolNpcInfo::sayNextLevelFirst() {
   layer->SetSystemMsg(MessageId::System, fillText(localText("STRING_NPC_NEXT_LEVEL"), nameOf(focus_)));
 }
 
+const DataNpcLevelUpList* GameSchoolNpcInfo::startableRow() {
+  if (isConditionNpc()) return levelUpRow(npcType());
+  sayNextLevelFirst();
+  return nullptr;
+}
+
 void GameSchoolNpcInfo::onButtonLevelUp() {
-  if (!isConditionNpc()) {
-    sayNextLevelFirst();
-    return;
-  }
-  const DataNpcLevelUpList* row = levelUpRow(npcType());
+  const DataNpcLevelUpList* row = startableRow();
   BaseLayer* layer = ownerLayer();
   if (!row || !layer) return;
   const ItemManager& items = *ItemManager::getInstancePtr();
@@ -297,11 +299,7 @@ void GameSchoolNpcInfo::onButtonLevelUp() {
 }
 
 void GameSchoolNpcInfo::onButtonNowComplete() {
-  if (!isConditionNpc()) {
-    sayNextLevelFirst();
-    return;
-  }
-  const DataNpcLevelUpList* row = levelUpRow(npcType());
+  const DataNpcLevelUpList* row = startableRow();
   BaseLayer* layer = ownerLayer();
   if (!row || !layer) return;
   setConditionInfo();
