@@ -52,7 +52,7 @@ bool researchRoomIsOpen(const Player& player) {
 }
 
 TEST(Facilities, TheResearchButtonWaitsForItsGuideUnlessTheGuideIsRunning) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   const int reached = guideManager().currentGuide();
   guideManager().initNowGuide(guideManager().locks().research[1]);
   press(player, openRing(player, President), 2);
@@ -77,7 +77,7 @@ TEST(Facilities, TheResearchButtonWaitsForItsGuideUnlessTheGuideIsRunning) {
 }
 
 TEST(Facilities, TheGuidesFingerPointsAtTheRingButtonItNames) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   GameSchoolNpcButtonPopup& ring = openRing(player, Station);
   guideManager().startRunning();
   for (const int outside : {0, 5}) {
@@ -135,7 +135,7 @@ TEST(Facilities, EachFacilitysSpeedUpShowsItsOwnJobsTimeAndTakesThePriceItShows)
   constexpr DataId kFineDiamond = 1004;
   CardId fighter = 0;
   CardId equipment = 0;
-  Player player{staffed(10'000'000, 1'000'000)
+  Player player{staffedSchool(10'000'000, 1'000'000)
                     .withCash(eCashType::Gem, 100'000)
                     .withCash(eCashType::BlueStone, 1'000'000)
                     .withCash(eCashType::YellowStone, 1'000'000)

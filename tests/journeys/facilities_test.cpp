@@ -45,7 +45,7 @@ using testing::Contains;
 using testing::IsEmpty;
 
 TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   for (int kind = 0; kind < kSchoolNpcCount; ++kind) {
     const SchoolNpc npc{kind};
     SCOPED_TRACE(kind);
@@ -63,7 +63,7 @@ TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
 }
 
 TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   press(player, openRing(player, Training), 1);
   auto* info = dynamic_cast<GameSchoolNpcInfo*>(lobby(player).FindPopupUI(PopupId::SchoolNpcInfo));
   ASSERT_TRUE(info && info->isVisible());
@@ -95,7 +95,7 @@ TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
 }
 
 TEST(Facilities, TheLevelTableMarksTheLevelAndTheGatehouseHasItsOwn) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   GameSchoolNpcButtonPopup& ring = openRing(player, Station);
   press(player, ring, 4);
   auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(lobby(player).FindPopupUI(PopupId::SchoolLevelInfo));
@@ -120,7 +120,7 @@ TEST(Facilities, TheLevelTableMarksTheLevelAndTheGatehouseHasItsOwn) {
 }
 
 void refusesALevelUp(int64_t gold, int64_t stones, MessageId message) {
-  Player player{staffed(gold, stones)};
+  Player player{staffedSchool(gold, stones)};
   press(player, openRing(player, Training), 1);
   player.takeCommands();
   player.tap("button_levelup");
@@ -148,7 +148,7 @@ GameAccelPopup* speedUpPresidentsLevelUp(Player& player) {
 }
 
 TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
-  Player player{staffed().withCash(eCashType::Gem, 0).with([](server::User& user) {
+  Player player{staffedSchool().withCash(eCashType::Gem, 0).with([](server::User& user) {
     server::setStaffLevel(user, President, 11);
   })};
   auto* speedUp = speedUpPresidentsLevelUp(player);
@@ -167,7 +167,7 @@ TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
 
 TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesValue) {
   constexpr DataId kFiveMinuteBell = 301;
-  Player player{staffed().with([](server::User& user) {
+  Player player{staffedSchool().with([](server::User& user) {
     server::setStaffLevel(user, President, 11);
     user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 3);
   })};
@@ -208,7 +208,7 @@ TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesVal
 namespace {
 
 TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
-  Player player{staffed().withCash(eCashType::Gem, 5000).with([](server::User& user) {
+  Player player{staffedSchool().withCash(eCashType::Gem, 5000).with([](server::User& user) {
     server::setStaffLevel(user, Warehouse, 5);
   })};
   for (const int box : {0, 1}) {
@@ -253,7 +253,7 @@ void tapCandidate(Player& player, const char* frame) {
 
 /// The staff, that much blue stone and a grade-2 fighter at the top of its grade, whose id goes to `fighter`.
 Account withTrainableFighter(int64_t blueStones, CardId* fighter = nullptr) {
-  return staffed().withCash(eCashType::BlueStone, blueStones).with([fighter](server::User& user) {
+  return staffedSchool().withCash(eCashType::BlueStone, blueStones).with([fighter](server::User& user) {
     server::Card& card = user.cards.add(kFighter, 2);
     card.level = 10;
     card.reinforce = 5;
@@ -340,7 +340,7 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
   CardId kept = 0;
   CardId wearer = 0;
   Player player{
-      staffed().withCash(eCashType::Gem, 5000).withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+      staffedSchool().withCash(eCashType::Gem, 5000).withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
         server::Card& fighter = user.cards.add(kFighter, 3);
         wearer = fighter.id;
         for (const auto& [slot, id] : {std::pair{0, &practised}, std::pair{1, &kept}}) {
@@ -384,7 +384,8 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
 namespace {
 
 TEST(Facilities, TheScreensFillAWideWindow) {
-  Player player{staffed().with([](server::User& user) { server::setStaffLevel(user, President, 11); }), {1920, 720}};
+  Player player{staffedSchool().with([](server::User& user) { server::setStaffLevel(user, President, 11); }),
+                {1920, 720}};
   openRing(player, Station);
   player.screenshot("facilities_wide_ring");
   const std::tuple<SchoolNpc, int, const char*> screens[] = {{Training, 1, "facilities_wide_info"},
@@ -437,7 +438,7 @@ TEST(Facilities, ACancelledTrainingEmptiesItsSlotAndGivesNothingBack) {
 }
 
 TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   player.tap("button_gold");
   player.run(0.5s);
   EXPECT_TRUE(player.seesText("100,000"));
@@ -446,8 +447,9 @@ TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
 
 TEST(Facilities, TheListOfWhatGivesMoreStandsInTheMiddleOfAWideWindow) {
   constexpr DataId kPiggyBank = 201;
-  Player player{staffed().with([](server::User& user) { user.bag.add(server::Pocket::Consumable, kPiggyBank, 3); }),
-                {1920, 720}};
+  Player player{
+      staffedSchool().with([](server::User& user) { user.bag.add(server::Pocket::Consumable, kPiggyBank, 3); }),
+      {1920, 720}};
   player.tap("button_gold");
   player.run(0.5s);
   const engine::Node* row = &player.get("button_use");
@@ -463,7 +465,7 @@ TEST(Facilities, TheListOfWhatGivesMoreStandsInTheMiddleOfAWideWindow) {
 namespace {
 
 TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   NNetworkNpc::Npc_lvup_start_Send(Recruit, JobStart::Timed);
   player.settle();
   press(player, openRing(player, President), 1);

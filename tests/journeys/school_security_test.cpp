@@ -5,6 +5,7 @@
 #include "server/account/cards.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "support/rival_attack.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -34,21 +35,49 @@ CGameUI* popup(Player& player, PopupId id) {
 TEST(Services, BelowLevelFourTheGatehouseRefusesToTellOfAnAttack) {
   Player player{gatehouseAt(3)};
   rivalAttacks(player);
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   EXPECT_TRUE(player.seesText("Vex"));
   EXPECT_TRUE(player.sees("node_lv4_not"));
   player.screenshot("services_gatehouse_level_3");
+  // The link refuses as the info does, and the map stays shut.
+  player.tap("button_link");
+  player.waitForText("Raise Rok to level 4 first.");
+  EXPECT_NE(BaseLayer::m_LayerState, LobbyView::World);
+  player.back();
+  player.run(0.5s);
+  player.settle();
+  EXPECT_FALSE(player.seesText("Raise Rok to level 4 first."));
   player.tap("button_info");
   player.waitForText("Raise Rok to level 4 first.");
   player.screenshot("services_gatehouse_refused");
   EXPECT_FALSE(popup(player, PopupId::RokArriveAtk));
 }
 
+TEST(Services, TheGatehouseItsAlertAndItsGuardsFitAWideWindow) {
+  Player player{gatehouseAt(7), {1920, 720}};
+  rivalAttacks(player);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
+  player.settle();
+  player.screenshot("services_gatehouse_wide");
+  player.tap("button_info");
+  player.settle();
+  ASSERT_TRUE(popup(player, PopupId::RokArriveAtk) && popup(player, PopupId::RokArriveAtk)->isVisible());
+  player.screenshot("services_gatehouse_attack_wide");
+  player.back();
+  player.run(0.5s);
+  player.settle();
+  player.tap("button_set_soldier");
+  player.run(1s);
+  player.settle();
+  ASSERT_TRUE(popup(player, PopupId::RokSoldier) && popup(player, PopupId::RokSoldier)->isVisible());
+  player.screenshot("services_gatehouse_guards_wide");
+}
+
 TEST(Services, AtLevelSevenTheGatehouseOpensTheAttacksDetail) {
   Player player{gatehouseAt(7)};
   rivalAttacks(player);
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   EXPECT_TRUE(player.sees("node_lv7"));
   player.tap("button_info");
@@ -62,7 +91,7 @@ TEST(Services, AtLevelSevenTheGatehouseOpensTheAttacksDetail) {
 TEST(Services, AtLevelFourTheLinkLeavesForTheAttackersTile) {
   Player player{gatehouseAt(4)};
   rivalAttacks(player);
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   player.tap("button_link");
   player.run(2s);

@@ -6,7 +6,9 @@
 #include "server/school/school.h"
 #include "server/school/troop.h"
 #include "server/store/store.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
+#include "support/soldier_rows.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace std::chrono_literals;
@@ -29,7 +31,7 @@ TEST(Services, GuardsPostedAtTheGatehouseRaiseItsTableAndTotalAtOnce) {
     guards.resize(5, 0);
     server::saveDeck(user, server::DeckKind::WorldDefence, guards);
   })};
-  player.open(PopupId::SchoolSecurity);
+  openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
   const int before = number(player.text("num_battle_point"));
   player.screenshot("services_gatehouse_guards_before");
@@ -42,6 +44,8 @@ TEST(Services, GuardsPostedAtTheGatehouseRaiseItsTableAndTotalAtOnce) {
   ASSERT_TRUE(posting && posting->isVisible());
   player.screenshot("services_gatehouse_posting_open");
   EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldiers that can be posted are listed
+  // The rows fill their panel, but for its margin.
+  EXPECT_GT(soldierRowShare(*posting), 0.95F);
   engine::Node* plus = nullptr;
   for (engine::Node* button : player.findAll("button_plus")) {
     if (!plus && button->isVisibleInTree()) plus = button;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "net/requests/guild/network_community.h"
-#include "net/requests/world/network_world.h"
-#include "net/requests/world_move_soldier.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/command_id.h"
 #include "server/account/cards.h"
@@ -12,8 +10,14 @@
 #include "server/store/store.h"
 #include "server/world/city.h"
 #include "server/world/fort.h"
+#include "support/city_map.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
+#include "support/soldier_rows.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_target_popup.h"
+#include "world/popups/commands/game_world_target_popup_button.h"
 
 using namespace std::chrono_literals;
 
@@ -61,8 +65,36 @@ void mateRallies(Player& player) {
   ASSERT_EQ(rally.code(), ResultCode::Ok);
 }
 
-/// On an open support popup: has it choose the deck, sends it, and sees one more march under way.
-void sendTheAutomaticDeck(Player& player) {
+/// Opens the station's rally list from the station master's ring, from the school.
+void openStation(Player& player) {
+  if (BaseLayer::m_LayerState == LobbyView::World) {
+    player.tap("button_lobby");
+    player.run(kViewChange);
+    player.settle();
+  }
+  openFromRing(player, SchoolNpc::Station, PopupId::SchoolStation);
+  player.settle();
+  auto* station = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SchoolStation);
+  ASSERT_TRUE(station && station->isVisible());
+}
+
+/// Opens the station, the rally listed in it and its support popup, with a screenshot of each when asked.
+CGameUI* openRallySupport(Player& player, bool shots) {
+  openStation(player);
+  if (shots) player.screenshot("services_station");
+  player.tap("bg_gethering");
+  player.run(1s);
+  player.settle();
+  if (shots) player.screenshot("services_muster_detail");
+  player.tap("button_support");
+  player.run(1s);
+  player.settle();
+  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
+  return support && support->isVisible() ? support : nullptr;
+}
+
+/// Sends the open support popup's best team: a march sets out.
+void supportWithTheBestTeam(Player& player) {
   player.tap("button_auto");
   player.settle();
   const std::size_t marches = GlobalGameEventMgr::getInstancePtr()->marches.size();
@@ -80,47 +112,73 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   player.settle();
   ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->attackMusters.size(), 1u);
 
-  player.open(PopupId::SchoolStation);
-  player.settle();
+  ASSERT_NE(openRallySupport(player, true), nullptr);
   EXPECT_TRUE(player.seesText("Vex"));
-  player.screenshot("services_station");
-  player.tap("bg_gethering");
-  player.run(1s);
-  player.settle();
-  player.screenshot("services_muster_detail");
-  player.tap("button_support");
-  player.run(1s);
-  player.settle();
   player.screenshot("services_muster_support");
-  sendTheAutomaticDeck(player);
+  supportWithTheBestTeam(player);
   EXPECT_TRUE(player.seesText("Ann"));  // among the members who joined
   EXPECT_FALSE(player.sees("button_support"));
   player.screenshot("services_muster_supported");
+}
+
+TEST(Services, TheStationARallyAndItsSupportFitAWideWindow) {
+  Player player{stationOpen(), {1920, 720}};
+  joinGuild(player);
+  mateRallies(player);
+  player.relogin();
+  player.settle();
+  openStation(player);
+  player.run(5s);  // the news of the rally passes
+  player.screenshot("services_station_wide");
+  player.tap("bg_gethering");
+  player.run(1s);
+  player.settle();
+  player.screenshot("services_muster_detail_wide");
+  player.tap("button_support");
+  player.run(1s);
+  player.settle();
+  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
+  ASSERT_TRUE(support && support->isVisible());
+  player.screenshot("services_muster_support_wide");
 }
 
 }  // namespace
 
 namespace {
 
+/// Calls the player's own rally on the school of that tile from the city map: the tile's ring, its rally command, the
+/// best team and the rally popup's button.
+void rallyFromTheMap(Player& player, server::Tile target) {
+  GameWorldTileMap& map = openCityMap(player);
+  auto* ring = dynamic_cast<GameWorldTargetPopup*>(map.tileRingScreen());
+  ASSERT_NE(ring, nullptr);
+  const engine::Vec2 tile{static_cast<float>(target.x), static_cast<float>(target.y)};
+  player.tapAt(ring->parent()->toWorld(map.GetTileToPosTransPos(tile)));
+  player.settle();
+  ASSERT_TRUE(ring->isVisible());
+  ASSERT_EQ(ring->ringType(), RingType::EnemySchool);
+  player.tap(ring->button(RingCommand::GetherAttack)->base());
+  player.settle();
+  auto* popup = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::WorldGathering);
+  ASSERT_TRUE(popup && popup->isVisible());
+  player.tap("button_auto");
+  player.settle();
+  player.tap("button_gethering");
+  player.settle();
+  EXPECT_FALSE(popup->isVisible());
+}
+
 TEST(Services, ThePlayersOwnRallyIsCancelledFromItsDetailWhichCloses) {
   Player player{stationOpen()};
   joinGuild(player);
   OtherPlayer target = player.addPlayer(Account::afterTutorial().named("Bea").atLevel(10));
-  target.edit([](server::User& user) { server::placeSchool(user, {kHome.x + 6, kHome.y + 2}); });
-  std::vector<CardId> deck;
-  player.edit([&](server::User& user) { deck = strongest(user, 3); });
+  target.edit([](server::User& user) { server::placeSchool(user, {kHome.x + 1, kHome.y + 2}); });
   player.relogin();
   player.settle();
-  // The rally is called as the city map's rally popup calls it; its own journey is the world's.
-  sWorldMoveSoldier army;
-  army.vecCard = deck;
-  NNetworkWorld::getInstancePtr()->World_Muster_Attack_Send(
-      {static_cast<float>(kHome.x + 6), static_cast<float>(kHome.y + 2)}, army, kMusterWait);
-  player.settle();
+  rallyFromTheMap(player, {kHome.x + 1, kHome.y + 2});
   ASSERT_EQ(GlobalGameEventMgr::getInstancePtr()->attackMusters.size(), 1u);
 
-  player.open(PopupId::SchoolStation);
-  player.settle();
+  openStation(player);
   player.tap("bg_gethering");
   player.run(1s);
   player.settle();
@@ -137,7 +195,6 @@ TEST(Services, ThePlayersOwnRallyIsCancelledFromItsDetailWhichCloses) {
 }
 
 constexpr DataId kFort = 101;
-constexpr auto kViewChange = 2.5s;
 
 TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   Player player{stationOpen()};
@@ -151,7 +208,20 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
     ASSERT_NE(holder, nullptr);
     user.game.store.add(server::Occupation{kFort, user.profile.guild, holder->id, kHold, user.game.now + kHold, 0});
   });
+  // First a mate's rally fills the support popup with its figures.
+  mateRallies(player);
   player.relogin();
+  player.settle();
+  CGameUI* support = openRallySupport(player, false);
+  ASSERT_NE(support, nullptr);
+  ASSERT_NE(player.text(support->findByName("num_now")), "");
+  ASSERT_NE(player.text(support->findByName("num_time")), "");
+  const std::string musterTarget = player.text(support->findByName("text_enermy_name"));
+  while (!static_cast<LobbyLayer&>(player.layer()).history().empty()) {
+    player.back();
+    player.run(0.5s);
+  }
+
   player.tap("button_world");
   player.run(kViewChange);
   player.settle();
@@ -166,13 +236,17 @@ TEST(Services, TheGuildsFortIsSupportedFromTheCityMap) {
   player.tap("button_gethering");
   player.run(1s);
   player.settle();
-  auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
-  ASSERT_TRUE(support && support->isVisible());
-  EXPECT_EQ(player.text(support->findByName("num_now")), "");
-  EXPECT_EQ(player.text(support->findByName("num_max")), "");
+  ASSERT_TRUE(support->isVisible());
+  // The fort, and none of the rally's figures.
+  EXPECT_NE(player.text(support->findByName("text_enermy_name")), musterTarget);
+  for (const char* figure : {"num_now", "num_max", "num_time", "num_type_1", "num_x_pos", "num_enermy_x_pos"})
+    EXPECT_EQ(player.text(support->findByName(figure)), "") << figure;
+  EXPECT_FALSE(support->findByName("loading_bar")->isVisible());
+  EXPECT_FALSE(support->findByName("loading_bar_red")->isVisible());
   EXPECT_TRUE(player.seesText("Boxing Rookie"));  // the soldier panel
+  EXPECT_GT(soldierRowShare(*support), 0.95F);    // whose rows fill it
   player.screenshot("services_fort_support");
-  sendTheAutomaticDeck(player);
+  supportWithTheBestTeam(player);
   player.screenshot("services_fort_supported");
 }
 

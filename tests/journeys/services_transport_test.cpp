@@ -6,6 +6,7 @@
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 
 using namespace std::chrono_literals;
@@ -36,7 +37,7 @@ void tapFirstInView(Player& player, const char* name) {
 
 TEST(Services, TheTransportLimitComesFromTheStationsBonusAtOnce) {
   Player player{stationOpen()};
-  player.open(PopupId::SchoolTransport);
+  openFromRing(player, SchoolNpc::Station, PopupId::SchoolTransport);
   player.settle();
   EXPECT_EQ(player.text("num_now_resource"), "0/10,000");
 }
@@ -47,7 +48,7 @@ TEST(Services, TheTransportLimitComesFromTheStationsBonus) {
   player.settle();
   player.relogin();
   player.settle();
-  player.open(PopupId::SchoolTransport);
+  openFromRing(player, SchoolNpc::Station, PopupId::SchoolTransport);
   player.settle();
   EXPECT_EQ(player.text("num_now_resource"), "0/10,000");
 

@@ -10,10 +10,12 @@
 #include "school/services/board/game_info_arrow.h"
 #include "school/services/board/game_info_list_ui.h"
 #include "school/services/board/game_info_title_cell.h"
+#include "server/account/bag.h"
 #include "server/account/card.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "shop/speedup/game_accel_popup.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -24,6 +26,8 @@ namespace {
 using enum SchoolNpc;
 
 constexpr DataId kFighter = 10101;
+/// An ingredient of the first recipe.
+constexpr int kRice = 1;
 
 /// Every member of staff met, as the board needs, and the gym open for two slots.
 Account staffed() {
@@ -114,7 +118,7 @@ TEST(Services, AFinishedTrainingLightsTheBadgeAndItsRowFinishesIt) {
   player.run(1s);
   player.settle();
   // The badges are checked again whenever a popup closes.
-  player.open(PopupId::SchoolTraining);
+  openFromRing(player, Training, PopupId::SchoolTraining);
   player.back();
   player.run(1s);
   player.settle();
@@ -134,6 +138,22 @@ TEST(Services, AFinishedTrainingLightsTheBadgeAndItsRowFinishesIt) {
                   JobState::Finished);
 }
 
+TEST(Services, ATrainingInItsLastMinutesIsFinishedForFreeFromItsRow) {
+  CardId fighter = 0;
+  Player player{staffed().with([&](server::User& user) { fighter = addFighter(user, 0, 300); })};
+  player.settle();
+  openBoard(player);
+  foldTopSections(player);
+  EXPECT_TRUE(shown(player, "button_acc").empty());
+  EXPECT_TRUE(player.seesText("Free"));
+  player.screenshot("services_board_free");
+  const auto free = shown(player, "button_acc_free");
+  ASSERT_EQ(free.size(), 1u);
+  player.tap(free.front());
+  player.settle();
+  EXPECT_EQ(grade(fighter), 3);
+}
+
 TEST(Services, TwoTrainingRowsEachSpeedUpAndFinishTheirOwnSlot) {
   CardId first = 0;
   CardId second = 0;
@@ -149,19 +169,22 @@ TEST(Services, TwoTrainingRowsEachSpeedUpAndFinishTheirOwnSlot) {
   const auto speedUps = shown(player, "button_acc");
   ASSERT_GE(speedUps.size(), 2u);
 
-  // Rows list the jobs in slot order: the second speed-up is the second slot's.
+  // Rows list the jobs in slot order, and each speed-up is its own slot's.
   const auto& training = GlobalGameEventMgr::getInstancePtr()->training;
-  player.tap(speedUps[1]);
-  player.run(1s);
-  player.settle();
-  auto* popup = static_cast<LobbyLayer&>(player.layer()).findPopup<GameAccelPopup>(PopupId::Accel);
-  ASSERT_TRUE(popup && popup->isVisible());
-  EXPECT_EQ(popup->endTime(), training.find(&TrainingAndPracticeEvent::cardId, second)->endTime);
-  EXPECT_FALSE(arrow(player)->list()->isOpen());  // showing a popup folds the board
-  player.screenshot("services_board_speed_up");
-  player.back();
-  player.run(1s);
-  player.settle();
+  for (const CardId card : {second, first}) {
+    openBoard(player);  // the sections stay folded
+    player.tap(shown(player, "button_acc")[card == second ? 1 : 0]);
+    player.run(1s);
+    player.settle();
+    auto* popup = static_cast<LobbyLayer&>(player.layer()).findPopup<GameAccelPopup>(PopupId::Accel);
+    ASSERT_TRUE(popup && popup->isVisible());
+    EXPECT_EQ(popup->endTime(), training.find(&TrainingAndPracticeEvent::cardId, card)->endTime);
+    EXPECT_FALSE(arrow(player)->list()->isOpen());  // showing a popup folds the board
+    if (card == second) player.screenshot("services_board_speed_up");
+    player.back();
+    player.run(1s);
+    player.settle();
+  }
 
   player.skip(2h);
   player.run(1s);
@@ -207,6 +230,9 @@ TEST(Services, TheBoardFitsAWideWindow) {
   Player player{staffed().with([](server::User& user) { addFighter(user, 0, 3600); }), {1920, 720}};
   player.settle();
   openBoard(player);
+  // The board and its tab are drawn at the size of the rest of the HUD.
+  EXPECT_NEAR(player.get("button_arrow").worldBounds().height, 96, 1);
+  EXPECT_NEAR(player.get("button_guild").worldBounds().height, 76, 1);
   player.screenshot("services_board_wide");
 }
 
@@ -228,6 +254,8 @@ TEST(Monkey, OpensEveryServiceFromTheBoard) {
   Player player{staffed().with([](server::User& user) {
     addFighter(user);
     user.cards.add(50101, 2).reinforce = 5;
+    user.cards.add(kFighter, 1).state = server::CardState::Injured;
+    user.bag.add(server::Pocket::Ingredient, kRice, 10);
   })};
   player.settle();
   openBoard(player);
@@ -251,8 +279,9 @@ TEST(Monkey, OpensEveryServiceFromTheBoard) {
     player.run(0.5s);
     openBoard(player);
   }
-  // The staff's profile, the council's research, the gym and the workshop at least.
-  EXPECT_GE(opened, 4);
+  // Every section offers what can be started: the staff's profile, research, the gym, the workshop, recruiting, the
+  // infirmary and the cafeteria.
+  EXPECT_EQ(opened, GameInfoListUI::kSectionCount);
   player.screenshot("services_board_monkey");
 }
 

@@ -58,6 +58,9 @@ TEST_F(GatherSupport, AFortShowsNoFigureOfAnEarlierMuster) {
   popup.InitFortSupportData(eDeckSettingType::OccupationSupport3, 3, &fort);
   driver.step(2);
   EXPECT_EQ(text("num_now"), "");
+  // The muster's countdown does not write its time back.
+  driver.run(std::chrono::seconds(2));
+  EXPECT_EQ(text("num_time"), "");
   EXPECT_EQ(text("num_x_pos"), "");
   EXPECT_EQ(text("text_enermy_name"), "North Fort");
   EXPECT_TRUE(popup.soldiers()->isVisible());

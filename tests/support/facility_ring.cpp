@@ -9,11 +9,12 @@
 #include "lobby/school/game_lobby_school.h"
 #include "registry/cash_type.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "school/facilities/ring/school_npc_button.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
-Account staffed(int64_t gold, int64_t redStones) {
+Account staffedSchool(int64_t gold, int64_t redStones) {
   return Account::afterTutorial()
       .withCash(eCashType::Gold, gold)
       .withCash(eCashType::RedStone, redStones)
@@ -48,4 +49,12 @@ GameSchoolNpcButtonPopup& openRing(Player& player, SchoolNpc npc) {
 void press(Player& player, GameSchoolNpcButtonPopup& ring, int position) {
   player.tap(static_cast<engine::Node*>(ring.widget(position - 1)->button()));
   player.run(0.5s);
+}
+
+void openFromRing(Player& player, SchoolNpc npc, PopupId popup) {
+  GameSchoolNpcButtonPopup& ring = openRing(player, npc);
+  for (std::size_t button = 0; button < ring.ring().size(); ++button) {
+    if (ring.ring()[button]->popupId == popup) return press(player, ring, static_cast<int>(button) + 1);
+  }
+  throw std::runtime_error("no button of the ring leads there");
 }

@@ -14,7 +14,7 @@ class LobbyLayer;
 inline constexpr engine::Vec2 kYard{700, 160};
 
 /// After the tutorial, with that much gold and red stone, every member of staff at level 1 and the president at 2.
-Account staffed(int64_t gold = 100000, int64_t redStones = 10000);
+Account staffedSchool(int64_t gold = 100000, int64_t redStones = 10000);
 /// The lobby that the player stands in.
 LobbyLayer& lobby(const Player& player);
 
@@ -22,3 +22,5 @@ LobbyLayer& lobby(const Player& player);
 GameSchoolNpcButtonPopup& openRing(Player& player, SchoolNpc npc);
 /// Taps the ring's button at that position, from 1, and waits for the popup's pop-in.
 void press(Player& player, GameSchoolNpcButtonPopup& ring, int position);
+/// Opens that screen from the member of staff's ring, by the ring's button that leads to it; throws when none does.
+void openFromRing(Player& player, SchoolNpc npc, PopupId popup);

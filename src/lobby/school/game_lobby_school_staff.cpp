@@ -1,5 +1,9 @@
 // The staff of the school: meeting them, touching them, and the events that lead to them.
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "battle/actors/ai/ai_controller.h"
@@ -8,6 +12,8 @@
 #include "battle/actors/manager/character_manager.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
@@ -34,6 +40,31 @@ constexpr int kTouchTagStep = 100;
 
 LobbyNpcManager& npcs() {
   return *LobbyNpcManager::getInstancePtr();
+}
+
+/// How near to the edge of the screen a button of the ring may come.
+constexpr float kRingMargin = 8;
+
+/// Moves the ring sideways, when it stands by an edge of a wide screen, until each of its buttons is on the screen.
+void keepOnScreen(Node& ring) {
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  const std::function<void(Node&)> measure = [&](Node& node) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<Button*>(&node)) {
+      const Rect bounds = node.worldBounds();
+      left = std::min(left, bounds.x);
+      right = std::max(right, bounds.x + bounds.width);
+    }
+    for (Node* child : node.children()) measure(*child);
+  };
+  measure(ring);
+  const float width = Director::instance().frameSize().width;
+  if (left > right || right - left > width - 2 * kRingMargin) return;
+  const float shift = left < kRingMargin ? kRingMargin - left : std::min(0.f, width - kRingMargin - right);
+  if (shift == 0 || !ring.parent()) return;
+  const Node& parent = *ring.parent();
+  ring.setPositionX(ring.position().x + parent.toLocal({shift, 0}).x - parent.toLocal({0, 0}).x);
 }
 
 const NpcData* rowOf(SchoolNpc npc) {
@@ -156,6 +187,7 @@ void GameLobbySchool::onShowNpcButtonUI(SchoolNpc npc) {
   if (!ring) return;
   if (auto* buttons = dynamic_cast<LobbyNpcRing*>(ring)) buttons->SetNpcType(npc);
   ring->setPosition(figure->position() + Vec2{0, figure->GetHeight() / 2});
+  keepOnScreen(*ring);
   NpcNameBarOnOff(npc);
 }
 

@@ -1,5 +1,6 @@
 #include "school/services/board/game_info_arrow.h"
 
+#include "common/game_share.h"
 #include "engine/actions/actions.h"
 #include "engine/widgets/button.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -35,6 +36,8 @@ bool GameInfoArrow::init() {
   // The fades reach the tab alone, through `setOpacity`; the board keeps its own look.
   setCascadeOpacity(false);
   panel_ = addCSS("ui/Public/Info_board/Info_board_arrow.csb", SCREEN_RANGE::InsetLeftMiddle);
+  // At the size of the rest of the HUD on any window.
+  panel_->setScale(CGameShare::getInstancePtr()->GetLayerUIScale());
   setTimelinePause(panel_, 0);
   arrowButton_ = addBtnFunc("button_arrow", &GameInfoArrow::onClickArrow);
   alarmNode_ = get("node_alram_effect");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/game_share.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
 #include "data/string_table.h"
@@ -62,6 +63,7 @@ GameInfoListUI::~GameInfoListUI() {
 
 bool GameInfoListUI::init() {
   panel_ = addCSS("ui/Public/Info_board/Info_board.csb", SCREEN_RANGE::InsetLeftMiddle);
+  panel_->setScale(CGameShare::getInstancePtr()->GetLayerUIScale());
   listView_ = get<engine::ListView>("listview");
   if (listView_) listView_->setScrollBarOpacity(0);
   return true;

@@ -159,8 +159,11 @@ void GameGatherSupport::InitFortSupportData(eDeckSettingType mode, int slots, co
 // A fort has no muster's count, countdown, positions or sums: none of an earlier muster's figures stays.
 void GameGatherSupport::clearMusterFields() {
   for (const char* name : {"num_now", "num_max", "num_time", "text_time", "num_x_pos", "num_y_pos", "num_enermy_x_pos",
-                           "num_enermy_y_pos", "num_type_1", "num_type_2", "num_type_3"})
+                           "num_enermy_y_pos", "num_type_1", "num_type_2", "num_type_3"}) {
+    // The muster's countdown runs on its text, and would write its time back.
+    if (auto* text = get<engine::Text>(name)) text->stopAllActions();
     setText(name, "");
+  }
   if (auto* red = get<engine::LoadingBar>("loading_bar_red")) red->setVisible(false);
   if (auto* bar = get<engine::LoadingBar>("loading_bar")) bar->setVisible(false);
 }

@@ -222,6 +222,9 @@ void LobbyLayer::HideChatPopup() {
   std::erase(history_, PopupId::Chat);
   hidePopup(PopupId::Chat);
   std::ranges::copy(uncoverPopups(), std::back_inserter(history_));
+  // The chat's title would stay on the bar over the screen it covered: give the bar that screen's title, or none.
+  const auto beneath = std::find_if(history_.rbegin(), history_.rend(), [](PopupId id) { return !IsSmollPopup(id); });
+  setHudTopMode(beneath == history_.rend() ? PopupId::None : *beneath);
   if (history_.empty()) HudBgClose();
 }
 

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "battle/actors/fighter/character.h"
+#include "engine/widgets/button.h"
+#include "guild/popup/game_guild_popup.h"
+#include "guild/popup/guild_pages.h"
+#include "lobby/popups/game_rank_popup.h"
+#include "lobby/school/game_lobby_school.h"
+#include "mail/model/game_post_manager.h"
+#include "net/requests/guild/network_community.h"
+#include "registry/school_npc.h"
+#include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "server/account/bag.h"
+#include "server/account/user.h"
+#include "server/mail/mail.h"
+#include "server/school/school.h"
+#include "support/city_map.h"
+#include "support/every_screen.h"
+#include "support/facility_ring.h"
+#include "support/mass_reports.h"
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/lobby/lobby_screens.h"
+
+// Opens every screen that the lobby registers, every page of the guild popup, every button of the HUD and of the
+// staff's rings, at three sizes, and photographs each under shots/every_screen/<size>/. The shots are for looking at;
+// a screen that cannot open, or that misses a node, a picture or a string, fails.
+namespace {
+
+/// The popups are shot in three bands of ids, from these, to run side by side.
+enum class Group { Popups, MorePopups, LastPopups, GuildPages, Hud, CityHud, Rings, Details };
+constexpr PopupId kBands[] = {PopupId::None, PopupId::Chat, PopupId::PostDetailBattle};
+
+constexpr GuildId kFreeGuild = 2;  ///< Detention Crew, which anyone may join.
+
+/// A player a few days in: every member of staff met, money and materials to spare, the arena open.
+Account settledIn() {
+  return Account::afterTutorial()
+      .atLevel(12)
+      .withCash(eCashType::Gold, 500000)
+      .withCash(eCashType::Gem, 3000)
+      .withCash(eCashType::RedStone, 10000)
+      .with([](server::User& user) {
+        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+        server::setStaffLevel(user, SchoolNpc::President, 2);
+        for (int material = 0; material < server::kGuildMaterialCount; ++material) {
+          user.bag.add(server::Pocket::GuildMaterial, material, 500);
+        }
+      });
+}
+
+void joinGuild(Player& player) {
+  NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kFreeGuild);
+  player.settle();
+  player.waitForMessage(MessageId::AskGoToGuildMaster);
+  player.cancel();
+  player.settle();
+}
+
+class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size>> {
+ protected:
+  [[nodiscard]] static engine::Size size() { return std::get<1>(GetParam()); }
+
+  void TearDown() override {
+    const char* names[] = {"popups", "more_popups", "last_popups", "guild", "hud", "city_hud", "rings", "details"};
+    tour.writeIdleList(names[static_cast<int>(std::get<0>(GetParam()))]);
+    for (const std::string& button : tour.idle()) std::cout << "does nothing: " << button << '\n';
+  }
+
+  /// The HUD's buttons, and the top bar's when it stands apart.
+  [[nodiscard]] std::vector<engine::Node*> hudButtons() const {
+    auto& lobby = tour.lobby();
+    auto buttons = visibleButtons(*lobby.GetLobbyHudUI());
+    const auto inHud = [&](const engine::Node* node) {
+      for (; node; node = node->parent()) {
+        if (node == lobby.GetLobbyHudUI()) return true;
+      }
+      return false;
+    };
+    if (lobby.topBar() && !inHud(lobby.topBar())) {
+      for (engine::Node* button : visibleButtons(*lobby.topBar())) buttons.push_back(button);
+    }
+    return buttons;
+  }
+
+  void tapTopmost(std::string_view button) {
+    const auto all = player.findAll(button);
+    const auto top = std::ranges::max_element(all, {}, [](engine::Node* node) { return node->toWorld({}).y; });
+    ASSERT_NE(top, all.end()) << button;
+    player.tap(*top);
+    player.settle();
+    player.run(0.5s);
+  }
+
+  /// On a wide screen the school's far ends take more drags than `openRing` makes.
+  GameSchoolNpcButtonPopup& reachRing(SchoolNpc npc) {
+    try {
+      return openRing(player, npc);
+    } catch (const std::runtime_error&) {
+      auto& school = dynamic_cast<GameLobbySchool&>(*tour.lobby().GetLobbyLayerUI());
+      const float middle = size().width / 2;
+      for (int drags = 0; drags < 6; ++drags) {
+        const float x = school.staff(npc)->toWorld({}).x;
+        player.drag({700, 160}, {700 + std::clamp(middle - x, -500.f, 500.f), 160});
+        player.run(0.5s);
+      }
+      return openRing(player, npc);
+    }
+  }
+
+  /// The screens that show one thing, reached as a player reaches them, with something to show: a card, a letter, a
+  /// gift and a report of each kind.
+  void showFilledDetails() {
+    const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Bea"));
+    pen.send(CommandId::MsgSend,
+             {{"nick", "Ann"}, {"title", "Rally"}, {"msg", "Meet at the gate at noon."}, {"category", 0}});
+    player.edit([](server::User& user) {
+      server::storeGift(user,
+                        {.kind = GiftKind::Operator,
+                         .goods = {{eReward::Gold, 0, 5000}, {eReward::Gem, 0, 30}, {eReward::RedStone, 0, 1200}}});
+    });
+    player.relogin();
+
+    GamePostManager& mail = *GamePostManager::getInstancePtr();
+    ASSERT_EQ(mail.posts(ePostTabType::Gift).size(), 1u);
+    const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
+    mail.m_nCurrentPost = gift;
+    mail.getPostDetail(gift);
+    player.settle();
+    player.waitFor("button_reward");
+    player.run(0.5s);
+    tour.shoot("1015_gift");
+    tour.closeAll();
+
+    player.tap("button_mailbox");
+    player.settle();
+    player.waitFor("button_message");
+    player.tap("button_message");
+    player.settle();
+    player.waitForText("Rally");
+    tour.shoot("1012_letters");
+    player.tap("button_info");
+    player.settle();
+    player.waitFor("text_mail_message");
+    player.run(0.5s);
+    tour.shoot("1014_letter");
+    tour.closeAll();
+
+    player.tap("button_management");
+    player.settle();
+    player.run(0.5s);
+    player.tap("button_level_up");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1022_card");
+    player.back();
+    player.settle();
+    player.tap("button_inchant");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1023_card");
+    tour.closeAll();
+
+    player.open(PopupId::PlayerInfo);
+    player.tap("button_skill_change");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1029_deck");
+    tour.closeAll();
+    player.open(PopupId::PlayerInfo);
+    player.tap("button_tap_juwel");
+    player.step(2);
+    player.tap("button_juwel_change");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1030_deck");
+    tour.closeAll();
+
+    player.open(PopupId::Shop);
+    player.tap("button_purchase_2");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1021_goods");
+    tour.closeAll();
+
+    player.open(PopupId::ArenaRank);
+    player.run(0.5s);
+    tapTopmost("button_deck_info");
+    tour.shoot("1035_opponent");
+    tour.closeAll();
+
+    auto& ranking = dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank));
+    ranking.SetRankType(GameRankPopup::Tab::Players);
+    player.settle();
+    tapTopmost("button_deck_info");
+    tour.shoot("1058_player");
+    player.tap("button_exit");
+    player.run(0.5s);
+    player.tap("button_tap_guild");
+    player.settle();
+    tapTopmost("button_guild_info");
+    tour.shoot("1059_guild");
+    tour.closeAll();
+
+    const std::tuple<PopupId, std::function<void()>> reports[] = {
+        {PopupId::PostDetailGathering, [&] { fileMassReport(player, {.viewer = player.id()}); }},
+        {PopupId::PostDetailSchoolBattle, [&] { fileMassReport(player, {.school = true, .viewer = player.id()}); }},
+        {PopupId::PostDetailRecon, [&] { fileReconReport(player, 5); }},
+        {PopupId::PostDetailSchoolRecon, [&] { fileSchoolReconReport(player); }},
+        {PopupId::PostDetailTransport, [&] { fileTransportReport(player); }},
+    };
+    for (const auto& [popup, file] : reports) {
+      SCOPED_TRACE(fmt::format("report {}", toInt(popup)));
+      file();
+      player.relogin();
+      player.settle();
+      openNewestReport(player, popup);
+      tour.shoot(fmt::format("{}_report", toInt(popup)));
+      tour.closeAll();
+    }
+  }
+
+  Player player{settledIn(), size()};
+  ScreenTour tour{player, size()};
+};
+
+TEST_P(EveryScreen, Shows) {
+  auto& lobby = tour.lobby();
+  switch (std::get<0>(GetParam())) {
+    case Group::Popups:
+    case Group::MorePopups:
+    case Group::LastPopups: {
+      const int band = static_cast<int>(std::get<0>(GetParam()));
+      const int from = toInt(kBands[band]);
+      const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
+      joinGuild(player);
+      if (band == 0) tour.shoot("lobby");
+      for (const auto& [id, factory] : lobbyScreens().popups) {
+        if (toInt(id) < from || toInt(id) >= to) continue;
+        SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
+        tour.closeAll();
+        lobby.GetPopupUI(id);
+        player.settle();
+        player.run(0.6s);
+        tour.shoot(std::to_string(toInt(id)));
+      }
+      break;
+    }
+    case Group::GuildPages: {
+      tour.shoot("guild_entry");
+      joinGuild(player);
+      auto* popup = lobby.open<GameGuildPopup>(PopupId::Guild);
+      ASSERT_NE(popup, nullptr);
+      for (int page = 0; page < GuildPageMakers::kPageCount; ++page) {
+        popup->ChildShow(page);
+        player.settle();
+        player.run(0.5s);
+        tour.shoot(fmt::format("guild_page_{}", page));
+      }
+      popup->ChildShow(GuildPageMakers::Main);
+      player.settle();
+      player.tap("button_give");
+      player.settle();
+      player.run(0.5s);
+      tour.shoot("1008_donate");
+      break;
+    }
+    case Group::Hud:
+    case Group::CityHud: {
+      const bool city = std::get<0>(GetParam()) == Group::CityHud;
+      const std::string prefix = city ? "city_hud" : "hud";
+      if (city) {
+        tour.setHome(LobbyView::World);
+        openCityMap(player);
+        tour.shoot("city_map");
+      }
+      const auto buttons = hudButtons();
+      ASSERT_FALSE(buttons.empty());
+      for (size_t index = 0; index < buttons.size(); ++index) {
+        tour.closeAll();
+        const auto now = hudButtons();
+        if (index >= now.size()) break;
+        engine::Node* button = now[index];
+        SCOPED_TRACE(button->path());
+        tour.press(*button, fmt::format("{}_{:02}_{}", prefix, index, button->name()));
+      }
+      break;
+    }
+    case Group::Rings: {
+      for (int npc = 0; npc < kSchoolNpcCount; ++npc) {
+        tour.closeAll();
+        auto& ring = reachRing(SchoolNpc{npc});
+        const int count = static_cast<int>(ring.ring().size());
+        tour.shoot(fmt::format("ring_{}", npc));
+        for (int position = 1; position <= count; ++position) {
+          tour.closeAll();
+          auto& again = reachRing(SchoolNpc{npc});
+          tour.press(*static_cast<engine::Node*>(again.widget(position - 1)->button()),
+                     fmt::format("ring_{}_{}", npc, position));
+        }
+      }
+      break;
+    }
+    case Group::Details: showFilledDetails(); break;
+  }
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Group, engine::Size>>& info) {
+  const char* groups[] = {"Popups", "MorePopups", "LastPopups", "GuildPages", "Hud", "CityHud", "Rings", "Details"};
+  const auto [group, size] = info.param;
+  return fmt::format("{}_{}x{}", groups[static_cast<int>(group)], static_cast<int>(size.width),
+                     static_cast<int>(size.height));
+}
+
+// Closing the chat once left its title, and the way back, on the bar over the screen beneath.
+TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
+  Player player{Account::afterTutorial()};
+  player.tap("bg_chat");
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(player.text("text_popup_title_name"), "Chat");
+  player.back();
+  player.settle();
+  player.run(0.5s);
+  EXPECT_TRUE(player.sees("text_player_name")) << "the school shows the player on the bar";
+  EXPECT_FALSE(player.sees("text_popup_title_name"));
+
+  player.open(PopupId::Quest);
+  player.tap("bg_chat");
+  player.settle();
+  player.back();
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(player.text("text_popup_title_name"), "Quests");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
+                         testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::LastPopups,
+                                                          Group::GuildPages, Group::Hud, Group::CityHud, Group::Rings,
+                                                          Group::Details),
+                                          testing::ValuesIn(everyScreenSize())),
+                         nameOf);
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "support/every_screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <tuple>
+
+#include <fmt/format.h>
+
+#include "engine/widgets/button.h"
+#include "lobby/school/game_lobby_school.h"
+#include "registry/popup_id.h"
+#include "support/city_map.h"
+#include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/screen/game_world_map.h"
+
+namespace {
+
+bool hasDigit(std::string_view words) {
+  return std::ranges::any_of(words, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+std::vector<engine::Size> everyScreenSize() {
+  return {{1280, 720}, {1024, 768}, {2340, 1080}};
+}
+
+std::vector<engine::Node*> visibleButtons(engine::Node& root) {
+  std::vector<engine::Node*> found;
+  const std::function<void(engine::Node&)> search = [&](engine::Node& node) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<engine::Button*>(&node)) found.push_back(&node);
+    for (engine::Node* child : node.children()) search(*child);
+  };
+  search(root);
+  std::ranges::stable_sort(found, [](engine::Node* a, engine::Node* b) {
+    const auto pa = a->toWorld({});
+    const auto pb = b->toWorld({});
+    return std::tuple{-static_cast<int>(pa.y / 40), pa.x} < std::tuple{-static_cast<int>(pb.y / 40), pb.x};
+  });
+  return found;
+}
+
+LobbyLayer& ScreenTour::lobby() const {
+  return dynamic_cast<LobbyLayer&>(player_.layer());
+}
+
+std::string ScreenTour::folder() const {
+  return fmt::format("every_screen/{}x{}", static_cast<int>(size_.width), static_cast<int>(size_.height));
+}
+
+void ScreenTour::shoot(std::string_view what) {
+  player_.screenshot(fmt::format("{}/{}", folder(), what));
+}
+
+void ScreenTour::closeAll() {
+  for (int tries = 0; tries < 8; ++tries) {
+    const bool box = player_.sees("message_box") || player_.sees("Button_close");
+    if (!box && lobby().history().empty()) break;
+    player_.back();
+    player_.settle();
+    player_.run(0.3s);
+  }
+  const CGameUI* view = lobby().GetLobbyLayerUI();
+  const bool home = home_ == LobbyView::World ? dynamic_cast<const GameWorldMap*>(view) != nullptr
+                                              : dynamic_cast<const GameLobbySchool*>(view) != nullptr;
+  if (!home) {
+    lobby().ChangeLobbyLayerUI(home_, false);
+    player_.run(kViewChange);
+    player_.settle();
+  }
+}
+
+ScreenTour::Look ScreenTour::look() const {
+  Look now;
+  now.history = lobby().history();
+  now.view = lobby().GetLobbyLayerUI();
+  for (std::string& words : player_.texts()) {
+    if (!hasDigit(words)) now.words.push_back(std::move(words));
+  }
+  std::ranges::sort(now.words);
+  return now;
+}
+
+void ScreenTour::press(engine::Node& button, std::string_view what) {
+  const Look before = look();
+  player_.takeCommands();
+  if (button.name() == "button_tooltip") {
+    // A tooltip shows while the finger stays.
+    bool shown = false;
+    const auto texts = player_.texts();
+    player_.hold(&button, 0.6s, [&] {
+      shoot(what);
+      shown = player_.texts().size() > texts.size();
+    });
+    if (!shown) idle_.emplace_back(what);
+    return;
+  }
+  player_.tap(&button);
+  player_.settle();
+  player_.run(1s);
+  player_.settle();
+  shoot(what);
+  const Look after = look();
+  const bool changed = after.history != before.history || after.view != before.view || after.words != before.words;
+  if (!changed && player_.takeCommands().empty()) idle_.emplace_back(what);
+}
+
+void ScreenTour::writeIdleList(std::string_view group) const {
+  const auto buildDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const auto path = buildDir / "shots" / folder() / fmt::format("idle_{}.txt", group);
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out{path};
+  for (const std::string& name : idle_) out << name << '\n';
+}
+
+CGameUI& openNewestReport(Player& player, PopupId popup) {
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_battle");
+  player.tap("button_battle");
+  player.settle();
+  // The newest row is the top one, which need not be the first row made.
+  const auto infos = player.findAll("button_info");
+  const auto top = std::ranges::max_element(infos, {}, [](engine::Node* info) { return info->toWorld({}).y; });
+  if (top == infos.end()) throw DriverError("the battle tab has no row with an info button");
+  player.tap(*top);
+  player.settle();
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  player.waitUntil([&] {
+    const CGameUI* shown = lobby.FindPopupUI(popup);
+    return shown && shown->isVisible();
+  });
+  player.run(0.5s);
+  return *lobby.FindPopupUI(popup);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "support/player.h"
+
+class CGameUI;
+class LobbyLayer;
+
+/// Walks a lobby through its screens and photographs each, as shots/every_screen/<width>x<height>/<what>.png.
+class ScreenTour {
+ public:
+  ScreenTour(Player& player, engine::Size size) : player_(player), size_(size) {}
+
+  [[nodiscard]] LobbyLayer& lobby() const;
+
+  void shoot(std::string_view what);
+  /// Closes every popup and message box, and brings the home view back: the school, or the city map.
+  void closeAll();
+  void setHome(LobbyView view) { home_ = view; }
+
+  /// Taps the button and lets what it opens come to rest; a tooltip's button is held, and shot while held. When nothing
+  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing.
+  void press(engine::Node& button, std::string_view what);
+
+  [[nodiscard]] const std::vector<std::string>& idle() const { return idle_; }
+  /// Writes the idle buttons beside the shots, one a line.
+  void writeIdleList(std::string_view group) const;
+
+ private:
+  struct Look {
+    std::vector<PopupId> history;
+    const engine::Node* view = nullptr;
+    std::vector<std::string> words;
+  };
+  [[nodiscard]] Look look() const;
+  [[nodiscard]] std::string folder() const;
+
+  Player& player_;
+  engine::Size size_;
+  LobbyView home_ = LobbyView::School;
+  std::vector<std::string> idle_;
+};
+
+/// The sizes that every screen is seen at: the usual one, an old square-ish one and a tall phone's.
+[[nodiscard]] std::vector<engine::Size> everyScreenSize();
+/// The visible buttons below the node, from the top left, line by line.
+[[nodiscard]] std::vector<engine::Node*> visibleButtons(engine::Node& root);
+/// From the HUD's mail button, the battle tab's newest report, once that popup shows.
+CGameUI& openNewestReport(Player& player, PopupId popup);
