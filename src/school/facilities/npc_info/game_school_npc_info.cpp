@@ -51,10 +51,6 @@ int atOnceGems(const DataNpcLevelUpList& row) {
   return ItemManager::getInstancePtr()->AtOnceJam(static_cast<int>(row.levelUpTime) * 60, row.gold, row.redStone, 0, 0);
 }
 
-void show(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
-
 }  // namespace
 
 NpcUpEvent* GameSchoolNpcInfo::runningLevelUp() {
@@ -195,13 +191,13 @@ void GameSchoolNpcInfo::drawUINpcAbility() {
 
 void GameSchoolNpcInfo::drawUIBottomCondition(const NpcUpEvent* job) {
   if (job && job->npc == npcType()) {
-    show(condition_, false);
+    setShown(condition_, false);
     return;
   }
-  show(condition_, true);
+  setShown(condition_, true);
   if (!job) {
     setNodeVisible("notice_levelup_no", true, condition_);
-    show(otherLevelUp_, false);
+    setShown(otherLevelUp_, false);
     setNodeVisible("num_time_ing", false, condition_);
     setNodeVisible("progress_levelup_ing", false, condition_);
     if (level_ < NpcAbilityLine::kMaxLevel) {
@@ -220,12 +216,12 @@ void GameSchoolNpcInfo::drawUIBottomCondition(const NpcUpEvent* job) {
     return;
   }
   setNodeVisible("notice_levelup_no", false, condition_);
-  show(otherLevelUp_, true);
+  setShown(otherLevelUp_, true);
   auto* time = get<engine::Text>("num_time_ing", condition_);
-  show(time, true);
+  setShown(time, true);
   RemainTimeAction(time, job->secondsLeft(), false);
   auto* bar = get<engine::LoadingBar>("progress_levelup_ing", condition_);
-  show(bar, true);
+  setShown(bar, true);
   RemainTimeProgress(bar, job->secondsLeft(), job->period);
   setText("text_npc_next", nameOf(job->npc), condition_);
   setConditionInfo();
@@ -259,10 +255,10 @@ void GameSchoolNpcInfo::setConditionInfo() {
 
 void GameSchoolNpcInfo::drawUIBottomLevelUp(const NpcUpEvent* job) {
   if (!job || job->npc != npcType()) {
-    show(ownLevelUp_, false);
+    setShown(ownLevelUp_, false);
     return;
   }
-  show(ownLevelUp_, true);
+  setShown(ownLevelUp_, true);
   ownPanel_.show(job);
   setText("level", level_ > kTargetMaxFrom ? std::string{"MAX"} : fmt::format("Lv.{}", level_ + 1), ownLevelUp_);
 }
