@@ -45,7 +45,7 @@ GameChatPopup& chatWindow() {
 /// Filling the open chat window with its hundred entries: measuring them all and laying out those in view.
 void FillTheChatWindow(benchmark::State& state) {
   GameChatPopup* chat = &chatWindow();
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     state.PauseTiming();
     GamePostManager::getInstancePtr()->Init();
     fillTheAllPlayersTab();
@@ -69,7 +69,7 @@ void ScrollTheChatWindow(benchmark::State& state) {
   GameTableViewUI& list = *chat.list();
   const float top = list.tableView()->minOffset().y;
   float y = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     y -= 37;
     if (y < top) y = 0;
     list.SetOffset({0, y});

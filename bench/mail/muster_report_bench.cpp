@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kCards = 30;
 constexpr int kSoldierGroups = 60;
 constexpr int kSupporters = 5;
 
@@ -57,7 +56,7 @@ const std::string& musterDetail() {
 /// Reading a rally's detail of 30 cards and 60 groups of soldiers a side, as its answer arrives.
 void ParseAMusterDetail(benchmark::State& state) {
   const Reply detail = json(musterDetail());
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     PostDetailGathering report;
     report.Parsing(detail);
     benchmark::DoNotOptimize(report.sides.attacker.battlePoint);

@@ -59,7 +59,7 @@ void ResortingTheLargestInventory(benchmark::State& state) {
   FullInventory driver;
   GameManagementList& list = *driver.open().list();
   int turn = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     list.setManagementType(turn++ % 2, false);
     driver.step();
   }

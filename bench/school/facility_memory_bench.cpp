@@ -19,7 +19,7 @@ constexpr std::array kCrafts{PopupId::SchoolPresident, PopupId::SchoolFood, Popu
 /// Opening and closing the staff's information, their level table, the gym, the workshop and each craft twenty
 /// times.
 void OpeningEachFacilityTwentyTimes(benchmark::State& state) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     Player player{Account::afterTutorial().with([](server::User& user) {
       for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
     })};

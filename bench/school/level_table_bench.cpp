@@ -12,7 +12,7 @@ void fillLevelTableOf25Rows(benchmark::State& state) {
   ScreenDriver driver;
   auto& table = driver.open<GameNpcLevelInfoPopup>();
   const NpcData* row = gameTables().GetNormalData<NpcData>(static_cast<uint32_t>(SchoolNpc::Station));
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     table.SetData(4, row);
     driver.step();
   }

@@ -11,7 +11,7 @@ void drawResearchTreeAfterATabTouch(benchmark::State& state) {
   ScreenDriver driver;
   driver.open<GameZelPresident>();
   int tab = 5;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     driver.tap("button_tap_" + std::to_string(tab));
     driver.step();
     tab = tab == 1 ? 5 : tab - 1;

@@ -93,7 +93,7 @@ void BoardRebuildWithEverySectionRunning(benchmark::State& state) {
   openBoard(player);
   GameInfoListUI& list = *boardOf(player).list();
   double slowest = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const double start = threadMilliseconds();
     list.UpdateInfoList();
     slowest = std::max(slowest, threadMilliseconds() - start);
@@ -112,7 +112,7 @@ void lobbyFrameWithTheBoardOpen(benchmark::State& state) {
   openBoard(player);
   boardOf(player).list()->UpdateInfoList();
   std::vector<double> frames;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const double start = threadMilliseconds();
     player.step();
     frames.push_back(threadMilliseconds() - start);
@@ -127,7 +127,7 @@ BENCHMARK(lobbyFrameWithTheBoardOpen)->Unit(benchmark::kMillisecond)->Iterations
 void OpeningEachServiceTwentyTimes(benchmark::State& state) {
   constexpr int kRounds = 20;
   constexpr std::array kServices{PopupId::SchoolSecurity, PopupId::SchoolStation, PopupId::SchoolTransport};
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     Player player{staffed()};
     std::array<double, kRounds> live{};
     for (double& reading : live) {

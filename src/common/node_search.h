@@ -16,6 +16,11 @@ template <class T>
 /// The position of that node, or (0, 0).
 [[nodiscard]] engine::Vec2 getChildByNamePosition_Tarvo(std::string_view name, engine::Node* root);
 
+/// Shows or hides a node that may be missing.
+inline void setShown(engine::Node* node, bool shown) {
+  if (node) node->setVisible(shown);
+}
+
 /// The first node below the root with that tag; never the root.
 [[nodiscard]] engine::Node* getChildByTag_Tarvo(int tag, engine::Node* root);
 

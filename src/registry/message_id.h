@@ -134,6 +134,7 @@ enum class MessageId {
   DeckSaved = 8013,
   NoWeeklyArenaReward = 8015,
   NoSeasonArenaReward = 8016,
+  ArenaRewardCollected = 8017,
   AskResetArbeit = 8020,
   AskLevelUpArbeit = 8021,
 

@@ -19,7 +19,7 @@ class GuildEmblem : public testing::Test {
  protected:
   static void useParts(const std::string& rows) {
     const std::string file = "names\ntypes\nnotes\n" + rows;
-    NNormalDataMgr::getInstancePtr()->reload(MapTable::GuildIcon, [&](std::string_view) { return file; });
+    NNormalDataMgr::getInstancePtr()->reload(MapTable::GuildIcon, [&](std::string_view) { return std::string{file}; });
   }
 
   ScreenDriver driver;

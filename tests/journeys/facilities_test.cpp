@@ -44,24 +44,8 @@ using enum SchoolNpc;
 using testing::Contains;
 using testing::IsEmpty;
 
-constexpr Vec2 kYard{700, 160};
-
-LobbyLayer& lobby(const Player& player) {
-  return dynamic_cast<LobbyLayer&>(player.layer());
-}
-
-Account staffed(int64_t gold = 100000, int64_t redStones = 10000) {
-  return Account::afterTutorial()
-      .withCash(eCashType::Gold, gold)
-      .withCash(eCashType::RedStone, redStones)
-      .with([](server::User& user) {
-        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
-        server::setStaffLevel(user, President, 2);
-      });
-}
-
 TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   for (int kind = 0; kind < kSchoolNpcCount; ++kind) {
     const SchoolNpc npc{kind};
     SCOPED_TRACE(kind);
@@ -79,7 +63,7 @@ TEST(Facilities, EachMemberOfStaffHasARingOfTheirOwnButtons) {
 }
 
 TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   press(player, openRing(player, Training), 1);
   auto* info = dynamic_cast<GameSchoolNpcInfo*>(lobby(player).FindPopupUI(PopupId::SchoolNpcInfo));
   ASSERT_TRUE(info && info->isVisible());
@@ -111,7 +95,7 @@ TEST(Facilities, TheGymLevelsUpForItsCostsAndRisesWhenCollected) {
 }
 
 TEST(Facilities, TheLevelTableMarksTheLevelAndTheGatehouseHasItsOwn) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   GameSchoolNpcButtonPopup& ring = openRing(player, Station);
   press(player, ring, 4);
   auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(lobby(player).FindPopupUI(PopupId::SchoolLevelInfo));
@@ -136,7 +120,7 @@ TEST(Facilities, TheLevelTableMarksTheLevelAndTheGatehouseHasItsOwn) {
 }
 
 void refusesALevelUp(int64_t gold, int64_t stones, MessageId message) {
-  Player player{staffed(gold, stones)};
+  Player player{staffedSchool(gold, stones)};
   press(player, openRing(player, Training), 1);
   player.takeCommands();
   player.tap("button_levelup");
@@ -153,16 +137,21 @@ TEST(Facilities, ALevelUpWithTooLittleRedStoneSendsNothing) {
   refusesALevelUp(100000, 10, MessageId::NotEnoughStones);
 }
 
-TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
-  Player player{staffed().withCash(eCashType::Gem, 0).with([](server::User& user) {
-    server::setStaffLevel(user, President, 11);
-  })};
+/// Starts the council president's level-up from the ring and taps its speed-up: the popup that opens.
+GameAccelPopup* speedUpPresidentsLevelUp(Player& player) {
   press(player, openRing(player, President), 1);
   player.tap("button_levelup");
   player.settle();
   player.tap("button_acc");
   player.run(0.5s);
-  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  return dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+}
+
+TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
+  Player player{staffedSchool().withCash(eCashType::Gem, 0).with([](server::User& user) {
+    server::setStaffLevel(user, President, 11);
+  })};
+  auto* speedUp = speedUpPresidentsLevelUp(player);
   ASSERT_TRUE(speedUp && speedUp->isVisible());
   EXPECT_TRUE(player.seesText("Facility level-up"));
   player.screenshot("facilities_speed_up");
@@ -178,16 +167,11 @@ TEST(Facilities, TheLevelUpIsSpedUpAndFinishedFreeInItsLastMinutes) {
 
 TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesValue) {
   constexpr DataId kFiveMinuteBell = 301;
-  Player player{staffed().with([](server::User& user) {
+  Player player{staffedSchool().with([](server::User& user) {
     server::setStaffLevel(user, President, 11);
     user.bag.add(server::Pocket::Consumable, kFiveMinuteBell, 3);
   })};
-  press(player, openRing(player, President), 1);
-  player.tap("button_levelup");
-  player.settle();
-  player.tap("button_acc");
-  player.run(0.5s);
-  auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
+  auto* speedUp = speedUpPresidentsLevelUp(player);
   ASSERT_TRUE(speedUp && speedUp->isVisible());
   const NpcUpEvent* levelUp = GlobalGameEventMgr::getInstancePtr()->npcLevelUps.first();
   ASSERT_NE(levelUp, nullptr);
@@ -224,7 +208,7 @@ TEST(Facilities, AChainUseOfBellsFromTheSpeedUpShortensTheLevelUpByCountTimesVal
 namespace {
 
 TEST(Facilities, TheSpeedUpOfASafeBoxFinishesThatBoxOnly) {
-  Player player{staffed().withCash(eCashType::Gem, 5000).with([](server::User& user) {
+  Player player{staffedSchool().withCash(eCashType::Gem, 5000).with([](server::User& user) {
     server::setStaffLevel(user, Warehouse, 5);
   })};
   for (const int box : {0, 1}) {
@@ -269,7 +253,7 @@ void tapCandidate(Player& player, const char* frame) {
 
 /// The staff, that much blue stone and a grade-2 fighter at the top of its grade, whose id goes to `fighter`.
 Account withTrainableFighter(int64_t blueStones, CardId* fighter = nullptr) {
-  return staffed().withCash(eCashType::BlueStone, blueStones).with([fighter](server::User& user) {
+  return staffedSchool().withCash(eCashType::BlueStone, blueStones).with([fighter](server::User& user) {
     server::Card& card = user.cards.add(kFighter, 2);
     card.level = 10;
     card.reinforce = 5;
@@ -356,7 +340,7 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
   CardId kept = 0;
   CardId wearer = 0;
   Player player{
-      staffed().withCash(eCashType::Gem, 5000).withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
+      staffedSchool().withCash(eCashType::Gem, 5000).withCash(eCashType::BlueStone, 5000).with([&](server::User& user) {
         server::Card& fighter = user.cards.add(kFighter, 3);
         wearer = fighter.id;
         for (const auto& [slot, id] : {std::pair{0, &practised}, std::pair{1, &kept}}) {
@@ -400,7 +384,8 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
 namespace {
 
 TEST(Facilities, TheScreensFillAWideWindow) {
-  Player player{staffed().with([](server::User& user) { server::setStaffLevel(user, President, 11); }), {1920, 720}};
+  Player player{staffedSchool().with([](server::User& user) { server::setStaffLevel(user, President, 11); }),
+                {1920, 720}};
   openRing(player, Station);
   player.screenshot("facilities_wide_ring");
   const std::tuple<SchoolNpc, int, const char*> screens[] = {{Training, 1, "facilities_wide_info"},
@@ -453,7 +438,7 @@ TEST(Facilities, ACancelledTrainingEmptiesItsSlotAndGivesNothingBack) {
 }
 
 TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   player.tap("button_gold");
   player.run(0.5s);
   EXPECT_TRUE(player.seesText("100,000"));
@@ -462,8 +447,9 @@ TEST(Facilities, TheTopBarsPlusShowsWhatGivesMoreOfAResource) {
 
 TEST(Facilities, TheListOfWhatGivesMoreStandsInTheMiddleOfAWideWindow) {
   constexpr DataId kPiggyBank = 201;
-  Player player{staffed().with([](server::User& user) { user.bag.add(server::Pocket::Consumable, kPiggyBank, 3); }),
-                {1920, 720}};
+  Player player{
+      staffedSchool().with([](server::User& user) { user.bag.add(server::Pocket::Consumable, kPiggyBank, 3); }),
+      {1920, 720}};
   player.tap("button_gold");
   player.run(0.5s);
   const engine::Node* row = &player.get("button_use");
@@ -479,7 +465,7 @@ TEST(Facilities, TheListOfWhatGivesMoreStandsInTheMiddleOfAWideWindow) {
 namespace {
 
 TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
-  Player player{staffed()};
+  Player player{staffedSchool()};
   NNetworkNpc::Npc_lvup_start_Send(Recruit, JobStart::Timed);
   player.settle();
   press(player, openRing(player, President), 1);
@@ -494,171 +480,6 @@ TEST(Facilities, ALevelUpOfTheRecruitingClubEndsWhileTheCouncilsScreenIsOpen) {
   EXPECT_EQ(LobbyNpcManager::getInstancePtr()->npcLevel(Recruit), 2);
   EXPECT_TRUE(player.seesText("Zel Lv.2"));
   player.screenshot("facilities_info_council");
-}
-
-}  // namespace
-
-namespace {
-
-bool researchRoomIsOpen(const Player& player) {
-  const CGameUI* room = lobby(player).FindPopupUI(PopupId::SchoolPresident);
-  return room && room->isVisible();
-}
-
-TEST(Facilities, TheResearchButtonWaitsForItsGuideUnlessTheGuideIsRunning) {
-  Player player{staffed()};
-  const int reached = guideManager().currentGuide();
-  guideManager().initNowGuide(guideManager().locks().research[1]);
-  press(player, openRing(player, President), 2);
-  EXPECT_TRUE(player.seesMessage(MessageId::ResearchLocked));
-  EXPECT_FALSE(researchRoomIsOpen(player));
-  player.screenshot("facilities_ring_research_locked");
-  player.run(3s);
-  player.tapAt(kYard);
-  player.run(0.5s);
-
-  GameSchoolNpcButtonPopup& ring = openRing(player, President);
-  guideManager().startRunning();
-  press(player, ring, 2);
-  EXPECT_TRUE(researchRoomIsOpen(player)) << "a running guide leads through the research";
-  player.back();
-  player.run(0.5s);
-
-  guideManager().initGuideProcess();
-  guideManager().initNowGuide(std::max(reached, guideManager().locks().research[1] + 1));
-  press(player, openRing(player, President), 2);
-  EXPECT_TRUE(researchRoomIsOpen(player));
-}
-
-TEST(Facilities, TheGuidesFingerPointsAtTheRingButtonItNames) {
-  Player player{staffed()};
-  GameSchoolNpcButtonPopup& ring = openRing(player, Station);
-  guideManager().startRunning();
-  for (const int outside : {0, 5}) {
-    LayerEventMgr::DirectEvent(EventId::GuideFocusNpcButton, outside);
-    EXPECT_EQ(player.layer().guideEffect(), nullptr) << outside;
-  }
-  LayerEventMgr::DirectEvent(EventId::GuideFocusNpcButton, 2);
-  player.run(0.5s);
-  const engine::Node* finger = player.layer().guideEffect();
-  ASSERT_TRUE(finger && finger->isVisibleInTree());
-  const engine::Button& second = *ring.widget(1)->button();
-  const Vec2 centre = second.toWorld({second.contentSize().width / 2, second.contentSize().height / 2});
-  EXPECT_LT(std::hypot(finger->toWorld({}).x - centre.x, finger->toWorld({}).y - centre.y), 40);
-  player.screenshot("facilities_ring_guide_finger");
-}
-
-}  // namespace
-
-namespace {
-
-/// "01:02:03" as seconds.
-int64_t secondsOf(const std::string& clock) {
-  int64_t total = 0;
-  std::size_t start = 0;
-  while (start <= clock.size()) {
-    const std::size_t end = std::min(clock.find(':', start), clock.size());
-    total = total * 60 + std::stoll(clock.substr(start, end - start));
-    start = end + 1;
-  }
-  return total;
-}
-
-/// A facility's long job: how to start it, where its screen's speed-up button is, and what ends it.
-struct LongJob {
-  const char* facility;
-  std::function<void(Player&)> start;
-  std::function<void(Player&)> openScreen;
-  std::function<const GlobalEvent*()> job;
-  const char* speedUp;
-  const char* complete;
-};
-
-void openStaff(Player& player, SchoolNpc npc, int position) {
-  press(player, openRing(player, npc), position);
-}
-
-void openPopup(Player& player, PopupId popup) {
-  player.open(popup);
-  player.settle();
-}
-
-TEST(Facilities, EachFacilitysSpeedUpShowsItsOwnJobsTimeAndTakesThePriceItShows) {
-  constexpr DataId kSandwich = 5;  // 20 minutes of two eggs and two slices of bread
-  constexpr DataId kBrilliantDiamond = 1005;
-  constexpr DataId kFineDiamond = 1004;
-  CardId fighter = 0;
-  CardId equipment = 0;
-  Player player{staffed(10'000'000, 1'000'000)
-                    .withCash(eCashType::Gem, 100'000)
-                    .withCash(eCashType::BlueStone, 1'000'000)
-                    .withCash(eCashType::YellowStone, 1'000'000)
-                    .with([&](server::User& user) {
-                      for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 12);
-                      server::setResearchLevel(user, 1001, 5);
-                      for (const int ingredient : {2, 3}) user.bag.add(server::Pocket::Ingredient, ingredient, 2);
-                      user.bag.add(server::Pocket::Jewel, static_cast<int>(kFineDiamond), 3);
-                      server::Card& card = user.cards.add(kFighter, 4);
-                      card.level = 20;
-                      card.reinforce = 5;
-                      fighter = card.id;
-                      server::Card& item = user.cards.add(50101, 4);
-                      item.reinforce = 5;
-                      equipment = item.id;
-                    })};
-  GlobalGameEventMgr& jobs = *GlobalGameEventMgr::getInstancePtr();
-  const LongJob cases[] = {
-      {"staff level-up", [](Player&) { NNetworkNpc::Npc_lvup_start_Send(President, JobStart::Timed); },
-       [](Player& p) { openStaff(p, President, 1); }, [&] { return jobs.npcLevelUps.first(); },
-       "node_levelup > button_acc", "npc_lvup_complete"},
-      {"research", [](Player&) { NNetworkNpc::Npc_research_start_Send(1001, JobStart::Timed); },
-       [](Player& p) { openPopup(p, PopupId::SchoolPresident); }, [&] { return jobs.research.first(); },
-       "node_research_ing > button_acc", "npc_research_complete"},
-      {"cooking", [&](Player&) { NNetworkItem::Food_Cook_Start_Send(JobStart::Timed, kSandwich); },
-       [](Player& p) { openPopup(p, PopupId::SchoolFood); }, [&] { return jobs.foodCook.first(); },
-       "node_work > button_acc", "food_cook_complete"},
-      {"jewels", [&](Player&) { NNetworkItem::Jewel_Combine_Start_Send(JobStart::Timed, kBrilliantDiamond); },
-       [](Player& p) { openPopup(p, PopupId::SchoolJewel); }, [&] { return jobs.jewelCombine.first(); },
-       "node_work > button_acc", "jewel_combine_complete"},
-      {"training", [&](Player&) { NNetworkItem::CharCard_Train_Start_Send(fighter, 0, JobStart::Timed); },
-       [](Player& p) { openStaff(p, Training, 2); }, [&] { return jobs.GetUsedSlotEvent(0, JobKind::Training); },
-       "button_acc", "chr_card_train_complete"},
-      {"practice", [&](Player&) { NNetworkItem::ItemCard_Practice_Start_Send(equipment, 0, JobStart::Timed); },
-       [](Player& p) { openStaff(p, Practice, 2); }, [&] { return jobs.GetUsedSlotEvent(0, JobKind::Practice); },
-       "button_acc", "chr_item_practice_complete"},
-  };
-  for (const LongJob& c : cases) {
-    SCOPED_TRACE(c.facility);
-    c.start(player);
-    player.settle();
-    const GlobalEvent* job = c.job();
-    ASSERT_NE(job, nullptr);
-    ASSERT_GT(job->secondsLeft(), GlobalEvent::freeFinishSeconds());
-    c.openScreen(player);
-    player.tap(c.speedUp);
-    player.run(0.5s);
-    auto* speedUp = dynamic_cast<GameAccelPopup*>(lobby(player).FindPopupUI(PopupId::Accel));
-    ASSERT_TRUE(speedUp && speedUp->isVisible());
-    EXPECT_NEAR(secondsOf(player.text(speedUp->get("num_time"))), job->secondsLeft(), 2);
-    player.screenshot(std::string{"facilities_speed_up_"} + c.facility);
-
-    std::string shown = player.text(speedUp->get("num", speedUp->get("button_complete")));
-    std::erase(shown, ',');
-    const int price = std::stoi(shown);
-    EXPECT_GT(price, 0);
-    const int64_t gems = player.cash(eCashType::Gem);
-    player.takeCommands();
-    player.tap(speedUp->get("button_complete"));
-    if (player.seesMessage(MessageId::AskUseGems)) player.confirm();
-    player.settle();
-    EXPECT_THAT(player.takeCommands(), Contains(c.complete));
-    EXPECT_EQ(player.cash(eCashType::Gem), gems - price);
-    // A grade-up presentation follows the training and the practice.
-    player.run(3s);
-    if (player.seesText("Grade up!")) player.tap("butom_ok");
-    lobby(player).ALLHideUI();
-    player.run(0.5s);
-  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "guild/support/game_guild_support_cell.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
+#include "net/requests/job_types.h"
 #include "player/item_manager.h"
 #include "registry/school_npc.h"
 #include "server/account/bag.h"
@@ -258,7 +259,8 @@ TEST_F(Guild, HelpOneRequestAndThenAllTheListShrinksAtOnce) {
   for (const char* mate : {"Bea", "Cy"}) {
     const OtherPlayer other = player.addPlayer(Account::afterTutorial().named(mate).withCash(eCashType::Gold, 100000));
     other.send(CommandId::GuildJoin, {{"guild_uid", static_cast<int>(kFreeGuild)}});
-    other.send(CommandId::NpcLvUpStart, {{"npc", static_cast<int>(SchoolNpc::President)}, {"type", 1}});
+    other.send(CommandId::NpcLvUpStart,
+               {{"npc", static_cast<int>(SchoolNpc::President)}, {"type", toInt(JobStart::Timed)}});
   }
   player.settle();
   ASSERT_GE(community().m_listSupport.size(), 2u);

@@ -11,6 +11,7 @@
 #include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
+#include "registry/world_move.h"
 #include "server/account/card.h"
 #include "server/account/user.h"
 #include "server/cards/decks.h"
@@ -87,7 +88,7 @@ void beaAttacks(Player& player) {
                                        {"desty", kHome.y},
                                        {"deck", cards},
                                        {"chrs", cards},
-                                       {"type", 1},
+                                       {"type", toInt(eWorld_Move::Attack)},
                                        {"military", std::vector<std::pair<int, int>>{{kBoxer, 30}}},
                                        {"mustertime", 1},
                                        {"attackcount", 1}});

@@ -7,6 +7,7 @@
 #include "server/world/city.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
+#include "support/rival_attack.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/arrive_list_mgr.h"
 
@@ -24,21 +25,7 @@ Account gatehouseAt(int level) {
 }
 
 void rivalAttacks(Player& player) {
-  OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
-  std::vector<CardId> deck;
-  rival.edit([&](server::User& user) {
-    server::placeSchool(user, {kHome.x + 4, kHome.y});
-    for (const server::Card* card : user.cards.strongest(3)) deck.push_back(card->id);
-  });
-  const Answer sent = rival.send(CommandId::WorldStartMove, {{"destx", kHome.x},
-                                                             {"desty", kHome.y},
-                                                             {"deck", deck},
-                                                             {"chrs", deck},
-                                                             {"type", toInt(eWorld_Move::Attack)},
-                                                             {"military", Json::Value{Json::arrayValue}}});
-  ASSERT_EQ(sent.code(), ResultCode::Ok);
-  player.waitUntil([] { return NArriveListMgr::getInstancePtr()->size() == 1; });
-  player.settle();
+  attackFromNextDoor(player, player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10)), kHome);
 }
 
 CGameUI* popup(Player& player, PopupId id) {

@@ -16,6 +16,7 @@
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "support/player.h"
+#include "support/rival_attack.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/arrive_list_mgr.h"
 #include "world/map/model/arrow_data.h"
@@ -175,21 +176,7 @@ TEST(World, TheMarchListFollowsOwnMarchesAndTheirCommands) {
 TEST(World, AnIncomingAttackIsListedAndWarnedOf) {
   Player player{
       Account::afterTutorial().atLevel(10).with([](server::User& user) { server::placeSchool(user, kHome); })};
-  OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
-  std::vector<CardId> deck;
-  rival.edit([&](server::User& user) {
-    server::placeSchool(user, {kHome.x + 4, kHome.y});
-    for (const server::Card* card : user.cards.strongest(3)) deck.push_back(card->id);
-  });
-  const Answer sent = rival.send(CommandId::WorldStartMove, {{"destx", kHome.x},
-                                                             {"desty", kHome.y},
-                                                             {"deck", deck},
-                                                             {"chrs", deck},
-                                                             {"type", toInt(Attack)},
-                                                             {"military", Json::Value{Json::arrayValue}}});
-  ASSERT_EQ(sent.code(), ResultCode::Ok);
-  player.waitUntil([] { return NArriveListMgr::getInstancePtr()->size() == 1; });
-  player.settle();
+  attackFromNextDoor(player, player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10)), kHome);
 
   const auto ids = NArriveListMgr::getInstancePtr()->GetArriveList();
   const WorldArriveData& army = *NArriveListMgr::getInstancePtr()->FindArriveData(ids.front());

@@ -21,7 +21,7 @@ class EquipmentPanels : public testing::Test {
     return *ItemManager::getInstancePtr()->CreateItemReward(id, type, grade, 1, false);
   }
   /// A piece with only these extra stats, and these own values.
-  GameItem& piece(CardId id, std::vector<std::pair<AFFECT_TYPE, float>> stats) {
+  GameItem& piece(CardId id, const std::vector<std::pair<AFFECT_TYPE, float>>& stats) {
     GameItem& made = card(id, kPiece);
     made.m_vAddAffect.clear();
     made.m_Affect = {};

@@ -34,6 +34,7 @@ class LevelUpPopup : public ManagementTable {
 
   static std::vector<DataId> idsOf(const std::vector<const DataConsumeItem*>& units) {
     std::vector<DataId> ids;
+    ids.reserve(units.size());
     for (const DataConsumeItem* unit : units) ids.push_back(static_cast<DataId>(unit->id));
     return ids;
   }

@@ -183,7 +183,7 @@ TEST(PlayerInfoTexts, TheSummaryListsNonZeroKindsInTheirOrderUpToItsLimit) {
 }
 
 TEST(PlayerInfoTexts, BuffRowsNameTheirKindOrHeadTheList) {
-  const auto file = [](std::string text) {
+  const auto file = [](const std::string& text) {
     return [text](std::string_view) -> std::optional<std::string> { return text; };
   };
   const auto rows = loadWorldBuffRows(file(R"([["TITLE_SCHOOL", "School"], ["eWORLD_CURE_MAX_PLUS", "Beds"], [7]])"));

@@ -124,7 +124,8 @@ TEST(JobBoardContent, TheSlotAbilityIsReadByItsBonusNumberAndOpensASlotEveryFive
     const DataNpcWorldAffect* row = WorldAffectManager::GetNpcWorldAffect(56, level);
     ASSERT_NE(row, nullptr) << level;
     EXPECT_EQ(row->affectKind, WorldAffectType::ArbeitSlotPlus);
-    EXPECT_EQ(row->affectValue, static_cast<float>(1 + level / 5)) << level;
+    const int slots = 1 + level / 5;  // one more for each five levels
+    EXPECT_EQ(row->affectValue, static_cast<float>(slots)) << level;
   }
 }
 

@@ -157,7 +157,7 @@ TEST_F(Recruiting, RowsOutsideTheNinePlacesAreSkippedAndAnEmptyPlaceSelectsNoSol
     EXPECT_FALSE(screen.selected()) << "no row of another place has taken the empty one";
     screen.setVisible(false);
   }
-  NNormalDataMgr::getInstancePtr()->reload(MapTable::Soldier, [&](std::string_view) { return original; });
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::Soldier, [&](std::string_view) { return std::string{original}; });
 }
 
 }  // namespace

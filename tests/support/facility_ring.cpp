@@ -7,16 +7,26 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_school.h"
+#include "registry/cash_type.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "school/facilities/ring/school_npc_button.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
-namespace {
+Account staffedSchool(int64_t gold, int64_t redStones) {
+  return Account::afterTutorial()
+      .withCash(eCashType::Gold, gold)
+      .withCash(eCashType::RedStone, redStones)
+      .with([](server::User& user) {
+        for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+        server::setStaffLevel(user, SchoolNpc::President, 2);
+      });
+}
 
-/// Bare ground at 1280x720, clear of the staff and the HUD.
-constexpr engine::Vec2 kYard{700, 160};
-
-}  // namespace
+LobbyLayer& lobby(const Player& player) {
+  return dynamic_cast<LobbyLayer&>(player.layer());
+}
 
 GameSchoolNpcButtonPopup& openRing(Player& player, SchoolNpc npc) {
   auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());

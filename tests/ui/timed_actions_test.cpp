@@ -25,7 +25,9 @@ TEST(TimeText, TurnsToDaysOnlyAfterTheTwentyFifthHourBegins) {
                                                           {-1, Minutes, "00:00"},
                                                           {7230, Minutes, "120:30"},
                                                           {3661, HoursOrDays, "01:01:01"},
-                                                          {90000, HoursOrDays, "1d"}};
+                                                          {90000, HoursOrDays, "1d"},
+                                                          {-5, Hours, "00:00:00"},
+                                                          {172800, Hours, "48:00:00"}};
   for (const auto& [seconds, form, expected] : cases) EXPECT_EQ(timeText(seconds, form), expected);
 }
 

@@ -87,7 +87,7 @@ bool GameArenaDetailResult::init() {
   for (size_t tab = 0; tab < names.size(); ++tab)
     tabs_[tab] = addBtnFunc(names[tab], &GameArenaDetailResult::onSelectTab);
   ButtonTabEnableTextOn(tabs_[0], tabs_, "text", "text_off");
-  addBtnFunc("button_exit", &GameArenaDetailResult::onExit);
+  addBtnFunc("button_exit", &GameArenaDetailResult::onExitButton);
   return true;
 }
 
@@ -134,6 +134,6 @@ void GameArenaDetailResult::onSelectTab(engine::Widget* button) {
   list_->ViewReLoadData();
 }
 
-void GameArenaDetailResult::onExit() {
+void GameArenaDetailResult::onExitButton() {
   setVisible(false);
 }

@@ -42,7 +42,7 @@ class GameArenaDetailResult : public CGameUI {
 
  private:
   void onSelectTab(engine::Widget* button);
-  void onExit();
+  void onExitButton();
   void fillCell(ArenaDetailCellUI& cell, int index) const;
 
   ArenaStatistics::Tab tab_ = ArenaStatistics::Tab::All;

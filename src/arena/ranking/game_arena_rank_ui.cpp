@@ -223,8 +223,7 @@ void GameArenaRankUI::rankingListRefresh() {
 
 void GameArenaRankUI::eventArenaDetail(UserId opponent) {
   BaseLayer* layer = ownerLayer();
-  auto* popup =
-      layer ? dynamic_cast<GameArenaDetailPopup*>(layer->GetPopupUI(PopupId::ArenaDetail, false, false)) : nullptr;
+  auto* popup = layer ? layer->open<GameArenaDetailPopup>(PopupId::ArenaDetail) : nullptr;
   if (!popup) return;
   popup->setOpponent(opponent);
   popup->setUI();

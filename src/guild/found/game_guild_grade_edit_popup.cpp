@@ -1,14 +1,11 @@
 #include "guild/found/game_guild_grade_edit_popup.h"
 
+#include "common/node_search.h"
 #include "engine/widgets/button.h"
 #include "net/requests/guild/network_community.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
-
-void showNode(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
 
 /// By grade: the button and its cover.
 constexpr std::pair<const char*, const char*> menuButton[] = {{"button_member", "black_member"},
@@ -41,7 +38,7 @@ void GameGuildGradeEditPopup::setGuildGradeUI(GuildGrade viewer, const Guild_Mem
   member_ = member.nUid;
   const auto open = [this](std::size_t grade, bool isOpen) {
     sGuildEditUI& entry = grades_[grade];
-    showNode(entry.cover, !isOpen);
+    setShown(entry.cover, !isOpen);
     if (entry.button) entry.button->setTouchEnabled(isOpen);
   };
   for (int grade = 0; grade < kGrades; ++grade) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/node_search.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
 #include "engine/text/text_style.h"
@@ -24,10 +25,6 @@
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
-
-void showNode(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
 
 constexpr int kDonationsPerDay = 5;
 constexpr float kNoticeFontSize = 24;
@@ -80,11 +77,11 @@ void GameGuildBasePopup::Start() {
   levelUpCover_ = get("blacklayer_levelup_complete");
   for (engine::Node* hidden :
        std::initializer_list<engine::Node*>{expBar_, exp_, expPercent_, levelUpBar_, levelUpTime_})
-    showNode(hidden, false);
+    setShown(hidden, false);
 
   addBtnFunc("button_guild_member", &GameGuildBasePopup::onMember);
   management_ = addBtnFunc("button_guild_management", &GameGuildBasePopup::onManagement);
-  exit_ = addBtnFunc("button_guild_exit", &GameGuildBasePopup::onExit);
+  exit_ = addBtnFunc("button_guild_exit", &GameGuildBasePopup::onLeaveGuild);
   levelUp_ = addBtnFunc("button_levelup", &GameGuildBasePopup::onLevelUp);
   levelUpComplete_ = addBtnFunc("button_levelup_complete", &GameGuildBasePopup::onLevelUpComplete);
   give_ = addBtnFunc("button_give", &GameGuildBasePopup::onGive);
@@ -142,12 +139,12 @@ GuildLevelUpState GameGuildBasePopup::getDonateState() const {
 
 void GameGuildBasePopup::SetDonationUI() {
   const bool running = state_ == GuildLevelUpState::Running;
-  showNode(levelUp_, state_ == GuildLevelUpState::Ready);
-  showNode(levelUpComplete_, false);
-  showNode(give_, !running);
-  for (engine::Node* node : std::initializer_list<engine::Node*>{expBar_, exp_, expPercent_}) showNode(node, !running);
+  setShown(levelUp_, state_ == GuildLevelUpState::Ready);
+  setShown(levelUpComplete_, false);
+  setShown(give_, !running);
+  for (engine::Node* node : std::initializer_list<engine::Node*>{expBar_, exp_, expPercent_}) setShown(node, !running);
   for (engine::Node* node : std::initializer_list<engine::Node*>{levelUpBar_, levelUpTime_, levelUpCover_})
-    showNode(node, running);
+    setShown(node, running);
 }
 
 void GameGuildBasePopup::SetGuildIcon() {
@@ -183,8 +180,8 @@ void GameGuildBasePopup::SetGuildExpGuage() {
 void GameGuildBasePopup::SetLevelUpTime() {
   GuildLvUpEvent* job = levelUpJob();
   if (!job || !me_) {
-    showNode(levelUpBar_, false);
-    showNode(levelUpTime_, false);
+    setShown(levelUpBar_, false);
+    setShown(levelUpTime_, false);
     return;
   }
   // Once the time has run out, those who may complete the level-up see its button in place of the countdown; the
@@ -192,9 +189,9 @@ void GameGuildBasePopup::SetLevelUpTime() {
   const int left = std::max(job->secondsLeft(), 0);
   const bool finished = left == 0;
   const bool completes = finished && canRaiseGuildLevel(me_);
-  showNode(levelUpComplete_, completes);
-  showNode(levelUpBar_, !completes);
-  showNode(levelUpTime_, !completes);
+  setShown(levelUpComplete_, completes);
+  setShown(levelUpBar_, !completes);
+  setShown(levelUpTime_, !completes);
   if (completes) return;
   RemainTimeAction(
       levelUpTime_, left, true, finished ? std::function<void()>{} : [this] { SetGuildInfo(); });
@@ -220,16 +217,16 @@ void GameGuildBasePopup::SetListMode() {
     if (BaseLayer* layer = ownerLayer()) layer->BackClinkUI();
     // Closing the side page shows the guild popup again, which has refilled this page with the member list.
     if (sidePage_ == SidePage::None) return;
-    showNode(memberPage_, false);
+    setShown(memberPage_, false);
     return;
   }
-  showNode(memberPage_, true);
+  setShown(memberPage_, true);
 }
 
 void GameGuildBasePopup::setGuildManagerUI() {
   const bool master = me_ && me_->nGrade == GuildGrade::Master;
-  showNode(management_, master);
-  showNode(exit_, !master);
+  setShown(management_, master);
+  setShown(exit_, !master);
 }
 
 void GameGuildBasePopup::setGuildAlarm() {
@@ -247,12 +244,12 @@ void GameGuildBasePopup::onManagement() {
   if (sidePage_ != SidePage::None) {
     if (BaseLayer* layer = ownerLayer()) layer->BackClinkUI();
   }
-  showNode(memberPage_, true);
+  setShown(memberPage_, true);
   sidePage_ = SidePage::None;
   LayerEventMgr::RunLayerEvent(EventId::ShowGuildPage, static_cast<int>(GuildPageMakers::Manage), true);
 }
 
-void GameGuildBasePopup::onExit() {
+void GameGuildBasePopup::onLeaveGuild() {
   if (BaseLayer* layer = ownerLayer())
     layer->SetMsgPopup(MessageId::AskLeaveGuild, [] { NNetworkCommunity::getInstancePtr()->Guild_Leave_Send(); });
 }
@@ -272,7 +269,7 @@ void GameGuildBasePopup::onGive() {
     layer->SetMsgPopup(MessageId::GuildDonationLimit);
     return;
   }
-  if (auto* donate = dynamic_cast<GameGuildDonatePopup*>(layer->GetPopupUI(PopupId::GuildDonate, false, false)))
+  if (auto* donate = layer->open<GameGuildDonatePopup>(PopupId::GuildDonate))
     donate->setDonationCount(me_->nContributeCount);
 }
 
@@ -280,7 +277,7 @@ void GameGuildBasePopup::onSidePage(SidePage page) {
   BaseLayer* layer = ownerLayer();
   if (!layer) return;
   if (sidePage_ != SidePage::None) layer->BackClinkUI();
-  showNode(memberPage_, false);
+  setShown(memberPage_, false);
   sidePage_ = page;
   layer->GetPopupUI(sidePopup(page), false, false);
 }
@@ -296,7 +293,7 @@ void GameGuildBasePopup::onWorldMap() {
 
 void GameGuildBasePopup::onRank() {
   BaseLayer* layer = ownerLayer();
-  auto* rank = layer ? dynamic_cast<GameRankPopup*>(layer->GetPopupUI(PopupId::GameRank, true)) : nullptr;
+  auto* rank = layer ? layer->open<GameRankPopup>(PopupId::GameRank, true) : nullptr;
   if (!rank) return;
   rank->SetRankType(GameRankPopup::Tab::Guilds);
   rank->SetRankButtonType(GameRankPopup::Tab::Guilds);

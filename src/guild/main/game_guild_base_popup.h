@@ -44,7 +44,7 @@ class GameGuildBasePopup : public CGameUI {
 
   void onMember();
   void onManagement();
-  void onExit();
+  void onLeaveGuild();
   void onLevelUp();
   void onLevelUpComplete();
   void onGive();

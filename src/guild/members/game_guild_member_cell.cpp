@@ -76,7 +76,7 @@ void GameGuildMemberCell::onGuildGradeChange() {
     return;
   }
   const Guild_Member* me = community().GetMyGuildMemberInfo();
-  auto* popup = dynamic_cast<GameGuildGradeEditPopup*>(layer->GetPopupUI(PopupId::GuildGradeEdit));
+  auto* popup = layer->open<GameGuildGradeEditPopup>(PopupId::GuildGradeEdit);
   if (popup && me) popup->setGuildGradeUI(me->nGrade, *shownMember);
 }
 

@@ -189,7 +189,7 @@ void GameGuildSkillCell::SetSkillOpen(bool open) {
 void GameGuildSkillCell::onDonation() {
   if (covered()) return;
   BaseLayer* layer = ownerLayer();
-  auto* donation = layer ? dynamic_cast<GameGuildDonationPopup*>(layer->GetPopupUI(PopupId::GuildDonation)) : nullptr;
+  auto* donation = layer ? layer->open<GameGuildDonationPopup>(PopupId::GuildDonation) : nullptr;
   if (donation) donation->setGuildSkillUID(skillId_);
 }
 

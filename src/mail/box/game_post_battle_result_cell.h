@@ -13,6 +13,8 @@ struct DataPost;
 class GamePostBattleResultCell : public CGameUI {
  public:
   bool init() override;
+  /// The base's form, for a list that hands over an object, stays in view beside these.
+  using CGameUI::SetItem;
   void SetItem(std::shared_ptr<PostInfo> post);
   void setCellUI();
 

@@ -18,6 +18,8 @@ class GamePostCell : public CGameUI {
   bool init() override { return true; }
   void Start() override;
 
+  /// The base's form, for a list that hands over an object, stays in view beside these.
+  using CGameUI::SetItem;
   void SetItem(std::shared_ptr<PostInfo> post);
   void SetItem(const sNoti& notice);
 

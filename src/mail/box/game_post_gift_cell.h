@@ -10,6 +10,8 @@ class PostInfo;
 class GamePostGiftCell : public CGameUI {
  public:
   bool init() override;
+  /// The base's form, for a list that hands over an object, stays in view beside this.
+  using CGameUI::SetItem;
   void SetItem(std::shared_ptr<PostInfo> post);
 
  private:

@@ -14,6 +14,8 @@ class Text;
 class GamePostMailCell : public CGameUI {
  public:
   bool init() override;
+  /// The base's form, for a list that hands over an object, stays in view beside this.
+  using CGameUI::SetItem;
   void SetItem(std::shared_ptr<PostInfo> post);
   void setCellUI();
 

@@ -7,6 +7,8 @@
 class GamePostNoticeCell : public CGameUI {
  public:
   bool init() override;
+  /// The base's form, for a list that hands over an object, stays in view beside this.
+  using CGameUI::SetItem;
   void SetItem(const sNoti& notice);
   void setCellUI();
 

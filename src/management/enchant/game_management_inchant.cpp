@@ -330,6 +330,7 @@ void GameManagementInchant::onInchant() {
   }
   previousLevel_ = target_->m_nReinforce;
   std::vector<CardId> ids;
+  ids.reserve(chosen.size());
   for (const GameItem* card : chosen) ids.push_back(card->m_nSvIndex);
   const bool queued = mode_ == enchant::Mode::Character
                           ? NNetworkItem::CharCard_Reinforce_Send(target_->m_nSvIndex, ids)

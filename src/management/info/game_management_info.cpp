@@ -468,7 +468,7 @@ void GameManagementInfo::onCharGradeUp() {
 void GameManagementInfo::onGotoIllustrate() {
   if (!card_) return;
   ownerLayer()->GetPopupUI(PopupId::Illustrate, false, false);
-  LayerEventMgr::RunLayerEvent(EventId::ShowCollectionTab, 1, 0);
+  LayerEventMgr::RunLayerEvent(EventId::ShowCollectionTab, toInt(CardKind::Character), 0);
   LayerEventMgr::RunLayerEvent(EventId::ShowCollectionChar, static_cast<int>(card_->dataId()), card_->m_nGrade, true);
 }
 

@@ -325,7 +325,7 @@ void GameManagementItemInfo::onIllustrate() {
   if (!item_) return;
   setVisible(false);
   ownerLayer()->GetPopupUI(PopupId::Illustrate, false, false);
-  LayerEventMgr::RunLayerEvent(EventId::ShowCollectionTab, 2, 0);
+  LayerEventMgr::RunLayerEvent(EventId::ShowCollectionTab, toInt(CardKind::Equipment), 0);
   LayerEventMgr::RunLayerEvent(EventId::ShowCollectionItem, static_cast<int>(item_->dataId()), item_->m_nGrade, true);
 }
 

@@ -31,12 +31,12 @@ void GameJewelSellUI::SetJewelUID(uint32_t jewel) {
   if (!item || !item->data) return;
   goldPerUnit_ = item->data->sellGold;
   if (button_) button_->SetImg(item->data->jewelImage);
-  setName(item->data->jewelName);
+  showJewelName(item->data->jewelName);
   setText("num_max", item->GetCheckCount());
   count_.reset(0, item->GetCheckCount());
 }
 
-void GameJewelSellUI::setName(std::string_view name) {
+void GameJewelSellUI::showJewelName(std::string_view name) {
   setText("text_jewel_name", name);
 }
 

@@ -16,7 +16,7 @@ class GameJewelSellUI : public GamePopup {
 
   /// Starts at 0 of the free ones. A jewel that the player's list lacks changes nothing else.
   void SetJewelUID(uint32_t jewel);
-  void setName(std::string_view name);
+  void showJewelName(std::string_view name);
 
   [[nodiscard]] int chosenCount() const { return count_.count(); }
 

@@ -220,7 +220,7 @@ void GamePlayerInfoJewelUI::JewelSlotChange(int slot, uint32_t oldJewel, uint32_
     LayerEventMgr::RunErrorMsg(ResultCode::CannotBeEquippedDeckSlot);
     return;
   }
-  if (auto* change = dynamic_cast<GameJewelChangeUI*>(ownerLayer()->GetPopupUI(PopupId::JewelChange, false, false))) {
+  if (auto* change = ownerLayer()->open<GameJewelChangeUI>(PopupId::JewelChange)) {
     change->SetChangeInfo(slot, static_cast<int>(oldJewel), static_cast<int>(newJewel));
   }
 }
@@ -256,7 +256,7 @@ void GamePlayerInfoJewelUI::onSell() {
 void GamePlayerInfoJewelUI::onSellPopup() {
   deck_.revert();
   refresh();
-  if (auto* sell = dynamic_cast<GameJewelSellUI*>(ownerLayer()->GetPopupUI(PopupId::JewelSell, false, false))) {
+  if (auto* sell = ownerLayer()->open<GameJewelSellUI>(PopupId::JewelSell)) {
     sell->SetJewelUID(inspected_);
   }
 }

@@ -154,6 +154,7 @@ void GameManagementLevelUp::SetAuto() {
   if (currentExp_ >= maximumExp_) return LayerEventMgr::RunErrorMsg(ResultCode::CardLvMax);
   const std::vector<CConsumeItem*> foods = offered();
   std::vector<level_up::Offer> offers;
+  offers.reserve(foods.size());
   for (const CConsumeItem* food : foods) {
     offers.push_back({food->data->consumeAmount, food->count - food->selectedCount});
   }

@@ -173,13 +173,12 @@ void GamePlayerInfoAvatarUI::onChange() {
   BaseLayer* layer = ownerLayer();
   if (!layer) return;
   if (tab_ == kJewelTab) {
-    if (auto* jewels = dynamic_cast<GamePlayerInfoJewelUI*>(layer->GetPopupUI(PopupId::PlayerJewel, true, false))) {
+    if (auto* jewels = layer->open<GamePlayerInfoJewelUI>(PopupId::PlayerJewel, true)) {
       jewels->setVisible(true);
       jewels->SetSlot();
       jewels->ReLoadData(true);
     }
-  } else if (auto* skills =
-                 dynamic_cast<GamePlayerInfoWorldSkill*>(layer->GetPopupUI(PopupId::PlayerWorldSkill, true, false))) {
+  } else if (auto* skills = layer->open<GamePlayerInfoWorldSkill>(PopupId::PlayerWorldSkill, true)) {
     skills->setVisible(true);
     skills->SetSlot();
     skills->ReLoadData(true);

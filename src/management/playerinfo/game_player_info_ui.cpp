@@ -129,7 +129,7 @@ void GamePlayerInfoUI::onOption() {
 
 void GamePlayerInfoUI::onRank() {
   if (!ownerLayer()) return;
-  if (auto* rank = dynamic_cast<GameRankPopup*>(ownerLayer()->GetPopupUI(PopupId::GameRank, true, false))) {
+  if (auto* rank = ownerLayer()->open<GameRankPopup>(PopupId::GameRank, true)) {
     rank->SetRankType(GameRankPopup::Tab::Players);
   }
 }

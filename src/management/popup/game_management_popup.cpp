@@ -92,6 +92,8 @@ void GameManagementPopup::setVisible(bool visible) {
 // Modes
 
 void GameManagementPopup::setManagementMode(int mode) {
+  // A panel whose layout failed to load is missing; the popup then has no modes to switch.
+  if (!info_ || !list_ || !materialList_) return;
   if (mode == 0) {
     info_->setVisible(true);
     list_->setVisible(true);

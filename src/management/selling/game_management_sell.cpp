@@ -19,7 +19,7 @@ bool GameManagementSell::init() {
   for (int grade = 0; grade < kGrades; ++grade) {
     grades_[grade] = get<engine::CheckBox>(fmt::format("auto_select_grade_{}", grade + 1));
   }
-  addBtnFunc("button_exit", &GameManagementSell::onExit);
+  addBtnFunc("button_exit", &GameManagementSell::onExitButton);
   addBtnFunc("button_select_complete", &GameManagementSell::SelectEvent);
   return true;
 }
@@ -41,7 +41,7 @@ bool GameManagementSell::BackClinkQuestion() {
   return true;
 }
 
-void GameManagementSell::onExit() {
+void GameManagementSell::onExitButton() {
   close();
 }
 

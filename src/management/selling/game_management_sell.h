@@ -21,7 +21,7 @@ class GameManagementSell : public InsideBgPopup {
   bool BackClinkQuestion() override;
 
  private:
-  void onExit();
+  void onExitButton();
   /// Hands the ticked boxes to the list, and closes.
   void SelectEvent();
   void close();

@@ -210,7 +210,7 @@ void GamePlayerInfoWorldSkill::requestChange(int place, CardId oldCard, CardId n
   const GameItem* card = findCharacter(newCard);
   if (!card || IsSameType(place, card->dataId()) || !ownerLayer()) return;
   const PopupId id = place == kLeader ? PopupId::WorldSkillChangeLeader : PopupId::WorldSkillChange;
-  if (auto* change = dynamic_cast<GameWorldSkillChange*>(ownerLayer()->GetPopupUI(id, false, false))) {
+  if (auto* change = ownerLayer()->open<GameWorldSkillChange>(id)) {
     change->SetChangeInfo(place, oldCard, newCard);
   }
 }

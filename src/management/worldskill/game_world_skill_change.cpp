@@ -81,9 +81,9 @@ void GameWorldSkillChange::onChange() {
 }
 
 bool GameWorldSkillChangeLeader::init() {
-  if (!GamePopup::init() || !SetNode("ui/Popup/Lobby_popup/Playerinfo/Playerinfo_worldskill_change_leader.csb")) {
-    return false;
-  }
+  // It passes over its parent's init, which would load the other layout first.
+  const bool ready = GamePopup::init();  // NOLINT(bugprone-parent-virtual-call)
+  if (!ready || !SetNode("ui/Popup/Lobby_popup/Playerinfo/Playerinfo_worldskill_change_leader.csb")) return false;
   LoadSkillInfo("node_skill_leader_pre", oldLeader_);
   LoadSkillInfo("node_skill_leader_next", newLeader_);
   return true;

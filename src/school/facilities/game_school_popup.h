@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "registry/school_npc.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/popups/base_popup.h"
@@ -26,6 +23,3 @@ class GameSchoolPopup : public BasePopup, public LobbyFacilityPopup {
  private:
   SchoolNpc npc_ = kNoNpc;
 };
-
-/// How long a level-up of staff takes: "48:00:00", never in days. `timeText` has the other forms of a time.
-[[nodiscard]] std::string durationText(int64_t seconds);

@@ -41,7 +41,7 @@ void GameConsumeItem::show(const DataConsumeItem* row, int count) {
 void GameConsumeItem::onUse() {
   if (!held_ || !ownerLayer()) return;
   const PopupId id = speedsUpJobs(held_->data->consumeKind) ? PopupId::ItemInfo : PopupId::ItemUse;
-  if (auto* popup = dynamic_cast<GameItemInfoPopup*>(ownerLayer()->GetPopupUI(id))) popup->SetConsumeItem(held_.get());
+  if (auto* popup = ownerLayer()->open<GameItemInfoPopup>(id)) popup->SetConsumeItem(held_.get());
 }
 
 void GameConsumeItem::SetIcon(std::string_view picture) {

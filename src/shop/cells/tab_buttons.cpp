@@ -5,7 +5,7 @@
 #include "engine/widgets/button.h"
 #include "ui/framework/base/game_ui.h"
 
-void TabButtons::bind(CGameUI& screen, int count, std::function<void(int index)> onTap) {
+void TabButtons::bind(CGameUI& screen, int count, const std::function<void(int index)>& onTap) {
   buttons_.clear();
   for (int i = 0; i < count; ++i) {
     buttons_.push_back(screen.addBtnFunc(fmt::format("button_{}", i + 1), [onTap, i] { onTap(i); }));

@@ -13,7 +13,7 @@ class CGameUI;
 class TabButtons {
  public:
   /// Binds `count` buttons of the screen; a tap on one gives its index to `onTap`.
-  void bind(CGameUI& screen, int count, std::function<void(int index)> onTap);
+  void bind(CGameUI& screen, int count, const std::function<void(int index)>& onTap);
   /// Shows that tab chosen and gives its index; -1, with nothing chosen, for an index past the tabs.
   int select(int index);
 

@@ -25,10 +25,6 @@ constexpr std::array<const char*, 2> kMainTabs{"button_tap_inven", "button_tap_s
 constexpr std::array<const char*, 6> kKindTabs{"button_all", "button_battle", "button_resource",
                                                "button_acc", "button_etc",    "button_food"};
 
-void setShown(Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
-
 std::vector<const DataConsumeItem*> soldRows(int kind) {
   std::vector<const DataConsumeItem*> rows;
   for (const DataConsumeItem& row : gameTables().all<DataConsumeItem>()) {

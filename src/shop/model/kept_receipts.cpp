@@ -93,8 +93,7 @@ void KeptReceipts::reportKept() {
     }
   };
   // The chain holds itself through the callbacks and tasks that it leaves behind.
-  auto holder = next;
-  engine::game_thread::post([holder] { (*holder)(); });
+  engine::game_thread::post([holder = next] { (*holder)(); });
 }
 
 bool KeptReceipts::send(const sKeptReceipt& purchase, std::function<void()> then) {

@@ -56,6 +56,8 @@ void GameUseConsumePopup::CreateTabelView() {
   list_ = GameTableViewUI::createIn(*this, "listview");
   list_->setCells<GameUseList>(kRowSize, [this](GameUseList& row, int index) {
     row.setOwner(this);
+    // The analyzer takes the captured screen for null; the list lives inside it, so it is never.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     row.SetConsumeItem(index < static_cast<int>(items_.size()) ? items_[index] : nullptr);
   });
 }

@@ -1,5 +1,6 @@
 #include "shop/summons/game_summons_card.h"
 
+#include "common/node_search.h"
 #include "engine/render/sprite.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
@@ -10,10 +11,6 @@
 using namespace engine;
 
 namespace {
-
-void setShown(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
 
 constexpr float kCardScale = 0.85f;
 constexpr int kEliteGrade = 4;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "common/game_share.h"
 #include "common/node_search.h"
 #include "engine/actions/actions.h"
@@ -21,10 +23,6 @@
 using namespace engine;
 
 namespace {
-
-void setShown(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
 
 constexpr float kDealStep = 0.1f;
 constexpr float kDealMove = 0.2f;
@@ -124,8 +122,8 @@ void GameSummonsPopupUI::OpenComplete() {
 }
 
 void GameSummonsPopupUI::removeCards() {
-  for (auto card = cards_.rbegin(); card != cards_.rend(); ++card) {
-    if (*card) (*card)->removeFromParent();
+  for (const auto& card : std::ranges::reverse_view(cards_)) {
+    if (card) card->removeFromParent();
   }
   cards_.clear();
 }

@@ -1,5 +1,6 @@
 #include "shop/summons/game_summons_ui.h"
 
+#include "common/node_search.h"
 #include "data/string_table.h"
 #include "engine/core/clock.h"
 #include "engine/widgets/button.h"
@@ -13,10 +14,6 @@
 using namespace engine;
 
 namespace {
-
-void setShown(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
 
 /// The summons screen's buttons, in the order of `SummonKind`.
 constexpr std::array<const char*, 4> kButtons{"button_char_normal", "button_item_normal", "button_char_premium",

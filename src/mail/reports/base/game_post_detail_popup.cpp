@@ -213,7 +213,8 @@ PartsSkeletonAnimation* GamePostDetailPopup::showFigure(engine::Node* holder, st
 }
 
 void GamePostDetailPopup::removeFigures(engine::Node& root) {
-  const auto children = root.children();
+  // A copy on purpose: the loop takes children out of the list it would otherwise walk.
+  const auto children = root.children();  // NOLINT(performance-unnecessary-copy-initialization)
   for (const auto& child : children) {
     if (dynamic_cast<PartsSkeletonAnimation*>(child.get())) {
       child->removeFromParent();

@@ -30,7 +30,7 @@ GamePostDetailMusterPopup::GamePostDetailMusterPopup()
 GamePostDetailMusterPopup::GamePostDetailMusterPopup(const Form& form) : form_(form) {}
 
 GamePostDetailMusterPopup::~GamePostDetailMusterPopup() {
-  clear();
+  dropRows();
 }
 
 bool GamePostDetailMusterPopup::init() {
@@ -111,7 +111,7 @@ void GamePostDetailMusterPopup::emptyList() {
   if (list_) list_->removeAllItems();
 }
 
-void GamePostDetailMusterPopup::clear() {
+void GamePostDetailMusterPopup::dropRows() {
   emptyList();
   header_ = nullptr;
   exp_ = nullptr;

@@ -34,7 +34,7 @@ class GamePostDetailMusterPopup : public GamePostDetailPopup {
   /// Appends a node to the list, in a plain widget of its size.
   void InsertWidget(engine::Node* node);
   /// Lets go of the list's parts.
-  void clear();
+  void dropRows();
 
   [[nodiscard]] bool viewerAttacks() const { return attacker_; }
 

@@ -1,5 +1,6 @@
 #include "school/facilities/cooking/game_combine_action.h"
 
+#include "common/node_search.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
 #include "fx/effect_mgr.h"
@@ -7,7 +8,6 @@
 #include "player/game_db/data_default.h"
 #include "registry/consume_type.h"
 #include "school/facilities/cooking/food_lines.h"
-#include "school/facilities/node_shown.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/node_search.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
@@ -9,7 +10,6 @@
 #include "net/requests/job_types.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_event.h"
-#include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"

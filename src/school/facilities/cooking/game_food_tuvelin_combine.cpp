@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/node_search.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
 #include "engine/widgets/button.h"
@@ -17,7 +18,6 @@
 #include "school/facilities/cooking/food_combine_cell.h"
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/food_material_card.h"
-#include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/lobby/lobby_layer.h"
 

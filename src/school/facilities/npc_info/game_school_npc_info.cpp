@@ -21,6 +21,7 @@
 #include "registry/cash_type.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/npc_info/npc_ability_line.h"
+#include "ui/framework/actions/time_text.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
 
@@ -48,10 +49,6 @@ int levelOf(SchoolNpc npc) {
 
 int atOnceGems(const DataNpcLevelUpList& row) {
   return ItemManager::getInstancePtr()->AtOnceJam(static_cast<int>(row.levelUpTime) * 60, row.gold, row.redStone, 0, 0);
-}
-
-void show(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
 }
 
 }  // namespace
@@ -158,7 +155,7 @@ void GameSchoolNpcInfo::initUI() {
 }
 
 void GameSchoolNpcInfo::NextConditionSearch() {
-  focus_ = SchoolNpc{-1};
+  focus_ = kNoNpc;
   if (const NpcUpEvent* job = runningLevelUp()) {
     focus_ = job->npc;
     return;
@@ -194,13 +191,13 @@ void GameSchoolNpcInfo::drawUINpcAbility() {
 
 void GameSchoolNpcInfo::drawUIBottomCondition(const NpcUpEvent* job) {
   if (job && job->npc == npcType()) {
-    show(condition_, false);
+    setShown(condition_, false);
     return;
   }
-  show(condition_, true);
+  setShown(condition_, true);
   if (!job) {
     setNodeVisible("notice_levelup_no", true, condition_);
-    show(otherLevelUp_, false);
+    setShown(otherLevelUp_, false);
     setNodeVisible("num_time_ing", false, condition_);
     setNodeVisible("progress_levelup_ing", false, condition_);
     if (level_ < NpcAbilityLine::kMaxLevel) {
@@ -213,29 +210,30 @@ void GameSchoolNpcInfo::drawUIBottomCondition(const NpcUpEvent* job) {
             setTextMoney("text_redstone", 0, condition_), setText("num", 0, get("button_complete", condition_))}) {
         if (text) text->setTextColor(kWhite);
       }
-      setText("num", durationText(0), get("button_levelup", condition_));
-      conditionNpc_ = SchoolNpc{-1};
+      setText("num", timeText(0, TimeForm::Hours), get("button_levelup", condition_));
+      conditionNpc_ = kNoNpc;
     }
     return;
   }
   setNodeVisible("notice_levelup_no", false, condition_);
-  show(otherLevelUp_, true);
+  setShown(otherLevelUp_, true);
   auto* time = get<engine::Text>("num_time_ing", condition_);
-  show(time, true);
+  setShown(time, true);
   RemainTimeAction(time, job->secondsLeft(), false);
   auto* bar = get<engine::LoadingBar>("progress_levelup_ing", condition_);
-  show(bar, true);
+  setShown(bar, true);
   RemainTimeProgress(bar, job->secondsLeft(), job->period);
   setText("text_npc_next", nameOf(job->npc), condition_);
   setConditionInfo();
 }
 
 void GameSchoolNpcInfo::setConditionInfo() {
-  conditionNpc_ = SchoolNpc{-1};
+  conditionNpc_ = kNoNpc;
   const DataNpcLevelUpList* row = levelUpRow(npcType());
   if (!row) return;
   const ItemManager& items = *ItemManager::getInstancePtr();
-  setText("num", durationText(static_cast<int64_t>(row->levelUpTime) * 60), get("button_levelup", condition_));
+  setText("num", timeText(static_cast<int64_t>(row->levelUpTime) * 60, TimeForm::Hours),
+          get("button_levelup", condition_));
   setTextMoney("text_gold", row->gold, condition_)
       ->setTextColor(items.IsUsedCash(eCashType::Gold, row->gold) ? kWhite : kRed);
   setTextMoney("text_redstone", row->redStone, condition_)
@@ -245,7 +243,7 @@ void GameSchoolNpcInfo::setConditionInfo() {
     price->setTextColor(items.IsUsedCash(eCashType::Gem, gems) ? kWhite : kRed);
   }
   engine::Text* text = nullptr;
-  if (row->conditionNpc == SchoolNpc{-1}) {
+  if (row->conditionNpc == kNoNpc) {
     text = setText("text_npc", localText("STRING_NPC_LEVELUP_NOT_CONDITION"), condition_);
     if (text) text->setTextColor(kWhite);
     return;
@@ -257,31 +255,33 @@ void GameSchoolNpcInfo::setConditionInfo() {
 
 void GameSchoolNpcInfo::drawUIBottomLevelUp(const NpcUpEvent* job) {
   if (!job || job->npc != npcType()) {
-    show(ownLevelUp_, false);
+    setShown(ownLevelUp_, false);
     return;
   }
-  show(ownLevelUp_, true);
+  setShown(ownLevelUp_, true);
   ownPanel_.show(job);
   setText("level", level_ > kTargetMaxFrom ? std::string{"MAX"} : fmt::format("Lv.{}", level_ + 1), ownLevelUp_);
 }
 
 bool GameSchoolNpcInfo::isConditionNpc() const {
   const DataNpcLevelUpList* row = levelUpRow(npcType());
-  return !row || row->conditionNpc == SchoolNpc{-1} || levelOf(row->conditionNpc) >= row->conditionLevel;
+  return !row || row->conditionNpc == kNoNpc || levelOf(row->conditionNpc) >= row->conditionLevel;
 }
 
 void GameSchoolNpcInfo::sayNextLevelFirst() {
   BaseLayer* layer = ownerLayer();
   if (!layer || !rowOf(focus_)) return;
-  layer->SetSystemMsg(MessageId{0}, fillText(localText("STRING_NPC_NEXT_LEVEL"), nameOf(focus_)));
+  layer->SetSystemMsg(MessageId::System, fillText(localText("STRING_NPC_NEXT_LEVEL"), nameOf(focus_)));
+}
+
+const DataNpcLevelUpList* GameSchoolNpcInfo::startableRow() {
+  if (isConditionNpc()) return levelUpRow(npcType());
+  sayNextLevelFirst();
+  return nullptr;
 }
 
 void GameSchoolNpcInfo::onButtonLevelUp() {
-  if (!isConditionNpc()) {
-    sayNextLevelFirst();
-    return;
-  }
-  const DataNpcLevelUpList* row = levelUpRow(npcType());
+  const DataNpcLevelUpList* row = startableRow();
   BaseLayer* layer = ownerLayer();
   if (!row || !layer) return;
   const ItemManager& items = *ItemManager::getInstancePtr();
@@ -295,11 +295,7 @@ void GameSchoolNpcInfo::onButtonLevelUp() {
 }
 
 void GameSchoolNpcInfo::onButtonNowComplete() {
-  if (!isConditionNpc()) {
-    sayNextLevelFirst();
-    return;
-  }
-  const DataNpcLevelUpList* row = levelUpRow(npcType());
+  const DataNpcLevelUpList* row = startableRow();
   BaseLayer* layer = ownerLayer();
   if (!row || !layer) return;
   setConditionInfo();
@@ -315,7 +311,7 @@ void GameSchoolNpcInfo::onButtonNowComplete() {
 
 void GameSchoolNpcInfo::onButtonInfo() {
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
-  auto* table = lobby ? dynamic_cast<GameNpcLevelInfoPopup*>(lobby->GetPopupUI(PopupId::SchoolLevelInfo)) : nullptr;
+  auto* table = lobby ? lobby->open<GameNpcLevelInfoPopup>(PopupId::SchoolLevelInfo) : nullptr;
   if (!table) return;
   table->SetData(level_ - 1, row_);
   table->setVisible(true);

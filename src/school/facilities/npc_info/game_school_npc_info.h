@@ -45,6 +45,8 @@ class GameSchoolNpcInfo : public GameSchoolPopup {
   void setConditionInfo();
   [[nodiscard]] bool isConditionNpc() const;
   void sayNextLevelFirst();
+  /// The row of the next level when the member of staff it waits on has the level; otherwise says so, and null.
+  [[nodiscard]] const DataNpcLevelUpList* startableRow();
   void guideFocus(std::optional<int> npc, const char* button, engine::Node* parent);
 
   void onButtonLevelUp();

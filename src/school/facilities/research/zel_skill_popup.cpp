@@ -17,7 +17,6 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/accel_situation.h"
-#include "school/facilities/node_shown.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"

@@ -55,7 +55,7 @@ bool GameSchoolNpcButton::researchLocked() const {
 
 void GameSchoolNpcButton::onCommond() {
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
-  if (!data_ || !lobby || data_->popupId == PopupId{-1}) return;
+  if (!data_ || !lobby || data_->popupId == PopupId::None) return;
   if (data_->popupId == PopupId::SchoolPresident && researchLocked()) {
     lobby->SetMsgPopup(MessageId::ResearchLocked);
     return;

@@ -15,7 +15,7 @@ struct School_Npc_Button {
   /// A wrong type reads as an empty string; an unknown popup name gives the id -1.
   void SetData(Reply json);
 
-  PopupId popupId = PopupId{-1};
+  PopupId popupId = PopupId::None;
   std::string picture;
   std::string text;
 };

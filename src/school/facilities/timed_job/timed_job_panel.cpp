@@ -21,10 +21,6 @@ T* childOf(engine::Node* panel, std::string_view name) {
   return getChildByName_Tarvo<T>(name, panel);
 }
 
-void showNode(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
-
 }  // namespace
 
 void TimedJobPanel::bind(CGameUI& screen, engine::Node* panel, Nodes nodes, Job job) {
@@ -73,19 +69,19 @@ void TimedJobPanel::show(const GlobalEvent* job) {
   const int left = job->secondsLeft();
   const bool done = isDone(*job);
   CGameUI::RemainTimeAction(time_, left);
-  showNode(cancel_, !done);
-  showNode(complete_, done);
+  setShown(cancel_, !done);
+  setShown(complete_, done);
   if (bar_) {
     screen->RemainTimeFreeChangeProgress(bar_, left, job->period, time_, speedUp_, [this] { finishFree(); });
   } else if (speedUp_) {
     speedUp_->stopAllActions();
-    showNode(free_, false);
+    setShown(free_, false);
     if (!done) speedUp_->runAction(ButtonToChangeFree::create(static_cast<float>(left)));
   }
   if (done)
-    showNode(speedUp_, job_.speedUpWhenDone);
+    setShown(speedUp_, job_.speedUpWhenDone);
   else if (!bar_)
-    showNode(speedUp_, true);
+    setShown(speedUp_, true);
   writeGemPrice();
 }
 

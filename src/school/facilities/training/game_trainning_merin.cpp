@@ -33,7 +33,7 @@ std::optional<MessageId> refusalOf(CardState state) {
 }  // namespace
 
 GameTrainningMerin::~GameTrainningMerin() {
-  removeModel();
+  GameTrainningMerin::removeModel();
 }
 
 Character* GameTrainningMerin::shownCharacter() const {
@@ -61,7 +61,7 @@ void GameTrainningMerin::setVisible(bool visible) {
 
 void GameTrainningMerin::clear() {
   RemoveSpine();
-  removeModel();
+  GameTrainningMerin::removeModel();
   GameWorkbench::clear();
 }
 
@@ -79,7 +79,7 @@ void GameTrainningMerin::showModel(GameItem* card) {
   if (!card) return;
   Character* shown = character_;
   if (shown && shown->characterId() == static_cast<uint32_t>(card->dataId())) return;
-  removeModel();
+  GameTrainningMerin::removeModel();
   Character* figure = CharacterManager::getInstancePtr()->CreateTempCharacter(card);
   if (!figure) return;
   if (engine::Node* holder = get("node_char_spine")) holder->addChild(figure);

@@ -111,7 +111,7 @@ void GameWorkbench::buildList() {
 void GameWorkbench::makeCells(GameTableViewUI& list, const std::function<void(CGameUI&, int)>& fill) {
   list.setCells<CGameUI>(kCellSize, [](CGameUI&, int) {});
   list.createCell = [this, fill](int index) -> engine::Ref<engine::Node> {
-    const engine::Ref<engine::Node> holder = engine::make<engine::Node>();
+    engine::Ref<engine::Node> holder = engine::make<engine::Node>();
     holder->setContentSize(kCellSize);
     engine::Ref<CGameUI> cell = makeCell();
     if (!cell) return holder;

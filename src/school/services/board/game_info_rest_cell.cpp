@@ -25,7 +25,7 @@ void GameInfoRestCell::onClickMove() {
     lobby->GetNpcPopupUI(PopupId{target_}, false);
     return;
   }
-  auto* info = dynamic_cast<GameSchoolNpcInfo*>(lobby->GetPopupUI(PopupId::SchoolNpcInfo, false, false));
+  auto* info = lobby->open<GameSchoolNpcInfo>(PopupId::SchoolNpcInfo);
   if (!info) return;
   info->setVisible(true);
   info->SetNpcType(SchoolNpc{target_});

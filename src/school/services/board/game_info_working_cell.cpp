@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/node_search.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/school.h"
@@ -38,18 +39,14 @@ TrainingAndPracticeEvent* jobOfCard(const JobListOf<TrainingAndPracticeEvent>& l
   return list.find(&TrainingAndPracticeEvent::cardId, card);
 }
 
-void show(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
-}
-
 }  // namespace
 
 bool GameInfoWorkingCell::init() {
   addCSS("ui/Public/Info_board/Info_board_list_2.csb", SCREEN_RANGE{0});
   accelButton_ = addBtnFunc("button_acc", &GameInfoWorkingCell::onAccel);
   completeButton_ = addBtnFunc("button_complete", &GameInfoWorkingCell::onComplete);
-  show(accelButton_, true);
-  show(completeButton_, false);
+  setShown(accelButton_, true);
+  setShown(completeButton_, false);
   nameText_ = get<engine::Text>("text_work_name");
   timeText_ = get<engine::Text>("num_time");
   progress_ = get<engine::LoadingBar>("progress");
@@ -95,8 +92,8 @@ void GameInfoWorkingCell::SetCellInfo(GlobalEvent* job) {
         TextTimeTo::create(static_cast<float>(std::max(remaining_, 0)), remaining_, false, TimeForm::HoursOrDays));
   }
   // The buttons first: a job already in its free minutes then leaves the speed-up to its free twin at once.
-  show(accelButton_, remaining_ >= 1);
-  show(completeButton_, remaining_ < 1);
+  setShown(accelButton_, remaining_ >= 1);
+  setShown(completeButton_, remaining_ < 1);
   if (kind_ == Soldier) {
     RemainTimeProgress(progress_, remaining_, period_);
     setNodeVisible("button_acc_free", false);
@@ -105,7 +102,7 @@ void GameInfoWorkingCell::SetCellInfo(GlobalEvent* job) {
     RemainTimeFreeChangeProgress(progress_, remaining_, period_, timeText_, accelButton_, [this] { onComplete(); });
   }
   // A job whose time is up is finished from its own button alone.
-  if (remaining_ < 1) show(accelButton_, false);
+  if (remaining_ < 1) setShown(accelButton_, false);
   if (kind_ >= 0 && kind_ < static_cast<int32_t>(names_.size())) names_[kind_](job);
 }
 

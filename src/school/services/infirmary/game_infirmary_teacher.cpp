@@ -192,7 +192,7 @@ void GameInfirmaryTeacher::CreateSlotTable() {
   slots_ = tableOver(*this, "ListView_slot");
   slots_->setCells<InfirmaryCharAddUI>(InfirmaryCharAddUI::kSize, [this](InfirmaryCharAddUI& row, int index) {
     for (int column = 0; column < kRowCards; ++column) {
-      const auto at = static_cast<std::size_t>(index * kRowCards + column);
+      const auto at = static_cast<std::size_t>(index) * kRowCards + column;
       GameItem* card = at < all_.size() ? all_[at] : nullptr;
       row.AddCard(card, column, card && queue_.contains(card->m_nIndex));
     }

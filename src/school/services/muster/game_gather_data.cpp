@@ -88,6 +88,5 @@ void GameGatherData::onSelect(engine::Widget* sender) {
   if (sender && sender->touchBeganPosition().distance(sender->touchEndPosition()) > kTapSlop) return;
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
   if (!lobby || musterId_ == 0) return;
-  if (auto* detail = dynamic_cast<GameJoinGather*>(lobby->GetPopupUI(PopupId::JoinGather, false, false)))
-    detail->UpdateMusterData(list_, musterId_);
+  if (auto* detail = lobby->open<GameJoinGather>(PopupId::JoinGather)) detail->UpdateMusterData(list_, musterId_);
 }

@@ -206,7 +206,7 @@ void GameJoinGather::UpdateItemCell(GameJoinGatherList& row, int index) const {
 void GameJoinGather::onButtonGatherSupport() {
   auto* lobby = LobbyLayer::of(*this);
   if (!lobby) return;
-  if (auto* support = dynamic_cast<GameGatherSupport*>(lobby->GetPopupUI(PopupId::SupportGather, true, false)))
+  if (auto* support = lobby->open<GameGatherSupport>(PopupId::SupportGather, true))
     support->InitMusterData(list_, musterId_);
 }
 

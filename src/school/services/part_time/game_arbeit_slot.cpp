@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/node_search.h"
 #include "common/util/numbers.h"
 #include "data/records/school.h"
 #include "engine/widgets/button.h"
@@ -33,10 +34,6 @@ constexpr int kTopJobLevel = 25;
 const char* rewardIcon(int kind) {
   return kind >= 0 && kind < static_cast<int>(kRewardIcons.size()) ? kRewardIcons[static_cast<std::size_t>(kind)]
                                                                    : kRewardIcons[0];
-}
-
-void show(engine::Node* node, bool visible) {
-  if (node) node->setVisible(visible);
 }
 
 }  // namespace
@@ -139,39 +136,39 @@ void GameArbeitSlot::SetState(Display state) {
 }
 
 void GameArbeitSlot::SetHideAllNode() {
-  for (engine::Node* node : {rock_, empty_, job_}) show(node, false);
+  for (engine::Node* node : {rock_, empty_, job_}) setShown(node, false);
 }
 
 void GameArbeitSlot::SetHideAllOpenSlotBtn() {
-  for (engine::Button* button : buttons_) show(button, false);
+  for (engine::Button* button : buttons_) setShown(button, false);
 }
 
 void GameArbeitSlot::StateRock() {
-  show(rock_, true);
+  setShown(rock_, true);
   if (rock_) setText("num_open_level", fmt::format("Lv.{}", openLevel_), rock_);
   RemoveSpine();
 }
 
 void GameArbeitSlot::StateEmpty() {
-  show(empty_, true);
+  setShown(empty_, true);
   RemoveSpine();
 }
 
 void GameArbeitSlot::showJob(bool working) {
-  show(job_, true);
+  setShown(job_, true);
   if (!job_) return;
-  show(timeBar_, working);
+  setShown(timeBar_, working);
   setNodeVisible("node_arbeit_ing", working, job_);
-  show(levelUpBar_, !working);
+  setShown(levelUpBar_, !working);
   setNodeVisible("text_levelup_ing", !working, job_);
 }
 
 void GameArbeitSlot::StateIng() {
   showJob(true);
-  show(buttons_[Reset], true);
+  setShown(buttons_[Reset], true);
   if (level_ >= kTopJobLevel) return;
   engine::Button* levelUp = buttons_[LevelUp];
-  show(levelUp, true);
+  setShown(levelUp, true);
   const DataArbeit* row = LobbyNpcManager::getDataArbeit(jobId_, level_);
   if (!row || !levelUp) return;
   setAddNodeSpriteFrame(rewardIcon(row->resourceKind), get("node_cost_icon", levelUp));
@@ -180,15 +177,15 @@ void GameArbeitSlot::StateIng() {
 
 void GameArbeitSlot::StateReward() {
   showJob(true);
-  show(buttons_[Reset], true);
-  show(buttons_[Reward], true);
+  setShown(buttons_[Reset], true);
+  setShown(buttons_[Reward], true);
 }
 
 void GameArbeitSlot::StateLv() {
   showJob(false);
-  show(buttons_[Cancel], true);
+  setShown(buttons_[Cancel], true);
   engine::Button* atOnce = buttons_[NowComplete];
-  show(atOnce, true);
+  setShown(atOnce, true);
   if (!atOnce || !LobbyNpcManager::getDataArbeit(jobId_, level_)) return;
   setAddNodeSpriteFrame("ui_icon_gem.png", get("node_cost_icon", atOnce));
   if (auto* price = get<engine::Text>("num_cost", atOnce)) {
@@ -199,7 +196,7 @@ void GameArbeitSlot::StateLv() {
 
 void GameArbeitSlot::StateLvEnd() {
   showJob(false);
-  show(buttons_[LevelUpComplete], true);
+  setShown(buttons_[LevelUpComplete], true);
 }
 
 void GameArbeitSlot::CreateSpine(const std::string& name) {
@@ -271,7 +268,6 @@ void GameArbeitSlot::onButtonLvAtOnce() {
 
 void GameArbeitSlot::onButtonSelectArbeit() {
   BaseLayer* layer = ownerLayer();
-  auto* picker =
-      layer ? dynamic_cast<NpcArbeitSelect*>(layer->GetPopupUI(PopupId::ArbeitSelect, false, false)) : nullptr;
+  auto* picker = layer ? layer->open<NpcArbeitSelect>(PopupId::ArbeitSelect) : nullptr;
   if (picker) picker->SetSlot(slot_);
 }

@@ -59,12 +59,12 @@ class GameSoldierQuellarinast : public GameSchoolPopup {
   void onRecruit();
   void onAtonceRecruit();
   [[nodiscard]] bool researchMissing() const;
-  [[nodiscard]] Slot& slot(int tier, int kind) { return slots_[static_cast<std::size_t>((tier - 1) * kKinds + kind)]; }
+  [[nodiscard]] Slot& slot(int tier, int kind) { return slots_[static_cast<std::size_t>(tier - 1) * kKinds + kind]; }
 
   int count_ = 0;
   int maximum_ = 0;
   const DataSolder* selected_ = nullptr;
-  std::array<Slot, kTiers * kKinds> slots_{};
+  std::array<Slot, static_cast<std::size_t>(kTiers) * kKinds> slots_{};
   NpcFigure figure_;
   float costBonus_ = 0;
   float speedBonus_ = 0;

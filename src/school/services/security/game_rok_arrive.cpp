@@ -99,8 +99,7 @@ void GameRokArrive::showPopup() {
   }
   const PopupId id = rokArriveKind(arrival->kind).popup;
   if (id == PopupId::None) return;
-  if (auto* popup = dynamic_cast<GameRokArrivePopup*>(layer->GetPopupUI(id, false, false)))
-    popup->SetArriveData(*arrival);
+  if (auto* popup = layer->open<GameRokArrivePopup>(id)) popup->SetArriveData(*arrival);
 }
 
 void GameRokArrive::onButtonLink() {

@@ -175,7 +175,7 @@ void GameStationTransport::changed(int active) {
 void GameStationTransport::onHold(int kind, bool plus, engine::TouchPhase phase) {
   if (phase == engine::TouchPhase::Began) {
     holdTime_ = 0;
-    for (std::size_t other = 0; other < resources_.size(); ++other) resources_[other].held = false;
+    for (Resource& resource : resources_) resource.held = false;
     resources_[static_cast<std::size_t>(kind)].held = true;
     resources_[static_cast<std::size_t>(kind)].plus = plus;
     UpdateButtonClick();

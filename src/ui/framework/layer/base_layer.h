@@ -209,6 +209,11 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   virtual CGameUI* GetPopupUI(PopupId /*id*/, bool /*hidePrevious*/ = false, bool /*keepNextClose*/ = false) {
     return nullptr;
   }
+  /// `GetPopupUI` for a caller that knows the popup's class: null when the id is not registered or is another class.
+  template <class Screen>
+  Screen* open(PopupId id, bool hidePrevious = false, bool keepNextClose = false) {
+    return dynamic_cast<Screen*>(GetPopupUI(id, hidePrevious, keepNextClose));
+  }
   virtual CGameUI* GetLobbyPopupUI(PopupId /*id*/) { return nullptr; }
   virtual CGameUI* ShowLayerPopupUI(PopupId /*id*/) { return nullptr; }
   virtual void ChangeLayerPopupUI(PopupId /*id*/) {}

@@ -88,11 +88,7 @@ class LobbyLayer : public BaseLayer {
 
   /// Shows the popup above the others, and makes it the top of the history.
   CGameUI* GetPopupUI(PopupId id, bool hidePrevious = false, bool keepNextClose = false) override;
-  /// The same, for a caller that knows the popup's class.
-  template <class Screen>
-  Screen* open(PopupId id, bool hidePrevious = false) {
-    return dynamic_cast<Screen*>(GetPopupUI(id, hidePrevious));
-  }
+  /// `open<Screen>` (on the base) is the same for a caller that knows the popup's class.
   /// Both open with the pop-in.
   CGameUI* GetLobbyPopupUI(PopupId id) override;
   CGameUI* ShowLayerPopupUI(PopupId id) override;
