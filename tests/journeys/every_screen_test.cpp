@@ -28,6 +28,7 @@
 #include "support/city_map.h"
 #include "support/every_screen.h"
 #include "support/facility_ring.h"
+#include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"

@@ -14,6 +14,7 @@
 #include "server/school/school.h"
 #include "support/battle_view.h"
 #include "support/city_map.h"
+#include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -21,28 +22,6 @@
 using namespace engine;
 
 namespace {
-
-/// Opens the newest report of the battle tab from its info button, and waits for its popup.
-CGameUI& openNewestReport(Player& player, PopupId popup) {
-  player.tap("button_mailbox");
-  player.settle();
-  player.waitFor("button_battle");
-  player.tap("button_battle");
-  player.settle();
-  // The newest row is the top one, which need not be the first row made.
-  const auto infos = player.findAll("button_info");
-  const auto top = std::ranges::max_element(infos, {}, [](Node* info) { return info->toWorld({}).y; });
-  if (top == infos.end()) throw DriverError("the battle tab has no row with an info button");
-  player.tap(*top);
-  player.settle();
-  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
-  player.waitUntil([&] {
-    const CGameUI* shown = lobby.FindPopupUI(popup);
-    return shown && shown->isVisible();
-  });
-  player.run(0.5s);
-  return *lobby.FindPopupUI(popup);
-}
 
 /// The texts of that name that are shown.
 std::vector<std::string> shownTexts(const Player& player, std::string_view name) {

@@ -49,5 +49,3 @@ class ScreenTour {
 [[nodiscard]] std::vector<engine::Size> everyScreenSize();
 /// The visible buttons below the node, from the top left, line by line.
 [[nodiscard]] std::vector<engine::Node*> visibleButtons(engine::Node& root);
-/// From the HUD's mail button, the battle tab's newest report, once that popup shows.
-CGameUI& openNewestReport(Player& player, PopupId popup);

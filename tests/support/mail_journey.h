@@ -25,3 +25,6 @@ class Mail : public testing::Test {
 
   Player player{Account::afterTutorial()};
 };
+
+/// From the HUD's mail button, the battle tab's newest report, once that popup shows.
+CGameUI& openNewestReport(Player& player, PopupId popup);

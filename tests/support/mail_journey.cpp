@@ -1,0 +1,27 @@
+#include "support/mail_journey.h"
+
+#include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+CGameUI& openNewestReport(Player& player, PopupId popup) {
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_battle");
+  player.tap("button_battle");
+  player.settle();
+  // The newest row is the top one, which need not be the first row made.
+  const auto infos = player.findAll("button_info");
+  const auto top = std::ranges::max_element(infos, {}, [](engine::Node* info) { return info->toWorld({}).y; });
+  if (top == infos.end()) throw DriverError("the battle tab has no row with an info button");
+  player.tap(*top);
+  player.settle();
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  player.waitUntil([&] {
+    const CGameUI* shown = lobby.FindPopupUI(popup);
+    return shown && shown->isVisible();
+  });
+  player.run(0.5s);
+  return *lobby.FindPopupUI(popup);
+}
