@@ -28,6 +28,12 @@ void play(
   monkey.play();
 }
 
+/// Every member of staff at work, so that each ring and the board offer their facilities.
+void withStaff(server::User& user) {
+  for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+  server::setStaffLevel(user, SchoolNpc::President, 2);
+}
+
 }  // namespace
 
 TEST(Monkey, InTheLobby) {
@@ -53,6 +59,35 @@ TEST(Monkey, FromTheGuildPopup) {
 TEST(Monkey, FromTheArena) {
   // The arena opens at level 10.
   play({.seed = 10, .actions = kShortRun, .start = Arena}, [](server::User& user) { user.profile.level = 12; });
+}
+
+TEST(Monkey, FromTheManagementList) {
+  play({.seed = 11, .actions = kShortRun, .start = Management});
+}
+
+TEST(Monkey, FromTheShop) {
+  play({.seed = 12, .actions = kShortRun, .start = Shop});
+}
+
+TEST(Monkey, FromTheSummons) {
+  play({.seed = 13, .actions = kShortRun, .start = Summons});
+}
+
+TEST(Monkey, FromTheBag) {
+  play({.seed = 14, .actions = kShortRun, .start = Bag});
+}
+
+TEST(Monkey, FromTheWorkStatusBoard) {
+  play({.seed = 15, .actions = kShortRun, .start = Board}, withStaff);
+}
+
+TEST(Monkey, FromAFacility) {
+  // The seed picks the member of staff and the button of the ring.
+  play({.seed = 16, .actions = kShortRun, .start = Ring}, withStaff);
+}
+
+TEST(Monkey, FromTheShopWithATroubledWire) {
+  play({.seed = 17, .actions = kShortRun, .start = Shop, .mangleWire = true});
 }
 
 TEST(Monkey, InABattle) {

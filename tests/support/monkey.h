@@ -27,7 +27,9 @@ class WireMangler;
 /// no picture or row, misses are printed instead.
 class Monkey {
  public:
-  enum class Place { Lobby, CityMap, Battle, MailBox, Chat, Guild, Arena };
+  /// Where a run starts. Past `Arena`, it starts in a popup that a HUD button opens, in the work-status board, or in
+  /// a facility that a member of staff's ring opens (whose member and button follow from the seed).
+  enum class Place { Lobby, CityMap, Battle, MailBox, Chat, Guild, Arena, Management, Shop, Summons, Bag, Board, Ring };
 
   struct Plan {
     uint32_t seed = 1;
@@ -40,7 +42,8 @@ class Monkey {
     bool backToBattle = false;
   };
 
-  /// The plan with `MONKEY_SEED` and `MONKEY_ACTIONS` from the environment in place of its own numbers, when set.
+  /// The plan with `MONKEY_SEED` and `MONKEY_ACTIONS` from the environment in place of its own numbers, when set, and
+  /// with `MONKEY_TROUBLED` (1 or 0) in place of its choice of wire.
   [[nodiscard]] static Plan fromEnvironment(Plan plan);
 
   Monkey(Player& player, const Plan& plan);
@@ -57,6 +60,9 @@ class Monkey {
 
  private:
   void goToStart();
+  void openFacilityFromRing();
+  /// Notes the popups that show, for the summary.
+  void noteScreens();
   void act();
   void tapSomeButton();
   void marchIntoStage();
@@ -87,6 +93,8 @@ class Monkey {
   double lastRunningTime_ = 0;
   /// Misses over a troubled wire, where an id that arrived damaged names nothing.
   std::set<std::string> garbledMisses_;
+  /// The kinds of popup that have shown.
+  std::set<std::string> screens_;
   /// A fault seen in the middle of a frame, for the end of the action.
   std::string problem_;
 };
