@@ -9,37 +9,11 @@
 #include "data/json_file.h"
 #include "engine/core/diagnostics.h"
 #include "engine/net/json_text.h"
-#include "engine/storage/files.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
-#include "support/engine/temp_dir.h"
+#include "support/damaged_rows.h"
 #include "support/screen_driver.h"
 
 namespace {
-
-/// What a damaged row of a screen's data file may hold in place of its cells: another type, an extreme number, a
-/// name that means nothing, too few cells.
-Json::Value damagedRow(const Json::Value& row, std::mt19937& random) {
-  const auto below = [&random](unsigned bound) { return random() % bound; };
-  switch (below(6)) {
-    case 0: return Json::Value{};
-    case 1: return Json::Value{"E_UI_NOTHING"};
-    case 2: return Json::Value{below(2) == 0 ? 2147483647 : -1};
-    case 3: return Json::Value{Json::objectValue};
-    case 4: {
-      Json::Value shorter = row;
-      if (shorter.isArray() && shorter.size() > 0) shorter.resize(below(shorter.size()));
-      return shorter;
-    }
-    default: {
-      // A popup name that names nothing, or a cell of the wrong type or empty.
-      Json::Value retyped = row;
-      const auto cell = static_cast<Json::ArrayIndex>(below(std::max(row.size(), 1U)));
-      const Json::Value kinds[] = {Json::Value{cell == 0 ? "E_UI_NOTHING" : ""}, Json::Value{-1}, Json::Value{}};
-      if (retyped.isArray()) retyped[cell] = kinds[below(3)];
-      return retyped;
-    }
-  }
-}
 
 /// The ring's own buttons of each member of staff, by caption.
 std::vector<std::vector<std::string>> ownButtons(GameSchoolNpcButtonPopup& ring) {
@@ -73,15 +47,8 @@ TEST_P(DamagedRingData, ABadButtonRowLosesOnlyItsButton) {
     const Json::Value before = rows[victim];
     rows[victim] = damagedRow(before, random);
 
-    const TempDir folder;
-    folder.write(GameSchoolNpcButtonPopup::kDataFile, engine::toJsonText(file));
-    auto& files = engine::Files::instance();
-    const auto searchPaths = files.searchPaths();
-    files.addSearchPath(folder.path().string(), engine::Files::Priority::First);
-    files.purgeCache();
+    const DataFileOverride damaged{GameSchoolNpcButtonPopup::kDataFile, file};
     auto& ring = driver.open<GameSchoolNpcButtonPopup>();
-    files.setSearchPaths(searchPaths);
-    files.purgeCache();
 
     auto expected = intact;
     auto& own = expected[static_cast<std::size_t>(npc)];
