@@ -61,6 +61,7 @@ constexpr std::array kHudStarts{
     HudStart{Monkey::Place::Shop, "shop", "button_shop", PopupId::Shop},
     HudStart{Monkey::Place::Summons, "summons", "button_summon", PopupId::Summons},
     HudStart{Monkey::Place::Bag, "bag", "button_inventory", PopupId::Consume},
+    HudStart{Monkey::Place::Guild, "guild popup", "button_guild", PopupId::Guild},
 };
 
 const Monkey* running = nullptr;
@@ -238,7 +239,6 @@ void Monkey::printSummary() const {
 const char* Monkey::placeName() const {
   if (plan_.start == Place::MailBox) return "mail box";
   if (plan_.start == Place::Chat) return "chat window";
-  if (plan_.start == Place::Guild) return "guild popup";
   if (plan_.start == Place::Arena) return "arena";
   if (plan_.start == Place::Board) return "work-status board";
   if (plan_.start == Place::Ring) return "staff's ring";
@@ -255,11 +255,6 @@ void Monkey::goToStart() {
     case Place::MailBox:
       player_.tap("button_mailbox");
       player_.waitFor("button_message");
-      player_.run(0.5s);
-      break;
-    case Place::Guild:
-      player_.tap("button_guild");
-      player_.waitFor("button_guild_found");
       player_.run(0.5s);
       break;
     case Place::Chat:
