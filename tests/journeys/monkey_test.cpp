@@ -115,6 +115,20 @@ TEST(Monkey, FromTheArena) {
   play({.seed = 10, .actions = kShortRun, .start = Arena}, [](server::User& user) { user.profile.level = 12; });
 }
 
+TEST(Monkey, InAnArenaFight) {
+  // The arena opens at level 10; the starting cards are the arena team.
+  Player player{Account::afterTutorial().withCash(eCashType::ArenaTicket, 20).with([](server::User& user) {
+    user.profile.level = 12;
+    std::vector<CardId> team;
+    for (const server::Card* card : user.cards.all(CardKind::Character)) team.push_back(card->id);
+    team.resize(5);
+    server::saveDeck(user, server::DeckKind::Arena, team);
+  })};
+  Monkey{player,
+         Monkey::fromEnvironment({.seed = 20, .actions = kShortRun, .start = ArenaBattle, .backToBattle = true})}
+      .play();
+}
+
 TEST(Monkey, FromTheManagementList) {
   play({.seed = 11, .actions = kShortRun, .start = Management});
 }

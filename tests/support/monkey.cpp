@@ -242,6 +242,7 @@ const char* Monkey::placeName() const {
   if (plan_.start == Place::Arena) return "arena";
   if (plan_.start == Place::Board) return "work-status board";
   if (plan_.start == Place::Ring) return "staff's ring";
+  if (plan_.start == Place::ArenaBattle) return "arena's fight";
   for (const HudStart& start : kHudStarts) {
     if (start.place == plan_.start) return start.name;
   }
@@ -282,6 +283,13 @@ void Monkey::goToStart() {
       player_.run(1s);
       break;
     case Place::Ring: openFacilityFromRing(); break;
+    case Place::ArenaBattle:
+      player_.tap("button_arena");
+      player_.waitFor("button_battle_start");
+      player_.run(0.5s);
+      player_.tap("button_battle_start");
+      player_.waitForScene(SceneType::ArenaPlay, 60s);
+      break;
     default:
       for (const HudStart& start : kHudStarts) {
         if (start.place != plan_.start) continue;
@@ -414,6 +422,12 @@ void Monkey::marchIntoStage() {
   for (int tries = 0; tries < kClosingTries && (shows(LayerTier::Popup) || shows(LayerTier::MsgPopup)); ++tries) {
     player_.back();
     player_.run(0.5s);
+  }
+  if (plan_.start == Place::ArenaBattle) {
+    // The arena's fight in place of a stage.
+    if (!player_.sees("button_battle_start") && !tapWhenShown("button_arena")) return note("  which ends: no arena");
+    if (!tapWhenShown("button_battle_start")) note("  which ends: no fight to start");
+    return;
   }
   if (!player_.sees("name_chapter") && !tapWhenShown("button_stage")) return note("  which ends: no way to the stages");
   if (!showsSoon("name_chapter")) return note("  which ends: no chapter map");

@@ -28,8 +28,24 @@ class WireMangler;
 class Monkey {
  public:
   /// Where a run starts. Past `Arena`, it starts in a popup that a HUD button opens, in the work-status board, or in
-  /// a facility that a member of staff's ring opens (whose member and button follow from the seed).
-  enum class Place { Lobby, CityMap, Battle, MailBox, Chat, Guild, Arena, Management, Shop, Summons, Bag, Board, Ring };
+  /// a facility that a member of staff's ring opens (whose member and button follow from the seed), or in a fight of
+  /// the arena, which needs an arena deck and a ticket.
+  enum class Place {
+    Lobby,
+    CityMap,
+    Battle,
+    MailBox,
+    Chat,
+    Guild,
+    Arena,
+    Management,
+    Shop,
+    Summons,
+    Bag,
+    Board,
+    Ring,
+    ArenaBattle
+  };
 
   struct Plan {
     uint32_t seed = 1;
@@ -38,7 +54,8 @@ class Monkey {
     /// Whether replies and pushes are troubled too; see `WireMangler`.
     bool mangleWire = false;
     /// Whether, found in the lobby, it now and then walks back into a stage through the chapter map, the stage's card
-    /// and its start button, so that most of a run from a battle is spent in battle.
+    /// and its start button (from an arena's fight, into the next fight), so that most of a run from a battle is
+    /// spent in battle.
     bool backToBattle = false;
   };
 
