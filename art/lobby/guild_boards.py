@@ -1,22 +1,26 @@
-"""The backdrops of the guild popup: the corridor's noticeboard for a player without a guild, and the club room."""
+"""The backdrops of the guild popup: the corridor's noticeboard for a player without a guild, and the club room.
+
+They are as wide as a wide window, so that its sides show the room too; a 1280 window sees their middle.
+"""
 
 from artkit.draw import (BLUE, GREEN, ORANGE, PAPER, PURPLE, RED, TEAL, WOOD, YELLOW, Drawing, circle, group, polygon,
                          rect, shade, tint)
 
-WIDTH, HEIGHT = 1280, 632
+WIDTH, HEIGHT = 1920, 640
+LEFT, TOP = -WIDTH // 2, -HEIGHT // 2
 COLOURS = (RED, BLUE, GREEN, YELLOW, PURPLE, ORANGE, TEAL)
 
 
 def _dimmed(*shapes):
     """Low colours, so that the panels over it stand out."""
-    return Drawing.centred(WIDTH, HEIGHT, *shapes, rect(-640, -316, WIDTH, HEIGHT, "#1d223370", ink=0))
+    return Drawing.centred(WIDTH, HEIGHT, *shapes, rect(LEFT, TOP, WIDTH, HEIGHT, "#1d223370", ink=0))
 
 
 def _bunting(y, count, sag=24):
     """A string of small flags across the wall."""
     flags = []
     for index in range(count):
-        x = -620 + index * (1240 / (count - 1))
+        x = LEFT + 20 + index * ((WIDTH - 40) / (count - 1))
         drop = sag * (1 - ((index - (count - 1) / 2) / ((count - 1) / 2)) ** 2)
         colour = shade(COLOURS[index % len(COLOURS)], 0.3)
         flags.append(polygon([(x - 20, y + drop), (x + 20, y + drop), (x, y + drop + 38)], colour, ink=2))
@@ -25,8 +29,8 @@ def _bunting(y, count, sag=24):
 
 def noticeboard():
     """A corridor wall with a cork board of club posters under a string of flags."""
-    shapes = [rect(-640, -316, WIDTH, HEIGHT, shade(PAPER, 0.45), ink=0),
-              rect(-640, 150, WIDTH, 166, shade(WOOD, 0.5), ink=0),
+    shapes = [rect(LEFT, TOP, WIDTH, HEIGHT, shade(PAPER, 0.45), ink=0),
+              rect(LEFT, 150, WIDTH, 170, shade(WOOD, 0.5), ink=0),
               rect(-560, -240, 1120, 360, shade(WOOD, 0.35), 12)]
     for poster in range(10):
         x = -520 + (poster % 5) * 214
@@ -34,7 +38,7 @@ def noticeboard():
         colour = shade(COLOURS[(poster * 3) % len(COLOURS)], 0.35)
         shapes.append(group(rect(0, 0, 150, 130, shade(PAPER, 0.25), 4), rect(14, 14, 122, 56, colour, 4),
                             circle(75, 0, 8, shade(RED, 0.2)), at=(x, y), rotate=(poster % 3 - 1) * 3))
-    shapes += _bunting(-300, 15)
+    shapes += _bunting(-300, 23)
     return _dimmed(*shapes)
 
 
@@ -47,9 +51,9 @@ def banner(x, colour):
 
 def club_room():
     """The guild's room: banners on the wall and a long table with chairs."""
-    shapes = [rect(-640, -316, WIDTH, HEIGHT, shade(BLUE, 0.6), ink=0),
-              rect(-640, 120, WIDTH, 196, shade(WOOD, 0.55), ink=0)]
-    shapes += [banner(x, COLOURS[index % len(COLOURS)]) for index, x in enumerate(range(-540, 600, 180))]
+    shapes = [rect(LEFT, TOP, WIDTH, HEIGHT, shade(BLUE, 0.6), ink=0),
+              rect(LEFT, 120, WIDTH, 200, shade(WOOD, 0.55), ink=0)]
+    shapes += [banner(x, COLOURS[index % len(COLOURS)]) for index, x in enumerate(range(-900, 960, 180))]
     shapes.append(rect(-520, 90, 1040, 60, shade(WOOD, 0.3), 10))
     for chair in range(8):
         shapes.append(rect(-470 + chair * 128, 150, 70, 110, shade(WOOD, 0.4), 8))

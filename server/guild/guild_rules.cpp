@@ -125,9 +125,11 @@ Json::Value listChat(Game& game, const Args& args) {
   for (int entries = 0; entries < skippedEntries && first < newestFirst.size(); ++entries) {
     first += chatEntryLength(newestFirst, first);
   }
+  // A page ends with a whole entry, or the next page would skip the rest of it.
   Json::Value page{Json::arrayValue};
-  for (size_t at = first; at < newestFirst.size() && static_cast<int>(page.size()) < kPageLength; ++at) {
-    page.append(newestFirst[at]);
+  for (size_t at = first; at < newestFirst.size() && static_cast<int>(page.size()) < kPageLength;) {
+    const size_t length = chatEntryLength(newestFirst, at);
+    for (const size_t end = at + length; at < end; ++at) page.append(newestFirst[at]);
   }
   return row(page);
 }

@@ -82,8 +82,9 @@ Json::Value scoutBackStreet(User& user, const Args& args) {
   const Site& street = siteAt(game, Tile::destination(args), SiteKind::BackStreet);
   payScout(user, street.tile());
   const Party gang = gangOf(game, street);
-  const Json::Value loot = rows(asRewards(backStreetLoot(game, street.level)),
-                                [](const Reward& prize) { return row(prize.type, prize.amount); });
+  // The one value of a scouted reward names its consumable.
+  const Json::Value loot = rows(asRewards(game, backStreetLoot(game, street.level)),
+                                [](const Reward& prize) { return row(prize.type, prize.kind); });
   return deliver(
       user, PushType::BackstreetRecon, ReportKind::BackStreetRecon, ScoutResult::Seen, street.dataId,
       PostDetailType::BackStreetRecon,

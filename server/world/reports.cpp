@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/supplies.h"
 #include "server/guild/guild.h"
 #include "server/mail/mail.h"
 #include "server/world/march_rows.h"
@@ -107,7 +108,7 @@ Json::Value backStreetDetail(Game& game, const Battle& battle, const March& atta
   const Json::Value place = row(attack.subject, attack.target.x, attack.target.y, attack.level, cardIds(gang));
   return row(PostDetailType::BackStreetAttack, row(battle.outcome, battleExp(game, battle.outcome)),
              row(massSide(game, battle.attackers, attack), row(place, row(deckRows(game, gang))),
-                 rewardRows(asRewards(battle.loot))));
+                 rewardRows(asRewards(game, battle.loot))));
 }
 
 Json::Value battleDetail(Game& game, PostDetailType type, const Battle& battle, const March& attack) {
@@ -185,10 +186,20 @@ Json::Value reportTransport(User& reader, const March& march, User& receiver) {
                      row(PostDetailType::Transport, march.load, row(transportEnd(sender), transportEnd(receiver))));
 }
 
-std::vector<Reward> asRewards(const Goods& goods) {
+std::vector<Reward> asRewards(const Game& game, const Goods& goods) {
+  // A report pictures each good by the consumable that gives it.
+  constexpr std::array kGoodsConsumables{ConsumeType::Gold, ConsumeType::RedStone, ConsumeType::BlueStone,
+                                         ConsumeType::YellowStone};
+  const auto consumableOf = [&](size_t index) {
+    for (const DataConsumeItem& item : game.tables.all<DataConsumeItem>()) {
+      if (item.consumeKind == kGoodsConsumables[index]) return static_cast<int>(item.consumeId);
+    }
+    return 0;
+  };
   std::vector<Reward> rewards;
   for (size_t index = 0; index < goods.size(); ++index) {
-    if (goods[index] > 0) rewards.push_back({kGoodsRewards[index], 0, static_cast<int>(goods[index])});
+    if (goods[index] > 0)
+      rewards.push_back({kGoodsRewards[index], consumableOf(index), static_cast<int>(goods[index])});
   }
   return rewards;
 }

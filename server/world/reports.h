@@ -28,8 +28,8 @@ Json::Value reportGathering(User& owner, const March& march);
 /// For the sender or the receiver.
 Json::Value reportTransport(User& reader, const March& march, User& receiver);
 
-/// The resources that are not 0.
-[[nodiscard]] std::vector<Reward> asRewards(const Goods& goods);
+/// The resources that are not 0, each with the id of the consumable that gives it.
+[[nodiscard]] std::vector<Reward> asRewards(const Game& game, const Goods& goods);
 /// [kind, value] of the user's bonuses that count in a battle.
 [[nodiscard]] Json::Value bonusRows(User* user);
 

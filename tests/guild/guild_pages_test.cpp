@@ -143,6 +143,24 @@ TEST_F(GuildPages, TheMainPageShowsTheMasterItsControlsAndTheExperienceAsAShare)
   EXPECT_EQ(sent(), "") << "the donation button does nothing without a member record";
 }
 
+TEST_F(GuildPages, AFinishedLevelUpOffersItsCompletionToTheLeadersAndShowsOthersNothingNew) {
+  Guild_Info& guild = joinGuild(GuildGrade::Member);
+  auto& jobs = *GlobalGameEventMgr::getInstancePtr();
+  jobs.CreateGuildLevelUpEvent(1, 120, 0);
+  auto& page = driver.open<GameGuildBasePopup>();
+  driver.step();
+  EXPECT_EQ(page.levelUpState(), GuildLevelUpState::Running);
+  EXPECT_FALSE(driver.sees("button_levelup_complete"));
+  EXPECT_EQ(driver.text("num_levelup_time"), "00:00:00") << "a member still sees the countdown, run out";
+
+  guild.findMember(kMe)->nGrade = GuildGrade::SubMaster;
+  page.SetGuildInfo();
+  driver.step();
+  EXPECT_TRUE(driver.sees("button_levelup_complete"));
+  EXPECT_FALSE(driver.sees("num_levelup_time"));
+  jobs.guildLevelUp.clear();
+}
+
 TEST_F(GuildPages, TheGradePopupOpensOnlyTheGradesThatTheViewerMayGive) {
   Guild_Info& guild = joinGuild(GuildGrade::Master);
   Guild_Member& mate = *guild.AddGuildMember(kMate, "Bea", 10);

@@ -15,7 +15,9 @@
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
+#include "engine/render/draw_list.h"
 #include "engine/widgets/button.h"
+#include "net/requests/arena/network_arena.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "server/account/user.h"
@@ -80,6 +82,13 @@ TEST(Arena, TheRankingScreenAsksOncePerListAndOpensTheHelpAndAnOpponent) {
   ASSERT_NE(arena, nullptr);
   EXPECT_EQ(arena->tab(), GameArenaRankUI::kFirstTab);
   EXPECT_EQ(requestsOf(player, "arena_ranking"), 1);
+  const sArenaRankingInfo& standing = ArenaManager::getInstancePtr()->rankList(1).myRow;
+  EXPECT_GT(standing.rank, 0);
+  EXPECT_EQ(player.text(arena->get("num_my_rank")).substr(0, std::to_string(standing.rank).size()),
+            std::to_string(standing.rank))
+      << "the player's standing shows";
+  EXPECT_EQ(player.text(arena->get("num_winning_rate")), "0%");
+  EXPECT_GE(shownWidgets<GameArenaRankCell>(*arena).size(), 4u) << "the grade list shows";
   player.screenshot("arena_rank");
 
   player.tap("button_tap_rank_all");
@@ -103,6 +112,8 @@ TEST(Arena, TheRankingScreenAsksOncePerListAndOpensTheHelpAndAnOpponent) {
     };
     search(*arena);
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->get("num_rank")->isVisible()) << "the place shows also beside a medal";
+    EXPECT_EQ(player.text(first->get("num_rank")), "1");
     player.tap(first->get("button_deck_info"));
     player.settle();
     auto* detail = shownPopup<GameArenaDetailPopup>(player, PopupId::ArenaDetail);
@@ -132,6 +143,10 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   ASSERT_GT(tickets, 0);
   player.tap("button_battle_start");
   player.run(0.6s);
+  auto* versus = findIn<GameArenaVersus>(player.layer());
+  ASSERT_NE(versus, nullptr);
+  EXPECT_TRUE(versus->isVisible()) << "the intro plays before the fight";
+  EXPECT_EQ(player.sceneType(), SceneType::Lobby);
   player.screenshot("arena_versus");
   player.waitForScene(SceneType::ArenaPlay, 60s);
   EXPECT_EQ(player.cash(eCashType::ArenaTicket), tickets - 1);
@@ -140,6 +155,10 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   ASSERT_NE(result, nullptr);
   player.waitUntil([&] { return result->isVisible(); }, 400s);
   player.run(1s);
+  const int points = ArenaManager::getInstancePtr()->resultRow().points;
+  EXPECT_EQ(player.text(result->get("text_my_arenapoint")), std::to_string(points))
+      << "the count ends on the new points";
+  EXPECT_TRUE(result->get("text_my_arenapoint_plus")->isVisible());
   player.screenshot("arena_result");
   player.tap("button_battle_info");
   player.run(1.5s);
@@ -148,14 +167,21 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   player.screenshot("arena_statistics");
 }
 
+/// Opens the arena team popup from the ranking screen, and the ranking screen first when `fromTheLobby`.
+GameArenaDeckPopup* openTeam(Player& player, bool fromTheLobby = true) {
+  if (fromTheLobby) {
+    player.tap("button_arena");
+    player.settle();
+  }
+  player.tap("button_deck_setting");
+  player.settle();
+  return shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+}
+
 /// The arena team popup, opened from the ranking screen.
 class ArenaDeck : public testing::Test {
  protected:
-  GameArenaDeckPopup* open() {
-    player.tap("button_deck_setting");
-    player.settle();
-    return shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
-  }
+  GameArenaDeckPopup* open() { return openTeam(player, false); }
 
   std::vector<CardId> shownSlots(GameArenaDeckPopup& popup) const {
     const auto& slots = popup.slots().slots().all();
@@ -168,9 +194,7 @@ class ArenaDeck : public testing::Test {
 };
 
 TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
-  player.tap("button_arena");
-  player.settle();
-  GameArenaDeckPopup* popup = open();
+  GameArenaDeckPopup* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->openSlotCount(), 5);
   for (GameArenaDeckSettingCharCard* card : shownWidgets<GameArenaDeckSettingCharCard>(*popup)) {
@@ -182,6 +206,7 @@ TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
   player.tap("button_cancel");
   player.step(2);
   EXPECT_EQ(shownSlots(*popup), std::vector<CardId>(15, 0));
+  EXPECT_EQ(player.text("num_battle_point"), "0") << "an empty team has no battle point";
   player.tap("button_auto_select");
   player.step(2);
   std::vector<CardId> best;
@@ -206,9 +231,7 @@ TEST_F(ArenaDeck, TheAutomaticSelectionIsSavedAndThereOnReopening) {
 }
 
 TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
-  player.tap("button_arena");
-  player.settle();
-  GameArenaDeckPopup* popup = open();
+  GameArenaDeckPopup* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   const std::vector<CardId> before = shownSlots(*popup);
   ASSERT_NE(before.front(), 0u);
@@ -246,6 +269,54 @@ TEST_F(ArenaDeck, LeavingAfterMovingACardAsksAndItsCancelDropsTheChange) {
   EXPECT_EQ(saved().size(), 15u);
 }
 
+TEST_F(ArenaDeck, NewArenaInformationKeepsTheMovesNotYetSaved) {
+  GameArenaDeckPopup* popup = openTeam(player);
+  ASSERT_NE(popup, nullptr);
+  std::vector<CardId> moved = shownSlots(*popup);
+  ASSERT_NE(moved.front(), 0u);
+  player.tap(shownWidgets<GameArenaDeckSettingSlotSquare>(*popup).front()->getCardFrameButton());
+  player.step(2);
+  moved.front() = 0;
+  ASSERT_EQ(shownSlots(*popup), moved);
+  const std::string points = player.text("num_battle_point");
+
+  player.takeCommands();
+  NNetworkArena::Arena_info_Send();
+  player.settle();
+  ASSERT_EQ(requestsOf(player, "arena_info"), 1);
+  EXPECT_EQ(shownSlots(*popup), moved) << "the week's news leaves the team as the player left it";
+  EXPECT_EQ(player.text("num_battle_point"), points);
+  player.back();
+  player.waitForMessage(MessageId::AskSaveDeck);
+}
+
+/// Where an effect leaves visible ink on the frame, in frame units.
+engine::Rect drawnBounds(engine::Node& effect, engine::Size frame) {
+  engine::DrawList list;
+  list.begin(frame);
+  effect.draw(list, effect.worldTransform());
+  engine::Rect bounds;
+  for (const auto& vertex : list.vertices()) {
+    if (vertex.color.a > 0) bounds = bounds.united({vertex.position.x, vertex.position.y, 0.01f, 0.01f});
+  }
+  return bounds;
+}
+
+/// The verdict's lettering and the tier's medal stand apart, and both inside the window.
+void expectVerdictClearOfTheTier(Player& player, GameArenaResultUI& result, engine::Size frame) {
+  player.run(2s);
+  ASSERT_NE(result.resultEffect(), nullptr);
+  ASSERT_NE(result.tierEffect(), nullptr);
+  const engine::Rect verdict = drawnBounds(*result.resultEffect(), frame);
+  const engine::Rect tier = drawnBounds(*result.tierEffect(), frame);
+  ASSERT_FALSE(verdict.empty());
+  ASSERT_FALSE(tier.empty());
+  EXPECT_FALSE(verdict.intersects(tier)) << "verdict y " << verdict.y << "-" << verdict.maxY() << ", tier y " << tier.y
+                                         << "-" << tier.maxY();
+  const engine::Rect window{0, 0, frame.width, frame.height};
+  EXPECT_EQ(verdict.intersection(window), verdict) << "the verdict stays inside the window";
+}
+
 /// Fights until the result shows; returns it.
 GameArenaResultUI* fightToTheResult(Player& player) {
   player.waitForScene(SceneType::ArenaPlay, 60s);
@@ -276,6 +347,7 @@ TEST(Arena, AFightNextToATierEdgeShowsTheTierAndAFightAgainStaysInTheArena) {
   ASSERT_NE(result->tierEffect(), nullptr);
   EXPECT_TRUE(result->tierEffect()->isVisible());
   player.screenshot("arena_result_tier");
+  expectVerdictClearOfTheTier(player, *result, {1280, 720});
 
   player.tap("button_battle_info");
   player.run(1.5s);
@@ -312,6 +384,34 @@ TEST(Arena, AFightNextToATierEdgeShowsTheTierAndAFightAgainStaysInTheArena) {
   player.screenshot("arena_back_from_fight");
 }
 
+TEST(Arena, AWideWindowShowsTheIntroAndTheResultWithItsTier) {
+  Player player{playerAtATierEdge(), {1920, 720}};
+  player.tap("button_arena");
+  player.settle();
+  player.tap("button_battle_start");
+  player.run(0.6s);
+  player.screenshot("arena_versus_wide");
+  {
+    auto* versus = findIn<GameArenaVersus>(player.layer());
+    ASSERT_NE(versus, nullptr);
+    const engine::Rect window{0, 0, 1920, 720};
+    for (const char* name : {"text_my_name", "text_enemy_name"}) {
+      const engine::Rect drawn = versus->get(name)->worldBounds();
+      ASSERT_FALSE(drawn.empty()) << name;
+      EXPECT_EQ(drawn.intersection(window), drawn)
+          << name << " stands inside the window: y " << drawn.y << "-" << drawn.maxY();
+    }
+  }
+  GameArenaResultUI* result = fightToTheResult(player);
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->tierChange().kind, ArenaTierChange::Kind::Down);
+  player.screenshot("arena_result_tier_wide");
+  expectVerdictClearOfTheTier(player, *result, {1920, 720});
+  player.tap("button_battle_info");
+  player.run(1.5s);
+  player.screenshot("arena_statistics_wide");
+}
+
 TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
   Player player{
       arenaPlayer().with([](server::User& user) { user.store.get<server::Standing>(user.id).unpaidWeek = 1; })};
@@ -334,13 +434,30 @@ TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
   EXPECT_EQ(requestsOf(player, "arena_reward"), 2);
 }
 
-TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
+TEST(Arena, TheRankingScreenAndItsPopupsFitAWideWindow) {
   Player player{arenaPlayer(), {1920, 720}};
   player.tap("button_arena");
   player.settle();
-  player.tap("button_deck_setting");
+  auto* arena = shownPopup<GameArenaRankUI>(player, PopupId::ArenaRank);
+  ASSERT_NE(arena, nullptr);
+  player.screenshot("arena_rank_wide");
+  const auto rows = shownWidgets<GameArenaRankCell>(*arena);
+  ASSERT_FALSE(rows.empty());
+  player.tap(rows.front()->get("button_deck_info"));
   player.settle();
-  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  ASSERT_NE(shownPopup<GameArenaDetailPopup>(player, PopupId::ArenaDetail), nullptr);
+  player.screenshot("arena_opponent_wide");
+  player.tap("button_exit");
+  player.settle();
+  player.tap("button_help");
+  player.settle();
+  ASSERT_NE(shownPopup<GameArenaRewardHelp>(player, PopupId::ArenaRewardHelp), nullptr);
+  player.screenshot("arena_help_wide");
+}
+
+TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
+  Player player{arenaPlayer(), {1920, 720}};
+  auto* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   player.screenshot("arena_deck_wide");
   player.tap("button_ViewSortList");
@@ -363,13 +480,7 @@ class ArenaDeckTouches : public testing::Test {
   static constexpr DataId kJun = 10101;
   static constexpr DataId kRoxy = 10701;
 
-  ArenaDeckTouches() {
-    player.tap("button_arena");
-    player.settle();
-    player.tap("button_deck_setting");
-    player.settle();
-    popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
-  }
+  ArenaDeckTouches() : popup{openTeam(player)} {}
 
   template <class Widget>
   void tapCard(CardId id, int times = 1) {
@@ -432,11 +543,7 @@ TEST(Arena, AnExpertHasTenOpenSlotsAndTheAutomaticSelectionLeavesTheRestAlone) {
     user.cards.add(10701, 1);
     user.cards.add(10101, 1);
   })};
-  player.tap("button_arena");
-  player.settle();
-  player.tap("button_deck_setting");
-  player.settle();
-  auto* popup = shownPopup<GameArenaDeckPopup>(player, PopupId::ArenaDeck);
+  auto* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->openSlotCount(), 10);
   EXPECT_FALSE(popup->get("node_lock_1")->isVisible());

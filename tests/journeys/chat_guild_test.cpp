@@ -1,5 +1,6 @@
 // The guild tab of the chat window, in a guild of rival schools that talk among themselves.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,6 +12,10 @@
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
+#include "server/account/chat.h"
+#include "server/account/user.h"
+#include "server/frame/game.h"
+#include "server/guild/guild.h"
 #include "support/player.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -97,6 +102,38 @@ TEST(ChatGuild, RivalsLinesShowOnTheGuildTabAndOlderOnesComeOncePulled) {
     EXPECT_LT(line->toWorld({}).x, 640) << text->text();
   }
   player.screenshot("chat_guild_rivals");
+}
+
+TEST(ChatGuild, ARunOfOneRivalsLinesAcrossAPageEndIsBroughtWhole) {
+  Player player{Account::afterTutorial()};
+  NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
+  player.settle();
+  // Newest first, a page holds twenty lines: the lines 19 to 21 of one rival are one entry across its end.
+  constexpr int kLines = 24;
+  player.edit([&](server::User& user) {
+    std::vector<server::User*> rivals;
+    for (const server::Profile* member : server::guildMembers(user.game, kOpenGuild)) {
+      if (member->id != user.id) rivals.push_back(&user.game.user(member->id));
+    }
+    ASSERT_GE(rivals.size(), 2U);
+    for (int line = 0; line < kLines; ++line) {
+      const int newestFirst = kLines - 1 - line;
+      const bool run = newestFirst >= 18 && newestFirst <= 20;
+      server::User& rival = *rivals[run || newestFirst % 2 == 0 ? 0 : 1];
+      server::postChat(rival, server::ChatChannel::Guild, fmt::format("line {}", line));
+    }
+  });
+  player.settle();
+  const std::multiset<Said> said = guildLines();
+  ASSERT_GE(said.size(), static_cast<size_t>(kLines));
+
+  player.relogin();
+  player.tap("bg_chat");
+  player.settle();
+  player.tap("tap_guild");
+  player.settle();
+  pullPastTheTop(player);
+  EXPECT_EQ(guildLines(), said);
 }
 
 }  // namespace

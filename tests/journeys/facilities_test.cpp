@@ -9,6 +9,7 @@
 #include "battle/actors/fighter/character.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/model/guide_manager.h"
@@ -313,6 +314,27 @@ TEST(Facilities, AFighterTrainsUpAGradeForGoldAndBlueStone) {
   EXPECT_EQ(card->m_nGrade, 3);
   EXPECT_TRUE(player.seesText("Grade up!")) << "the grade-up presentation";
   player.screenshot("facilities_gym_collected");
+}
+
+TEST(Facilities, AFighterTakenBackOutOfItsSlotLeavesNoCostMarkedAsTooDear) {
+  CardId fighter = 0;
+  Player player{withTrainableFighter(10, &fighter)};
+  chooseTheFighter(player);
+  const auto colourOf = [&player](const char* name) {
+    return dynamic_cast<engine::Text&>(player.get(name)).style().color;
+  };
+  const engine::Color white{255, 255, 255};
+  ASSERT_NE(colourOf("select_waiting > text_bluestone"), white) << "too little blue stone for the fighter";
+
+  player.tap("button_slot_1");
+  player.settle();
+  auto* gym = dynamic_cast<GameTrainningMerin*>(lobby(player).FindPopupUI(PopupId::SchoolTraining));
+  ASSERT_NE(gym, nullptr);
+  EXPECT_EQ(gym->selectedCard(), 0u);
+  EXPECT_EQ(gym->highlightedCard(), fighter) << "the fighter is back in the list, marked";
+  EXPECT_EQ(player.text("select_waiting > text_bluestone"), "0");
+  EXPECT_EQ(colourOf("select_waiting > text_bluestone"), white);
+  EXPECT_EQ(colourOf("select_waiting > text_gold"), white);
 }
 
 TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {

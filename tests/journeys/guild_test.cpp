@@ -7,8 +7,10 @@
 #include "guild/main/game_guild_base_popup.h"
 #include "guild/members/game_guild_member_cell.h"
 #include "guild/popup/game_guild_popup.h"
+#include "guild/skills/game_guild_skill_cell.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
+#include "server/school/school.h"
 #include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
@@ -32,15 +34,27 @@ TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
 }
 
 TEST_F(Guild, WideFoundingAndManagementLookFinished) {
+  const auto expectRoomAcrossTheWindow = [this](const char* page) {
+    const auto& backdrop = player.get("node_bg_img").children();
+    ASSERT_FALSE(backdrop.empty()) << page;
+    EXPECT_GE(backdrop.front()->boundingBox().width, frame().width) << page << ": no lobby shows at the sides";
+  };
   openGuild();
+  expectRoomAcrossTheWindow("entry");
   player.screenshot("guild/entry_wide");
   tap("button_guild_found");
   player.screenshot("guild/found_wide");
   closeGuild();
   closeGuild();
   found();
+  expectRoomAcrossTheWindow("main");
   player.screenshot("guild/main_wide");
+  tap("button_give");
+  player.waitFor("button_gem_1");
+  player.screenshot("guild/donate_wide");
+  closeGuild();
   tap("button_guild_management");
+  expectRoomAcrossTheWindow("management");
   player.screenshot("guild/management_wide");
   closeGuild();
   EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "back from the management page leads to the main page";
@@ -53,6 +67,23 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   const CGameUI* rank = player.layer().FindPopupUI(PopupId::GameRank);
   EXPECT_TRUE(rank && rank->isVisible()) << "the ranking opens on its guild tab";
   player.screenshot("guild/ranking_wide");
+}
+
+TEST_F(Guild, TheMainPageLeadsToTheStationsTransportAndMustersAndToTheGuildMap) {
+  found();
+  leaveGuildPopup();
+  player.edit([](server::User& user) { server::setStaffLevel(user, SchoolNpc::Station, 1); });
+  player.relogin();
+  for (const auto& [button, screen] :
+       {std::pair{"button_trans", PopupId::SchoolTransport}, std::pair{"button_gethering", PopupId::SchoolStation}}) {
+    openGuild();
+    ASSERT_TRUE(onPage(GuildPageMakers::Main));
+    tap(button);
+    player.run(1s);
+    const CGameUI* shown = player.layer().FindPopupUI(screen);
+    EXPECT_TRUE(shown && shown->isVisible()) << button;
+    leaveGuildPopup();
+  }
 }
 
 TEST_F(Guild, WithoutEnoughGoldOrANameNothingIsFounded) {
@@ -93,11 +124,17 @@ TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsT
   EXPECT_EQ(mainPage().levelUpState(), GuildLevelUpState::Running);
   EXPECT_FALSE(player.sees("button_give"));
   EXPECT_TRUE(player.sees("num_levelup_time"));
+  for (const char* experience : {"num_guild_exp", "per_guild_exp"})
+    EXPECT_FALSE(player.sees(experience)) << experience << " makes way for the countdown";
   player.screenshot("guild/level_up_running");
 
+  tap("button_guild_skill");
+  ASSERT_EQ(mainPage().sidePage(), GameGuildBasePopup::SidePage::Skills);
   player.run(125s);
   ASSERT_TRUE(player.sees("button_levelup_complete")) << "once the time has run out the master completes it";
   EXPECT_FALSE(player.sees("num_levelup_time"));
+  EXPECT_EQ(mainPage().sidePage(), GameGuildBasePopup::SidePage::None) << "the refill closes the side page";
+  EXPECT_TRUE(player.sees("button_check")) << "and the member list is back in its place";
   tap("button_levelup_complete");
   player.run(1s);
   EXPECT_EQ(guild().nLevel, 2);
@@ -127,6 +164,8 @@ TEST_F(Guild, SavingANewNoticeKeepsTheGuildsJoinLevelAndJoinType) {
   EXPECT_EQ(guild().strNotice, "Practice at four.");
   EXPECT_EQ(guild().nJoinType, 1);
   EXPECT_EQ(guild().nJoinLevel, 10);
+  EXPECT_TRUE(player.seesText("Practice at four.")) << "the main page shows the new notice";
+  player.screenshot("guild/main_notice");
 }
 
 TEST_F(Guild, AMasterAloneBreaksTheGuildUpAndSeesTheEntryPage) {
@@ -184,4 +223,45 @@ TEST_F(Guild, TheMasterRaisesAMemberToSubMasterAndHandsTheRoleOver) {
   ASSERT_TRUE(onPage(GuildPageMakers::Main));
   EXPECT_FALSE(player.sees("button_guild_management"));
   EXPECT_TRUE(player.sees("button_guild_exit"));
+}
+
+TEST_F(Guild, TheMaterialDonationOffersOnlyTheMaterialsThatTheSkillNeeds) {
+  found();
+  tap("button_guild_skill");
+  player.run(0.5s);
+  auto* skill = rowWith(1, &GameGuildSkillCell::skillId);
+  ASSERT_TRUE(skill);
+  tapIn(skill, "button_donation");
+  player.run(0.5s);
+  EXPECT_TRUE(player.sees("bg_material_1"));
+  EXPECT_TRUE(player.sees("bg_material_2"));
+  EXPECT_FALSE(player.sees("bg_material_3")) << "the first level asks for two materials";
+  player.screenshot("guild/material_donation");
+}
+
+TEST_F(Guild, AMemberWhoLeavesFromTheMainPageSeesTheEntryPageOfTheSamePopup) {
+  joinFreeGuild();
+  openGuild();
+  ASSERT_TRUE(onPage(GuildPageMakers::Main));
+  EXPECT_FALSE(player.sees("button_guild_management"));
+  tap("button_guild_exit");
+  player.waitForMessage(MessageId::AskLeaveGuild);
+  player.confirm();
+  player.settle();
+  player.run(0.5s);
+  EXPECT_EQ(guild().nGuildUid, 0u);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_TRUE(onPage(GuildPageMakers::Entry));
+  EXPECT_TRUE(player.sees("button_guild_join"));
+}
+
+TEST_F(Guild, AMessageOverAPageLeavesThePopupOnThatPage) {
+  openGuild();
+  tap("button_guild_found");
+  player.type("text_field_guild_name", kName);
+  tap("button_guild_found");
+  player.waitForMessage(MessageId::AskFoundGuild);
+  player.cancel();
+  player.settle();
+  EXPECT_TRUE(onPage(GuildPageMakers::Found)) << "after the founding's confirmation is cancelled";
 }

@@ -1,14 +1,19 @@
 // The reports of rallies, sieges, scouts and deliveries, opened from the mail box, and the replays of the battles.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/text.h"
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
 #include "support/battle_view.h"
+#include "support/city_map.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -24,7 +29,11 @@ CGameUI& openNewestReport(Player& player, PopupId popup) {
   player.waitFor("button_battle");
   player.tap("button_battle");
   player.settle();
-  player.tap("button_info");
+  // The newest row is the top one, which need not be the first row made.
+  const auto infos = player.findAll("button_info");
+  const auto top = std::ranges::max_element(infos, {}, [](Node* info) { return info->toWorld({}).y; });
+  if (top == infos.end()) throw DriverError("the battle tab has no row with an info button");
+  player.tap(*top);
   player.settle();
   auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
   player.waitUntil([&] {
@@ -118,6 +127,14 @@ TEST_F(MusterReports, ASiegeReportLeavesOutTheFirstSupportersAndTheLoot) {
   EXPECT_THAT(shownTexts(player, "text_player_name_def"), testing::IsEmpty());
   EXPECT_THAT(shownTexts(player, "num_exp_1"), testing::ElementsAre("+120 EXP"));
   EXPECT_THAT(shownTexts(player, "num_gold"), testing::IsEmpty());
+
+  // Deleting closes the report at once; its row leaves with the server's reply.
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  player.tap("button_delete");
+  EXPECT_FALSE(lobby.FindPopupUI(PopupId::PostDetailSchoolBattle)->isVisible());
+  player.settle();
+  player.waitUntil([&] { return !player.sees("button_info"); });
+  EXPECT_TRUE(player.sees("button_battle"));
 }
 
 class MassReplays : public MusterReports, public testing::WithParamInterface<bool> {};
@@ -140,7 +157,7 @@ TEST_P(MassReplays, EachReplayFightsTheSameBattleAndEndsInTheLobby) {
 INSTANTIATE_TEST_SUITE_P(RallyAndSiege, MassReplays, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Siege" : "Rally"; });
 
-TEST(Reports, TheRallyAndScoutingReportsFitAWideScreen) {
+TEST(Reports, TheRallyReportFitsAWideScreen) {
   Player player{Account::afterTutorial(), {1920, 720}};
   fileMassReport(player, {.viewer = player.id()});
   player.relogin();
@@ -148,6 +165,27 @@ TEST(Reports, TheRallyAndScoutingReportsFitAWideScreen) {
   openNewestReport(player, PopupId::PostDetailGathering);
   EXPECT_TRUE(player.seesText("Copper Lane"));
   player.screenshot("mail_report_rally_wide");
+}
+
+TEST(Reports, TheDeliveryAndScoutingReportsFitAWideScreen) {
+  Player player{Account::afterTutorial(), {1920, 720}};
+  fileReconReport(player, 5);
+  player.relogin();
+  player.settle();
+  openNewestReport(player, PopupId::PostDetailRecon);
+  EXPECT_TRUE(player.seesText("Northgate Tech"));
+  player.screenshot("mail_report_scouting_wide");
+  player.tap("button_exit");
+  player.settle();
+  player.back();
+  player.settle();
+
+  fileTransportReport(player);
+  player.relogin();
+  player.settle();
+  openNewestReport(player, PopupId::PostDetailTransport);
+  EXPECT_TRUE(player.seesText("+1,000,000"));
+  player.screenshot("mail_report_delivery_wide");
 }
 
 TEST(Reports, AScoutingReportShowsWhatItsLevelReached) {
@@ -167,6 +205,32 @@ TEST(Reports, AScoutingReportShowsWhatItsLevelReached) {
   for (const char* notice : {"notice_lv3", "notice_lv4", "notice_lv5"}) EXPECT_TRUE(player.sees(notice));
   // Three defenders, one of them of no known kind: no icons and no stars, but its level.
   EXPECT_THAT(shownTexts(player, "number"), testing::ElementsAre("20", "9", "7"));
+}
+
+TEST(Reports, ScoutsSentToARivalFromTheMapReportWhatTheirLevelLetThemSee) {
+  constexpr int kScouting = 4004;
+  Player player{Account::afterTutorial().withCash(eCashType::Gold, 50'000).with([](server::User& user) {
+    server::setResearchLevel(user, kScouting, 1);
+  })};
+  const Vec2 rivalTile = addNeighbour(player, Account::afterTutorial().named("Bea"));
+  openCityMap(player);
+  dynamic_cast<LobbyLayer&>(player.layer()).GetWorldPopupUI(PopupId::WorldRecon, rivalTile, false);
+  player.settle();
+  player.tap("button_recon");
+  player.settle();
+
+  openNewestReport(player, PopupId::PostDetailRecon);
+  player.screenshot("mail_report_scouting_sent");
+  EXPECT_THAT(shownTexts(player, "text_name"), testing::ElementsAre("Bea"));
+  EXPECT_THAT(
+      shownTexts(player, "text_pos"),
+      testing::ElementsAre(fmt::format("(X:{}/Y:{})", static_cast<int>(rivalTile.x), static_cast<int>(rivalTile.y))));
+  // The first level names the school and its power; the defenders and all beyond stay hidden.
+  EXPECT_TRUE(player.sees("node_lv1_on"));
+  for (const char* notice : {"notice_lv2", "notice_lv3", "notice_lv4", "notice_lv5"}) {
+    EXPECT_TRUE(player.sees(notice)) << notice;
+  }
+  EXPECT_FALSE(player.sees("node_lv2_on"));
 }
 
 TEST(Reports, ASchoolScoutingReportShowsTheFortItsHolderAndItsLines) {

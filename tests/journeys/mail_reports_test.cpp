@@ -19,6 +19,7 @@
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "support/battle_view.h"
+#include "support/mail_journey.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -65,45 +66,37 @@ std::vector<std::array<float, 3>> fieldNow() {
 }
 
 /// Bea, whose school stands two tiles from the player's, attacks it with her cards and 30 boxers.
-class MailReports : public testing::Test {
- protected:
-  MailReports() {
-    bea.send(CommandId::WorldStartMove, {{"destx", kHome.x},
-                                         {"desty", kHome.y},
-                                         {"deck", beasCards},
-                                         {"chrs", beasCards},
-                                         {"type", 1},
-                                         {"military", std::vector<std::pair<int, int>>{{kBoxer, 30}}},
-                                         {"mustertime", 1},
-                                         {"attackcount", 1}});
-    player.skip(60s);
-    player.settle();
-  }
+void beaAttacks(Player& player) {
+  player.edit([](server::User& user) {
+    user.profile.level = 20;
+    server::placeSchool(user, kHome);
+    user.store.get<server::Troop>(user.id, kBoxer).held = 100;
+    server::setDefenceSoldiers(user, {{kBoxer, 40}});
+  });
+  player.relogin();
+  std::vector<CardId> cards;
+  const OtherPlayer bea =
+      player.addPlayer(Account::afterTutorial().named("Bea").atLevel(20).with([&](server::User& user) {
+        server::placeSchool(user, kRival);
+        user.store.get<server::Troop>(user.id, kBoxer).held = 100;
+        for (const server::Card* card : user.cards.all(CardKind::Character)) {
+          if (cards.size() < 5) cards.push_back(card->id);
+        }
+      }));
+  bea.send(CommandId::WorldStartMove, {{"destx", kHome.x},
+                                       {"desty", kHome.y},
+                                       {"deck", cards},
+                                       {"chrs", cards},
+                                       {"type", 1},
+                                       {"military", std::vector<std::pair<int, int>>{{kBoxer, 30}}},
+                                       {"mustertime", 1},
+                                       {"attackcount", 1}});
+  player.skip(60s);
+  player.settle();
+}
 
-  static Account defender() {
-    return Account::afterTutorial().atLevel(20).with([](server::User& user) {
-      server::placeSchool(user, kHome);
-      user.store.get<server::Troop>(user.id, kBoxer).held = 100;
-      server::setDefenceSoldiers(user, {{kBoxer, 40}});
-    });
-  }
-
-  OtherPlayer rival() {
-    return player.addPlayer(Account::afterTutorial().named("Bea").atLevel(20).with([this](server::User& user) {
-      server::placeSchool(user, kRival);
-      user.store.get<server::Troop>(user.id, kBoxer).held = 100;
-      for (const server::Card* card : user.cards.all(CardKind::Character)) {
-        if (beasCards.size() < 5) beasCards.push_back(card->id);
-      }
-    }));
-  }
-
-  Player player{defender()};
-  std::vector<CardId> beasCards;
-  OtherPlayer bea = rival();
-};
-
-TEST_F(MailReports, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {
+TEST_F(Mail, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {
+  beaAttacks(player);
   EXPECT_TRUE(hasBadge(player, "button_mailbox"));
   player.tap("button_mailbox");
   player.settle();
@@ -149,7 +142,8 @@ TEST_F(MailReports, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldier
   player.waitUntil([&] { return player.findAll("bg_battle_list").empty() || !player.find("button_info"); });
 }
 
-TEST_F(MailReports, TheReportReplaysTheSameBattleTwiceAndComesBackToTheLobby) {
+TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheLobby) {
+  beaAttacks(player);
   std::vector<std::vector<std::array<float, 3>>> ends;
   for (int run = 0; run < 2; ++run) {
     openBattleTab(player);
@@ -208,45 +202,55 @@ void file(server::User& user, ReportKind kind) {
       const auto gang = row(row(900, 10201, 1, 2, 5, 10, 0, 1, 100), row(901, 10301, 2, 2, 5, 10, 0, 1, 100));
       server::storeReport(user, kind, row(4, 0, 0, "400001"),
                           row(PostDetailType::BackStreetAttack, row(0, 25),
-                              row(attackers, row(row(400001, 40, 41, 3, row()), row(gang)), row())));
+                              row(attackers, row(row(400001, 40, 41, 3, row()), row(gang)),
+                                  row(row(eReward::Gold, row(201, 3000)), row(eReward::RedStone, row(202, 400))))));
       break;
     }
     default:
       server::storeReport(user, kind, row(5, 0, "400001"),
                           row(PostDetailType::BackStreetRecon, row(),
-                              row(row(400001, 3, 60, 61, 5000000000), row(row(10101, 100), row(10201, 200)), row())));
+                              row(row(400001, 3, 60, 61, 5000000000), row(row(10101, 100), row(10201, 200)),
+                                  row(row(eReward::Gold, 201)))));
       break;
   }
 }
 
-class HuntReports : public testing::TestWithParam<Filed> {
- protected:
-  Player player{Account::afterTutorial().with([kind = GetParam().kind](server::User& user) { file(user, kind); })};
+const std::vector<Filed> kFiled{
+    {ReportKind::Raid, PopupId::PostDetailRaid, "num_hp", "25%"},
+    {ReportKind::Monster, PopupId::PostDetailMonster, "text_name", "Hallway Punk"},
+    {ReportKind::CollectResult, PopupId::PostDetailCollect, "num_resource", "+12,345"},
+    {ReportKind::BackStreetBattle, PopupId::PostDetailBackStreetBattle, "text_pos_def", "(X:40/Y:41)"},
+    {ReportKind::BackStreetRecon, PopupId::PostDetailBackStreetRecon, "num_ability_point", "5,000,000,000"},
 };
 
-TEST_P(HuntReports, TheReportOpensFromItsRowWithItsNamesAndNumbers) {
-  const Filed& filed = GetParam();
-  openBattleTab(player);
-  player.tap("button_info");
-  player.settle();
-  player.waitUntil([&] { return shownPopup(player, filed.popup) != nullptr; });
-  player.run(0.5s);
-  EXPECT_EQ(textIn(*shownPopup(player, filed.popup), filed.name), filed.expected);
-  player.screenshot(fmt::format("mail_report_{}", toInt(filed.popup)));
+/// Files each report, opens it from its row, checks its one text, takes its picture and deletes it.
+void openAndDeleteEach(Player& player, std::string_view shot) {
+  for (const Filed& filed : kFiled) {
+    SCOPED_TRACE(toInt(filed.popup));
+    player.edit([&](server::User& user) { file(user, filed.kind); });
+    player.relogin();
+    openBattleTab(player);
+    player.tap("button_info");
+    player.settle();
+    player.waitUntil([&] { return shownPopup(player, filed.popup) != nullptr; });
+    player.run(0.5s);
+    EXPECT_EQ(textIn(*shownPopup(player, filed.popup), filed.name), filed.expected);
+    player.screenshot(fmt::format("{}_{}", shot, toInt(filed.popup)));
 
-  player.tap("button_delete");
-  player.settle();
-  EXPECT_EQ(shownPopup(player, filed.popup), nullptr);
-  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Battle).empty()) << "the row leaves";
+    player.tap("button_delete");
+    player.settle();
+    EXPECT_EQ(shownPopup(player, filed.popup), nullptr);
+    player.waitUntil([] { return GamePostManager::getInstancePtr()->posts(ePostTabType::Battle).empty(); });
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MailReports, HuntReports,
-    testing::Values(
-        Filed{ReportKind::Raid, PopupId::PostDetailRaid, "num_hp", "25%"},
-        Filed{ReportKind::Monster, PopupId::PostDetailMonster, "text_name", "Hallway Punk"},
-        Filed{ReportKind::CollectResult, PopupId::PostDetailCollect, "num_resource", "+12,345"},
-        Filed{ReportKind::BackStreetBattle, PopupId::PostDetailBackStreetBattle, "text_pos_def", "(X:40/Y:41)"},
-        Filed{ReportKind::BackStreetRecon, PopupId::PostDetailBackStreetRecon, "num_ability_point", "5,000,000,000"}));
+TEST_F(Mail, EachHuntFieldAndBackStreetReportOpensFromItsRowWithItsNamesAndNumbers) {
+  openAndDeleteEach(player, "mail_report");
+}
+
+TEST(MailWide, TheHuntFieldAndBackStreetReportsFitAWideScreen) {
+  Player player{Account::afterTutorial(), {1920, 720}};
+  openAndDeleteEach(player, "mail_report_wide");
+}
 
 }  // namespace

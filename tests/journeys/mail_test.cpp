@@ -9,6 +9,7 @@
 #include "server/account/user.h"
 #include "server/frame/wire.h"
 #include "server/mail/mail.h"
+#include "support/mail_journey.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -20,22 +21,6 @@ bool hasBadge(const Player& player, const char* holder) {
   return std::ranges::any_of(player.get(holder).children(),
                              [](Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
 }
-
-class Mail : public testing::Test {
- protected:
-  void write(std::string_view receiver, std::string_view title, std::string_view message) {
-    player.open(PopupId::PostSend);
-    player.type("text_field_recieve_player_id", receiver);
-    player.type("text_field_mail_title", title);
-    player.type("text_field_mail_message", message);
-  }
-
-  [[nodiscard]] const std::vector<PopupId>& history() const {
-    return dynamic_cast<LobbyLayer&>(player.layer()).history();
-  }
-
-  Player player{Account::afterTutorial()};
-};
 
 TEST_F(Mail, ALetterGoesMaskedToTheNameAsTyped) {
   // A name that holds a listed word still receives letters.

@@ -12,6 +12,7 @@
 #include "server/school/school.h"
 #include "server/world/city.h"
 #include "server/world/fort.h"
+#include "support/city_map.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_obj_mgr.h"
@@ -165,14 +166,7 @@ TEST(WorldCommands, ScoutingASchoolCostsWhatThePopupSays) {
   Player player{Account::afterTutorial().withCash(eCashType::Gold, 50'000).with([](server::User& user) {
     server::setResearchLevel(user, kScouting, 1);
   })};
-  const Vec2 home = ownAvata().tile;
-  Vec2 rivalTile;
-  OtherPlayer rival = player.addPlayer(Account::afterTutorial().named("Bea"));
-  rival.edit([&](server::User& user) {
-    const server::Tile near = server::freeTileNear(user.game, {static_cast<int>(home.x), static_cast<int>(home.y)}, 2);
-    server::placeSchool(user, near);
-    rivalTile = {static_cast<float>(near.x), static_cast<float>(near.y)};
-  });
+  const Vec2 rivalTile = addNeighbour(player, Account::afterTutorial().named("Bea"));
   openMap(player);
   ASSERT_NE(NWorldObjMgr::getInstancePtr()->FindWorldObject(rivalTile), nullptr);
 

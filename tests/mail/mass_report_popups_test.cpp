@@ -5,16 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/model/battle_replay.h"
 #include "cards/widgets/square/game_square_char_card.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/text.h"
+#include "events/event_handler.h"
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/reports/muster/game_post_detail_muster_popup.h"
 #include "mail/reports/muster/game_post_detail_school_battle_popup.h"
+#include "mail/reports/recon/game_post_detail_recon_card.h"
 #include "mail/reports/recon/game_post_detail_recon_popup.h"
 #include "mail/reports/recon/game_post_detail_school_recon_popup.h"
 #include "mail/reports/transport/game_post_detail_transport_popup.h"
 #include "net/connection/net_user_info.h"
 #include "support/json.h"
+#include "support/lobby_driver.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -49,6 +55,18 @@ std::vector<std::string> shown(const Node& root, std::string_view name) {
   };
   walk(root);
   return texts;
+}
+
+/// The shown defenders of a scouting report.
+std::vector<const Node*> shownCards(const Node& root) {
+  std::vector<const Node*> cards;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const GamePostDetailReconCard*>(&node)) cards.push_back(&node);
+    for (const Node* child : node.children()) walk(*child);
+  };
+  walk(root);
+  return cards;
 }
 
 /// For each shown panel of that name, in order, how many of its cards are shown.
@@ -191,6 +209,39 @@ TEST_F(MassReportPopups, ADefenderOfNoKnownKindKeepsNothingOfTheCardBefore) {
   EXPECT_EQ(text(popup, "num_ability_point"), "3,000,000,000");
   EXPECT_EQ(text(popup, "num_set_soldier"), "26");
   for (const char* kind : {"num_rock_1", "num_scissors_1", "num_paper_1"}) EXPECT_EQ(text(popup, kind), "0") << kind;
+
+  // A report of another kind: none of the defenders, their stars or their levels stay.
+  current(R"([8, [0], [["Ann", 10101, "Alpha", 1, 2, 5], [[10101, 9, 30, 4]], [], [], [], [1, 2, 3]]])");
+  reopen(popup);
+  ASSERT_TRUE(first.find<Node>("star_1")->isVisible());
+  current("[3, [1, 2, 3, 4], []]");
+  reopen(popup);
+  EXPECT_THAT(shownCards(popup), testing::IsEmpty());
+  EXPECT_THAT(shown(popup, "number"), testing::IsEmpty());
+}
+
+TEST_F(MassReportPopups, ShowingAReportTakesOutOnlyThePicturesThatAReportPutIn) {
+  const auto section = engine::make<Node>();
+  section->setName("node_lv1_on");
+  const auto layoutIcon = engine::Sprite::create("ui_icon_roc.png");
+  section->addChild(layoutIcon);
+  Node* holders[2]{};
+  for (Node*& holder : holders) {
+    const auto made = engine::make<Node>();
+    made->setName("node_char");
+    section->addChild(made);
+    holder = made.get();
+  }
+  GamePostDetailPopup::showFace(holders[0], 10101);
+  GamePostDetailPopup::showPicture("ui_icon_sci.png", holders[1]);
+  ASSERT_EQ(holders[0]->children().size(), 1U);
+  ASSERT_EQ(holders[1]->children().size(), 1U);
+
+  GamePostDetailPopup::emptyReport(*section);
+  EXPECT_TRUE(holders[0]->children().empty());
+  EXPECT_TRUE(holders[1]->children().empty());
+  ASSERT_EQ(section->children().size(), 3U);
+  EXPECT_EQ(section->children().front().get(), layoutIcon.get());
 }
 
 TEST_F(MassReportPopups, ASchoolWithoutAFortRowShowsOnlyWhatTheReportSays) {
@@ -232,6 +283,33 @@ TEST_F(MassReportPopups, ADeliveryWithAnUnknownFaceShowsNoneOfTheOneBefore) {
   EXPECT_TRUE(popup.find<Node>("node_char_1")->children().empty());
   EXPECT_TRUE(popup.find<Node>("node_char_2")->children().empty());
   EXPECT_EQ(text(popup, "num_yellowstone"), "+4");
+}
+
+TEST(MassReportReplays, TheRallyAndTheSiegeReplayOnTheirOwnStages) {
+  userInfo().userId = 7;
+  LobbyDriver driver;
+  int replays = 0;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::GoToBattleReplay, eventHandler([&] { ++replays; }));
+  struct Case {
+    int type;
+    PopupId popup;
+    const char* stage;
+  };
+  for (const Case& each : {Case{2, PopupId::PostDetailGathering, "stagedata/AddMode/30VS30.json"},
+                           Case{11, PopupId::PostDetailSchoolBattle, "stagedata/AddMode/30VS30_Occupy.json"}}) {
+    current(massReport(each.type, 7, 2, "", ""));
+    const PostId shown = GamePostManager::getInstancePtr()->m_nCurrentPost;
+    auto& popup = driver.open<CGameUI>(each.popup);
+    popup.setVisible(false);
+    popup.setVisible(true);
+    driver.step();
+    BattleReplay::getInstancePtr()->isFiveOnFive = true;
+    driver.tap("button_replay");
+    EXPECT_EQ(BattleReplay::getInstancePtr()->replayScript().stage, each.stage);
+    EXPECT_EQ(BattleReplay::getInstancePtr()->replayScript().formation, "DefaultFormation");
+    EXPECT_EQ(GamePostManager::getInstancePtr()->m_nCurrentPost, shown);
+  }
+  EXPECT_EQ(replays, 2);
 }
 
 }  // namespace

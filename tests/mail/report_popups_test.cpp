@@ -8,6 +8,7 @@
 
 #include "battle/flow/model/battle_replay.h"
 #include "data/normal_data_mgr.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
@@ -25,6 +26,7 @@
 #include "net/connection/net_user_info.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
+#include "support/text_size.h"
 
 namespace {
 
@@ -278,6 +280,8 @@ TEST_F(ReportPopups, TheBossReportShowsTheBossItsHealthAndTheRaidersExperience) 
   EXPECT_EQ(text("num_exp_2"), "+12");
   EXPECT_EQ(text("num_exp_4"), "") << "a fourth row without its card";
   EXPECT_EQ(driver.get("node_boss").children().size(), 1u) << "the figure";
+  driver.step();
+  EXPECT_GE(smallestTextSize(driver.get("ListView_1")), 15.9) << "the rewards' amounts are readable";
   driver.tap("button_replay");
   EXPECT_EQ(replays, 0) << "the boss report's replay does nothing";
   driver.step(3);
@@ -514,6 +518,31 @@ TEST_F(ReportPopups, EachPopupShowsNothingOfTheReportBeforeWhenItsOwnIsMissing) 
   }
 }
 
+TEST_F(ReportPopups, EmptyingTakesTheReportsPicturesAndLeavesThoseOfTheLayout) {
+  const auto transport = [] {
+    fileReport(ReportKind::Transport, 0,
+               R"([3, [1, 2, 3, 4], [["Ann", "", 1, 10101, 1, 1], ["Bob", "", 1, 10101, 2, 2]]])");
+  };
+  fileReport(ReportKind::CollectResult, 0, collect(2, 12345, 5));
+  reopen<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
+  engine::Node& icon = driver.get("node_icon");
+  ASSERT_EQ(icon.children().size(), 1U);
+  // An unnamed picture that a layout draws in the holder.
+  const auto drawn = engine::Sprite::create("ui_icon_gold.png");
+  icon.addChild(drawn);
+  transport();
+  reopen<GamePostDetailCollectingPopup>(PopupId::PostDetailCollect);
+  ASSERT_EQ(icon.children().size(), 1U);
+  EXPECT_EQ(icon.children().front().get(), drawn.get());
+
+  fileReport(ReportKind::SingleBattle, 0, duel());
+  reopen<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  ASSERT_FALSE(driver.get("node > node_char_def").children().empty());
+  transport();
+  reopen<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  EXPECT_TRUE(driver.get("node > node_char_def").children().empty()) << "the face of the report before";
+}
+
 TEST_F(ReportPopups, AFaceOrGradeWithoutItsRowLeavesItsPartEmpty) {
   std::string report = duel(5000, 7);  // two cards more than the rows
   report.replace(report.find("10101, 5000"), 11, "999999, 5000");
@@ -549,6 +578,31 @@ TEST(ReportPopupsWide, TheReportsFitAWideWindow) {
   driver.tap("button_soldier_info");
   driver.step(3);
   driver.screenshot("report_battle_wide");
+}
+
+TEST(ReportPopupsWide, TheHuntFieldAndBackStreetReportsFitAWideWindow) {
+  LobbyDriver driver{{2400, 1080}};
+  struct Case {
+    PopupId popup;
+    ReportKind kind;
+    std::string detail;
+  };
+  const std::vector<Case> cases{
+      {PopupId::PostDetailRaid, ReportKind::Raid, raid(200002, 2550, 4)},
+      {PopupId::PostDetailCollect, ReportKind::CollectResult, collect(2, 12345, 5)},
+      {PopupId::PostDetailBackStreetBattle, ReportKind::BackStreetBattle,
+       backStreetBattle(12, "[[2, [201, 3000]], [4, [202, 400]]]")},
+      {PopupId::PostDetailBackStreetRecon, ReportKind::BackStreetRecon,
+       backStreetRecon(3, "[[10101, 100]]", "[[2, 201]]")},
+  };
+  for (const Case& each : cases) {
+    fileReport(each.kind, 0, each.detail);
+    auto& popup = driver.open<CGameUI>(each.popup);
+    driver.step(3);
+    EXPECT_TRUE(driver.sees("button_delete")) << toInt(each.popup);
+    driver.screenshot(fmt::format("report_{}_wide", toInt(each.popup)));
+    popup.setVisible(false);
+  }
 }
 
 }  // namespace

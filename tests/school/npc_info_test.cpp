@@ -4,7 +4,9 @@
 #include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
+#include "player/item_manager.h"
 #include "player/school/lobby_npc_manager.h"
+#include "registry/cash_type.h"
 #include "school/facilities/npc_info/game_school_npc_info.h"
 #include "school/facilities/npc_info/npc_ability_line.h"
 #include "school/services/model/part_time_slots.h"
@@ -81,6 +83,26 @@ TEST_F(NpcInfo, AnotherMemberLeavesNothingOfTheOneBefore) {
 
   screen.SetNpcType(SchoolNpc::Station);
   EXPECT_TRUE(shows("icon_2") && shows("icon_3"));
+}
+
+TEST_F(NpcInfo, AtTheTopLevelNoPriceStaysMarkedAsTooDear) {
+  for (const eCashType type : {eCashType::Gold, eCashType::RedStone, eCashType::Gem}) {
+    ItemManager::getInstancePtr()->SetCash(type, 0);
+  }
+  engine::Node* condition = screen.get("node_npc_condition");
+  const auto colourOf = [&](std::string_view name, engine::Node* parent) {
+    return screen.get<engine::Text>(name, parent)->style().color;
+  };
+  const engine::Color white{255, 255, 255};
+  screen.SetNpcType(SchoolNpc::Station);
+  ASSERT_NE(colourOf("text_gold", condition), white);
+
+  setLevel(SchoolNpc::Warehouse, NpcAbilityLine::kMaxLevel);
+  screen.SetNpcType(SchoolNpc::Warehouse);
+  driver.screenshot("facilities_info_top_level");
+  EXPECT_EQ(colourOf("text_gold", condition), white);
+  EXPECT_EQ(colourOf("text_redstone", condition), white);
+  EXPECT_EQ(colourOf("num", screen.get("button_complete", condition)), white);
 }
 
 TEST_F(NpcInfo, ARedrawKeepsTheFigureAndItsLevelUp) {

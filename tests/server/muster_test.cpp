@@ -37,12 +37,7 @@ TEST_F(WorldMarches, ARallyMeetsTheDefendersReinforcements) {
   for (const Client& client : {ann, cat, dan}) expectAllHome(client);
 
   // The report names each supporter, and the owner of each group of soldiers, by user id.
-  const Answer posts = realm.send(ann, CommandId::MsgList);
-  Answer detail;
-  for (const Reply post : posts[4]) {
-    const Answer shown = realm.send(ann, CommandId::MsgDetail, {{"index", post[0].as<int>()}});
-    if (shown[2][0].as<PostDetailType>() == PostDetailType::Gathering) detail = shown;
-  }
+  const Answer detail = report(ann, PostDetailType::Gathering);
   ASSERT_FALSE(detail.json.isNull());
   const Reply sides = detail[2][2];
   ASSERT_EQ(sides[0][1].size(), 1);
@@ -75,6 +70,16 @@ TEST_F(WorldMarches, ABackStreetMusterIsCalledOffAndThenWon) {
   realm.advance(10min);
   EXPECT_EQ(gold(bob), before + 3000);
   for (const Client& client : {ann, bob}) expectAllHome(client);
+
+  // The report pictures the loot by the consumables that give it: the piggy bank and the three sacks.
+  const Answer won = report(ann, PostDetailType::BackStreetAttack);
+  ASSERT_FALSE(won.json.isNull());
+  std::vector<std::array<int, 3>> loot;
+  for (const Reply reward : won[2][2][2]) {
+    loot.push_back({reward[0].as<int>(), reward[1][0].as<int>(), reward[1][1].as<int>()});
+  }
+  EXPECT_THAT(loot, testing::ElementsAre(std::array{2, 201, 3000}, std::array{4, 202, 400}, std::array{5, 203, 400},
+                                         std::array{6, 204, 400}));
 }
 
 TEST_F(WorldMarches, AFortIsTakenReinforcedLostAndLeft) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "registry/post_kind.h"
 #include "server/cards/decks.h"
 #include "server/guild/guild.h"
 #include "server/items/items.h"
@@ -105,6 +106,17 @@ class WorldMarches : public testing::Test {
       inbox[{client.id, Reply{message}[1][0].as<PushType>()}] = message[1];
     }
     return {std::exchange(inbox[{client.id, type}], {})};
+  }
+
+  /// The detail of the client's latest report of that type; null when there is none.
+  Answer report(const Client& client, PostDetailType type) {
+    Answer found;
+    const Answer posts = realm.send(client, CommandId::MsgList);
+    for (const Reply post : posts[4]) {
+      const Answer shown = realm.send(client, CommandId::MsgDetail, {{"index", post[0].as<int>()}});
+      if (shown[2][0].as<PostDetailType>() == type && found.json.isNull()) found = shown;
+    }
+    return found;
   }
 
   eWorld_Move ownKind(const Client& client) {

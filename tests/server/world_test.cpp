@@ -352,6 +352,12 @@ TEST_F(WorldMarches, ScoutsCostGoldAndReportByTheirLevel) {
   EXPECT_EQ(textOf(pushed(ann, PushType::UserRecon)[1]), R"(["Bob"])");
   put(SiteKind::BackStreet, 400001);
   EXPECT_EQ(march(ann, CommandId::WorldReconBackstreet, kSiteTile).code(), ResultCode::Ok);
+  // A scouted reward's one value names the consumable that the report pictures.
+  const Answer seen = report(ann, PostDetailType::BackStreetRecon);
+  ASSERT_FALSE(seen.json.isNull());
+  std::vector<int> loot;
+  for (const Reply reward : seen[2][2][2]) loot.push_back(reward[1].as<int>());
+  EXPECT_THAT(loot, testing::ElementsAre(201, 202, 203, 204));
   EXPECT_EQ(march(ann, CommandId::WorldReconSchool, kFortTile)[2][0].as<int64_t>(), before - 1200 - 1010);
   EXPECT_EQ(textOf(pushed(ann, PushType::SchoolRecon)[1]), R"(["101"])");
 }

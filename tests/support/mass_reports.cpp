@@ -94,7 +94,7 @@ void fileReconReport(Player& player, int level) {
 }
 
 void fileSchoolReconReport(Player& player) {
-  file(player, ReportKind::SchoolRecon, R"([0, 0, "101"])",
+  file(player, ReportKind::SchoolRecon, R"([0, 0, 101])",
        R"([12, [0], [[101, 128, 256, "Night Study Club", "Copper Lane"],
                      [[10101, 1000], [10201, 2000], [10301, 3000], [10401, 4000], [10501, 5000], [10601, 6000],
                       [10701, 7000]],

@@ -41,8 +41,13 @@ Character* GameArenaVersus::fighter(bool mine) const {
 }
 
 bool GameArenaVersus::init() {
-  setScale(CGameShare::getInstancePtr()->GetLayerBackScale());
-  if (engine::Node* root = addCSS("ui/Arena/Arena_versus.csb")) root->setZOrder(kLayoutZ);
+  const CGameShare& share = *CGameShare::getInstancePtr();
+  setScale(share.GetLayerBackScale());
+  if (engine::Node* root = addCSS("ui/Arena/Arena_versus.csb")) {
+    root->setZOrder(kLayoutZ);
+    // The backdrop fills the window; the names and fighters keep to it like every other screen.
+    root->setScale(share.GetLayerUIScale() / share.GetLayerBackScale());
+  }
   effectHolder_ = get("node_versus_effect");
   const std::array<const char*, 2> prefixes = {"my", "enemy"};
   for (size_t side = 0; side < sides_.size(); ++side) {

@@ -71,6 +71,12 @@ void GameArenaDeckInfo::setUI() {
   setZodiacIcon();
 }
 
+void GameArenaDeckInfo::refreshInfo() {
+  showSlots();
+  setRatingUI();
+  setZodiacIcon();
+}
+
 void GameArenaDeckInfo::setRatingUI() {
   setNodeVisible("node_lock_1", true);
   setNodeVisible("node_lock_2", true);

@@ -27,6 +27,9 @@ class GameArenaDeckInfo : public CGameUI {
 
   /// Shows the saved deck, with all fifteen slots emptied first, then the locks and the week.
   void setUI();
+  /// Redraws what new arena information changes: the star signs of the week and of the cards, the locks and the week's
+  /// time. The slots stay as the player left them, saved or not.
+  void refreshInfo();
   void setRatingUI();
   void setZodiacIcon();
 

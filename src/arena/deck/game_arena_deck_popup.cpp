@@ -61,15 +61,13 @@ void GameArenaDeckPopup::setVisible(bool visible) {
   setBattlePoint();
 }
 
-// The week's star signs and timer came anew
+// The week's star signs and timer came anew. They leave the team as it is: loading the saved team here would throw
+// away the moves that the player has not saved yet.
 
 void GameArenaDeckPopup::eventInfoUpdate() {
   if (!deck_ || !list_) return;
   if (list_->isVisible()) list_->refreshTableView();
-  if (deck_->isVisible()) {
-    deck_->setUI();
-    setBattlePoint();
-  }
+  if (deck_->isVisible()) deck_->refreshInfo();
   BaseLayer* layer = ownerLayer();
   auto* ranking = layer ? dynamic_cast<GameArenaRankUI*>(layer->FindPopupUI(PopupId::ArenaRank)) : nullptr;
   if (ranking && ranking->isVisible()) ranking->setRewardUI();

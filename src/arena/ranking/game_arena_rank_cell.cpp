@@ -48,7 +48,6 @@ void GameArenaRankCell::setTireIcon(int points, int position) {
 void GameArenaRankCell::setRankIcon(int position) {
   const bool medal = position >= 1 && position <= kMedalPlaces;
   setAddNodeSpriteFrame(medal ? fmt::format("ui_arena_icon_rank_{}.png", position) : "", get("node_rank_img"));
-  setNodeVisible("num_rank", !medal);
 }
 
 void GameArenaRankCell::onDetailInfo() {

@@ -1,6 +1,8 @@
 #include "guild/main/game_guild_base_popup.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <functional>
 
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
@@ -172,6 +174,8 @@ void GameGuildBasePopup::SetGuildExpGuage() {
     text->stopAllActions();
     text->setOpacity(255);
   }
+  // The blink shows its text, which must stay hidden while the level-up's countdown stands in its place.
+  if (state_ == GuildLevelUpState::Running) return;
   setBlinkAction(exp_, true);
   setBlinkAction(expPercent_, false);
 }
@@ -183,14 +187,17 @@ void GameGuildBasePopup::SetLevelUpTime() {
     showNode(levelUpTime_, false);
     return;
   }
-  // Once the time has run out, those who may complete the level-up see its button in place of the countdown.
-  const int left = job->secondsLeft();
-  const bool finished = left <= 0;
-  showNode(levelUpComplete_, finished && canRaiseGuildLevel(me_));
-  showNode(levelUpBar_, !finished);
-  showNode(levelUpTime_, !finished);
-  if (finished) return;
-  RemainTimeAction(levelUpTime_, left, true, [this] { SetGuildInfo(); });
+  // Once the time has run out, those who may complete the level-up see its button in place of the countdown; the
+  // others see the countdown run out, and no refill follows.
+  const int left = std::max(job->secondsLeft(), 0);
+  const bool finished = left == 0;
+  const bool completes = finished && canRaiseGuildLevel(me_);
+  showNode(levelUpComplete_, completes);
+  showNode(levelUpBar_, !completes);
+  showNode(levelUpTime_, !completes);
+  if (completes) return;
+  RemainTimeAction(
+      levelUpTime_, left, true, finished ? std::function<void()>{} : [this] { SetGuildInfo(); });
   RemainTimeProgress(levelUpBar_, left, job->period);
 }
 
@@ -211,6 +218,8 @@ void GameGuildBasePopup::SetGuildNotice() {
 void GameGuildBasePopup::SetListMode() {
   if (sidePage_ != SidePage::None) {
     if (BaseLayer* layer = ownerLayer()) layer->BackClinkUI();
+    // Closing the side page shows the guild popup again, which has refilled this page with the member list.
+    if (sidePage_ == SidePage::None) return;
     showNode(memberPage_, false);
     return;
   }

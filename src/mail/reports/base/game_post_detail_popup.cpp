@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <typeinfo>
 
 #include "battle/actors/model/character_table.h"
 #include "battle/flow/model/battle_replay.h"
@@ -42,11 +41,10 @@ void emptyTree(engine::Node& node) {
   }
   if (auto* text = dynamic_cast<engine::Text*>(&node); text && isFilledText(node.name())) text->setText("");
   if (auto* bar = dynamic_cast<engine::LoadingBar*>(&node)) bar->setPercent(0);
-  const bool holder = node.name().starts_with("node_") && typeid(node) == typeid(engine::Node);
   const auto children = node.children();
   for (const auto& child : children) {
-    // The pictures that the code puts in a holder have no name; those of the layout keep theirs.
-    if (holder && child->name().empty() && typeid(*child) == typeid(engine::Sprite)) {
+    // Only the pictures that a report put there go; those of the layout stay.
+    if (child->tag() == GamePostDetailPopup::kReportPicture) {
       child->removeFromParent();
     } else {
       emptyTree(*child);
@@ -191,8 +189,14 @@ void GamePostDetailPopup::showFace(engine::Node* holder, DataId character) {
   if (!holder) return;
   holder->removeAllChildren();
   if (const auto* row = CharacterTable::getInstancePtr()->GetData(static_cast<uint32_t>(character))) {
-    setAddNodeSpriteFrame(row->icon + ".png", holder);
+    showPicture(row->icon + ".png", holder);
   }
+}
+
+engine::Sprite* GamePostDetailPopup::showPicture(std::string_view picture, engine::Node* holder) {
+  engine::Sprite* sprite = setAddNodeSpriteFrame(picture, holder);
+  if (sprite) sprite->setTag(kReportPicture);
+  return sprite;
 }
 
 PartsSkeletonAnimation* GamePostDetailPopup::showFigure(engine::Node* holder, std::string_view skeleton,

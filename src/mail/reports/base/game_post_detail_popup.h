@@ -15,6 +15,7 @@
 
 namespace engine {
 class LoadingBar;
+class Sprite;
 class Text;
 class Widget;
 }  // namespace engine
@@ -32,8 +33,8 @@ struct sPostCard;
 /// - When shown, it first empties everything (`showEmpty`) and then fills from the current detail, but only when that
 ///   detail is of the popup's class. A missing or mismatched detail leaves it empty, and its replay does nothing.
 /// - A reused popup shows nothing of the report before: every card is reset, every bar is at 0 and every text
-///   named "text_*", "num_*" or "title*" is emptied, the holders "node_*" lose the pictures that the code gave them
-///   (plain sprites without a name), and no figure is left, also where a table row or a skeleton is missing.
+///   named "text_*", "num_*" or "title*" is emptied, the pictures that a report put in (`showPicture`, `showFace`)
+///   and every figure are removed, also where a table row or a skeleton is missing. The layout's pictures stay.
 class GamePostDetailPopup : public GamePopup {
  public:
   /// One side's widgets in a battle of five against five.
@@ -95,6 +96,11 @@ class GamePostDetailPopup : public GamePopup {
   /// The percent of its grade's total experience; 0 without a grade row or with a total of 0.
   [[nodiscard]] static float expPercent(const sPostCard& entry);
 
+  /// The tag of the pictures that a report puts into a holder, which showing the next report removes.
+  static constexpr int kReportPicture = 0x5e9047;
+
+  /// Empties the holder and shows the picture, tagged as the report's.
+  static engine::Sprite* showPicture(std::string_view picture, engine::Node* holder);
   /// Empties the holder and shows the character's face; a character without a row leaves it empty.
   static void showFace(engine::Node* holder, DataId character);
   /// Empties the holder and shows that animation of a cached skeleton, looped, at its origin. Without the skeleton

@@ -73,6 +73,6 @@ void GamePostDetailCollectingPopup::setDeckList(const PostDetailCollect& report)
 }
 
 void GamePostDetailCollectingPopup::setRewardInfo(const sPostDetailCollectResult& result) {
-  setAddNodeSpriteFrame(resourceIcon(result.resourceKind), get("node_icon"));
+  showPicture(resourceIcon(result.resourceKind), get("node_icon"));
   setText("num_resource", plusAmount(result.amount));
 }

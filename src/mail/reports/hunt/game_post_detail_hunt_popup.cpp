@@ -38,7 +38,7 @@ void GamePostDetailHuntPopup::Start() {
   deckRows_ = makeDeckRows(*this, kDeckRows);
   rewardTable_ = GameTableViewUI::createIn(*this, "ListView_1");
   rewardTable_->setCells<GameRewardItem>(kRewardSize, [this](GameRewardItem& cell, int index) {
-    cell.setScale(0.85F);
+    cell.setScale(1);
     cell.setPosition({kRewardSize.width / 2, kRewardSize.height / 2});
     if (index >= 0 && index < std::ssize(rewards_)) cell.setPostReward(rewards_[static_cast<size_t>(index)]);
   });

@@ -22,7 +22,8 @@ class GamePostDetailHuntPopup : public GamePostDetailPopup {
   };
 
   static constexpr int kDeckRows = 4;
-  static constexpr engine::Size kRewardSize{80, 80};
+  /// A reward cell at its full size, so that its amount stays readable.
+  static constexpr engine::Size kRewardSize{96, 88};
 
   explicit GamePostDetailHuntPopup(const Look& look) : look_(look) {}
 

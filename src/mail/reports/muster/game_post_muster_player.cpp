@@ -78,6 +78,6 @@ void GamePostMusterPlayer::setDeckSetting(std::span<const DataId> characters, st
     engine::Node* holder = get(fmt::format("{}{}", prefix, face + 1));
     if (!holder) continue;
     holder->removeAllChildren();
-    if (face < std::ssize(characters)) setRepresent(holder, characters[face], false);
+    if (face < std::ssize(characters)) GamePostDetailPopup::showFace(holder, characters[face]);
   }
 }

@@ -19,7 +19,7 @@ template <size_t N>
 void showIcon(engine::Node* holder, const std::array<const char*, N>& icons, int index) {
   if (!holder) return;
   holder->removeAllChildren();
-  if (index >= 0 && index < static_cast<int>(N)) CGameUI::setAddNodeSpriteFrame(icons[index], holder);
+  if (index >= 0 && index < static_cast<int>(N)) GamePostDetailPopup::showPicture(icons[index], holder);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void GamePostDetailReconCard::SetRareGrade(int rarity) {
 void GamePostDetailReconCard::SetReinforce(int enchantLevel) {
   if (!enchantIcon_) return;
   enchantIcon_->removeAllChildren();
-  setAddNodeSpriteFrame(fmt::format("ui_icon_enchant_lv{}.png", enchantLevel), enchantIcon_);
+  GamePostDetailPopup::showPicture(fmt::format("ui_icon_enchant_lv{}.png", enchantLevel), enchantIcon_);
 }
 
 void GamePostDetailReconCard::SetLevel(int level) {

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "mail/reports/base/game_post_detail_popup.h"
-
-namespace engine {
-class ListView;
-}  // namespace engine
-
-class GamePostDetailReconData;
+#include "mail/model/recon_detail.h"
+#include "mail/reports/recon/game_post_detail_recon_data.h"
+#include "mail/reports/recon/recon_report_popup.h"
 
 /// The report of scouts sent to a player.
-class GamePostDetailReconPopup : public GamePostDetailPopup {
+class GamePostDetailReconPopup : public recon::ReportPopup<GamePostDetailReconData, PostDetailRecon> {
  public:
-  bool init() override;
-  void Start() override;
-
-  /// Refills the content from the current report.
-  void setData() { fill(); }
+  GamePostDetailReconPopup() : ReportPopup({560, 650}) {}
 
  protected:
-  void fill() override;
-
- private:
-  engine::ListView* list_ = nullptr;
-  GamePostDetailReconData* content_ = nullptr;
+  /// Also hides the defenders, whose stars and levels are not texts.
+  void showEmpty() override;
 };

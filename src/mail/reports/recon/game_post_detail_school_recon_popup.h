@@ -1,26 +1,11 @@
 #pragma once
 
-#include "mail/reports/base/game_post_detail_popup.h"
-
-namespace engine {
-class ListView;
-}  // namespace engine
-
-class GamePostSchoolReconData;
+#include "mail/model/recon_detail.h"
+#include "mail/reports/recon/game_post_school_recon_data.h"
+#include "mail/reports/recon/recon_report_popup.h"
 
 /// The report of scouts sent to a school.
-class GamePostDetailSchoolReconPopup : public GamePostDetailPopup {
+class GamePostDetailSchoolReconPopup : public recon::ReportPopup<GamePostSchoolReconData, PostSchoolDetailRecon> {
  public:
-  bool init() override;
-  void Start() override;
-
-  /// Refills the content from the current report.
-  void setData() { fill(); }
-
- protected:
-  void fill() override;
-
- private:
-  engine::ListView* list_ = nullptr;
-  GamePostSchoolReconData* content_ = nullptr;
+  GamePostDetailSchoolReconPopup() : ReportPopup({560, 450}) {}
 };

@@ -207,11 +207,13 @@ void GameSchoolNpcInfo::drawUIBottomCondition(const NpcUpEvent* job) {
       setConditionInfo();
     } else {
       // At the top every line is written, so that nothing of another member's step stays.
-      setText("text_npc", "NONE", condition_);
+      // Nothing is owed at the top, so no price keeps the red of another member's step either.
+      for (engine::Text* text :
+           {setText("text_npc", "NONE", condition_), setTextMoney("text_gold", 0, condition_),
+            setTextMoney("text_redstone", 0, condition_), setText("num", 0, get("button_complete", condition_))}) {
+        if (text) text->setTextColor(kWhite);
+      }
       setText("num", durationText(0), get("button_levelup", condition_));
-      setTextMoney("text_gold", 0, condition_);
-      setTextMoney("text_redstone", 0, condition_);
-      setText("num", 0, get("button_complete", condition_));
       conditionNpc_ = SchoolNpc{-1};
     }
     return;

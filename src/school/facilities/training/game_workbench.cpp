@@ -256,10 +256,12 @@ void GameWorkbench::SettingEmpty() {
   setModelState(0);
   showWaitingPanels();
   gold_ = stone_ = gems_ = 0;
-  setText("num", 0, get("button_complete", waiting_));
   setTextDay("num", 0, get(kind_.startButton, waiting_));
-  setText("text_gold", 0, waiting_);
-  setText("text_bluestone", 0, waiting_);
+  // Nothing is owed for an empty slot, so no price keeps the red of the card shown before.
+  for (engine::Text* text : {setText("num", 0, get("button_complete", waiting_)), setText("text_gold", 0, waiting_),
+                             setText("text_bluestone", 0, waiting_)}) {
+    if (text) text->setTextColor(kWhite);
+  }
   setGrade(0);
   setText(kind_.nameText, localText(kind_.readyText), this);
 }
