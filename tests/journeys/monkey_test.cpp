@@ -107,7 +107,7 @@ TEST(Monkey, FromTheMailBoxWithAReport) {
                                        {"attackcount", 1}});
   player.skip(60s);
   player.settle();
-  Monkey{player, Monkey::fromEnvironment({.seed = 19, .actions = kShortRun, .start = MailBox})}.play();
+  Monkey{player, Monkey::fromEnvironment({.seed = 19, .actions = kShortRun, .start = Reports})}.play();
 }
 
 TEST(Monkey, FromTheArena) {

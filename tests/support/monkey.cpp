@@ -125,14 +125,6 @@ size_t whereNow(Player& player) {
   return lobby && dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) ? 1 : 0;
 }
 
-std::string kindOf(const Node& node) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
-  std::string kind = status == 0 && name ? name : typeid(node).name();
-  std::free(name);
-  return kind;
-}
-
 /// Whether something shows in that tier of the running scene's layer.
 bool shows(LayerTier tier) {
   Scene* scene = Director::instance().runningScene();
@@ -156,6 +148,33 @@ bool isFrontBox(const BaseLayer& layer, const Node& box) {
     return node->isVisible() && dynamic_cast<const GameMsgPopup*>(node.get());
   });
   return front != all.rend() && front->get() == &box;
+}
+
+std::string kindOf(const Node& node) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+  std::string kind = status == 0 && name ? name : typeid(node).name();
+  std::free(name);
+  return kind;
+}
+
+/// The popup or box in front, if one shows.
+Node* frontPopup() {
+  Scene* scene = Director::instance().runningScene();
+  BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
+  if (!layer) return nullptr;
+  for (const LayerTier tier : {LayerTier::MsgPopup, LayerTier::Popup}) {
+    Node* nodes = layer->tier(tier);
+    if (!nodes) continue;
+    nodes->sortChildren();
+    const auto& all = nodes->children();
+    // The HUD's top strip stands among the popups.
+    const auto front = std::find_if(all.rbegin(), all.rend(), [](const Ref<Node>& node) {
+      return node->isVisible() && !node->name().starts_with("ui/Public/HUD/");
+    });
+    if (front != all.rend()) return front->get();
+  }
+  return nullptr;
 }
 
 bool isLocked() {
@@ -243,6 +262,7 @@ const char* Monkey::placeName() const {
   if (plan_.start == Place::Board) return "work-status board";
   if (plan_.start == Place::Ring) return "staff's ring";
   if (plan_.start == Place::ArenaBattle) return "arena's fight";
+  if (plan_.start == Place::Reports) return "mail box's reports";
   for (const HudStart& start : kHudStarts) {
     if (start.place == plan_.start) return start.name;
   }
@@ -283,6 +303,13 @@ void Monkey::goToStart() {
       player_.run(1s);
       break;
     case Place::Ring: openFacilityFromRing(); break;
+    case Place::Reports:
+      player_.tap("button_mailbox");
+      player_.waitFor("button_battle");
+      player_.run(0.5s);
+      player_.tap("button_battle");
+      player_.run(0.5s);
+      break;
     case Place::ArenaBattle:
       player_.tap("button_arena");
       player_.waitFor("button_battle_start");
@@ -397,7 +424,12 @@ void Monkey::act() {
 
 void Monkey::tapSomeButton() {
   std::vector<Widget*> touchable;
-  if (Scene* scene = Director::instance().runningScene()) collectTouchable(*scene, touchable);
+  // Mostly a button of the popup in front, as a player would, so that runs go deep into popups and their sub-popups.
+  Node* front = frontPopup();
+  if (front && below(4) != 0) collectTouchable(*front, touchable);
+  if (touchable.empty()) {
+    if (Scene* scene = Director::instance().runningScene()) collectTouchable(*scene, touchable);
+  }
   if (touchable.empty()) {
     note("wait a frame, with nothing to tap");
     return player_.step();

@@ -29,7 +29,7 @@ class Monkey {
  public:
   /// Where a run starts. Past `Arena`, it starts in a popup that a HUD button opens, in the work-status board, or in
   /// a facility that a member of staff's ring opens (whose member and button follow from the seed), or in a fight of
-  /// the arena, which needs an arena deck and a ticket.
+  /// the arena, which needs an arena deck and a ticket, or on the mail box's tab of reports.
   enum class Place {
     Lobby,
     CityMap,
@@ -44,7 +44,8 @@ class Monkey {
     Bag,
     Board,
     Ring,
-    ArenaBattle
+    ArenaBattle,
+    Reports
   };
 
   struct Plan {
