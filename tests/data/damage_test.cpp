@@ -6,6 +6,7 @@
 #include "data/cells.h"
 #include "data/packer.h"
 #include "data/records/character.h"
+#include "data/records/guild.h"
 #include "data/records/skills.h"
 #include "data/string_table.h"
 #include "data/table_catalogue.h"
@@ -149,7 +150,14 @@ TEST_P(DamagedStarterFiles, DamagedTablesLoadAndAnswer) {
     for (int grade = -1; grade < 12; ++grade) EXPECT_GE(tables.GetGradeMaxLevel(grade), 0);
     for (const DataSkill& skill : tables.all<DataSkill>()) EXPECT_FALSE(tables.skillChain(skill.id).empty());
     for (int layer = -1; layer <= 3; ++layer) std::ignore = tables.guildMarkParts(layer);
-    for (const int score : {INT_MIN, 0, 1500, INT_MAX}) std::ignore = tables.GetArenaTierData(score, 1);
+    for (const int score : {INT_MIN, 0, 1500, INT_MAX}) {
+      for (const int rank : {INT_MIN, 0, 1, 100, INT_MAX}) std::ignore = tables.GetArenaTierData(score, rank);
+    }
+    for (const DataGuildSkillLv& skill : tables.all<DataGuildSkillLv>()) {
+      for (const int level : {INT_MIN, -1, 0, 1, 12, INT_MAX})
+        std::ignore = tables.GetGuildSkillLvData(skill.id, level);
+    }
+    for (const bool hard : {false, true}) std::ignore = tables.chapterRewards(hard).size();
     EXPECT_THAT(engine::diagnostics::take(), testing::Not(testing::IsEmpty()));
   }
 }

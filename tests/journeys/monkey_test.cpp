@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "net/connection/net_user_info.h"
+#include "net/requests/guild/network_community.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "server/account/card.h"
 #include "server/account/user.h"
+#include "server/cards/decks.h"
+#include "server/frame/wire.h"
 #include "server/school/school.h"
+#include "server/school/troop.h"
+#include "server/world/city.h"
 #include "support/facility_ring.h"
 #include "support/monkey.h"
 #include "support/player.h"
@@ -13,6 +20,12 @@
 namespace {
 
 using enum Monkey::Place;
+
+/// A guild that anyone may join.
+constexpr GuildId kOpenGuild = 2;
+constexpr DataId kBoxer = 1001;
+constexpr server::Tile kHome{220, 500};
+constexpr server::Tile kRival{219, 502};
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizers slow each action some tenfold.
@@ -26,6 +39,12 @@ void play(
   Player player{Account::afterTutorial().withCash(eCashType::Gem, 3000).withCash(eCashType::Gold, 500000).with(edit)};
   Monkey monkey{player, Monkey::fromEnvironment(plan)};
   monkey.play();
+}
+
+/// Every member of staff at work, so that each ring and the board offer their facilities.
+void withStaff(server::User& user) {
+  for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+  server::setStaffLevel(user, SchoolNpc::President, 2);
 }
 
 }  // namespace
@@ -50,9 +69,93 @@ TEST(Monkey, FromTheGuildPopup) {
   play({.seed = 9, .actions = kShortRun, .start = Guild});
 }
 
+TEST(Monkey, FromTheGuildPopupAsAMember) {
+  // In a guild, the popup opens on the guild's own pages: members, skills, donations, check-in.
+  Player player{Account::afterTutorial().withCash(eCashType::Gem, 3000).withCash(eCashType::Gold, 500000)};
+  NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
+  player.settle();
+  ASSERT_EQ(userInfo().guildId, kOpenGuild);
+  // Whether to look at the leader's school.
+  player.cancel();
+  player.settle();
+  Monkey{player, Monkey::fromEnvironment({.seed = 18, .actions = kShortRun, .start = Guild})}.play();
+}
+
+TEST(Monkey, FromTheMailBoxWithAReport) {
+  // Bea's raid on the school leaves its report in the mail box, with its soldiers, its detail and its replay.
+  Player player{Account::afterTutorial().atLevel(20).withCash(eCashType::Gold, 500000).with([](server::User& user) {
+    server::placeSchool(user, kHome);
+    user.store.get<server::Troop>(user.id, kBoxer).held = 100;
+    server::setDefenceSoldiers(user, {{kBoxer, 40}});
+  })};
+  std::vector<CardId> cards;
+  OtherPlayer bea =
+      player.addPlayer(Account::afterTutorial().named("Bea").atLevel(20).with([&cards](server::User& user) {
+        server::placeSchool(user, kRival);
+        user.store.get<server::Troop>(user.id, kBoxer).held = 100;
+        for (const server::Card* card : user.cards.all(CardKind::Character)) {
+          if (cards.size() < 5) cards.push_back(card->id);
+        }
+      }));
+  bea.send(CommandId::WorldStartMove, {{"destx", kHome.x},
+                                       {"desty", kHome.y},
+                                       {"deck", cards},
+                                       {"chrs", cards},
+                                       {"type", 1},
+                                       {"military", std::vector<std::pair<int, int>>{{kBoxer, 30}}},
+                                       {"mustertime", 1},
+                                       {"attackcount", 1}});
+  player.skip(60s);
+  player.settle();
+  Monkey{player, Monkey::fromEnvironment({.seed = 19, .actions = kShortRun, .start = Reports})}.play();
+}
+
 TEST(Monkey, FromTheArena) {
   // The arena opens at level 10.
   play({.seed = 10, .actions = kShortRun, .start = Arena}, [](server::User& user) { user.profile.level = 12; });
+}
+
+TEST(Monkey, InAnArenaFight) {
+  // The arena opens at level 10; the starting cards are the arena team.
+  Player player{Account::afterTutorial().withCash(eCashType::ArenaTicket, 20).with([](server::User& user) {
+    user.profile.level = 12;
+    std::vector<CardId> team;
+    for (const server::Card* card : user.cards.all(CardKind::Character)) team.push_back(card->id);
+    team.resize(5);
+    server::saveDeck(user, server::DeckKind::Arena, team);
+  })};
+  Monkey{player,
+         Monkey::fromEnvironment({.seed = 20, .actions = kShortRun, .start = ArenaBattle, .backToBattle = true})}
+      .play();
+}
+
+TEST(Monkey, FromTheManagementList) {
+  play({.seed = 11, .actions = kShortRun, .start = Management});
+}
+
+TEST(Monkey, FromTheShop) {
+  play({.seed = 12, .actions = kShortRun, .start = Shop});
+}
+
+TEST(Monkey, FromTheSummons) {
+  play({.seed = 13, .actions = kShortRun, .start = Summons});
+}
+
+TEST(Monkey, FromTheBag) {
+  play({.seed = 14, .actions = kShortRun, .start = Bag});
+}
+
+TEST(Monkey, FromTheWorkStatusBoard) {
+  play({.seed = 15, .actions = kShortRun, .start = Board}, withStaff);
+}
+
+TEST(Monkey, FromAFacility) {
+  // The seed picks the member of staff and the button of the ring.
+  play({.seed = 16, .actions = kShortRun, .start = Ring}, withStaff);
+}
+
+TEST(Monkey, FromTheShopWithATroubledWire) {
+  play({.seed = 17, .actions = kShortRun, .start = Shop, .mangleWire = true});
 }
 
 TEST(Monkey, InABattle) {

@@ -4,12 +4,15 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
 #include <array>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,9 +21,12 @@
 #include "engine/widgets/widget.h"
 #include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
+#include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "support/city_map.h"
+#include "support/facility_ring.h"
 #include "support/net/wire_mangler.h"
 #include "support/player.h"
+#include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
@@ -42,6 +48,21 @@ constexpr uint32_t kMarchOdds = 5;
 constexpr int kStagesInChapter = 7;
 constexpr int kShowPatience = 180;
 constexpr int kClosingTries = 3;
+
+/// The starts that a HUD button opens: the button, and the popup that must show.
+struct HudStart {
+  Monkey::Place place;
+  const char* name;
+  const char* button;
+  PopupId popup;
+};
+constexpr std::array kHudStarts{
+    HudStart{Monkey::Place::Management, "management list", "button_management", PopupId::Management},
+    HudStart{Monkey::Place::Shop, "shop", "button_shop", PopupId::Shop},
+    HudStart{Monkey::Place::Summons, "summons", "button_summon", PopupId::Summons},
+    HudStart{Monkey::Place::Bag, "bag", "button_inventory", PopupId::Consume},
+    HudStart{Monkey::Place::Guild, "guild popup", "button_guild", PopupId::Guild},
+};
 
 const Monkey* running = nullptr;
 
@@ -129,6 +150,33 @@ bool isFrontBox(const BaseLayer& layer, const Node& box) {
   return front != all.rend() && front->get() == &box;
 }
 
+std::string kindOf(const Node& node) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+  std::string kind = status == 0 && name ? name : typeid(node).name();
+  std::free(name);
+  return kind;
+}
+
+/// The popup or box in front, if one shows.
+Node* frontPopup() {
+  Scene* scene = Director::instance().runningScene();
+  BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
+  if (!layer) return nullptr;
+  for (const LayerTier tier : {LayerTier::MsgPopup, LayerTier::Popup}) {
+    Node* nodes = layer->tier(tier);
+    if (!nodes) continue;
+    nodes->sortChildren();
+    const auto& all = nodes->children();
+    // The HUD's top strip stands among the popups.
+    const auto front = std::find_if(all.rbegin(), all.rend(), [](const Ref<Node>& node) {
+      return node->isVisible() && !node->name().starts_with("ui/Public/HUD/");
+    });
+    if (front != all.rend()) return front->get();
+  }
+  return nullptr;
+}
+
 bool isLocked() {
   return shows(LayerTier::Lock);
 }
@@ -146,6 +194,7 @@ bool isAsked() {
 Monkey::Plan Monkey::fromEnvironment(Plan plan) {
   plan.seed = ::fromEnvironment("MONKEY_SEED", plan.seed);
   plan.actions = static_cast<int>(::fromEnvironment("MONKEY_ACTIONS", static_cast<uint32_t>(plan.actions)));
+  plan.mangleWire = ::fromEnvironment("MONKEY_TROUBLED", plan.mangleWire ? 1 : 0) != 0;
   return plan;
 }
 
@@ -164,12 +213,14 @@ void Monkey::play() {
   running = this;
   try {
     goToStart();
+    noteScreens();
     lastRunningTime_ = Director::instance().runningTime();
     if (plan_.mangleWire) mangler_ = std::make_unique<WireMangler>(plan_.seed);
     Director::instance().afterUpdate = [this] { check(); };
     for (; done_ < plan_.actions && !player_.hasQuit(); ++done_) {
       ++visits_[whereNow(player_)];
       act();
+      noteScreens();
       for (const diagnostics::Miss& miss : diagnostics::take()) {
         if (!plan_.mangleWire) fault(miss.describe());
         if (garbledMisses_.insert(miss.describe()).second) fmt::print("Of a troubled message: {}\n", miss.describe());
@@ -196,6 +247,8 @@ void Monkey::printSummary() const {
       "Monkey seed {} from the {}: {} actions{}; {} in the lobby, {} on the city map, {} in battle, {} elsewhere\n",
       plan_.seed, placeName(), done_, player_.hasQuit() ? " until the game was quit" : "", visits_[0], visits_[1],
       visits_[2], visits_[3]);
+  fmt::print("  {} kinds of popup shown{}{}\n", screens_.size(), std::getenv("MONKEY_SCREENS") ? ": " : "",
+             std::getenv("MONKEY_SCREENS") ? fmt::format("{}", fmt::join(screens_, ", ")) : "");
   if (!mangler_) return;
   const WireMangler::Counts& counts = mangler_->counts();
   fmt::print("  of {} replies and {} pushes, {} lost, {} held back, {} cut short, {} retyped\n", counts.replies,
@@ -205,8 +258,14 @@ void Monkey::printSummary() const {
 const char* Monkey::placeName() const {
   if (plan_.start == Place::MailBox) return "mail box";
   if (plan_.start == Place::Chat) return "chat window";
-  if (plan_.start == Place::Guild) return "guild popup";
   if (plan_.start == Place::Arena) return "arena";
+  if (plan_.start == Place::Board) return "work-status board";
+  if (plan_.start == Place::Ring) return "staff's ring";
+  if (plan_.start == Place::ArenaBattle) return "arena's fight";
+  if (plan_.start == Place::Reports) return "mail box's reports";
+  for (const HudStart& start : kHudStarts) {
+    if (start.place == plan_.start) return start.name;
+  }
   return kPlaceNames[static_cast<size_t>(plan_.start)];
 }
 
@@ -217,11 +276,6 @@ void Monkey::goToStart() {
     case Place::MailBox:
       player_.tap("button_mailbox");
       player_.waitFor("button_message");
-      player_.run(0.5s);
-      break;
-    case Place::Guild:
-      player_.tap("button_guild");
-      player_.waitFor("button_guild_found");
       player_.run(0.5s);
       break;
     case Place::Chat:
@@ -244,6 +298,60 @@ void Monkey::goToStart() {
       player_.tap("button_start");
       player_.waitForScene(SceneType::NormalPlay);
       break;
+    case Place::Board:
+      player_.tap("button_arrow");
+      player_.run(1s);
+      break;
+    case Place::Ring: openFacilityFromRing(); break;
+    case Place::Reports:
+      player_.tap("button_mailbox");
+      player_.waitFor("button_battle");
+      player_.run(0.5s);
+      player_.tap("button_battle");
+      player_.run(0.5s);
+      break;
+    case Place::ArenaBattle:
+      player_.tap("button_arena");
+      player_.waitFor("button_battle_start");
+      player_.run(0.5s);
+      player_.tap("button_battle_start");
+      player_.waitForScene(SceneType::ArenaPlay, 60s);
+      break;
+    default:
+      for (const HudStart& start : kHudStarts) {
+        if (start.place != plan_.start) continue;
+        player_.tap(start.button);
+        player_.waitUntil([&start] {
+          Scene* scene = Director::instance().runningScene();
+          BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
+          const CGameUI* popup = layer ? layer->FindPopupUI(start.popup) : nullptr;
+          return popup && popup->isVisible();
+        });
+        player_.run(0.5s);
+      }
+      break;
+  }
+}
+
+void Monkey::openFacilityFromRing() {
+  GameSchoolNpcButtonPopup& ring = openRing(player_, SchoolNpc{static_cast<int>(plan_.seed % kSchoolNpcCount)});
+  const auto buttons = static_cast<uint32_t>(ring.ring().size());
+  if (buttons == 0) throw MonkeyFault{"the ring has no buttons"};
+  press(player_, ring, static_cast<int>(plan_.seed / kSchoolNpcCount % buttons) + 1);
+}
+
+void Monkey::noteScreens() {
+  Scene* scene = Director::instance().runningScene();
+  BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
+  if (!layer) return;
+  // The screens, popups and boxes that show, with the pages and panels they hold.
+  const std::function<void(const Node&)> visit = [this, &visit](const Node& node) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const CGameUI*>(&node)) screens_.insert(kindOf(node));
+    for (const Node* child : node.children()) visit(*child);
+  };
+  for (const LayerTier tier : {LayerTier::Ui, LayerTier::Popup, LayerTier::MsgPopup}) {
+    if (const Node* nodes = layer->tier(tier)) visit(*nodes);
   }
 }
 
@@ -316,7 +424,12 @@ void Monkey::act() {
 
 void Monkey::tapSomeButton() {
   std::vector<Widget*> touchable;
-  if (Scene* scene = Director::instance().runningScene()) collectTouchable(*scene, touchable);
+  // Mostly a button of the popup in front, as a player would, so that runs go deep into popups and their sub-popups.
+  Node* front = frontPopup();
+  if (front && below(4) != 0) collectTouchable(*front, touchable);
+  if (touchable.empty()) {
+    if (Scene* scene = Director::instance().runningScene()) collectTouchable(*scene, touchable);
+  }
   if (touchable.empty()) {
     note("wait a frame, with nothing to tap");
     return player_.step();
@@ -341,6 +454,12 @@ void Monkey::marchIntoStage() {
   for (int tries = 0; tries < kClosingTries && (shows(LayerTier::Popup) || shows(LayerTier::MsgPopup)); ++tries) {
     player_.back();
     player_.run(0.5s);
+  }
+  if (plan_.start == Place::ArenaBattle) {
+    // The arena's fight in place of a stage.
+    if (!player_.sees("button_battle_start") && !tapWhenShown("button_arena")) return note("  which ends: no arena");
+    if (!tapWhenShown("button_battle_start")) note("  which ends: no fight to start");
+    return;
   }
   if (!player_.sees("name_chapter") && !tapWhenShown("button_stage")) return note("  which ends: no way to the stages");
   if (!showsSoon("name_chapter")) return note("  which ends: no chapter map");

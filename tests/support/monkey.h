@@ -27,7 +27,26 @@ class WireMangler;
 /// no picture or row, misses are printed instead.
 class Monkey {
  public:
-  enum class Place { Lobby, CityMap, Battle, MailBox, Chat, Guild, Arena };
+  /// Where a run starts. Past `Arena`, it starts in a popup that a HUD button opens, in the work-status board, or in
+  /// a facility that a member of staff's ring opens (whose member and button follow from the seed), or in a fight of
+  /// the arena, which needs an arena deck and a ticket, or on the mail box's tab of reports.
+  enum class Place {
+    Lobby,
+    CityMap,
+    Battle,
+    MailBox,
+    Chat,
+    Guild,
+    Arena,
+    Management,
+    Shop,
+    Summons,
+    Bag,
+    Board,
+    Ring,
+    ArenaBattle,
+    Reports
+  };
 
   struct Plan {
     uint32_t seed = 1;
@@ -36,11 +55,13 @@ class Monkey {
     /// Whether replies and pushes are troubled too; see `WireMangler`.
     bool mangleWire = false;
     /// Whether, found in the lobby, it now and then walks back into a stage through the chapter map, the stage's card
-    /// and its start button, so that most of a run from a battle is spent in battle.
+    /// and its start button (from an arena's fight, into the next fight), so that most of a run from a battle is
+    /// spent in battle.
     bool backToBattle = false;
   };
 
-  /// The plan with `MONKEY_SEED` and `MONKEY_ACTIONS` from the environment in place of its own numbers, when set.
+  /// The plan with `MONKEY_SEED` and `MONKEY_ACTIONS` from the environment in place of its own numbers, when set, and
+  /// with `MONKEY_TROUBLED` (1 or 0) in place of its choice of wire.
   [[nodiscard]] static Plan fromEnvironment(Plan plan);
 
   Monkey(Player& player, const Plan& plan);
@@ -57,6 +78,9 @@ class Monkey {
 
  private:
   void goToStart();
+  void openFacilityFromRing();
+  /// Notes the popups that show, for the summary.
+  void noteScreens();
   void act();
   void tapSomeButton();
   void marchIntoStage();
@@ -87,6 +111,8 @@ class Monkey {
   double lastRunningTime_ = 0;
   /// Misses over a troubled wire, where an id that arrived damaged names nothing.
   std::set<std::string> garbledMisses_;
+  /// The kinds of popup that have shown.
+  std::set<std::string> screens_;
   /// A fault seen in the middle of a frame, for the end of the action.
   std::string problem_;
 };

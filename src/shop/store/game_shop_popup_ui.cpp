@@ -96,6 +96,8 @@ void GameShopPopupUI::CreateTabButton(Reply rows) {
   for (const Reply row : rows) {
     if (!row[2].as<bool>()) continue;
     const int id = NStringToEnum::getInstance()->GetStrToInt(row[0].as<std::string>());
+    // A row that names no page, or has no label, loses only its own tab: the shop must not open on an empty page.
+    if (id < 0 || id >= kShopPageCount || !row[1].isString() || row[1].as<std::string>().empty()) continue;
     const Ref<GameShopTabButton> tab = CreateUI<GameShopTabButton>(ownerLayer());
     if (!tab) continue;
     static_cast<CGameUI&>(*tab).Start();

@@ -43,7 +43,9 @@ void GameSchoolNpcButtonPopup::LoadJson() {
 }
 
 void GameSchoolNpcButtonPopup::LoadButtonData(Reply json, std::vector<School_Npc_Button>& list) {
-  for (const Reply element : json) list.emplace_back().SetData(element);
+  for (const Reply element : json) {
+    if (!list.emplace_back().SetData(element)) list.pop_back();
+  }
 }
 
 GameSchoolNpcButton* GameSchoolNpcButtonPopup::widget(int index) const {

@@ -12,10 +12,11 @@
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
-void School_Npc_Button::SetData(Reply json) {
+bool School_Npc_Button::SetData(Reply json) {
   popupId = toEnum<PopupId>(NStringToEnum::getInstance()->GetStrToInt(json[0].as<std::string>()));
   picture = json[1].as<std::string>();
   text = json[2].as<std::string>();
+  return popupId != PopupId{-1} && json[1].isString() && json[2].isString() && !picture.empty() && !text.empty();
 }
 
 std::vector<const School_Npc_Button*> ringOrder(std::span<const School_Npc_Button> defaults,

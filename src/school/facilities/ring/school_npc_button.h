@@ -12,8 +12,9 @@
 /// One button of a member of staff's ring, as "jsondata/UIDATA/LobbySchoolNpcUI.json" gives it:
 /// [popup's registry name, picture without extension, caption as it stands].
 struct School_Npc_Button {
-  /// A wrong type reads as an empty string; an unknown popup name gives the id -1.
-  void SetData(Reply json);
+  /// A wrong type reads as an empty string; an unknown popup name gives the id -1. False for a row that names no
+  /// popup, or whose picture or caption is not a text or is empty: the ring leaves such a row out.
+  bool SetData(Reply json);
 
   PopupId popupId = PopupId::None;
   std::string picture;
