@@ -5,8 +5,6 @@
 #include "bench/school/heap_rounds.h"
 #include "registry/popup_id.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
-#include "server/account/user.h"
-#include "server/school/school.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
 
@@ -19,19 +17,16 @@ constexpr std::array kCrafts{PopupId::SchoolPresident, PopupId::SchoolFood, Popu
 /// Opening and closing the staff's information, their level table, the gym, the workshop and each craft twenty
 /// times.
 void OpeningEachFacilityTwentyTimes(benchmark::State& state) {
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
-    Player player{Account::afterTutorial().with([](server::User& user) {
-      for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
-    })};
-    reportHeapGrowth(state, [&player] {
-      for (const auto& [npc, position] : {std::pair{SchoolNpc::Training, 1}, std::pair{SchoolNpc::Training, 2},
-                                          std::pair{SchoolNpc::Training, 3}, std::pair{SchoolNpc::Practice, 2}}) {
-        press(player, openRing(player, npc), position);
-        closeAll(player);
-      }
-      for (const PopupId craft : kCrafts) openAndClose(player, craft);
-    });
-  }
+  measureWithEveryStaffMet(
+      state, [](server::User&) {},
+      [](Player& player) {
+        for (const auto& [npc, position] : {std::pair{SchoolNpc::Training, 1}, std::pair{SchoolNpc::Training, 2},
+                                            std::pair{SchoolNpc::Training, 3}, std::pair{SchoolNpc::Practice, 2}}) {
+          press(player, openRing(player, npc), position);
+          closeAll(player);
+        }
+        for (const PopupId craft : kCrafts) openAndClose(player, craft);
+      });
 }
 BENCHMARK(OpeningEachFacilityTwentyTimes)->Iterations(1)->Unit(benchmark::kSecond);
 

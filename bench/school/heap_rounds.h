@@ -9,6 +9,8 @@
 
 #include "common/game_static.h"
 #include "registry/popup_id.h"
+#include "server/account/user.h"
+#include "server/school/school.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -49,4 +51,17 @@ void reportHeapGrowth(benchmark::State& state, Round round) {
   state.counters["growth MB"] =
       *std::min_element(live.end() - kEnd, live.end()) - *std::min_element(live.begin() + 1, live.begin() + 1 + kEnd);
   state.SetLabel("budget: live heap growth under 1 MB");
+}
+
+/// Each run: a player who has met every member of staff, changed further by `more`, plays `round` twenty times while
+/// the live heap is watched.
+template <class Round>
+void measureWithEveryStaffMet(benchmark::State& state, const Account::Edit& more, Round round) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
+    Player player{Account::afterTutorial().with([&more](server::User& user) {
+      for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
+      more(user);
+    })};
+    reportHeapGrowth(state, [&] { round(player); });
+  }
 }

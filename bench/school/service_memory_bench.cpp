@@ -16,15 +16,14 @@ constexpr std::array kServices{PopupId::SchoolInfirmary, PopupId::SchoolRecruit,
 
 /// Opening and closing each of these services twenty times, with injured cards in the infirmary.
 void OpeningEachJobServiceTwentyTimes(benchmark::State& state) {
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
-    Player player{Account::afterTutorial().with([](server::User& user) {
-      for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
-      for (server::Card* card : user.cards.strongest(3)) card->state = server::CardState::Injured;
-    })};
-    reportHeapGrowth(state, [&player] {
-      for (const PopupId service : kServices) openAndClose(player, service);
-    });
-  }
+  measureWithEveryStaffMet(
+      state,
+      [](server::User& user) {
+        for (server::Card* card : user.cards.strongest(3)) card->state = server::CardState::Injured;
+      },
+      [](Player& player) {
+        for (const PopupId service : kServices) openAndClose(player, service);
+      });
 }
 BENCHMARK(OpeningEachJobServiceTwentyTimes)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
 #include <ctime>
 #include <vector>
 
-#include "common/game_static.h"
+#include "bench/school/heap_rounds.h"
 #include "player/jobs/facility_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "school/services/board/game_info_arrow.h"
@@ -30,11 +29,6 @@ double threadMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-double liveHeapMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 /// Every member of staff met, and cards ready for the gym and the workshop.
@@ -125,27 +119,15 @@ BENCHMARK(lobbyFrameWithTheBoardOpen)->Unit(benchmark::kMillisecond)->Iterations
 
 /// The services of this folder, opened and closed twenty times, and the board folded out and back as often.
 void OpeningEachServiceTwentyTimes(benchmark::State& state) {
-  constexpr int kRounds = 20;
-  constexpr std::array kServices{PopupId::SchoolSecurity, PopupId::SchoolStation, PopupId::SchoolTransport};
+  static constexpr std::array kServices{PopupId::SchoolSecurity, PopupId::SchoolStation, PopupId::SchoolTransport};
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     Player player{staffed()};
-    std::array<double, kRounds> live{};
-    for (double& reading : live) {
-      for (const PopupId service : kServices) {
-        player.open(service);
-        player.settle();
-        dynamic_cast<LobbyLayer&>(player.layer()).ALLHideUI();
-        player.run(0.5s);
-      }
+    reportHeapGrowth(state, [&player] {
+      for (const PopupId service : kServices) openAndClose(player, service);
       openBoard(player);
       openBoard(player);
-      GameStatic::RemoveNoPackerSprite();
-      reading = liveHeapMegabytes();
-    }
-    state.counters["growth MB"] =
-        *std::min_element(live.end() - 5, live.end()) - *std::min_element(live.begin() + 1, live.begin() + 6);
+    });
   }
-  state.SetLabel("budget: live heap growth under 1 MB");
 }
 BENCHMARK(OpeningEachServiceTwentyTimes)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -22,16 +22,13 @@
 #include "support/battle_view.h"
 #include "support/mail_journey.h"
 #include "support/player.h"
+#include "support/rival_attack.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr DataId kBoxer = 1001;
-constexpr server::Tile kHome{220, 500};
-constexpr server::Tile kRival{219, 502};
 
 bool hasBadge(const Player& player, const char* holder) {
   return std::ranges::any_of(player.get(holder).children(),
@@ -64,36 +61,6 @@ std::vector<std::array<float, 3>> fieldNow() {
     field.push_back({fighter->position().x, fighter->position().y, fighter->hp()});
   }
   return field;
-}
-
-/// Bea, whose school stands two tiles from the player's, attacks it with her cards and 30 boxers.
-void beaAttacks(Player& player) {
-  player.edit([](server::User& user) {
-    user.profile.level = 20;
-    server::placeSchool(user, kHome);
-    user.store.get<server::Troop>(user.id, kBoxer).held = 100;
-    server::setDefenceSoldiers(user, {{kBoxer, 40}});
-  });
-  player.relogin();
-  std::vector<CardId> cards;
-  const OtherPlayer bea =
-      player.addPlayer(Account::afterTutorial().named("Bea").atLevel(20).with([&](server::User& user) {
-        server::placeSchool(user, kRival);
-        user.store.get<server::Troop>(user.id, kBoxer).held = 100;
-        for (const server::Card* card : user.cards.all(CardKind::Character)) {
-          if (cards.size() < 5) cards.push_back(card->id);
-        }
-      }));
-  bea.send(CommandId::WorldStartMove, {{"destx", kHome.x},
-                                       {"desty", kHome.y},
-                                       {"deck", cards},
-                                       {"chrs", cards},
-                                       {"type", toInt(eWorld_Move::Attack)},
-                                       {"military", std::vector<std::pair<int, int>>{{kBoxer, 30}}},
-                                       {"mustertime", 1},
-                                       {"attackcount", 1}});
-  player.skip(60s);
-  player.settle();
 }
 
 TEST_F(Mail, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {

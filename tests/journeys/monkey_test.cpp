@@ -13,6 +13,7 @@
 #include "support/facility_ring.h"
 #include "support/monkey.h"
 #include "support/player.h"
+#include "support/rival_attack.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 // Short runs, for every build. A longer one, with each action shown:
@@ -23,9 +24,6 @@ using enum Monkey::Place;
 
 /// A guild that anyone may join.
 constexpr GuildId kOpenGuild = 2;
-constexpr DataId kBoxer = 1001;
-constexpr server::Tile kHome{220, 500};
-constexpr server::Tile kRival{219, 502};
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizers slow each action some tenfold.
@@ -83,30 +81,8 @@ TEST(Monkey, FromTheGuildPopupAsAMember) {
 
 TEST(Monkey, FromTheMailBoxWithAReport) {
   // Bea's raid on the school leaves its report in the mail box, with its soldiers, its detail and its replay.
-  Player player{Account::afterTutorial().atLevel(20).withCash(eCashType::Gold, 500000).with([](server::User& user) {
-    server::placeSchool(user, kHome);
-    user.store.get<server::Troop>(user.id, kBoxer).held = 100;
-    server::setDefenceSoldiers(user, {{kBoxer, 40}});
-  })};
-  std::vector<CardId> cards;
-  OtherPlayer bea =
-      player.addPlayer(Account::afterTutorial().named("Bea").atLevel(20).with([&cards](server::User& user) {
-        server::placeSchool(user, kRival);
-        user.store.get<server::Troop>(user.id, kBoxer).held = 100;
-        for (const server::Card* card : user.cards.all(CardKind::Character)) {
-          if (cards.size() < 5) cards.push_back(card->id);
-        }
-      }));
-  bea.send(CommandId::WorldStartMove, {{"destx", kHome.x},
-                                       {"desty", kHome.y},
-                                       {"deck", cards},
-                                       {"chrs", cards},
-                                       {"type", 1},
-                                       {"military", std::vector<std::pair<int, int>>{{kBoxer, 30}}},
-                                       {"mustertime", 1},
-                                       {"attackcount", 1}});
-  player.skip(60s);
-  player.settle();
+  Player player{Account::afterTutorial().withCash(eCashType::Gold, 500000)};
+  beaAttacks(player);
   Monkey{player, Monkey::fromEnvironment({.seed = 19, .actions = kShortRun, .start = Reports})}.play();
 }
 

@@ -62,6 +62,9 @@ constexpr std::array kHudStarts{
     HudStart{Monkey::Place::Summons, "summons", "button_summon", PopupId::Summons},
     HudStart{Monkey::Place::Bag, "bag", "button_inventory", PopupId::Consume},
     HudStart{Monkey::Place::Guild, "guild popup", "button_guild", PopupId::Guild},
+    HudStart{Monkey::Place::MailBox, "mail box", "button_mailbox", PopupId::Post},
+    HudStart{Monkey::Place::Chat, "chat window", "bg_chat", PopupId::Chat},
+    HudStart{Monkey::Place::Arena, "arena", "button_arena", PopupId::ArenaRank},
 };
 
 const Monkey* running = nullptr;
@@ -256,9 +259,6 @@ void Monkey::printSummary() const {
 }
 
 const char* Monkey::placeName() const {
-  if (plan_.start == Place::MailBox) return "mail box";
-  if (plan_.start == Place::Chat) return "chat window";
-  if (plan_.start == Place::Arena) return "arena";
   if (plan_.start == Place::Board) return "work-status board";
   if (plan_.start == Place::Ring) return "staff's ring";
   if (plan_.start == Place::ArenaBattle) return "arena's fight";
@@ -273,21 +273,6 @@ void Monkey::goToStart() {
   switch (plan_.start) {
     case Place::Lobby: break;
     case Place::CityMap: openCityMap(player_); break;
-    case Place::MailBox:
-      player_.tap("button_mailbox");
-      player_.waitFor("button_message");
-      player_.run(0.5s);
-      break;
-    case Place::Chat:
-      player_.tap("bg_chat");
-      player_.waitFor("textfield_chat");
-      player_.run(0.5s);
-      break;
-    case Place::Arena:
-      player_.tap("button_arena");
-      player_.waitFor("button_battle_start");
-      player_.run(0.5s);
-      break;
     case Place::Battle:
       player_.tap("button_stage");
       player_.waitFor("name_chapter");

@@ -8,3 +8,7 @@ class Player;
 /// Builds `rival`'s school four tiles east of `home` and sends its three strongest cards to attack there, then waits
 /// until the player's arrival list shows the march.
 void attackFromNextDoor(Player& player, const OtherPlayer& rival, server::Tile home);
+
+/// Bea, whose school stands two tiles from the player's, attacks it with her cards and 30 boxers; the player, at level
+/// 20 with 40 boxers on guard, signs in again first. Returns once the fight is over.
+void beaAttacks(Player& player);
