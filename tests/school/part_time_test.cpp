@@ -99,8 +99,8 @@ TEST_F(PartTime, EachRecordStateHasItsPanelAndButtons) {
   EXPECT_FALSE(in(*screen.slot(0), "button_reward")->isVisible());
   EXPECT_FALSE(in(*screen.slot(4), "node_arbeit")->isVisible()) << "a record without a job shows an empty slot";
   ASSERT_TRUE(screen.slot(0)->animation());
-  EXPECT_EQ(screen.slot(0)->animation()->current()->name(), "ui_fx_job_working_action");
-  EXPECT_EQ(screen.slot(1)->animation()->current()->name(), "ui_fx_job_working_idle");
+  EXPECT_EQ(screen.slot(0)->animation()->current()->name(), "ui_fx_job_paper_round_action");
+  EXPECT_EQ(screen.slot(1)->animation()->current()->name(), "ui_fx_job_brick_hauling_idle");
   EXPECT_EQ(screen.background()->current()->name(), "ui_fx_albabg_action");
 }
 
