@@ -464,7 +464,6 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
   stage(player, "12_research", [&] { startAResearch(player); });
   stage(player, "18_guild", [&] { foundAGuild(player); });
   stage(player, "19_chat", [&] { chatInTheGuild(player); });
-
   stage(player, "20_report", [&] { replayTheFirstMarch(player); });
   std::vector<CardId> cured;
   std::array<int, 5> given{};
@@ -475,7 +474,8 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
     player.run(2s);
     home(player);
     if (day == 2) {
-      // The rest of the staff have come to the school by now.
+      // The rest of the staff have come to the school by now. The city's monsters leave guild materials, and its
+      // rival schools send fighters home hurt.
       stage(player, "14_hunt", [&] { huntAMonster(player); });
       stage(player, "14_guild_skill", [&] {
         tapWhenReady(player, "button_guild");

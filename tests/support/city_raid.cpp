@@ -1,4 +1,5 @@
-// Attacks on a rival school, the fights in which the city's fighters get hurt.
+// The fights of the city: a hunt, which brings home what a monster leaves, and attacks on a rival school, in which
+// fighters get hurt.
 
 #include "support/city_raid.h"
 
