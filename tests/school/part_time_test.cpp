@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "common/node_search.h"
@@ -157,7 +160,15 @@ TEST_F(PartTime, ThePickerKeepsOnlyItsFourLiveAnimations) {
   for (int press = 0; press < 10; ++press) driver.tap(static_cast<engine::Node*>(screen.row(2).levelUp));
   driver.step(2);
   EXPECT_EQ(screen.animationCount(), NpcArbeitSelect::kRows);
-  for (int row = 0; row < NpcArbeitSelect::kRows; ++row) EXPECT_EQ(screen.row(row).icon->children().size(), 1U);
+  std::set<std::string> pictures;
+  for (int row = 0; row < NpcArbeitSelect::kRows; ++row) {
+    const auto& shown = screen.row(row).icon->children();
+    ASSERT_EQ(shown.size(), 1U);
+    const auto* animation = dynamic_cast<const ReSkeletonAnimation*>(shown.front().get());
+    ASSERT_TRUE(animation && animation->current()) << row;
+    pictures.insert(animation->current()->name());
+  }
+  EXPECT_EQ(pictures.size(), size_t{NpcArbeitSelect::kRows}) << "each job shows its own picture";
   screen.setVisible(false);
   EXPECT_EQ(screen.animationCount(), 0);
 }
