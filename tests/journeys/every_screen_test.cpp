@@ -23,6 +23,7 @@
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
+#include "server/items/items.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
 #include "support/city_map.h"
@@ -281,6 +282,13 @@ TEST_P(EveryScreen, Shows) {
     case Group::CityHud: {
       const bool city = std::get<0>(GetParam()) == Group::CityHud;
       const std::string prefix = city ? "city_hud" : "hud";
+      // Two running buffs, for the buff list to show what it lists.
+      player.edit([](server::User& user) {
+        server::startBuff(user, ConsumeType::AtkBuff, 10, 3600);
+        server::startBuff(user, ConsumeType::DefBuff, 10, 1800);
+      });
+      player.relogin();
+      player.settle();
       if (city) {
         tour.setHome(LobbyView::World);
         openCityMap(player);
