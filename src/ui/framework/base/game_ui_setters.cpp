@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "battle/actors/model/character_table.h"
+#include "common/game_share.h"
 #include "common/game_static.h"
 #include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
@@ -159,7 +161,11 @@ Sprite* CGameUI::setAddNodeBackSprite(std::string_view file, std::string_view ho
     return nullptr;
   }
   if (!holder->children().empty()) return nullptr;
-  return setAddNodeSprite(fmt::format("{}{}", kBackgroundFolder, file), holder);
+  Sprite* back = setAddNodeSprite(fmt::format("{}{}", kBackgroundFolder, file), holder);
+  // The board sits in a popup shrunk to fit a wide screen's height; its picture still spans the screen's width.
+  const float width = kDesignSize.width / CGameShare::getInstancePtr()->GetLayerUIScale();
+  if (back && back->contentSize().width > 0) back->setScale(std::max(1.f, width / back->contentSize().width));
+  return back;
 }
 
 void CGameUI::setRepresent(Node* holder, int id, bool isItem) {
