@@ -220,6 +220,13 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
         {PopupId::PostDetailRecon, [&] { fileReconReport(player, 5); }},
         {PopupId::PostDetailSchoolRecon, [&] { fileSchoolReconReport(player); }},
         {PopupId::PostDetailTransport, [&] { fileTransportReport(player); }},
+        {PopupId::PostDetailBattle, [&] { fileDuelReport(player); }},
+        {PopupId::PostDetailCollectBattle, [&] { fileDuelReport(player, true); }},
+        {PopupId::PostDetailRaid, [&] { fileFieldReport(player, ReportKind::Raid); }},
+        {PopupId::PostDetailCollect, [&] { fileFieldReport(player, ReportKind::CollectResult); }},
+        {PopupId::PostDetailMonster, [&] { fileFieldReport(player, ReportKind::Monster); }},
+        {PopupId::PostDetailBackStreetBattle, [&] { fileFieldReport(player, ReportKind::BackStreetBattle); }},
+        {PopupId::PostDetailBackStreetRecon, [&] { fileFieldReport(player, ReportKind::BackStreetRecon); }},
     };
     for (const auto& [popup, file] : reports) {
       SCOPED_TRACE(fmt::format("report {}", toInt(popup)));
@@ -228,6 +235,12 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       player.settle();
       openNewestReport(player, popup);
       tour.shoot(fmt::format("{}_report", toInt(popup)));
+      if (popup == PopupId::PostDetailBattle) {
+        player.tap("button_soldier_info");
+        player.settle();
+        player.run(0.5s);
+        tour.shoot(fmt::format("{}_report", toInt(PopupId::PostDetailSoldier)));
+      }
       tour.closeAll();
     }
   }
