@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 
 #include "battle/actors/fighter/character.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/school.h"
 #include "engine/widgets/button.h"
 #include "guild/popup/game_guild_popup.h"
 #include "guild/popup/guild_pages.h"
@@ -19,7 +21,10 @@
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
 #include "net/requests/guild/network_community.h"
+#include "player/school/lobby_npc_manager.h"
 #include "registry/school_npc.h"
+#include "school/facilities/game_school_popup.h"
+#include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
@@ -102,6 +107,21 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     player.tap(*top);
     player.settle();
     player.run(0.5s);
+  }
+
+  /// The ring, and the level table and level-up that it opens, serve any member of staff: they are told whose they
+  /// are, as the ring tells them. Here, the president's.
+  static void asTheRingOpens(PopupId id, CGameUI* screen) {
+    if (id != PopupId::SchoolNpcButton && id != PopupId::SchoolLevelInfo && id != PopupId::SchoolNpcInfo) return;
+    constexpr SchoolNpc npc = SchoolNpc::President;
+    if (auto* ring = dynamic_cast<LobbyNpcRing*>(screen)) ring->SetNpcType(npc);
+    auto* facility = dynamic_cast<GameSchoolPopup*>(screen);
+    if (!facility) return;
+    if (auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(facility)) {
+      table->SetData(LobbyNpcManager::getInstancePtr()->npcLevel(npc) - 1,
+                     gameTables().GetNormalData<NpcData>(toInt(npc)));
+    }
+    facility->SetNpcType(npc);
   }
 
   /// On a wide screen the school's far ends take more drags than `openRing` makes.
@@ -264,7 +284,7 @@ TEST_P(EveryScreen, Shows) {
         if (toInt(id) < from || toInt(id) >= to) continue;
         SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
         tour.closeAll();
-        lobby.GetPopupUI(id);
+        asTheRingOpens(id, lobby.GetPopupUI(id));
         player.settle();
         player.run(0.6s);
         tour.shoot(std::to_string(toInt(id)));
