@@ -149,10 +149,10 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
   /// Opens the city map's popup on the tile that it is about, as the ring does; one that opens on no tile, by its id.
   void openOnTile(PopupId id, const Tiles& tiles) {
     using enum PopupId;
-    const std::map<PopupId, engine::Vec2 Tiles::*> on{{WorldRecon, &Tiles::rival},     {WorldBoss, &Tiles::boss},
-                                                      {WorldMonster, &Tiles::monster}, {WorldLocation, &Tiles::home},
-                                                      {WorldReady, &Tiles::field},     {WorldFortReady, &Tiles::fort},
-                                                      {WorldFortInfo, &Tiles::fort},   {WorldGathering, &Tiles::rival}};
+    const std::map<PopupId, engine::Vec2 Tiles::*> on{
+        {WorldRecon, &Tiles::rival},   {WorldBoss, &Tiles::boss},       {WorldMonster, &Tiles::monster},
+        {WorldLocation, &Tiles::home}, {WorldReady, &Tiles::field},     {WorldFortReady, &Tiles::fort},
+        {WorldFortInfo, &Tiles::fort}, {WorldGathering, &Tiles::rival}, {WorldFortDeckSupportReady, &Tiles::fort}};
     const auto found = on.find(id);
     if (found == on.end()) {
       tour.lobby().GetPopupUI(id);
