@@ -162,9 +162,16 @@ Sprite* CGameUI::setAddNodeBackSprite(std::string_view file, std::string_view ho
   }
   if (!holder->children().empty()) return nullptr;
   Sprite* back = setAddNodeSprite(fmt::format("{}{}", kBackgroundFolder, file), holder);
-  // The board sits in a popup shrunk to fit a wide screen's height; its picture still spans the screen's width.
+  // The board sits in a popup shrunk to fit a wide screen's height. Its picture still spans the screen's width, and
+  // keeps its height, below the top bar: the middle band of it, grown.
   const float width = kDesignSize.width / CGameShare::getInstancePtr()->GetLayerUIScale();
-  if (back && back->contentSize().width > 0) back->setScale(std::max(1.f, width / back->contentSize().width));
+  const float grown = back && back->contentSize().width > 0 ? width / back->contentSize().width : 1;
+  if (grown > 1) {
+    const Rect whole = back->textureRect();
+    const Size band{whole.width, whole.height / grown};
+    back->setTextureRect(Rect::of(whole.center() - band.center(), band));
+    back->setScale(grown);
+  }
   return back;
 }
 
