@@ -25,6 +25,8 @@
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
 #include "net/requests/guild/network_community.h"
+#include "player/item_manager.h"
+#include "player/items/item_consume_bag.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/school_npc.h"
 #include "school/facilities/game_school_popup.h"
@@ -35,6 +37,7 @@
 #include "server/mail/mail.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "shop/consumables/game_item_info_popup.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
 #include "support/facility_ring.h"
@@ -56,6 +59,8 @@ constexpr PopupId kBands[] = {PopupId::None, PopupId::Chat, PopupId::PostDetailB
 
 constexpr GuildId kFreeGuild = 2;  ///< Detention Crew, which anyone may join.
 constexpr DataId kFort = 101;
+constexpr DataId kPiggyBank = 201;
+constexpr DataId kEarlyBell = 302;
 
 /// A player a few days in: every member of staff met, money and materials to spare, the arena open.
 Account settledIn() {
@@ -121,7 +126,8 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     engine::Vec2 home, rival, monster, boss, field, fort;
   };
 
-  /// Puts a rival's school, a monster, a boss and a field beside the player's school, then opens the city map.
+  /// Puts a rival's school, a monster, a boss and a field beside the player's school, and a few things in the bag, then
+  /// opens the city map.
   Tiles settleTheNeighbourhood() {
     Tiles tiles;
     tiles.rival = addNeighbour(player, Account::afterTutorial().named("Bea"));
@@ -136,6 +142,7 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       tiles.monster = place(server::SiteKind::Monster, 300001);
       tiles.boss = place(server::SiteKind::Boss, 200001);
       tiles.field = place(server::SiteKind::Field, 2);
+      for (const DataId item : {kPiggyBank, kEarlyBell}) user.bag.add(server::Pocket::Consumable, item, 3);
     });
     player.relogin();
     player.settle();
@@ -164,6 +171,14 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     player.settle();
     CGameUI* popup = tour.lobby().GetWorldPopupUI(id, tile, false);
     if (auto* fort = dynamic_cast<GameWorldReadyFortPopup*>(popup)) fort->SetUI(false);
+  }
+
+  /// The bag's popups show the item tapped in the bag: here, one that is used at once and one that speeds up a job.
+  static void asTheBagOpens(PopupId id, CGameUI* screen) {
+    auto* popup = dynamic_cast<GameItemInfoPopup*>(screen);
+    if (!popup || (id != PopupId::ItemUse && id != PopupId::ItemInfo)) return;
+    const ItemConsumeBag& bag = ItemManager::getInstancePtr()->consumeBag();
+    popup->SetConsumeItem(bag.GetHaveConsumeItem(id == PopupId::ItemUse ? kPiggyBank : kEarlyBell));
   }
 
   /// The ring, and the level table and level-up that it opens, serve any member of staff: they are told whose they
@@ -349,7 +364,9 @@ TEST_P(EveryScreen, Shows) {
           openOnTile(id, *tiles);
         } else {
           // The lobby is another one after the sign-in that the city map's neighbours need.
-          asTheRingOpens(id, tour.lobby().GetPopupUI(id));
+          CGameUI* screen = tour.lobby().GetPopupUI(id);
+          asTheRingOpens(id, screen);
+          asTheBagOpens(id, screen);
         }
         player.settle();
         player.run(0.6s);
