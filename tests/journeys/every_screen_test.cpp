@@ -4,8 +4,6 @@
 #include <functional>
 #include <iostream>
 #include <limits>
-#include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -14,39 +12,28 @@
 #include <fmt/format.h>
 
 #include "battle/actors/fighter/character.h"
-#include "data/normal_data_mgr.h"
-#include "data/records/school.h"
-#include "data/records/world.h"
 #include "engine/widgets/button.h"
-#include "events/layer_event_mgr.h"
 #include "guild/popup/game_guild_popup.h"
 #include "guild/popup/guild_pages.h"
 #include "lobby/popups/game_rank_popup.h"
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
 #include "net/requests/guild/network_community.h"
-#include "player/item_manager.h"
-#include "player/items/item_consume_bag.h"
-#include "player/school/lobby_npc_manager.h"
 #include "registry/school_npc.h"
-#include "school/facilities/game_school_popup.h"
-#include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
-#include "server/world/city.h"
-#include "shop/consumables/game_item_info_popup.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
 #include "support/facility_ring.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
+#include "support/popup_caller.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
-#include "world/popups/commands/game_world_ready_fort_popup.h"
 
 // Opens every screen that the lobby registers, every page of the guild popup, every button of the HUD and of the
 // staff's rings, at three sizes, and photographs each under shots/every_screen/<size>/. The shots are for looking at;
@@ -58,9 +45,6 @@ enum class Group { Popups, MorePopups, LastPopups, GuildPages, Hud, CityHud, Rin
 constexpr PopupId kBands[] = {PopupId::None, PopupId::Chat, PopupId::PostDetailBattle};
 
 constexpr GuildId kFreeGuild = 2;  ///< Detention Crew, which anyone may join.
-constexpr DataId kFort = 101;
-constexpr DataId kPiggyBank = 201;
-constexpr DataId kEarlyBell = 302;
 
 /// A player a few days in: every member of staff met, money and materials to spare, the arena open.
 Account settledIn() {
@@ -119,81 +103,6 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     player.tap(*top);
     player.settle();
     player.run(0.5s);
-  }
-
-  /// Where the city map's popups are opened: on tiles that hold what each is about.
-  struct Tiles {
-    engine::Vec2 home, rival, monster, boss, field, fort;
-  };
-
-  /// Puts a rival's school, a monster, a boss and a field beside the player's school, and a few things in the bag, then
-  /// opens the city map.
-  Tiles settleTheNeighbourhood() {
-    Tiles tiles;
-    tiles.rival = addNeighbour(player, Account::afterTutorial().named("Bea"));
-    player.edit([&](server::User& user) {
-      const server::Tile home{user.profile.x, user.profile.y};
-      const auto place = [&](server::SiteKind kind, DataId id) {
-        const server::Tile at = server::freeTileNear(user.game, home, 3);
-        server::spawn(user.game, at, kind, id, 1);
-        return engine::Vec2{static_cast<float>(at.x), static_cast<float>(at.y)};
-      };
-      tiles.home = {static_cast<float>(home.x), static_cast<float>(home.y)};
-      tiles.monster = place(server::SiteKind::Monster, 300001);
-      tiles.boss = place(server::SiteKind::Boss, 200001);
-      tiles.field = place(server::SiteKind::Field, 2);
-      for (const DataId item : {kPiggyBank, kEarlyBell}) user.bag.add(server::Pocket::Consumable, item, 3);
-    });
-    player.relogin();
-    player.settle();
-    const DataOccupation& fort = *gameTables().probe<DataOccupation>(kFort);
-    tiles.fort = {fort.areaCenter.x, fort.areaCenter.y};
-    tour.setHome(LobbyView::World);
-    openCityMap(player);
-    return tiles;
-  }
-
-  /// Opens the city map's popup on the tile that it is about, as the ring does; one that opens on no tile, by its id.
-  void openOnTile(PopupId id, const Tiles& tiles) {
-    using enum PopupId;
-    const std::map<PopupId, engine::Vec2 Tiles::*> on{
-        {WorldRecon, &Tiles::rival},   {WorldBoss, &Tiles::boss},       {WorldMonster, &Tiles::monster},
-        {WorldLocation, &Tiles::home}, {WorldReady, &Tiles::field},     {WorldFortReady, &Tiles::fort},
-        {WorldFortInfo, &Tiles::fort}, {WorldGathering, &Tiles::rival}, {WorldFortDeckSupportReady, &Tiles::fort}};
-    const auto found = on.find(id);
-    if (found == on.end()) {
-      tour.lobby().GetPopupUI(id);
-      return;
-    }
-    const engine::Vec2 tile = tiles.*found->second;
-    LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, tile);
-    player.run(1s);
-    player.settle();
-    CGameUI* popup = tour.lobby().GetWorldPopupUI(id, tile, false);
-    if (auto* fort = dynamic_cast<GameWorldReadyFortPopup*>(popup)) fort->SetUI(false);
-  }
-
-  /// The bag's popups show the item tapped in the bag: here, one that is used at once and one that speeds up a job.
-  static void asTheBagOpens(PopupId id, CGameUI* screen) {
-    auto* popup = dynamic_cast<GameItemInfoPopup*>(screen);
-    if (!popup || (id != PopupId::ItemUse && id != PopupId::ItemInfo)) return;
-    const ItemConsumeBag& bag = ItemManager::getInstancePtr()->consumeBag();
-    popup->SetConsumeItem(bag.GetHaveConsumeItem(id == PopupId::ItemUse ? kPiggyBank : kEarlyBell));
-  }
-
-  /// The ring, and the level table and level-up that it opens, serve any member of staff: they are told whose they
-  /// are, as the ring tells them. Here, the president's.
-  static void asTheRingOpens(PopupId id, CGameUI* screen) {
-    if (id != PopupId::SchoolNpcButton && id != PopupId::SchoolLevelInfo && id != PopupId::SchoolNpcInfo) return;
-    constexpr SchoolNpc npc = SchoolNpc::President;
-    if (auto* ring = dynamic_cast<LobbyNpcRing*>(screen)) ring->SetNpcType(npc);
-    auto* facility = dynamic_cast<GameSchoolPopup*>(screen);
-    if (!facility) return;
-    if (auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(facility)) {
-      table->SetData(LobbyNpcManager::getInstancePtr()->npcLevel(npc) - 1,
-                     gameTables().GetNormalData<NpcData>(toInt(npc)));
-    }
-    facility->SetNpcType(npc);
   }
 
   /// On a wide screen the school's far ends take more drags than `openRing` makes.
@@ -352,22 +261,11 @@ TEST_P(EveryScreen, Shows) {
       const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
       joinGuild(player);
       if (band == 0) tour.shoot("lobby");
-      std::optional<Tiles> tiles;
+      PopupCaller caller{player, tour};
       for (const auto& [id, factory] : lobbyScreens().popups) {
         if (toInt(id) < from || toInt(id) >= to) continue;
         SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
-        const bool onMap = id >= PopupId::WorldClear && id <= PopupId::WorldSearchFilter;
-        if (onMap && !tiles) tiles = settleTheNeighbourhood();
-        if (!onMap && tiles) tour.setHome(LobbyView::School);
-        tour.closeAll();
-        if (onMap) {
-          openOnTile(id, *tiles);
-        } else {
-          // The lobby is another one after the sign-in that the city map's neighbours need.
-          CGameUI* screen = tour.lobby().GetPopupUI(id);
-          asTheRingOpens(id, screen);
-          asTheBagOpens(id, screen);
-        }
+        caller.open(id);
         player.settle();
         player.run(0.6s);
         tour.shoot(std::to_string(toInt(id)));
