@@ -6,9 +6,13 @@
 #include "data/records/school.h"
 #include "data/records/world.h"
 #include "events/layer_event_mgr.h"
+#include "net/requests/job_types.h"
+#include "net/requests/school/network_npc.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
+#include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
+#include "registry/accel_situation.h"
 #include "school/facilities/game_school_popup.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "server/account/bag.h"
@@ -28,6 +32,7 @@ namespace {
 constexpr DataId kFort = 101;
 constexpr DataId kPiggyBank = 201;
 constexpr DataId kEarlyBell = 302;
+constexpr int kStudyGroup = 1001;  ///< The first research, of a minute.
 
 engine::Vec2 pointOf(server::Tile tile) {
   return {static_cast<float>(tile.x), static_cast<float>(tile.y)};
@@ -41,6 +46,7 @@ void PopupCaller::open(PopupId id) {
   if (!onMap && tiles_) tour_.setHome(LobbyView::School);
   tour_.closeAll();
   if (onMap) return openOnTile(id);
+  if (id == PopupId::Accel) return speedUpAResearch();
   // The lobby is another one after the sign-in that the city map's neighbours need.
   CGameUI* screen = tour_.lobby().GetPopupUI(id);
   asTheRingOpens(id, screen);
@@ -89,6 +95,15 @@ void PopupCaller::openOnTile(PopupId id) {
   player_.settle();
   CGameUI* popup = tour_.lobby().GetWorldPopupUI(id, tile, false);
   if (auto* fort = dynamic_cast<GameWorldReadyFortPopup*>(popup)) fort->SetUI(false);
+}
+
+void PopupCaller::speedUpAResearch() {
+  auto& research = GlobalGameEventMgr::getInstancePtr()->research;
+  if (!research.first()) {
+    NNetworkNpc::Npc_research_start_Send(kStudyGroup, JobStart::Timed);
+    player_.settle();
+  }
+  tour_.lobby().ShowAccelPopup(AccelSituation::Research, research.first(), ConsumeType{});
 }
 
 void PopupCaller::asTheBagOpens(PopupId id, CGameUI* screen) {

@@ -10,7 +10,8 @@ class Player;
 class ScreenTour;
 
 /// Opens a popup of the lobby by its id with what its caller hands it, as a player reaches it: the city map's on a
-/// tile that holds what each is about, the staff's screens told whose they are, the bag's with an item from the bag.
+/// tile that holds what each is about, the staff's screens told whose they are, the bag's with an item from the bag,
+/// the speed-up with a job that runs.
 /// Any other popup opens bare.
 class PopupCaller {
  public:
@@ -27,6 +28,8 @@ class PopupCaller {
 
   Tiles settleTheNeighbourhood();
   void openOnTile(PopupId id);
+  /// Speed-up is offered for a job that runs: here, a research started for it.
+  void speedUpAResearch();
   static void asTheBagOpens(PopupId id, CGameUI* screen);
   static void asTheRingOpens(PopupId id, CGameUI* screen);
 
