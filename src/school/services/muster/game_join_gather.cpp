@@ -49,6 +49,11 @@ bool GameJoinGather::init() {
     table_->setCells<GameJoinGatherList>(GameJoinGatherList::kSize,
                                          [this](GameJoinGatherList& row, int index) { UpdateItemCell(row, index); });
   }
+  // Until a muster fills it, nobody has joined, and there is nothing to join or call off.
+  setText("num_now", 0);
+  setText("num_max", kMaxJoined);
+  setNodeVisible("button_support", false);
+  setNodeVisible("button_gethering_cancel", false);
   return true;
 }
 
