@@ -8,21 +8,30 @@
 #include "events/layer_event_mgr.h"
 #include "net/requests/job_types.h"
 #include "net/requests/school/network_npc.h"
+#include "net/requests/world/network_world.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
 #include "registry/accel_situation.h"
+#include "registry/command_id.h"
+#include "registry/world_move.h"
 #include "school/facilities/game_school_popup.h"
 #include "school/facilities/level_table/game_npc_level_info_popup.h"
 #include "server/account/bag.h"
+#include "server/account/cards.h"
 #include "server/account/user.h"
 #include "server/world/city.h"
 #include "shop/consumables/game_item_info_popup.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
+#include "support/other_player.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/model/arrow_data.h"
+#include "world/map/model/world_obj_mgr.h"
 #include "world/popups/commands/game_world_ready_fort_popup.h"
 
 using namespace std::chrono_literals;
@@ -33,9 +42,21 @@ constexpr DataId kFort = 101;
 constexpr DataId kPiggyBank = 201;
 constexpr DataId kEarlyBell = 302;
 constexpr int kStudyGroup = 1001;  ///< The first research, of a minute.
+constexpr GuildId kPlayersGuild = 2;
+constexpr int kRallyWait = 4;  ///< The longest wait before a rally leaves, an hour.
 
 engine::Vec2 pointOf(server::Tile tile) {
   return {static_cast<float>(tile.x), static_cast<float>(tile.y)};
+}
+
+server::Tile tileOf(engine::Vec2 point) {
+  return {static_cast<int>(point.x), static_cast<int>(point.y)};
+}
+
+std::vector<CardId> strongest(server::User& user, int count) {
+  std::vector<CardId> deck;
+  for (const server::Card* card : user.cards.strongest(count)) deck.push_back(card->id);
+  return deck;
 }
 
 }  // namespace
@@ -47,6 +68,7 @@ void PopupCaller::open(PopupId id) {
   tour_.closeAll();
   if (onMap) return openOnTile(id);
   if (id == PopupId::Accel) return speedUpAResearch();
+  if (id == PopupId::JoinGather) return openAMatesRally();
   // The lobby is another one after the sign-in that the city map's neighbours need.
   CGameUI* screen = tour_.lobby().GetPopupUI(id);
   asTheRingOpens(id, screen);
@@ -84,6 +106,7 @@ void PopupCaller::openOnTile(PopupId id) {
       {WorldRecon, &Tiles::rival},   {WorldBoss, &Tiles::boss},       {WorldMonster, &Tiles::monster},
       {WorldLocation, &Tiles::home}, {WorldReady, &Tiles::field},     {WorldFortReady, &Tiles::fort},
       {WorldFortInfo, &Tiles::fort}, {WorldGathering, &Tiles::rival}, {WorldFortDeckSupportReady, &Tiles::fort}};
+  if (id == WorldMove || id == WorldMoveMine) return touchAMarch(id);
   const auto found = on.find(id);
   if (found == on.end()) {
     tour_.lobby().GetPopupUI(id);
@@ -95,6 +118,71 @@ void PopupCaller::openOnTile(PopupId id) {
   player_.settle();
   CGameUI* popup = tour_.lobby().GetWorldPopupUI(id, tile, false);
   if (auto* fort = dynamic_cast<GameWorldReadyFortPopup*>(popup)) fort->SetUI(false);
+}
+
+void PopupCaller::touchAMarch(PopupId id) {
+  const engine::Vec2 monster = tiles_->monster;
+  MarchId march = 0;
+  if (id == PopupId::WorldMoveMine) {
+    const GameItem& hunter = **ItemManager::getInstancePtr()->inventory().characters().begin();
+    NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send(monster, {hunter.m_nSvIndex});
+    player_.settle();
+    for (const WorldMoveEvent* job : GlobalGameEventMgr::getInstancePtr()->marches) march = job->arrow->id;
+  } else {
+    const OtherPlayer cal = player_.addPlayer(Account::afterTutorial().named("Cal"));
+    std::vector<CardId> deck;
+    cal.edit([&](server::User& user) {
+      server::placeSchool(user, server::freeTileNear(user.game, tileOf(tiles_->home), 4));
+      deck = strongest(user, 1);
+    });
+    const Answer sent =
+        cal.send(CommandId::WorldMonsterAttackMove,
+                 {{"destx", static_cast<int>(monster.x)}, {"desty", static_cast<int>(monster.y)}, {"deck", deck}});
+    if (sent.code() != ResultCode::Ok) throw DriverError("the neighbour's hunt was refused");
+    march = sent[2][0].as<MarchId>();
+  }
+  // The view asks the server again for what walks in it.
+  LayerEventMgr::RunLayerEvent(EventId::WorldGoToTile, monster);
+  player_.run(1s);
+  player_.settle();
+  auto& world = *NWorldObjMgr::getInstancePtr();
+  if (!world.FindArrow(march)) throw DriverError("the march is not on the map");
+  world.RunSelectArrow(march);
+  player_.run(0.5s);
+}
+
+void PopupCaller::openAMatesRally() {
+  const OtherPlayer target = player_.addPlayer(Account::afterTutorial().named("Dee").atLevel(10));
+  const OtherPlayer mate = player_.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
+  server::Tile home;
+  player_.edit([&](server::User& user) { home = {user.profile.x, user.profile.y}; });
+  server::Tile aim;
+  target.edit([&](server::User& user) {
+    aim = server::freeTileNear(user.game, home, 6);
+    server::placeSchool(user, aim);
+  });
+  std::vector<CardId> deck;
+  mate.edit([&](server::User& user) {
+    server::placeSchool(user, server::freeTileNear(user.game, home, 2));
+    deck = strongest(user, 3);
+  });
+  if (mate.send(CommandId::GuildJoin, {{"guild_uid", kPlayersGuild}}).code() != ResultCode::Ok) {
+    throw DriverError("the mate could not join the guild");
+  }
+  const Answer rally = mate.send(CommandId::WorldMusterAttack, {{"destx", aim.x},
+                                                                {"desty", aim.y},
+                                                                {"deck", deck},
+                                                                {"chrs", deck},
+                                                                {"mustertime", kRallyWait},
+                                                                {"military", Json::Value{Json::arrayValue}}});
+  if (rally.code() != ResultCode::Ok) throw DriverError("the mate's rally was refused");
+  player_.waitUntil([] { return !GlobalGameEventMgr::getInstancePtr()->attackMusters.empty(); });
+  tour_.lobby().GetPopupUI(PopupId::SchoolStation);
+  player_.settle();
+  player_.run(0.5s);
+  player_.tap("bg_gethering");
+  player_.run(1s);
+  player_.settle();
 }
 
 void PopupCaller::speedUpAResearch() {

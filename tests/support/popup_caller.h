@@ -10,9 +10,9 @@ class Player;
 class ScreenTour;
 
 /// Opens a popup of the lobby by its id with what its caller hands it, as a player reaches it: the city map's on a
-/// tile that holds what each is about, the staff's screens told whose they are, the bag's with an item from the bag,
-/// the speed-up with a job that runs.
-/// Any other popup opens bare.
+/// tile that holds what each is about, the march popups on a march that walks the map, the staff's screens told whose
+/// they are, the bag's with an item from the bag, the speed-up with a job that runs, a rally's detail from the
+/// station's list. Any other popup opens bare.
 class PopupCaller {
  public:
   PopupCaller(Player& player, ScreenTour& tour) : player_(player), tour_(tour) {}
@@ -28,6 +28,10 @@ class PopupCaller {
 
   Tiles settleTheNeighbourhood();
   void openOnTile(PopupId id);
+  /// The player's own hunt, or a neighbour's, on its way to the monster, touched on the map.
+  void touchAMarch(PopupId id);
+  /// A mate of the guild calls a rally on a school nearby, and the player opens it from the station's list.
+  void openAMatesRally();
   /// Speed-up is offered for a job that runs: here, a research started for it.
   void speedUpAResearch();
   static void asTheBagOpens(PopupId id, CGameUI* screen);
