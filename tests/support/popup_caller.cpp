@@ -176,7 +176,23 @@ void PopupCaller::openAMatesRally() {
                                                                 {"mustertime", kRallyWait},
                                                                 {"military", Json::Value{Json::arrayValue}}});
   if (rally.code() != ResultCode::Ok) throw DriverError("the mate's rally was refused");
-  player_.waitUntil([] { return !GlobalGameEventMgr::getInstancePtr()->attackMusters.empty(); });
+  auto& musters = GlobalGameEventMgr::getInstancePtr()->attackMusters;
+  player_.waitUntil([&] { return !musters.empty(); });
+  // A second mate joins, for the list of members to show someone.
+  const OtherPlayer second = player_.addPlayer(Account::afterTutorial().named("Wren").atLevel(10));
+  second.edit([&](server::User& user) {
+    server::placeSchool(user, server::freeTileNear(user.game, home, 3));
+    deck = strongest(user, 2);
+  });
+  if (second.send(CommandId::GuildJoin, {{"guild_uid", kPlayersGuild}}).code() != ResultCode::Ok ||
+      second.send(CommandId::WorldMusterAttackSupport, {{"muster_uid", (*musters.begin())->musterId},
+                                                        {"deck", deck},
+                                                        {"chrs", deck},
+                                                        {"military", Json::Value{Json::arrayValue}}})
+              .code() != ResultCode::Ok) {
+    throw DriverError("the second mate could not join the rally");
+  }
+  player_.waitUntil([&] { return !musters.empty() && (*musters.begin())->members.size() > 1; });
   tour_.lobby().GetPopupUI(PopupId::SchoolStation);
   player_.settle();
   player_.run(0.5s);

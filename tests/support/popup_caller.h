@@ -30,7 +30,8 @@ class PopupCaller {
   void openOnTile(PopupId id);
   /// The player's own hunt, or a neighbour's, on its way to the monster, touched on the map.
   void touchAMarch(PopupId id);
-  /// A mate of the guild calls a rally on a school nearby, and the player opens it from the station's list.
+  /// A mate of the guild calls a rally on a school nearby, another joins it, and the player opens it from the station's
+  /// list.
   void openAMatesRally();
   /// Speed-up is offered for a job that runs: here, a research started for it.
   void speedUpAResearch();
