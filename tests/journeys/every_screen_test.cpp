@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "battle/actors/fighter/character.h"
+#include "cards/book/game_spine_illustrate_popup.h"
 #include "engine/widgets/button.h"
 #include "guild/popup/game_guild_popup.h"
 #include "guild/popup/guild_pages.h"
@@ -232,6 +233,40 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     }
   }
 
+  /// The popups of a band that a player only sees filled by the screen that opens them, reached that way.
+  void showThroughCallers(int band) {
+    if (band == 0) {
+      player.open(PopupId::GuildSkill);
+      player.run(0.5s);
+      tapTopmost("button_donation");
+      tour.shoot("1006_skill");
+      tour.closeAll();
+      return;
+    }
+    player.tap("button_stage");
+    player.waitFor("name_chapter");
+    player.run(1s);
+    player.tap("stage_1 > button_select");
+    player.waitFor("button_start");
+    player.run(0.5s);
+    tour.shoot("1037_stage");
+    tour.closeAll();
+
+    player.open(PopupId::Quest);
+    player.run(0.5s);
+    player.tap("button_point_reward_30");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1050_points");
+    tour.closeAll();
+
+    // Nothing in the game opens the illustration yet; it is shown as its opener would show it.
+    dynamic_cast<GameSpineIllustratePopup&>(player.open(PopupId::Illust)).SetSpine("illust_kaede");
+    player.run(0.5s);
+    tour.shoot("1044_illust");
+    tour.closeAll();
+  }
+
   Player player{settledIn(), size()};
   ScreenTour tour{player, size()};
 };
@@ -256,6 +291,8 @@ TEST_P(EveryScreen, Shows) {
         player.run(0.6s);
         tour.shoot(std::to_string(toInt(id)));
       }
+      tour.closeAll();
+      if (band < 2) showThroughCallers(band);
       break;
     }
     case Group::GuildPages: {
