@@ -260,6 +260,12 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     tour.shoot("1050_points");
     tour.closeAll();
 
+    dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank)).SetRankType(GameRankPopup::Tab::Players);
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1061_players");
+    tour.closeAll();
+
     // Nothing in the game opens the illustration yet; it is shown as its opener would show it.
     dynamic_cast<GameSpineIllustratePopup&>(player.open(PopupId::Illust)).SetSpine("illust_kaede");
     player.run(0.5s);
