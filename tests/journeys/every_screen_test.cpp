@@ -260,6 +260,15 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     tour.shoot("1050_points");
     tour.closeAll();
 
+    // A new player's scout has nobody to show until asked for new faces.
+    player.open(PopupId::Recommend);
+    player.run(0.5s);
+    player.tap("button_recommend");
+    player.settle();
+    player.run(1.5s);
+    tour.shoot("1032_new_faces");
+    tour.closeAll();
+
     dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank)).SetRankType(GameRankPopup::Tab::Players);
     player.settle();
     player.run(0.5s);
