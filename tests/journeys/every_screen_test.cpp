@@ -241,6 +241,16 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       tapTopmost("button_donation");
       tour.shoot("1006_skill");
       tour.closeAll();
+
+      player.open(PopupId::Summons);
+      player.run(0.5s);
+      player.tap("button_char_normal");
+      player.settle();
+      player.run(3s);
+      player.tap("button_card_select");
+      player.run(1s);
+      tour.shoot("1018_one_card");
+      tour.closeAll();
       return;
     }
     player.tap("button_stage");
