@@ -13,6 +13,7 @@
 
 #include "battle/actors/fighter/character.h"
 #include "cards/book/game_spine_illustrate_popup.h"
+#include "cards/widgets/full/list_item_cards.h"
 #include "engine/widgets/button.h"
 #include "guild/popup/game_guild_popup.h"
 #include "guild/popup/guild_pages.h"
@@ -32,6 +33,7 @@
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -250,6 +252,23 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       player.tap("button_card_select");
       player.run(1s);
       tour.shoot("1018_one_card");
+      tour.closeAll();
+
+      player.edit([](server::User& user) {
+        for (const DataId piece : {50101, 50102}) user.cards.add(piece, 1);
+      });
+      player.relogin();
+      player.settle();
+      auto& cards = dynamic_cast<CGameUI&>(player.open(PopupId::Management));
+      player.run(0.5s);
+      player.tap("button_tap_item");
+      player.settle();
+      const auto pieces = shownWidgets<GameManagementItemCard>(cards);
+      ASSERT_FALSE(pieces.empty());
+      player.tap(pieces.front()->getCardFrameButton());
+      player.settle();
+      player.run(0.5s);
+      tour.shoot("1024_equipment");
       tour.closeAll();
       return;
     }
