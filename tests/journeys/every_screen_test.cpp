@@ -20,7 +20,12 @@
 #include "lobby/popups/game_rank_popup.h"
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
+#include "management/model/world_skill_deck_edit.h"
+#include "management/worldskill/game_world_skill_change.h"
 #include "net/requests/guild/network_community.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "registry/school_npc.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
@@ -303,6 +308,19 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     player.run(0.5s);
     tour.shoot("1061_players");
     tour.closeAll();
+
+    // The world skills' change popups, as a slot of the deck opens them for one card in place of another.
+    const CardList& characters = ItemManager::getInstancePtr()->inventory().characters();
+    ASSERT_GE(characters.size(), 2u);
+    const std::pair<PopupId, int> changes[] = {{PopupId::WorldSkillChange, 0},
+                                               {PopupId::WorldSkillChangeLeader, WorldSkillDeckEdit::kLeader}};
+    for (const auto& [popup, slot] : changes) {
+      dynamic_cast<GameWorldSkillChange&>(player.open(popup))
+          .SetChangeInfo(slot, characters[0]->m_nSvIndex, characters[1]->m_nSvIndex);
+      player.run(0.5s);
+      tour.shoot(fmt::format("{}_change", toInt(popup)));
+      tour.closeAll();
+    }
 
     // Nothing in the game opens the illustration yet; it is shown as its opener would show it.
     dynamic_cast<GameSpineIllustratePopup&>(player.open(PopupId::Illust)).SetSpine("illust_kaede");
