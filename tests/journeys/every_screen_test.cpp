@@ -20,6 +20,8 @@
 #include "lobby/popups/game_rank_popup.h"
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
+#include "management/jewels/game_jewel_change_ui.h"
+#include "management/jewels/game_jewel_sell_ui.h"
 #include "management/model/world_skill_deck_edit.h"
 #include "management/worldskill/game_world_skill_change.h"
 #include "net/requests/guild/network_community.h"
@@ -321,6 +323,23 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       tour.shoot(fmt::format("{}_change", toInt(popup)));
       tour.closeAll();
     }
+
+    // The jewels' change and sale popups, as the jewel deck opens them for a diamond.
+    constexpr int kChipped = 1001, kFine = 1004, kDiamondSlot = 0;
+    player.edit([](server::User& user) {
+      user.bag.add(server::Pocket::Jewel, kChipped, 2);
+      user.bag.add(server::Pocket::Jewel, kFine, 3);
+    });
+    player.relogin();
+    player.settle();
+    dynamic_cast<GameJewelChangeUI&>(player.open(PopupId::JewelChange)).SetChangeInfo(kDiamondSlot, kChipped, kFine);
+    player.run(0.5s);
+    tour.shoot("1042_change");
+    tour.closeAll();
+    dynamic_cast<GameJewelSellUI&>(player.open(PopupId::JewelSell)).SetJewelUID(kFine);
+    player.run(0.5s);
+    tour.shoot("1043_sale");
+    tour.closeAll();
 
     // Nothing in the game opens the illustration yet; it is shown as its opener would show it.
     dynamic_cast<GameSpineIllustratePopup&>(player.open(PopupId::Illust)).SetSpine("illust_kaede");
