@@ -341,6 +341,12 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     tour.shoot("1043_sale");
     tour.closeAll();
 
+    // A guide's speech, as the lobby opens it for a step of the guide.
+    tour.lobby().onGuideCutIn(100, false, false);
+    player.run(0.5s);
+    tour.shoot("1045_speech");
+    tour.closeAll();
+
     // Nothing in the game opens the illustration yet; it is shown as its opener would show it.
     dynamic_cast<GameSpineIllustratePopup&>(player.open(PopupId::Illust)).SetSpine("illust_kaede");
     player.run(0.5s);
