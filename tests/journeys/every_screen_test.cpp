@@ -24,10 +24,12 @@
 #include "management/jewels/game_jewel_sell_ui.h"
 #include "management/model/world_skill_deck_edit.h"
 #include "management/worldskill/game_world_skill_change.h"
+#include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
+#include "player/shop/shop_manager.h"
 #include "registry/school_npc.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
@@ -339,6 +341,17 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     dynamic_cast<GameJewelSellUI&>(player.open(PopupId::JewelSell)).SetJewelUID(kFine);
     player.run(0.5s);
     tour.shoot("1043_sale");
+    tour.closeAll();
+
+    // A level's offer, opened from the HUD while it runs.
+    userInfo().acknowledgedLevel = 5;
+    ShopManager::getInstancePtr()->EnableLevelTimeData(5);
+    player.settle();
+    player.relogin();
+    player.tap("button_level_package");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1065_offer");
     tour.closeAll();
 
     // A guide's speech, as the lobby opens it for a step of the guide.
