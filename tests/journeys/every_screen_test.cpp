@@ -36,12 +36,14 @@
 #include "server/account/user.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
+#include "server/world/city.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
 #include "support/facility_ring.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
+#include "support/rival_attack.h"
 #include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -352,6 +354,22 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     player.settle();
     player.run(0.5s);
     tour.shoot("1065_offer");
+    tour.closeAll();
+
+    // An attack on its way, as the gatehouse at level 7 tells all of it.
+    constexpr server::Tile kHome{131, 232};
+    player.edit([&](server::User& user) {
+      server::placeSchool(user, kHome);
+      server::setStaffLevel(user, SchoolNpc::Security, 7);
+    });
+    player.relogin();
+    attackFromNextDoor(player, player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10)), kHome);
+    player.open(PopupId::SchoolSecurity);
+    player.settle();
+    player.tap("button_info");
+    player.settle();
+    player.run(0.5s);
+    tour.shoot("1055_attack");
     tour.closeAll();
 
     // A guide's speech, as the lobby opens it for a step of the guide.
