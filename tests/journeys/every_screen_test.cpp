@@ -12,39 +12,26 @@
 #include <fmt/format.h>
 
 #include "battle/actors/fighter/character.h"
-#include "cards/book/game_spine_illustrate_popup.h"
-#include "cards/widgets/full/list_item_cards.h"
 #include "engine/widgets/button.h"
 #include "guild/popup/game_guild_popup.h"
 #include "guild/popup/guild_pages.h"
 #include "lobby/popups/game_rank_popup.h"
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
-#include "management/jewels/game_jewel_change_ui.h"
-#include "management/jewels/game_jewel_sell_ui.h"
-#include "management/model/world_skill_deck_edit.h"
-#include "management/worldskill/game_world_skill_change.h"
-#include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
-#include "player/cards/game_inventory.h"
-#include "player/cards/game_item.h"
-#include "player/item_manager.h"
-#include "player/shop/shop_manager.h"
 #include "registry/school_npc.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
-#include "server/world/city.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
+#include "support/every_screen_openers.h"
 #include "support/facility_ring.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
-#include "support/rival_attack.h"
-#include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -107,15 +94,6 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       for (engine::Node* button : visibleButtons(*lobby.topBar())) buttons.push_back(button);
     }
     return buttons;
-  }
-
-  void tapTopmost(std::string_view button) {
-    const auto all = player.findAll(button);
-    const auto top = std::ranges::max_element(all, {}, [](engine::Node* node) { return node->toWorld({}).y; });
-    ASSERT_NE(top, all.end()) << button;
-    player.tap(*top);
-    player.settle();
-    player.run(0.5s);
   }
 
   /// On a wide screen the school's far ends take more drags than `openRing` makes.
@@ -211,20 +189,20 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
 
     player.open(PopupId::ArenaRank);
     player.run(0.5s);
-    tapTopmost("button_deck_info");
+    tapTopmost(player, "button_deck_info");
     tour.shoot("1035_opponent");
     tour.closeAll();
 
     auto& ranking = dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank));
     ranking.SetRankType(GameRankPopup::Tab::Players);
     player.settle();
-    tapTopmost("button_deck_info");
+    tapTopmost(player, "button_deck_info");
     tour.shoot("1058_player");
     player.tap("button_exit");
     player.run(0.5s);
     player.tap("button_tap_guild");
     player.settle();
-    tapTopmost("button_guild_info");
+    tapTopmost(player, "button_guild_info");
     tour.shoot("1059_guild");
     tour.closeAll();
 
@@ -244,145 +222,6 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       tour.shoot(fmt::format("{}_report", toInt(popup)));
       tour.closeAll();
     }
-  }
-
-  /// The popups of a band that a player only sees filled by the screen that opens them, reached that way.
-  void showThroughCallers(int band) {
-    if (band == 0) {
-      player.open(PopupId::GuildSkill);
-      player.run(0.5s);
-      tapTopmost("button_donation");
-      tour.shoot("1006_skill");
-      tour.closeAll();
-
-      player.open(PopupId::Summons);
-      player.run(0.5s);
-      player.tap("button_char_normal");
-      player.settle();
-      player.run(3s);
-      player.tap("button_card_select");
-      player.run(1s);
-      tour.shoot("1018_one_card");
-      tour.closeAll();
-
-      player.edit([](server::User& user) {
-        for (const DataId piece : {50101, 50102}) user.cards.add(piece, 1);
-      });
-      player.relogin();
-      player.settle();
-      auto& cards = dynamic_cast<CGameUI&>(player.open(PopupId::Management));
-      player.run(0.5s);
-      player.tap("button_tap_item");
-      player.settle();
-      const auto pieces = shownWidgets<GameManagementItemCard>(cards);
-      ASSERT_FALSE(pieces.empty());
-      player.tap(pieces.front()->getCardFrameButton());
-      player.settle();
-      player.run(0.5s);
-      tour.shoot("1024_equipment");
-      tour.closeAll();
-      return;
-    }
-    player.tap("button_stage");
-    player.waitFor("name_chapter");
-    player.run(1s);
-    player.tap("stage_1 > button_select");
-    player.waitFor("button_start");
-    player.run(0.5s);
-    tour.shoot("1037_stage");
-    tour.closeAll();
-
-    player.open(PopupId::Quest);
-    player.run(0.5s);
-    player.tap("button_point_reward_30");
-    player.settle();
-    player.run(0.5s);
-    tour.shoot("1050_points");
-    tour.closeAll();
-
-    // A new player's scout has nobody to show until asked for new faces.
-    player.open(PopupId::Recommend);
-    player.run(0.5s);
-    player.tap("button_recommend");
-    player.settle();
-    player.run(1.5s);
-    tour.shoot("1032_new_faces");
-    tour.closeAll();
-
-    dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank)).SetRankType(GameRankPopup::Tab::Players);
-    player.settle();
-    player.run(0.5s);
-    tour.shoot("1061_players");
-    tour.closeAll();
-
-    // The world skills' change popups, as a slot of the deck opens them for one card in place of another.
-    const CardList& characters = ItemManager::getInstancePtr()->inventory().characters();
-    ASSERT_GE(characters.size(), 2u);
-    const std::pair<PopupId, int> changes[] = {{PopupId::WorldSkillChange, 0},
-                                               {PopupId::WorldSkillChangeLeader, WorldSkillDeckEdit::kLeader}};
-    for (const auto& [popup, slot] : changes) {
-      dynamic_cast<GameWorldSkillChange&>(player.open(popup))
-          .SetChangeInfo(slot, characters[0]->m_nSvIndex, characters[1]->m_nSvIndex);
-      player.run(0.5s);
-      tour.shoot(fmt::format("{}_change", toInt(popup)));
-      tour.closeAll();
-    }
-
-    // The jewels' change and sale popups, as the jewel deck opens them for a diamond.
-    constexpr int kChipped = 1001, kFine = 1004, kDiamondSlot = 0;
-    player.edit([](server::User& user) {
-      user.bag.add(server::Pocket::Jewel, kChipped, 2);
-      user.bag.add(server::Pocket::Jewel, kFine, 3);
-    });
-    player.relogin();
-    player.settle();
-    dynamic_cast<GameJewelChangeUI&>(player.open(PopupId::JewelChange)).SetChangeInfo(kDiamondSlot, kChipped, kFine);
-    player.run(0.5s);
-    tour.shoot("1042_change");
-    tour.closeAll();
-    dynamic_cast<GameJewelSellUI&>(player.open(PopupId::JewelSell)).SetJewelUID(kFine);
-    player.run(0.5s);
-    tour.shoot("1043_sale");
-    tour.closeAll();
-
-    // A level's offer, opened from the HUD while it runs.
-    userInfo().acknowledgedLevel = 5;
-    ShopManager::getInstancePtr()->EnableLevelTimeData(5);
-    player.settle();
-    player.relogin();
-    player.tap("button_level_package");
-    player.settle();
-    player.run(0.5s);
-    tour.shoot("1065_offer");
-    tour.closeAll();
-
-    // An attack on its way, as the gatehouse at level 7 tells all of it.
-    constexpr server::Tile kHome{131, 232};
-    player.edit([&](server::User& user) {
-      server::placeSchool(user, kHome);
-      server::setStaffLevel(user, SchoolNpc::Security, 7);
-    });
-    player.relogin();
-    attackFromNextDoor(player, player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10)), kHome);
-    player.open(PopupId::SchoolSecurity);
-    player.settle();
-    player.tap("button_info");
-    player.settle();
-    player.run(0.5s);
-    tour.shoot("1055_attack");
-    tour.closeAll();
-
-    // A guide's speech, as the lobby opens it for a step of the guide.
-    tour.lobby().onGuideCutIn(100, false, false);
-    player.run(0.5s);
-    tour.shoot("1045_speech");
-    tour.closeAll();
-
-    // Nothing in the game opens the illustration yet; it is shown as its opener would show it.
-    dynamic_cast<GameSpineIllustratePopup&>(player.open(PopupId::Illust)).SetSpine("illust_kaede");
-    player.run(0.5s);
-    tour.shoot("1044_illust");
-    tour.closeAll();
   }
 
   Player player{settledIn(), size()};
@@ -410,7 +249,8 @@ TEST_P(EveryScreen, Shows) {
         tour.shoot(std::to_string(toInt(id)));
       }
       tour.closeAll();
-      if (band < 2) showThroughCallers(band);
+      if (band == 0) showPopupsAsOpened(player, tour);
+      if (band == 1) showMorePopupsAsOpened(player, tour);
       break;
     }
     case Group::GuildPages: {
