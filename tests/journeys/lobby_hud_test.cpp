@@ -260,7 +260,7 @@ TEST(Lobby, AWideWindowsCityMapReachesFromSideToSide) {
   constexpr int kColumns = 512, kRows = 1024;
   EXPECT_NEAR(visited[0].x, 0.1 * kColumns, 3);
   EXPECT_NEAR(visited[1].x, 0.9 * kColumns, 3);
-  EXPECT_NEAR(visited[0].y, kRows / 2, 3);
+  EXPECT_NEAR(visited[0].y, kRows / 2.0, 3);
 }
 
 TEST(Lobby, TheCityMapMarksThePlayerAndTheGuild) {
