@@ -8,11 +8,14 @@
 
 #include "cards/book/game_spine_illustrate_popup.h"
 #include "cards/widgets/full/list_item_cards.h"
+#include "cards/widgets/square/game_card_item_frame_square.h"
 #include "engine/widgets/button.h"
 #include "lobby/popups/game_rank_popup.h"
+#include "management/info/game_management_info.h"
 #include "management/jewels/game_jewel_change_ui.h"
 #include "management/jewels/game_jewel_sell_ui.h"
 #include "management/model/world_skill_deck_edit.h"
+#include "management/popup/game_management_popup.h"
 #include "management/worldskill/game_world_skill_change.h"
 #include "net/connection/net_user_info.h"
 #include "player/cards/game_inventory.h"
@@ -60,19 +63,46 @@ void summonForFree(Player& player, ScreenTour& /*tour*/) {
   player.tap("button_card_select");
 }
 
-void showEquipment(Player& player, ScreenTour& /*tour*/) {
+/// The leader wears a pencil in the first slot; a second pencil and a piece of its set wait in the bag.
+CardId spare = 0;
+
+void dealEquipment(Player& player) {
+  if (spare != 0) return;
   player.edit([](server::User& user) {
-    for (const DataId piece : {kPencil, kPencilOfTheSet}) user.cards.add(piece, 1);
+    server::Card& worn = user.cards.add(kPencil);
+    worn.wearer = user.profile.leader;
+    worn.slot = 0;
+    spare = user.cards.add(kPencil).id;
+    user.cards.add(kPencilOfTheSet);
   });
   player.relogin();
   player.settle();
-  auto& cards = dynamic_cast<CGameUI&>(player.open(PopupId::Management));
+}
+
+/// The card list on its equipment tab, with the spare pencil's details.
+GameManagementPopup& showSparePencil(Player& player) {
+  dealEquipment(player);
+  auto& popup = dynamic_cast<GameManagementPopup&>(player.open(PopupId::Management));
   player.run(0.5s);
   player.tap("button_tap_item");
   player.settle();
-  const auto pieces = shownWidgets<GameManagementItemCard>(cards);
-  ASSERT_FALSE(pieces.empty());
-  player.tap(pieces.front()->getCardFrameButton());
+  const auto pieces = shownWidgets<GameManagementItemCard>(popup);
+  const auto found = std::ranges::find_if(
+      pieces, [](const GameManagementItemCard* piece) { return piece->card() && piece->card()->m_nSvIndex == spare; });
+  if (found != pieces.end()) player.tap((*found)->getCardFrameButton());
+  player.settle();
+  return popup;
+}
+
+void showEquipment(Player& player, ScreenTour& /*tour*/) {
+  showSparePencil(player);
+}
+
+/// The spare pencil offered for the leader's first slot, where the other one is worn.
+void swapEquipment(Player& player, ScreenTour& /*tour*/) {
+  GameManagementPopup& popup = showSparePencil(player);
+  player.tap(popup.info()->slot(0)->getCardFrameButton());
+  player.step(3);
 }
 
 void chooseStage(Player& player, ScreenTour& /*tour*/) {
@@ -167,6 +197,7 @@ constexpr Opener kPopups[] = {
     {"1006_skill", giveMaterials},
     {"1018_one_card", summonForFree},
     {"1024_equipment", showEquipment},
+    {"1025_swap", swapEquipment},
 };
 
 constexpr Opener kMorePopups[] = {
