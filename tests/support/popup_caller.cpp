@@ -152,6 +152,12 @@ void PopupCaller::touchAMarch(PopupId id) {
 }
 
 void PopupCaller::openAMatesRally() {
+  // Opened bare, it shows no muster.
+  tour_.lobby().GetPopupUI(PopupId::JoinGather);
+  player_.settle();
+  player_.run(0.6s);
+  tour_.shoot("4009_bare");
+  tour_.closeAll();
   const OtherPlayer target = player_.addPlayer(Account::afterTutorial().named("Dee").atLevel(10));
   const OtherPlayer mate = player_.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
   server::Tile home;
