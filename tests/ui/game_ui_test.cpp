@@ -403,7 +403,7 @@ TEST_P(BoardBackdrop, SpansTheWidthAndKeepsItsHeight) {
     return back ? Size{back->contentSize().width * back->scaleX(), back->contentSize().height * back->scaleY()}
                 : Size{};
   };
-  const Size board = shown(screen.setAddNodeBackSprite("ui_board_storage_0.png", "board"));
+  const Size board = shown(screen.setAddNodeBackSprite("ui_board_cookbg_0.png", "board"));
   EXPECT_NEAR(board.width, width, 0.5);
   EXPECT_NEAR(board.height, 632, 0.5);
   const Sprite* wide = screen.setAddNodeBackSprite("ui_board_guildpopupbg_1.png", "wide_board");
