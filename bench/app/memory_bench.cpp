@@ -13,6 +13,7 @@
 #include "bench/app/fresh_process.h"
 #include "common/game_static.h"
 #include "engine/platform/offscreen_surface.h"
+#include "mail/model/game_post_manager.h"
 #include "server/account/user.h"
 #include "server/cards/decks.h"
 #include "server/school/school.h"
@@ -96,11 +97,13 @@ class Rounds {
   }
 
  private:
-  /// The replay of a muster, which goes back to the lobby by itself.
+  /// The replay of a muster, which goes back to the lobby by itself. The report is then deleted, as a player clears
+  /// the mail box: the round files it in the game's mail alone, so that is all that the deletion's answer removes.
   void battle() {
-    replayBattle({.massBattle = true});
+    const PostId report = replayBattle({.massBattle = true});
     playUntil([] { return false; }, 2s);
     playUntil([this] { return player_.sceneType() == SceneType::Lobby; }, 120s);
+    GamePostManager::getInstancePtr()->removePostIndex(report);
     idle(2s);
   }
 

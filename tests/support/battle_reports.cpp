@@ -40,8 +40,8 @@ std::string side(std::string_view name, int firstId, bool massBattle) {
 PostId file(ReportKind kind, int result, const std::string& detail) {
   GamePostManager& mail = *GamePostManager::getInstancePtr();
   const PostId id = ++mail.m_nCurrentPost;
-  const Json::Value post = parseJson(fmt::format(R"([{}, {}, {}, [0, {}, 0, "Bob"], "", 1])", id,
-                                                 ePostTabType::Battle, static_cast<int>(kind), result))
+  const Json::Value post = parseJson(fmt::format(R"([{}, {}, {}, [0, {}, 0, "Bob"], "", 1])", id, ePostTabType::Battle,
+                                                 static_cast<int>(kind), result))
                                .value();
   mail.LoadPost(post);
   mail.m_bReplay = true;
@@ -67,11 +67,12 @@ PostId fileBattleReport(const ReportRecipe& recipe) {
   return id;
 }
 
-void replayBattle(const ReportRecipe& recipe) {
-  fileBattleReport(recipe);
+PostId replayBattle(const ReportRecipe& recipe) {
+  const PostId id = fileBattleReport(recipe);
   GamePostManager::getInstancePtr()->m_bReplay = true;
   BattleModeManager::getInstancePtr()->isFiveOnFive = !recipe.massBattle && !recipe.school;
   LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
+  return id;
 }
 
 void replayRaid(int bossHealth) {
