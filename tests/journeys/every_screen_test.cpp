@@ -23,6 +23,7 @@
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
+#include "server/items/items.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
 #include "support/city_map.h"
@@ -31,6 +32,7 @@
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
+#include "support/popup_caller.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -220,6 +222,13 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
         {PopupId::PostDetailRecon, [&] { fileReconReport(player, 5); }},
         {PopupId::PostDetailSchoolRecon, [&] { fileSchoolReconReport(player); }},
         {PopupId::PostDetailTransport, [&] { fileTransportReport(player); }},
+        {PopupId::PostDetailBattle, [&] { fileDuelReport(player); }},
+        {PopupId::PostDetailCollectBattle, [&] { fileDuelReport(player, true); }},
+        {PopupId::PostDetailRaid, [&] { fileFieldReport(player, ReportKind::Raid); }},
+        {PopupId::PostDetailCollect, [&] { fileFieldReport(player, ReportKind::CollectResult); }},
+        {PopupId::PostDetailMonster, [&] { fileFieldReport(player, ReportKind::Monster); }},
+        {PopupId::PostDetailBackStreetBattle, [&] { fileFieldReport(player, ReportKind::BackStreetBattle); }},
+        {PopupId::PostDetailBackStreetRecon, [&] { fileFieldReport(player, ReportKind::BackStreetRecon); }},
     };
     for (const auto& [popup, file] : reports) {
       SCOPED_TRACE(fmt::format("report {}", toInt(popup)));
@@ -228,6 +237,12 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       player.settle();
       openNewestReport(player, popup);
       tour.shoot(fmt::format("{}_report", toInt(popup)));
+      if (popup == PopupId::PostDetailBattle) {
+        player.tap("button_soldier_info");
+        player.settle();
+        player.run(0.5s);
+        tour.shoot(fmt::format("{}_report", toInt(PopupId::PostDetailSoldier)));
+      }
       tour.closeAll();
     }
   }
@@ -247,11 +262,11 @@ TEST_P(EveryScreen, Shows) {
       const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
       joinGuild(player);
       if (band == 0) tour.shoot("lobby");
+      PopupCaller caller{player, tour};
       for (const auto& [id, factory] : lobbyScreens().popups) {
         if (toInt(id) < from || toInt(id) >= to) continue;
         SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
-        tour.closeAll();
-        lobby.GetPopupUI(id);
+        caller.open(id);
         player.settle();
         player.run(0.6s);
         tour.shoot(std::to_string(toInt(id)));
@@ -281,6 +296,13 @@ TEST_P(EveryScreen, Shows) {
     case Group::CityHud: {
       const bool city = std::get<0>(GetParam()) == Group::CityHud;
       const std::string prefix = city ? "city_hud" : "hud";
+      // Two running buffs, for the buff list to show what it lists.
+      player.edit([](server::User& user) {
+        server::startBuff(user, ConsumeType::AtkBuff, 10, 3600);
+        server::startBuff(user, ConsumeType::DefBuff, 10, 1800);
+      });
+      player.relogin();
+      player.settle();
       if (city) {
         tour.setHome(LobbyView::World);
         openCityMap(player);
