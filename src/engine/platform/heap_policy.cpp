@@ -9,8 +9,10 @@ namespace engine {
 void keepLargeBlocksOffTheHeap() {
 #if defined(__GLIBC__)
   constexpr int kLargeBlockBytes = 1 << 20;
-  // Setting the bound also fixes the amount of free memory that the heap keeps at its top, at its default.
-  static const bool done = mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
+  // The free memory that the heap keeps at its top is bounded too, as a block freed before this call may have raised
+  // it along with the other bound.
+  static const bool done =
+      mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1 && mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes) == 1;
   (void)done;
 #endif
 }

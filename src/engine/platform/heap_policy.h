@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// Has every block of a megabyte or more mapped on its own, and given back to the system when it is freed.
+/// Has every block of a megabyte or more mapped on its own and given back to the system when it is freed, and has the
+/// heap keep no more than a megabyte free at its top.
 ///
 /// A process that draws passes pictures through the heap in blocks of megabytes: decoded files, and the graphics
 /// driver's copies of the textures, which a software renderer keeps in ordinary memory. Left to itself, the C library
