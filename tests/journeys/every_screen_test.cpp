@@ -28,6 +28,7 @@
 #include "server/school/school.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
+#include "support/every_screen_openers.h"
 #include "support/facility_ring.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
@@ -95,15 +96,6 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       for (engine::Node* button : visibleButtons(*lobby.topBar())) buttons.push_back(button);
     }
     return buttons;
-  }
-
-  void tapTopmost(std::string_view button) {
-    const auto all = player.findAll(button);
-    const auto top = std::ranges::max_element(all, {}, [](engine::Node* node) { return node->toWorld({}).y; });
-    ASSERT_NE(top, all.end()) << button;
-    player.tap(*top);
-    player.settle();
-    player.run(0.5s);
   }
 
   /// On a wide screen the school's far ends take more drags than `openRing` makes.
@@ -199,20 +191,20 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
 
     player.open(PopupId::ArenaRank);
     player.run(0.5s);
-    tapTopmost("button_deck_info");
+    tapTopmost(player, "button_deck_info");
     tour.shoot("1035_opponent");
     tour.closeAll();
 
     auto& ranking = dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank));
     ranking.SetRankType(GameRankPopup::Tab::Players);
     player.settle();
-    tapTopmost("button_deck_info");
+    tapTopmost(player, "button_deck_info");
     tour.shoot("1058_player");
     player.tap("button_exit");
     player.run(0.5s);
     player.tap("button_tap_guild");
     player.settle();
-    tapTopmost("button_guild_info");
+    tapTopmost(player, "button_guild_info");
     tour.shoot("1059_guild");
     tour.closeAll();
 
@@ -271,6 +263,9 @@ TEST_P(EveryScreen, Shows) {
         player.run(0.6s);
         tour.shoot(std::to_string(toInt(id)));
       }
+      tour.closeAll();
+      if (band == 0) showPopupsAsOpened(player, tour);
+      if (band == 1) showMorePopupsAsOpened(player, tour);
       break;
     }
     case Group::GuildPages: {
