@@ -55,10 +55,9 @@ TEST_F(ScreenMetrics, AWideWindowShrinksTheUiAndMovesTheAnchors) {
 // window is below the design's top, and that of a square-ish one above it. The tooltips of the top bar sat off.
 TEST_F(ScreenMetrics, ATouchLandsWhereTheLayersDrawAtAnyShape) {
   const std::tuple<engine::Size, Vec2, Vec2> cases[] = {
-      {{1280, 720}, {1280, 720}, {640, 360}},
-      {{2560, 1080}, {1280, 1080}, {0, 270}},
-      {{1024, 768}, {512, 768}, {0, 480}},
-      {{1024, 768}, {0, 384}, {-640, 0}},
+      {{1280, 720}, {1280, 720}, {640, 360}},   {{1920, 1080}, {0, 0}, {-640, -360}},
+      {{1920, 1080}, {1920, 1080}, {640, 360}}, {{2560, 1080}, {1280, 1080}, {0, 270}},
+      {{1024, 768}, {512, 768}, {0, 480}},      {{1024, 768}, {0, 384}, {-640, 0}},
   };
   for (const auto& [frame, pixel, point] : cases) {
     share_.GetScreenInfo(frame);
