@@ -155,6 +155,11 @@ TEST(Monkey, AnswersABoxOverTheQuestionToLeave) {
   play({.seed = 2103, .actions = 200, .start = Lobby, .mangleWire = true});
 }
 
+// Back closed the enchant screen while it waited for its answer, and the lock that it had taken stayed.
+TEST(Monkey, LiftsTheLockOfAScreenClosedBeforeItsAnswer) {
+  play({.seed = 50043, .actions = 480, .start = Ring}, withStaff);
+}
+
 namespace {
 
 TEST(Monkey, OpensEveryFacilityFromItsRing) {
