@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "tests/server/test_realm.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSinceLogin = 7;
+
+TEST(GuildInfo, AConnectedMemberHasBeenAwayForNoTime) {
+  TestRealm realm;
+  const TestRealm::Client ann = realm.join("Ann");
+  realm.edit(ann, [](User& user) { user.wallet.set(eCashType::Gold, 100'000); });
+  const Answer founded = realm.send(ann, CommandId::GuildCreate,
+                                    {{"name", "Robins"},
+                                     {"icons", std::vector{0, 0, 0}},
+                                     {"cloth", 0},
+                                     {"jointype", 0},
+                                     {"joinlv", 1},
+                                     {"desc", ""},
+                                     {"notice", ""}});
+  ASSERT_EQ(founded.code(), ResultCode::Ok);
+  const auto guild = founded[2][1].as<GuildId>();
+  realm.advance(2h);
+
+  // Rival schools join a new guild too, and are always online.
+  const auto annsTimeAway = [&] {
+    const Answer info = realm.send(CommandId::GuildInfo, {{"guild_uid", guild}});
+    for (const Reply member : info[3].list<Reply>()) {
+      if (member[0].as<UserId>() == ann.id) return member[kSinceLogin].as<int>();
+      EXPECT_EQ(member[kSinceLogin].as<int>(), 0);
+    }
+    return -1;
+  };
+  EXPECT_EQ(annsTimeAway(), 7200);
+  realm.online.insert(ann.id);
+  EXPECT_EQ(annsTimeAway(), 0);
+}
+
+}  // namespace
+}  // namespace server
