@@ -28,11 +28,18 @@ TEST(GuildInfo, AConnectedMemberHasBeenAwayForNoTime) {
   // Rival schools join a new guild too, and are always online.
   const auto annsTimeAway = [&] {
     const Answer info = realm.send(CommandId::GuildInfo, {{"guild_uid", guild}});
+    int away = -1;
+    int rivals = 0;
     for (const Reply member : info[3].list<Reply>()) {
-      if (member[0].as<UserId>() == ann.id) return member[kSinceLogin].as<int>();
-      EXPECT_EQ(member[kSinceLogin].as<int>(), 0);
+      if (member[0].as<UserId>() == ann.id) {
+        away = member[kSinceLogin].as<int>();
+      } else {
+        ++rivals;
+        EXPECT_EQ(member[kSinceLogin].as<int>(), 0) << member[0].as<UserId>();
+      }
     }
-    return -1;
+    EXPECT_GT(rivals, 0) << "a rival school has joined";
+    return away;
   };
   EXPECT_EQ(annsTimeAway(), 7200);
   realm.online.insert(ann.id);
