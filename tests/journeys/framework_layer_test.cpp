@@ -260,11 +260,11 @@ TEST(Framework, QuestionsLeadToTheirPopups) {
   scene.tap("Button_ok");
   scene.spy.AskLearnResearch(MessageId::AskResearchRaid, 2001);
   scene.tap("Button_ok");
-  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId{2001}, PopupId{2000}));
+  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId::SchoolInfirmary, PopupId::SchoolPresident));
 
   scene.spy.DeckDontSave([] { FAIL(); });
   scene.tap("Button_close");
-  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId{2001}));
+  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId::SchoolInfirmary));
 
   int cancelled = 0;
   scene.spy.AskProcessCancel_2("Training", simple::mem_ostream::of(3),
