@@ -83,7 +83,7 @@ Figures watchFrames(Player& player, int limit, const std::function<bool()>& more
 }
 
 void report(benchmark::State& state, Figures (*watch)()) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const auto figures = inFreshProcess(watch);
     if (!figures || figures->frames == 0) return state.SkipWithError("the game did not get there");
     state.SetIterationTime(figures->p99Ms / 1000);
