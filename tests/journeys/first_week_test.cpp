@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numeric>
 
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/full/list_item_cards.h"
@@ -30,6 +31,7 @@
 #include "shop/store/pages/game_shop_child_gem.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/battle_view.h"
+#include "support/city_raid.h"
 #include "support/earlier_process.h"
 #include "support/first_hour.h"
 #include "support/guild_round.h"
@@ -43,6 +45,8 @@ using enum eCashType;
 constexpr engine::Vec2 kMiddle{640, 360};
 constexpr auto kLongestFight = 400s;
 constexpr int kGemsPage = 5;
+/// Each fighter of a lost attack comes home hurt at three chances in ten, of a won one less often.
+constexpr int kAttacksUntilHurt = 4;
 
 const sNetUserInfo& me() {
   return NNetworkMgr::getInstancePtr()->userInfo();
@@ -389,11 +393,45 @@ struct Holdings {
   int worn = 0;
   int64_t gold = 0, gems = 0;
   uint64_t guild = 0;
+  /// Of the fighters who were cured, those who are well.
+  int well = 0;
+  std::array<int, 5> skillMaterials{};
 };
 
-Holdings holdings(const Player& player) {
-  return {characters(), worn(), player.cash(Gold), player.cash(Gem),
-          NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid};
+int wellAmong(const std::vector<CardId>& cured) {
+  return static_cast<int>(std::ranges::count_if(cured, [](CardId id) {
+    const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(id);
+    return card && card->m_nState == CardState::Ready;
+  }));
+}
+
+Holdings holdings(const Player& player, const std::vector<CardId>& cured) {
+  return {characters(),
+          worn(),
+          player.cash(Gold),
+          player.cash(Gem),
+          NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid,
+          wellAmong(cured),
+          firstSkillsMaterials()};
+}
+
+/// What a file keeps of the holdings, and of the fighters who were cured.
+void write(const std::filesystem::path& file, const Holdings& won, const std::vector<CardId>& cured) {
+  std::ofstream out{file};
+  out << won.characters << ' ' << won.worn << ' ' << won.gold << ' ' << won.gems << ' ' << won.guild << ' ' << won.well;
+  for (const int given : won.skillMaterials) out << ' ' << given;
+  out << ' ' << cured.size();
+  for (const CardId id : cured) out << ' ' << id;
+}
+
+void read(const std::filesystem::path& file, Holdings& won, std::vector<CardId>& cured) {
+  std::ifstream in{file};
+  in >> won.characters >> won.worn >> won.gold >> won.gems >> won.guild >> won.well;
+  for (int& given : won.skillMaterials) in >> given;
+  size_t count = 0;
+  in >> count;
+  cured.resize(count);
+  for (CardId& id : cured) in >> id;
 }
 
 void quitAndSave(Player& player, const TempDir& saved) {
@@ -427,6 +465,8 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
   stage(player, "18_guild", [&] { foundAGuild(player); });
   stage(player, "19_chat", [&] { chatInTheGuild(player); });
   stage(player, "20_report", [&] { replayTheFirstMarch(player); });
+  std::vector<CardId> cured;
+  std::array<int, 5> given{};
   for (int day = 2; day <= 7; ++day) {
     SCOPED_TRACE(fmt::format("day {}", day));
     player.skip(24h);
@@ -434,8 +474,19 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
     player.run(2s);
     home(player);
     if (day == 2) {
-      // The rest of the staff have come to the school by now.
-      stage(player, "14_cure", [&] { cureTheInjured(player); });
+      // The rest of the staff have come to the school by now. The city's monsters leave guild materials, and its
+      // rival schools send fighters home hurt.
+      stage(player, "14_hunt", [&] { huntAMonster(player); });
+      stage(player, "14_guild_skill", [&] {
+        tapWhenReady(player, "button_guild");
+        given = giveMaterialsToASkill(player);
+      });
+      EXPECT_GT(std::accumulate(given.begin(), given.end(), 0), 0) << "the first skill was given materials";
+      stage(player, "14_raid", [&] {
+        cured = attackUntilSomebodyIsHurt(player, kAttacksUntilHurt);
+        ASSERT_FALSE(cured.empty()) << "somebody comes home hurt";
+      });
+      stage(player, "14_cure", [&] { cureTheInjured(player, cured); });
       stage(player, "15_recruit", [&] { recruitSoldiers(player); });
       stage(player, "16_defence", [&] { putSoldiersOnTheDefence(player); });
       stage(player, "17_job", [&] { workAJob(player); });
@@ -452,8 +503,10 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
   stage(player, "13_cooking", [&] { cook(player); });
   stage(player, "21_eleven", [&] { summonElevenForGems(player); });
   stage(player, "22_arena", [&] { fightInTheArena(player); });
-  const Holdings won = holdings(player);
-  std::ofstream{wonFile} << won.characters << ' ' << won.worn << ' ' << won.gold << ' ' << won.gems << ' ' << won.guild;
+  const Holdings won = holdings(player, cured);
+  EXPECT_EQ(won.well, std::ssize(cured)) << "the cured stay well";
+  EXPECT_EQ(won.skillMaterials, given);
+  write(wonFile, won, cured);
   quitAndSave(player, saved);
 }
 
@@ -462,7 +515,8 @@ TEST(FirstWeek, ANewPlayerPlaysTheLoopAndFindsItAllKeptDaysLater) {
   const std::filesystem::path wonFile = notes.path() / "won";
   ASSERT_TRUE(inEarlierProcess([&] { playTheFirstWeek(saved, wonFile); }));
   Holdings won;
-  std::ifstream{wonFile} >> won.characters >> won.worn >> won.gold >> won.gems >> won.guild;
+  std::vector<CardId> cured;
+  read(wonFile, won, cured);
 
   Player player{Player::Launch{.savedData = saved.path()}};
   player.skip(72h);
@@ -471,12 +525,15 @@ TEST(FirstWeek, ANewPlayerPlaysTheLoopAndFindsItAllKeptDaysLater) {
   home(player);
   player.screenshot("first_week_8_days_later");
   EXPECT_EQ(me().nickname, "Robin");
-  const Holdings kept = holdings(player);
+  const Holdings kept = holdings(player, cured);
   EXPECT_EQ(kept.characters, won.characters);
   EXPECT_EQ(kept.worn, won.worn);
   EXPECT_GE(kept.gold, won.gold);
   EXPECT_GE(kept.gems, won.gems);
   EXPECT_EQ(kept.guild, won.guild);
+  EXPECT_FALSE(cured.empty());
+  EXPECT_EQ(kept.well, std::ssize(cured)) << "the cured are still well";
+  EXPECT_EQ(kept.skillMaterials, won.skillMaterials) << "the skill keeps what it was given";
 }
 
 }  // namespace

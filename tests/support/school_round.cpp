@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/widgets/button.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "school/facilities/job_picker/npc_arbeit_select.h"
 #include "support/facility_ring.h"
@@ -14,6 +18,20 @@
 #include "ui/framework/layer/base_layer.h"
 
 using enum eCashType;
+
+namespace {
+
+/// Longer than the cure of a full queue of the grades that a first week brings.
+constexpr auto kLongestCure = 2h;
+
+bool allIn(const std::vector<CardId>& cards, CardState state) {
+  return std::ranges::all_of(cards, [&](CardId id) {
+    const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(id);
+    return card && card->m_nState == state;
+  });
+}
+
+}  // namespace
 
 void home(Player& player) {
   for (int press = 0; press < 8 && player.sceneType() == SceneType::Lobby; ++press) {
@@ -102,10 +120,31 @@ void cook(Player& player) {
   player.screenshot("first_week_cooking");
 }
 
-void cureTheInjured(Player& player) {
+void cureTheInjured(Player& player, const std::vector<CardId>& hurt) {
   visitStaff(player, SchoolNpc::Infirmary, 2);
+  player.run(0.5s);
   player.screenshot("first_week_infirmary");
-  EXPECT_TRUE(player.seesText("No fighter is injured."));
+  EXPECT_FALSE(player.seesText("No fighter is injured.")) << "the hurt wait in the infirmary";
+  tapWhenReady(player, "button_waiting_select");
+  player.run(0.3s);
+  player.screenshot("first_week_infirmary_chosen");
+  const int64_t gold = player.cash(Gold);
+  tapWhenReady(player, "button_waiting_recovery");
+  player.run(0.5s);
+  EXPECT_LT(player.cash(Gold), gold) << "the cure is paid for";
+  EXPECT_TRUE(allIn(hurt, CardState::BeingCured));
+  player.screenshot("first_week_infirmary_curing");
+  // A short cure ends for free at once; a longer one is waited for.
+  if (player.sees("button_acc_free")) {
+    tapWhenReady(player, "button_acc_free");
+  } else {
+    player.skip(kLongestCure);
+    player.run(1s);
+    tapWhenReady(player, "button_complete");
+  }
+  player.waitUntil([&] { return allIn(hurt, CardState::Ready); }, 10s, "the cure's end");
+  player.run(0.5s);
+  player.screenshot("first_week_infirmary_cured");
 }
 
 void recruitSoldiers(Player& player) {

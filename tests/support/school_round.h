@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "registry/ids.h"
 #include "registry/school_npc.h"
 #include "support/player.h"
 
@@ -21,8 +24,8 @@ void trainACard(Player& player);
 void startAResearch(Player& player);
 /// The ingredients of the quests' points make an egg sandwich.
 void cook(Player& player);
-/// Nobody is hurt in a week of stages and the arena: injuries come from battles in the city, so the infirmary says so.
-void cureTheInjured(Player& player);
+/// The fighters who came home hurt from the city are cured in time, and are well again.
+void cureTheInjured(Player& player, const std::vector<CardId>& hurt);
 /// Rookies of the boxing club, by its plus button.
 void recruitSoldiers(Player& player);
 /// The rookies just recruited go on guard.
