@@ -19,7 +19,7 @@ BENCHMARK(StepAndWalk5000NodesWithActions)->Unit(benchmark::kMillisecond);
 
 void BuildAndDrop1000Nodes(benchmark::State& state) {
   Driver driver;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     for (int index = 0; index < 1000; ++index) driver.add<Node>()->scheduleUpdate();
     driver.scene().removeAllChildren();
     driver.step();

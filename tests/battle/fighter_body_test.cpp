@@ -15,7 +15,6 @@
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-using testing::ElementsAre;
 
 namespace {
 

@@ -275,7 +275,7 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
   player.settle();
 
   EXPECT_THAT(player.takeCommands(), Contains("world_raid_attack_move"));
-  EXPECT_EQ(worldEnergy(), energy - 3 * cost);
+  EXPECT_EQ(worldEnergy(), energy - int64_t{3} * cost);
   EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), shownTime);
 }
 

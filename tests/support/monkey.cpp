@@ -33,6 +33,7 @@ using namespace engine;
 using namespace monkey_scene;
 
 // Set by the sanitizer runtime when there is one.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the runtime's own name, which this only declares.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {

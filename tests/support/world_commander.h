@@ -19,7 +19,7 @@
 class CArrowData;
 class GameWorldTileMap;
 namespace server {
-struct User;
+class User;
 }
 
 // The ground of the journeys of the city map's commands, in whichever file they stand.
