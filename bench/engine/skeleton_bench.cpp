@@ -20,7 +20,9 @@ void poseAndWalk60Fighters(benchmark::State& state) {
   director.runScene(scene);
   for (size_t index = 0; index < 60; ++index) {
     auto* fighter = scene->add<SkeletonNode>(cast[index % cast.size()]);
-    fighter->setPosition({100.0f + static_cast<float>(index % 12 * 95), 40.0f + static_cast<float>(index / 12 * 110)});
+    const size_t row = index / 12;
+    const size_t column = index % 12;
+    fighter->setPosition({100.0f + static_cast<float>(column * 95), 40.0f + static_cast<float>(row * 110)});
     fighter->setAnimation(0, kAnimations[index % kAnimations.size()], true);
   }
 
@@ -38,7 +40,9 @@ void poseAndWalk60Fighters(benchmark::State& state) {
 BENCHMARK(poseAndWalk60Fighters)->Unit(benchmark::kMillisecond);
 
 void loadFighter(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SkeletonData::load("character/jun"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SkeletonData::load(
+        "character/jun"));  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
 }
 BENCHMARK(loadFighter)->Unit(benchmark::kMillisecond);
 
