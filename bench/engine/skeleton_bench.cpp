@@ -40,9 +40,9 @@ void poseAndWalk60Fighters(benchmark::State& state) {
 BENCHMARK(poseAndWalk60Fighters)->Unit(benchmark::kMillisecond);
 
 void loadFighter(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(SkeletonData::load(
-        "character/jun"));  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
+    benchmark::DoNotOptimize(SkeletonData::load("character/jun"));
+  }
 }
 BENCHMARK(loadFighter)->Unit(benchmark::kMillisecond);
 
