@@ -103,6 +103,7 @@ class LocalServer::Service final : public WebServer::Handler {
                allRules({originOf(web_.port()) + kCommandPath, originOf(web_.port(), "ws")}),
                owner.options_.seed.value_or(std::random_device{}()),
                [this](const Push& push) { channel_.deliver(push); }} {
+    realm_.setPresence([this](UserId user) { return channel_.isOnline(user); });
     web_.start(*this);
   }
 

@@ -35,6 +35,10 @@ void PushChannel::deliver(const Push& push) {
   }
 }
 
+bool PushChannel::isOnline(UserId user) const {
+  return std::ranges::any_of(logins_, [user](const auto& entry) { return entry.second.user == user; });
+}
+
 void PushChannel::onEvent(SocketId socket, const std::string& name, const Json::Value& argument) {
   // Whatever the event, so that its acknowledgement follows every push that is due.
   realm_.runDueEvents();

@@ -24,6 +24,8 @@ class PushChannel final : public SocketIoServer::Listener {
 
   [[nodiscard]] SocketIoServer& sockets() { return sockets_; }
   void deliver(const Push& push);
+  /// Whether the player has logged in on a socket that is still open.
+  [[nodiscard]] bool isOnline(UserId user) const;
 
  private:
   using SocketId = SocketIoServer::SocketId;

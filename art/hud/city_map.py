@@ -10,6 +10,8 @@ from art.icons import glyphs as g
 WIDTH, HEIGHT = 1280, 720
 COLUMNS, ROWS = 512, 1024
 BLOCK = (80, 60)
+# Below the northern forts and their names: a wide window shows the map larger, with its top under the bar.
+X_LABELS = 292
 GROUND = "#e9dfc4"
 ROOFS = ("#d9c7a0", "#e0b9a0", "#c9c9d6", "#d8cfae")
 RIVER = "M-20 250C180 220 260 420 470 440S760 560 860 420S1120 300 1300 380"
@@ -41,7 +43,7 @@ def chart():
     for step in range(1, divisions):
         x, y = WIDTH * step // divisions, HEIGHT * step // divisions
         shapes += [line(f"M{x} 0V{HEIGHT}M0 {y}H{WIDTH}", chalk, 2, stroke_dasharray="8 8"),
-                   text(f"X {COLUMNS * step // divisions}", x + 8, 112, 18, YELLOW, ink=0, anchor="start"),
+                   text(f"X {COLUMNS * step // divisions}", x + 8, X_LABELS, 18, YELLOW, ink=0, anchor="start"),
                    text(f"Y {ROWS * step // divisions}", 12, y + 18, 18, PAPER, ink=0, anchor="start")]
     return shapes
 

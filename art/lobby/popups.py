@@ -4,6 +4,7 @@ from artkit.draw import BLUE, ORANGE, RED, YELLOW, Drawing, circle, group, polyg
 
 WOOD = "#b98550"
 MEDALS = (YELLOW, "#cfd6e4", "#d98f56")
+WIDE = 1920
 
 
 def medal(place, colour):
@@ -12,16 +13,17 @@ def medal(place, colour):
 
 
 def storeroom():
-    """Shelves of crates, dimmed so that the stalls stand out."""
-    shapes = [rect(-640, -316, 1280, 632, shade(WOOD, 0.6), ink=0)]
+    """Shelves of crates, dimmed so that the stalls stand out. As wide as a wide window, whose sides show more shelves;
+    a 1280 window sees the middle."""
+    shapes = [rect(-WIDE // 2, -320, WIDE, 640, shade(WOOD, 0.6), ink=0)]
     for shelf, y in enumerate((-300, -90, 120)):
-        for crate in range(9):
+        for crate in range(-3, 12):
             colour = shade((WOOD, ORANGE, BLUE, RED)[(crate + 2 * shelf) % 4], 0.55)
             height = 90 + 25 * ((crate * 5 + shelf) % 3)
             shapes.append(group(rect(0, 0, 118, height, colour, 6), rect(34, height - 44, 50, 24, tint(colour, 0.15), ink=0),
                                 at=(-625 + 141 * crate, y + 16)))
-        shapes.append(rect(-650, y, 1300, 18, shade(WOOD, 0.4)))
-    return Drawing.centred(1280, 632, *shapes)
+        shapes.append(rect(-WIDE // 2 - 10, y, WIDE + 20, 18, shade(WOOD, 0.4)))
+    return Drawing.centred(WIDE, 640, *shapes)
 
 
 def build(art):

@@ -1,6 +1,9 @@
 """The gatehouse: its stone backdrop and the four alert icons of what is on its way."""
 
-from artkit.draw import BLUE, ORANGE, PAPER, RED, YELLOW, Drawing, circle, group, polygon, rect, shade, tint
+from artkit.draw import BLUE, ORANGE, PAPER, RED, WHITE, YELLOW, Drawing, circle, group, polygon, rect, shade, tint
+
+from art.icons import glyphs as g
+from art.icons.glyphs import disc, icon
 
 STONE = "#8d8a80"
 
@@ -33,18 +36,13 @@ def alarm(colour, emblem):
     return Drawing.centred(72, 72, circle(0, 0, 32, colour), emblem())
 
 
-SOLDIER_KINDS = (ORANGE, RED, BLUE)  # rock, scissors and paper clubs
-
-
-def soldier_kind(kind, colour):
-    """A club's badge: a fist, two blades or a sheet."""
-    emblem = (circle(0, 0, 10, PAPER), group(rect(-3, -12, 6, 24, PAPER, 2), at=(0, 0)),
-              rect(-9, -11, 18, 22, PAPER, 2))[kind]
-    return Drawing.centred(40, 40, circle(0, 0, 18, colour), emblem)
+def soldier_kind(kind):
+    """A club's badge, as every other screen shows the attribute: the hand on its colour."""
+    return icon(40, disc(g.ATTRIBUTE_COLOURS[kind], g.HANDS[kind](WHITE)))
 
 
 def build(art):
     art.picture("Img/ui/lobbybg/ui_board_alarmbg_0.png", gatehouse())
     frames = {name: alarm(colour, emblem) for name, (colour, emblem) in ALARMS.items()}
-    frames |= {f"ui_icon_attribute_{kind + 1}.png": soldier_kind(kind, colour) for kind, colour in enumerate(SOLDIER_KINDS)}
+    frames |= {f"ui_icon_attribute_{kind + 1}.png": soldier_kind(kind) for kind in range(len(g.HANDS))}
     art.sheet("Img/ui/icons_gatehouse.plist", frames)

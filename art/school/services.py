@@ -1,7 +1,9 @@
-"""The backdrops and effects of the school's services: the infirmary, the recruiting yard and the job board."""
+"""The backdrops and effects of the school's services: the infirmary, the recruiting yard, the job board and its jobs."""
 
 from artkit.draw import BLUE, GREEN, INK, PAPER, RED, WHITE, YELLOW, Drawing, circle, rect, shade
 from artkit.effects import Effect, spark
+
+from art.school.job_pictures import JOB_PICTURES, job_picture
 
 WARD = "#dfe9ee"
 YARD = "#c9b48c"
@@ -55,22 +57,14 @@ def job_board():
     return idle, action
 
 
-def clipboard():
-    """A job's clipboard: a sheet of tasks under a clip, one of them ticked."""
-    lines = [rect(-26, -14 + 18 * i, 52, 7, shade(INK, 0.55), 2, ink=0) for i in range(3)]
-    return Drawing.centred(110, 130, rect(-44, -52, 88, 112, shade("#b98550", 0.9), 8, ink=4),
-                           rect(-36, -40, 72, 94, PAPER, 4, ink=3), rect(-18, -60, 36, 20, shade(INK, 0.7), 5, ink=3),
-                           *lines, circle(30, 36, 13, GREEN, ink=3))
-
-
-def job_working():
-    """The clipboard of a job: it bobs gently while it waits, and hops among rising sparks while it is worked."""
-    board = clipboard()
-    idle = Effect("ui_fx_job_working_idle", 2)
-    idle.layer(board).move(0, y=0).move(1, y=-6).move(2, y=0)
-    action = Effect("ui_fx_job_working_action", 1.2, idle.skeleton)
+def job_working(job):
+    """The picture of a job: it bobs gently while it waits, and hops among rising sparks while it is worked."""
+    picture = job_picture(job)
+    idle = Effect(f"ui_fx_job_{job}_idle", 2)
+    idle.layer(picture).move(0, y=0).move(1, y=-6).move(2, y=0)
+    action = Effect(f"ui_fx_job_{job}_action", 1.2, idle.skeleton)
     action.glow(YELLOW, 54)
-    action.layer(board).move(0, y=0, rotation=0).move(0.3, "out", y=-14, rotation=-6).move(0.6, "in", y=0, rotation=0)
+    action.layer(picture).move(0, y=0, rotation=0).move(0.3, "out", y=-14, rotation=-6).move(0.6, "in", y=0, rotation=0)
     action.burst(spark(WHITE), count=4, distance=56, spread=120)
     return idle, action
 
@@ -78,6 +72,8 @@ def job_working():
 def build(art):
     art.picture("Img/ui/lobbybg/ui_board_csbg_0.png", ward())
     art.picture("Img/ui/lobbybg/ui_board_crewbg_0.png", yard())
-    for key, effects in (("Img/ui/effect/ui_fx_albabg", job_board()), ("Img/ui/effect/ui_fx_job_working", job_working())):
+    boards = [("Img/ui/effect/ui_fx_albabg", job_board())]
+    jobs = [(f"Img/ui/effect/ui_fx_job_{job}", job_working(job)) for job in JOB_PICTURES]
+    for key, effects in boards + jobs:
         for effect in effects:
             art.effect(effect, loop=True, key=key)

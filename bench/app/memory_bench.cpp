@@ -13,6 +13,7 @@
 #include "bench/app/fresh_process.h"
 #include "common/game_static.h"
 #include "engine/platform/offscreen_surface.h"
+#include "mail/model/game_post_manager.h"
 #include "server/account/user.h"
 #include "server/cards/decks.h"
 #include "server/school/school.h"
@@ -55,6 +56,9 @@ struct Figures {
   /// copies of the pictures would swing it by tens of megabytes from one reading to the next, with the timing of
   /// the threads.
   std::array<double, kRounds> live{};
+  /// Resident once the allocator has given back the free pages that it keeps, in a drawn game that does so each
+  /// round: what stays is what the game, the server and the driver hold.
+  std::array<double, kRounds> trimmed{};
   int played = 0;
 
   [[nodiscard]] double peak() const { return std::ranges::max(rounds); }
@@ -63,6 +67,8 @@ struct Figures {
   [[nodiscard]] double growth() const { return growthOf(live); }
   /// The same of the resident size, for a look at what the graphics driver and the allocator keep.
   [[nodiscard]] double residentGrowth() const { return growthOf(rounds); }
+  /// The same of the trimmed resident size, which tells the allocator's slack apart from what is held.
+  [[nodiscard]] double trimmedGrowth() const { return growthOf(trimmed); }
 
   static double growthOf(const std::array<double, kRounds>& readings) {
     return *std::min_element(readings.end() - 5, readings.end()) -
@@ -72,7 +78,8 @@ struct Figures {
 
 class Rounds {
  public:
-  explicit Rounds(bool rasterises) {
+  /// Without `rasterises`, nothing is ever drawn; with `trims`, the allocator gives back its free pages each round.
+  Rounds(bool rasterises, bool trims) : trims_{trims} {
     if (rasterises) surface_.emplace();
   }
 
@@ -86,6 +93,10 @@ class Rounds {
       arena();
       idle(2s);
       figures.rounds[round] = residentMegabytes();
+      if (trims_) {
+        malloc_trim(0);
+        figures.trimmed[round] = residentMegabytes();
+      }
       // The picture cache keeps what the last screens showed until the next change of scene; it is emptied of what
       // nothing shows, as that change does.
       GameStatic::RemoveNoPackerSprite();
@@ -96,11 +107,13 @@ class Rounds {
   }
 
  private:
-  /// The replay of a muster, which goes back to the lobby by itself.
+  /// The replay of a muster, which goes back to the lobby by itself. The report is then deleted, as a player clears
+  /// the mail box: the round files it in the game's mail alone, so that is all that the deletion's answer removes.
   void battle() {
-    replayBattle({.massBattle = true});
+    const PostId report = replayBattle({.massBattle = true});
     playUntil([] { return false; }, 2s);
     playUntil([this] { return player_.sceneType() == SceneType::Lobby; }, 120s);
+    GamePostManager::getInstancePtr()->removePostIndex(report);
     idle(2s);
   }
 
@@ -185,21 +198,23 @@ class Rounds {
   /// One frame in so many is rasterised on it, so that the graphics driver holds the textures as it does for a window.
   std::optional<engine::OffscreenSurface> surface_;
   long frames_ = 0;
+  bool trims_;
 };
 
 /// Twenty rounds of the lobby, a battle, the city map, management, the shop, the mail box, a facility and a fight in
 /// the arena, in one game with its embedded server.
 void TwentyRoundsOfMemory(benchmark::State& state) {
   for (auto _ : state) {
-    const auto play = [](bool rasterises) {
-      return inFreshProcess([rasterises] {
-        static auto* rounds = new Rounds{rasterises};  // The graphics driver stays loaded to the end.
+    const auto play = [](bool rasterises, bool trims = false) {
+      return inFreshProcess([rasterises, trims] {
+        static auto* rounds = new Rounds{rasterises, trims};  // The graphics driver stays loaded to the end.
         return rounds->play();
       });
     };
     const auto drawn = play(true);
     const auto unseen = play(false);
-    for (const auto& figures : {drawn, unseen}) {
+    const auto trimmed = play(true, true);
+    for (const auto& figures : {drawn, unseen, trimmed}) {
       if (!figures || figures->played != kRounds) return state.SkipWithError("the rounds did not get to the end");
     }
     state.counters["peak MB"] = drawn->peak();
@@ -208,6 +223,7 @@ void TwentyRoundsOfMemory(benchmark::State& state) {
     state.counters["live MB"] = unseen->live.back();
     state.counters["growth MB"] = unseen->growth();
     state.counters["resident growth MB"] = drawn->residentGrowth();
+    state.counters["trimmed growth MB"] = trimmed->trimmedGrowth();
   }
   state.SetLabel("budget: 400 MB at the peak, live heap growth under 8 MB from the first rounds to the last");
 }

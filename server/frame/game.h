@@ -44,6 +44,8 @@ class Game {
   const Time now;
   /// Who sent the command; empty in timed events and for commands that rules run themselves.
   Caller caller;
+  /// Whether a player is connected now, to be pushed to; null where nobody can be, as in tests without sockets.
+  std::function<bool(UserId)> online;
 
   [[nodiscard]] Reply balance(std::string_view path) const { return data_.balance(path); }
   [[nodiscard]] Reply constant(std::string_view key) const { return data_.constant(key); }

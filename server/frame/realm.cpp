@@ -123,6 +123,7 @@ void Realm::runEventsUntil(Time time) {
 
 void Realm::transactAt(Time time, const std::function<void(Game&)>& work) {
   Game game{rules_, data_, store_, random_, time};
+  game.online = presence_;
   store_.transaction([&] { work(game); });
   for (const Push& push : game.outbox_) sink_(push);
 }

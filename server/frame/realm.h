@@ -20,6 +20,7 @@ namespace server {
 class Realm {
  public:
   using PushSink = std::function<void(const Push&)>;
+  using Presence = std::function<bool(UserId)>;
 
   /// Opens the database, which gets its rivals when it is new. `data` must outlive the realm.
   Realm(const std::filesystem::path& database, const GameData& data, RuleBook rules, uint32_t seed, PushSink sink);
@@ -36,6 +37,9 @@ class Realm {
   /// Runs the events that are due at the clock's present time.
   void runDueEvents();
 
+  /// Tells the rules who is connected (`Game::online`).
+  void setPresence(Presence presence) { presence_ = std::move(presence); }
+
  private:
   Json::Value dispatch(std::string_view name, std::string_view body, Caller& caller);
   void reportUnknown(std::string_view name);
@@ -47,6 +51,7 @@ class Realm {
   Store store_;
   engine::Random random_;
   PushSink sink_;
+  Presence presence_;
   /// Unknown commands refused since the last report of one.
   int unknownRefused_ = 0;
   std::chrono::steady_clock::time_point unknownReported_;

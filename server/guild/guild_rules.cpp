@@ -59,7 +59,9 @@ Json::Value updateGuild(User& user, const Args& args) {
 Json::Value memberRow(User& user) {
   const Profile& member = user.profile;
   const Membership& deeds = user.store.get<Membership>(user.id);
-  const Time sinceLogin = member.rival ? 0 : user.game.now - member.lastLogin;
+  // Rival schools, which the server plays itself, are always online.
+  const bool online = member.rival || (user.game.online && user.game.online(member.id));
+  const Time sinceLogin = online ? 0 : user.game.now - member.lastLogin;
   return row(member.id, member.leaderDataId, member.guildGrade, member.level, member.nickname, member.ability,
              deeds.contribution, sinceLogin, deeds.attendedAt >= user.game.dayStart(), donationsToday(user));
 }

@@ -51,9 +51,10 @@ StagePlace GameStatic::StagePassing(StageId id) {
 }
 
 Vec2 GameStatic::ReTouchPoint(Vec2 pixel) {
-  const engine::Size frame = CGameShare::getInstancePtr()->m_FrameSize;
-  const Vec2 fromCorner{pixel.x / frame.width * kDesignSize.width, pixel.y / frame.height * kDesignSize.height};
-  return fromCorner - kDesignSize.center();
+  // The layers keep the design's shape and scale by the width, so away from 16:9 the design reaches past the top
+  // and bottom of the window (or stops short of them); a touch lands where the layers draw it.
+  const CGameShare& screen = *CGameShare::getInstancePtr();
+  return (pixel - screen.m_FrameSize.center()) / screen.GetWidthScale();
 }
 
 bool GameStatic::IsScreenIn(Vec2 point, float margin) {

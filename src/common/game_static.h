@@ -85,7 +85,7 @@ class GameStatic {
   /// The inverse of `ConvertStage`.
   [[nodiscard]] static StagePlace StagePassing(StageId id);
 
-  /// A point in window pixels, in design space.
+  /// A point in window pixels, in the design space of the layers (which scale by the width).
   [[nodiscard]] static engine::Vec2 ReTouchPoint(engine::Vec2 pixel);
   [[nodiscard]] static bool IsScreenIn(engine::Vec2 point, float margin);
   /// Whether a node's position is in or near what the camera sees. False for a node without a parent.

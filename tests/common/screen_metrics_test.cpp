@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "common/game_share.h"
 #include "common/game_static.h"
 #include "common/node_search.h"
@@ -47,6 +49,20 @@ TEST_F(ScreenMetrics, AWideWindowShrinksTheUiAndMovesTheAnchors) {
       {SCREEN_RANGE{28}, {}},
   };
   for (const auto& [range, point] : anchors) EXPECT_LT(getPositionTarvo(range).distance(point), 0.01) << toInt(range);
+}
+
+// The layers scale by the width alone, so a touch away from 16:9 has to land where they draw: the top of a wide
+// window is below the design's top, and that of a square-ish one above it. The tooltips of the top bar sat off.
+TEST_F(ScreenMetrics, ATouchLandsWhereTheLayersDrawAtAnyShape) {
+  const std::tuple<engine::Size, Vec2, Vec2> cases[] = {
+      {{1280, 720}, {1280, 720}, {640, 360}},   {{1920, 1080}, {0, 0}, {-640, -360}},
+      {{1920, 1080}, {1920, 1080}, {640, 360}}, {{2560, 1080}, {1280, 1080}, {0, 270}},
+      {{1024, 768}, {512, 768}, {0, 480}},      {{1024, 768}, {0, 384}, {-640, 0}},
+  };
+  for (const auto& [frame, pixel, point] : cases) {
+    share_.GetScreenInfo(frame);
+    EXPECT_LT(GameStatic::ReTouchPoint(pixel).distance(point), 0.01) << frame.width << "x" << frame.height;
+  }
 }
 
 TEST(SlangWords, ChecksIgnoreCaseAndBlanksButMaskingDoesNot) {

@@ -42,9 +42,9 @@ TEST(Arena, TheRankingScreenAsksOncePerListAndOpensTheHelpAndAnOpponent) {
   EXPECT_EQ(requestsOf(player, "arena_ranking"), 1);
   const sArenaRankingInfo& standing = ArenaManager::getInstancePtr()->rankList(1).myRow;
   EXPECT_GT(standing.rank, 0);
-  EXPECT_EQ(player.text(arena->get("num_my_rank")).substr(0, std::to_string(standing.rank).size()),
-            std::to_string(standing.rank))
-      << "the player's standing shows";
+  std::string rank = player.text(arena->get("num_my_rank"));
+  rank.erase(rank.find_last_not_of(' ') + 1);
+  EXPECT_EQ(rank, std::to_string(standing.rank)) << "the player's standing shows as a plain number";
   EXPECT_EQ(player.text(arena->get("num_winning_rate")), "0%");
   EXPECT_GE(shownWidgets<GameArenaRankCell>(*arena).size(), 4u) << "the grade list shows";
   player.screenshot("arena_rank");

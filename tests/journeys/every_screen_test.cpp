@@ -23,14 +23,17 @@
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
+#include "server/items/items.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
+#include "support/every_screen_openers.h"
 #include "support/facility_ring.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
+#include "support/popup_caller.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
@@ -93,15 +96,6 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       for (engine::Node* button : visibleButtons(*lobby.topBar())) buttons.push_back(button);
     }
     return buttons;
-  }
-
-  void tapTopmost(std::string_view button) {
-    const auto all = player.findAll(button);
-    const auto top = std::ranges::max_element(all, {}, [](engine::Node* node) { return node->toWorld({}).y; });
-    ASSERT_NE(top, all.end()) << button;
-    player.tap(*top);
-    player.settle();
-    player.run(0.5s);
   }
 
   /// On a wide screen the school's far ends take more drags than `openRing` makes.
@@ -209,20 +203,20 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
 
     player.open(PopupId::ArenaRank);
     player.run(0.5s);
-    tapTopmost("button_deck_info");
+    tapTopmost(player, "button_deck_info");
     tour.shoot("1035_opponent");
     tour.closeAll();
 
     auto& ranking = dynamic_cast<GameRankPopup&>(player.open(PopupId::GameRank));
     ranking.SetRankType(GameRankPopup::Tab::Players);
     player.settle();
-    tapTopmost("button_deck_info");
+    tapTopmost(player, "button_deck_info");
     tour.shoot("1058_player");
     player.tap("button_exit");
     player.run(0.5s);
     player.tap("button_tap_guild");
     player.settle();
-    tapTopmost("button_guild_info");
+    tapTopmost(player, "button_guild_info");
     tour.shoot("1059_guild");
     tour.closeAll();
   }
@@ -235,6 +229,13 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
         {PopupId::PostDetailRecon, [&] { fileReconReport(player, 5); }},
         {PopupId::PostDetailSchoolRecon, [&] { fileSchoolReconReport(player); }},
         {PopupId::PostDetailTransport, [&] { fileTransportReport(player); }},
+        {PopupId::PostDetailBattle, [&] { fileDuelReport(player); }},
+        {PopupId::PostDetailCollectBattle, [&] { fileDuelReport(player, true); }},
+        {PopupId::PostDetailRaid, [&] { fileFieldReport(player, ReportKind::Raid); }},
+        {PopupId::PostDetailCollect, [&] { fileFieldReport(player, ReportKind::CollectResult); }},
+        {PopupId::PostDetailMonster, [&] { fileFieldReport(player, ReportKind::Monster); }},
+        {PopupId::PostDetailBackStreetBattle, [&] { fileFieldReport(player, ReportKind::BackStreetBattle); }},
+        {PopupId::PostDetailBackStreetRecon, [&] { fileFieldReport(player, ReportKind::BackStreetRecon); }},
     };
     for (const auto& [popup, file] : reports) {
       SCOPED_TRACE(fmt::format("report {}", toInt(popup)));
@@ -243,6 +244,12 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
       player.settle();
       openNewestReport(player, popup);
       tour.shoot(fmt::format("{}_report", toInt(popup)));
+      if (popup == PopupId::PostDetailBattle) {
+        player.tap("button_soldier_info");
+        player.settle();
+        player.run(0.5s);
+        tour.shoot(fmt::format("{}_report", toInt(PopupId::PostDetailSoldier)));
+      }
       tour.closeAll();
     }
   }
@@ -262,15 +269,18 @@ TEST_P(EveryScreen, Shows) {
       const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
       joinGuild(player);
       if (band == 0) tour.shoot("lobby");
+      PopupCaller caller{player, tour};
       for (const auto& [id, factory] : lobbyScreens().popups) {
         if (toInt(id) < from || toInt(id) >= to) continue;
         SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
-        tour.closeAll();
-        lobby.GetPopupUI(id);
+        caller.open(id);
         player.settle();
         player.run(0.6s);
         tour.shoot(std::to_string(toInt(id)));
       }
+      tour.closeAll();
+      if (band == 0) showPopupsAsOpened(player, tour);
+      if (band == 1) showMorePopupsAsOpened(player, tour);
       break;
     }
     case Group::GuildPages: {
@@ -296,6 +306,13 @@ TEST_P(EveryScreen, Shows) {
     case Group::CityHud: {
       const bool city = std::get<0>(GetParam()) == Group::CityHud;
       const std::string prefix = city ? "city_hud" : "hud";
+      // Two running buffs, for the buff list to show what it lists.
+      player.edit([](server::User& user) {
+        server::startBuff(user, ConsumeType::AtkBuff, 10, 3600);
+        server::startBuff(user, ConsumeType::DefBuff, 10, 1800);
+      });
+      player.relogin();
+      player.settle();
       if (city) {
         tour.setHome(LobbyView::World);
         openCityMap(player);

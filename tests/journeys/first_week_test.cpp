@@ -318,20 +318,13 @@ struct Holdings {
   std::array<int, 5> skillMaterials{};
 };
 
-int wellAmong(const std::vector<CardId>& cured) {
-  return static_cast<int>(std::ranges::count_if(cured, [](CardId id) {
-    const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(id);
-    return card && card->m_nState == CardState::Ready;
-  }));
-}
-
 Holdings holdings(const Player& player, const std::vector<CardId>& cured) {
   return {characters(),
           worn(),
           player.cash(Gold),
           player.cash(Gem),
           NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid,
-          wellAmong(cured),
+          cardsIn(cured, CardState::Ready),
           firstSkillsMaterials()};
 }
 

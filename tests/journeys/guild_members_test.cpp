@@ -220,6 +220,11 @@ TEST_F(Guild, LeavingFromTheMemberPopupAsksFirst) {
   player.settle();
   EXPECT_EQ(guild().nGuildUid, 0u);
   EXPECT_EQ(NNetworkMgr::getInstancePtr()->userInfo().guildId, 0u);
+  // The guild popup lies hidden under the member popup, and leaving still closes what shows the old guild.
+  for (const PopupId id : {PopupId::Guild, PopupId::GuildMember}) {
+    const CGameUI* popup = player.layer().FindPopupUI(id);
+    EXPECT_TRUE(!popup || !popup->isVisible()) << toInt(id);
+  }
 }
 
 TEST_F(Guild, OpenOneBoxThenAllAndDeleteThem) {

@@ -240,6 +240,29 @@ TEST(Lobby, TheCityMapLeadsToTheTouchedPlaceOrFort) {
   EXPECT_FALSE(player.sees("button_graph"));
 }
 
+// On a wide window the city map once stood between bands of chalkboard, narrower than the screen.
+TEST(Lobby, AWideWindowsCityMapReachesFromSideToSide) {
+  constexpr Size kWide{2340, 1080};
+  Player player{Account::afterTutorial(), kWide};
+  player.layer().ChangeLobbyLayerUI(LobbyView::World, true);
+  player.run(kViewChange);
+  std::vector<Vec2> visited;
+  LayerEventMgr::AddLayerEventFun(nullptr, EventId::WorldGoToTile,
+                                  eventHandler([&](Vec2 tile) { visited.push_back(tile); }));
+  for (const float share : {0.1f, 0.9f}) {
+    player.settle();
+    player.tap("button_worldmap");
+    player.settle();
+    player.tapAt({share * kWide.width, kWide.height / 2});
+    player.settle();
+  }
+  ASSERT_EQ(visited.size(), 2u);
+  constexpr int kColumns = 512, kRows = 1024;
+  EXPECT_NEAR(visited[0].x, 0.1 * kColumns, 3);
+  EXPECT_NEAR(visited[1].x, 0.9 * kColumns, 3);
+  EXPECT_NEAR(visited[0].y, kRows / 2.0, 3);
+}
+
 TEST(Lobby, TheCityMapMarksThePlayerAndTheGuild) {
   constexpr GuildId kOpenGuild = 2;
   Player player{Account::afterTutorial().atLevel(20)};

@@ -13,14 +13,12 @@
 #include "mail/reports/battle/game_post_soldier_detail.h"
 #include "registry/world_move.h"
 #include "server/account/card.h"
-#include "server/account/user.h"
 #include "server/cards/decks.h"
-#include "server/frame/wire.h"
-#include "server/mail/mail.h"
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "support/battle_view.h"
 #include "support/mail_journey.h"
+#include "support/mass_reports.h"
 #include "support/player.h"
 #include "support/rival_attack.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -134,54 +132,12 @@ TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheLobby) {
 
 // The reports that the city map's hunts, fields and back streets leave, one to a mail box.
 
-using server::row;
-
 struct Filed {
   ReportKind kind;
   PopupId popup;
   const char* name;
   const char* expected;
 };
-
-void file(server::User& user, ReportKind kind) {
-  const auto card = row(1, 10101, 0, 3, 12, 40, 0);
-  const auto fighter = row(1, 10101, 0, 3, 12, 40, 0, 12, 900);
-  const auto noLine = row(row(), row());
-  switch (kind) {
-    case ReportKind::Raid:
-      server::storeReport(
-          user, kind, row(1, 0, "200002"),
-          row(PostDetailType::Raid, row(12, 0),
-              row(row(200002, 7, 0, 40, 50, 2550), row(fighter), row(), row(), row(row(eReward::Gold, row(500, 0))))));
-      break;
-    case ReportKind::Monster:
-      server::storeReport(
-          user, kind, row(2, 0, "300001"),
-          row(PostDetailType::Monster, row(9, 0), row(row(300001, 3, 0, 8, 9), row(fighter), row(), row(), row())));
-      break;
-    case ReportKind::CollectResult:
-      server::storeReport(user, kind, row(3, 0, 201),
-                          row(PostDetailType::Collect, row(0, row(2, 12345, 0, 0, 30)),
-                              row(user.id, row(201, 4, 70, 80), row(card), row())));
-      break;
-    case ReportKind::BackStreetBattle: {
-      const auto leader = row(user.id, "Ann", "", 1, 2, 10101, 5000, row(1));
-      const auto attackers = row(leader, row(), row(row(row(fighter), row()), noLine, noLine), row(), row(), noLine);
-      const auto gang = row(row(900, 10201, 1, 2, 5, 10, 0, 1, 100), row(901, 10301, 2, 2, 5, 10, 0, 1, 100));
-      server::storeReport(user, kind, row(4, 0, 0, "400001"),
-                          row(PostDetailType::BackStreetAttack, row(0, 25),
-                              row(attackers, row(row(400001, 40, 41, 3, row()), row(gang)),
-                                  row(row(eReward::Gold, row(201, 3000)), row(eReward::RedStone, row(202, 400))))));
-      break;
-    }
-    default:
-      server::storeReport(user, kind, row(5, 0, "400001"),
-                          row(PostDetailType::BackStreetRecon, row(),
-                              row(row(400001, 3, 60, 61, 5000000000), row(row(10101, 100), row(10201, 200)),
-                                  row(row(eReward::Gold, 201)))));
-      break;
-  }
-}
 
 const std::vector<Filed> kFiled{
     {ReportKind::Raid, PopupId::PostDetailRaid, "num_hp", "25%"},
@@ -195,7 +151,7 @@ const std::vector<Filed> kFiled{
 void openAndDeleteEach(Player& player, std::string_view shot) {
   for (const Filed& filed : kFiled) {
     SCOPED_TRACE(toInt(filed.popup));
-    player.edit([&](server::User& user) { file(user, filed.kind); });
+    fileFieldReport(player, filed.kind);
     player.relogin();
     openBattleTab(player);
     player.tap("button_info");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "common/node_search.h"
@@ -99,8 +102,8 @@ TEST_F(PartTime, EachRecordStateHasItsPanelAndButtons) {
   EXPECT_FALSE(in(*screen.slot(0), "button_reward")->isVisible());
   EXPECT_FALSE(in(*screen.slot(4), "node_arbeit")->isVisible()) << "a record without a job shows an empty slot";
   ASSERT_TRUE(screen.slot(0)->animation());
-  EXPECT_EQ(screen.slot(0)->animation()->current()->name(), "ui_fx_job_working_action");
-  EXPECT_EQ(screen.slot(1)->animation()->current()->name(), "ui_fx_job_working_idle");
+  EXPECT_EQ(screen.slot(0)->animation()->current()->name(), "ui_fx_job_paper_round_action");
+  EXPECT_EQ(screen.slot(1)->animation()->current()->name(), "ui_fx_job_brick_hauling_idle");
   EXPECT_EQ(screen.background()->current()->name(), "ui_fx_albabg_action");
 }
 
@@ -157,7 +160,15 @@ TEST_F(PartTime, ThePickerKeepsOnlyItsFourLiveAnimations) {
   for (int press = 0; press < 10; ++press) driver.tap(static_cast<engine::Node*>(screen.row(2).levelUp));
   driver.step(2);
   EXPECT_EQ(screen.animationCount(), NpcArbeitSelect::kRows);
-  for (int row = 0; row < NpcArbeitSelect::kRows; ++row) EXPECT_EQ(screen.row(row).icon->children().size(), 1U);
+  std::set<std::string> pictures;
+  for (int row = 0; row < NpcArbeitSelect::kRows; ++row) {
+    const auto& shown = screen.row(row).icon->children();
+    ASSERT_EQ(shown.size(), 1U);
+    const auto* animation = dynamic_cast<const ReSkeletonAnimation*>(shown.front().get());
+    ASSERT_TRUE(animation && animation->current()) << row;
+    pictures.insert(animation->current()->name());
+  }
+  EXPECT_EQ(pictures.size(), size_t{NpcArbeitSelect::kRows}) << "each job shows its own picture";
   screen.setVisible(false);
   EXPECT_EQ(screen.animationCount(), 0);
 }

@@ -153,8 +153,16 @@ TEST_F(Recruiting, RowsOutsideTheNinePlacesAreSkippedAndAnEmptyPlaceSelectsNoSol
     EXPECT_EQ(screen.selected()->id, 2001);
     EXPECT_TRUE(screen.get("node_soldier_spine")->children().empty()) << "a figure without a character is absent";
     (void)engine::diagnostics::take();
+    for (int press = 0; press < 3; ++press) driver.tap("button_plus");
+    EXPECT_NE(driver.text(screen.get("num_gold")), "");
     driver.tap("button_tier_1_0");
     EXPECT_FALSE(screen.selected()) << "no row of another place has taken the empty one";
+    engine::Node* idle = screen.get("node_idle");
+    for (engine::Node* figure : {screen.get("num_gold"), screen.get("num_stone"), screen.get("num_time", idle),
+                                 screen.get("num_gem", screen.get("button_finish", idle))}) {
+      EXPECT_EQ(driver.text(figure), "") << figure->name() << ": the kendo rookie's costs are gone";
+    }
+    EXPECT_TRUE(screen.get("node_stone_icon")->children().empty());
     screen.setVisible(false);
   }
   NNormalDataMgr::getInstancePtr()->reload(MapTable::Soldier, [&](std::string_view) { return std::string{original}; });

@@ -87,6 +87,7 @@ void TestRealm::restart(std::chrono::seconds downtime) {
   engine::Clock::instance().advance(downtime);
   realm_.emplace(folder_.path() / "server.db", gameData(), rules_, kSeed,
                  [this](const Push& push) { pushes_.push_back(push); });
+  realm_->setPresence([this](UserId user) { return online.contains(user); });
 }
 
 std::vector<Json::Value> TestRealm::takePushes(const Client& client) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class TestRealm {
   void advance(std::chrono::seconds time);
   /// Closes the database, lets `downtime` pass and opens it again.
   void restart(std::chrono::seconds downtime = {});
+
+  /// The players connected for pushes, as the rules see them.
+  std::set<UserId> online;
 
   /// Takes the messages that were pushed to this client or to everyone: [0, [type, values...]], or a chat message.
   std::vector<Json::Value> takePushes(const Client& client);

@@ -92,12 +92,22 @@ TEST_F(ToolTips, SoldiersAreListedByTier) {
   EXPECT_FALSE(ui.sees("num_soldier_1"));
 }
 
-TEST(ToolTipPlace, StaysOnALargeScreenInEveryCorner) {
-  LobbyDriver ui{{2560, 1440}, registerToolTips};
-  for (const engine::Vec2 touch : {engine::Vec2{10, 10}, {10, 1380}, {2550, 1380}, {2550, 10}}) {
+// A window wider than 16:9 shows less of the layers' height, and a narrower one more.
+class ToolTipPlace : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ToolTipPlace, StaysOnTheWindowInEveryCorner) {
+  const engine::Size frame = GetParam();
+  LobbyDriver ui{frame, registerToolTips};
+  const float right = frame.width - 10;
+  const float top = frame.height - 60;
+  for (const engine::Vec2 touch : {engine::Vec2{10, 10}, {10, top}, {right, top}, {right, 10}}) {
     ui.lobby().SetToolTip("Some words of explanation", touch, 0.1f);
     ui.run(0.2s);
     const engine::Rect bounds = ui.get("tooltip_frame").worldBounds();
-    EXPECT_TRUE(bounds.x >= 0 && bounds.maxX() <= 2560 && bounds.y >= 0 && bounds.maxY() <= 1440) << touch.x;
+    EXPECT_TRUE(bounds.x >= 0 && bounds.maxX() <= frame.width && bounds.y >= 0 && bounds.maxY() <= frame.height)
+        << touch.x << ", " << touch.y << ": " << bounds.y << " to " << bounds.maxY();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ToolTipPlace,
+                         testing::Values(engine::Size{2560, 1440}, engine::Size{2340, 1080}, engine::Size{1024, 768}));

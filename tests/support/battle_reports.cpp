@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/flow/replay/battle_mode_manager.h"
+#include "data/reply.h"
 #include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
-#include "support/json.h"
 
 namespace {
 
@@ -35,13 +35,18 @@ std::string side(std::string_view name, int firstId, bool massBattle) {
                      line(firstId + 10, 10), line(firstId + 20, 10), kSoldiers, kInjuredSoldiers);
 }
 
+/// The texts live only through the call, as a reply's do: the mail keeps copies of what it reads, so a report filed in
+/// each round of a long run keeps no more than the game does.
 PostId file(ReportKind kind, int result, const std::string& detail) {
   GamePostManager& mail = *GamePostManager::getInstancePtr();
   const PostId id = ++mail.m_nCurrentPost;
-  mail.LoadPost(json(fmt::format(R"([{}, {}, {}, [0, {}, 0, "Bob"], "", 1])", id, ePostTabType::Battle,
-                                 static_cast<int>(kind), result)));
+  const Json::Value post = parseJson(fmt::format(R"([{}, {}, {}, [0, {}, 0, "Bob"], "", 1])", id, ePostTabType::Battle,
+                                                 static_cast<int>(kind), result))
+                               .value();
+  mail.LoadPost(post);
   mail.m_bReplay = true;
-  mail.LoadDetailPost(id, json(detail));
+  const Json::Value report = parseJson(detail).value();
+  mail.LoadDetailPost(id, report);
   return id;
 }
 
@@ -62,11 +67,12 @@ PostId fileBattleReport(const ReportRecipe& recipe) {
   return id;
 }
 
-void replayBattle(const ReportRecipe& recipe) {
-  fileBattleReport(recipe);
+PostId replayBattle(const ReportRecipe& recipe) {
+  const PostId id = fileBattleReport(recipe);
   GamePostManager::getInstancePtr()->m_bReplay = true;
   BattleModeManager::getInstancePtr()->isFiveOnFive = !recipe.massBattle && !recipe.school;
   LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
+  return id;
 }
 
 void replayRaid(int bossHealth) {

@@ -15,7 +15,7 @@ struct ReportRecipe {
 
 /// Files a report in the mail, with its detail, and makes it the current one. Gives its id.
 PostId fileBattleReport(const ReportRecipe& recipe);
-/// Each files a report in the mail, makes it the current one and asks for its replay.
-void replayBattle(const ReportRecipe& recipe);
+/// Each files a report in the mail, makes it the current one and asks for its replay. Gives the report's id.
+PostId replayBattle(const ReportRecipe& recipe);
 /// Three raiders against the boss 200002, which keeps that many ten-thousandths of its health.
 void replayRaid(int bossHealth);

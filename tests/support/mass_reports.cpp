@@ -8,6 +8,7 @@
 
 #include "registry/post_kind.h"
 #include "server/account/user.h"
+#include "server/frame/wire.h"
 #include "server/mail/mail.h"
 
 namespace {
@@ -66,6 +67,60 @@ void file(Player& player, ReportKind kind, const std::string& body, const std::s
   player.edit([&](server::User& user) { server::storeReport(user, kind, parse(body), parse(detail)); });
 }
 
+using server::row;
+
+void fileFieldReport(server::User& user, ReportKind kind) {
+  const auto card = row(1, 10101, 0, 3, 12, 40, 0);
+  const auto fighter = row(1, 10101, 0, 3, 12, 40, 0, 12, 900);
+  const auto noLine = row(row(), row());
+  switch (kind) {
+    case ReportKind::Raid:
+      server::storeReport(
+          user, kind, row(1, 0, "200002"),
+          row(PostDetailType::Raid, row(12, 0),
+              row(row(200002, 7, 0, 40, 50, 2550), row(fighter), row(), row(), row(row(eReward::Gold, row(500, 0))))));
+      break;
+    case ReportKind::Monster:
+      server::storeReport(
+          user, kind, row(2, 0, "300001"),
+          row(PostDetailType::Monster, row(9, 0), row(row(300001, 3, 0, 8, 9), row(fighter), row(), row(), row())));
+      break;
+    case ReportKind::CollectResult:
+      server::storeReport(user, kind, row(3, 0, 201),
+                          row(PostDetailType::Collect, row(0, row(2, 12345, 0, 0, 30)),
+                              row(user.id, row(201, 4, 70, 80), row(card), row())));
+      break;
+    case ReportKind::BackStreetBattle: {
+      const auto leader = row(user.id, "Ann", "", 1, 2, 10101, 5000, row(1));
+      const auto attackers = row(leader, row(), row(row(row(fighter), row()), noLine, noLine), row(), row(), noLine);
+      const auto gang = row(row(900, 10201, 1, 2, 5, 10, 0, 1, 100), row(901, 10301, 2, 2, 5, 10, 0, 1, 100));
+      server::storeReport(user, kind, row(4, 0, 0, "400001"),
+                          row(PostDetailType::BackStreetAttack, row(0, 25),
+                              row(attackers, row(row(400001, 40, 41, 3, row()), row(gang)),
+                                  row(row(eReward::Gold, row(201, 3000)), row(eReward::RedStone, row(202, 400))))));
+      break;
+    }
+    default:
+      server::storeReport(user, kind, row(5, 0, "400001"),
+                          row(PostDetailType::BackStreetRecon, row(),
+                              row(row(400001, 3, 60, 61, 5000000000), row(row(10101, 100), row(10201, 200)),
+                                  row(row(eReward::Gold, 201)))));
+      break;
+  }
+}
+
+/// [user, name, guild, x, y, character, ability, power, cards, injured, bonuses, (unused), soldiers].
+std::string duelSide(UserId user, const std::string& name, const std::string& guild, int firstId) {
+  std::vector<std::string> cards;
+  for (int id = firstId; id < firstId + 5; ++id) {
+    cards.push_back(
+        fmt::format("[{}, {}, {}, {}, 15, 40, 2, 1, {}]", id, reportFighter(id), id % 3, 1 + id % 5, 9000 - id));
+  }
+  return fmt::format(
+      R"([{}, "{}", "{}", 120, 240, {}, 456789, 41000, [{}], [{}], [], [], [[[1001, 0, 60, 600], [3002, 2, 40, 340]], [0, [[1001, 25], [3002, 5]]]]])",
+      user, name, guild, reportFighter(firstId), fmt::join(cards, ", "), firstId + 4);
+}
+
 }  // namespace
 
 DataId reportFighter(int id) {
@@ -105,4 +160,17 @@ void fileTransportReport(Player& player) {
   file(player, ReportKind::Transport, R"([1, 1, "Copper Lane"])",
        R"([3, [1500, 0, 20, 1000000], [["Copper Lane", "", 3000000000, 10201, 12, 345],
                                       ["Ann", "Rooftop Union", 5000, 10101, 120, 240]]])");
+}
+
+void fileDuelReport(Player& player, bool atField) {
+  const ReportKind kind = atField ? ReportKind::CollectBattle : ReportKind::SingleBattle;
+  const PostDetailType type = atField ? PostDetailType::CollectBattle : PostDetailType::Battle;
+  const std::string detail =
+      fmt::format("[{}, [1, [2400, 300, 45, 1200000], [60, 0]], [{}, {}]]", static_cast<int>(type),
+                  duelSide(player.id(), "Ann", "Rooftop Union", 500), duelSide(900003, "Copper Lane", "", 600));
+  file(player, kind, R"([7, 0, 1, "Copper Lane"])", detail);
+}
+
+void fileFieldReport(Player& player, ReportKind kind) {
+  player.edit([&](server::User& user) { fileFieldReport(user, kind); });
 }

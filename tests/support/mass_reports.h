@@ -3,6 +3,7 @@
 #include <string>
 
 #include "registry/ids.h"
+#include "registry/post_kind.h"
 #include "support/player.h"
 
 // Reports filed on the server in the form its rules write them, for the journeys of the report popups.
@@ -25,3 +26,9 @@ void fileReconReport(Player& player, int level);
 void fileSchoolReconReport(Player& player);
 /// Copper Lane sent the player 1500 gold, no red stones, 20 blue stones and 1000000 yellow stones.
 void fileTransportReport(Player& player);
+/// Ann's march of five cards beat Copper Lane's five, at the school or at a resource field: loot, experience, injured
+/// cards and soldiers on both sides.
+void fileDuelReport(Player& player, bool atField = false);
+/// The report that a raid, a hunt, a field or a back street leaves: `kind` is one of Raid, Monster, CollectResult,
+/// BackStreetBattle and BackStreetRecon.
+void fileFieldReport(Player& player, ReportKind kind);

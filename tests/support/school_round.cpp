@@ -25,13 +25,17 @@ namespace {
 constexpr auto kLongestCure = 2h;
 
 bool allIn(const std::vector<CardId>& cards, CardState state) {
-  return std::ranges::all_of(cards, [&](CardId id) {
-    const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(id);
-    return card && card->m_nState == state;
-  });
+  return cardsIn(cards, state) == std::ssize(cards);
 }
 
 }  // namespace
+
+int cardsIn(const std::vector<CardId>& cards, CardState state) {
+  return static_cast<int>(std::ranges::count_if(cards, [&](CardId id) {
+    const GameItem* card = ItemManager::getInstancePtr()->inventory().FindCharSvIndex(id);
+    return card && card->m_nState == state;
+  }));
+}
 
 void home(Player& player) {
   for (int press = 0; press < 8 && player.sceneType() == SceneType::Lobby; ++press) {

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "registry/card_state.h"
 #include "registry/ids.h"
 #include "registry/school_npc.h"
 #include "support/player.h"
 
+/// How many of the cards, by their server ids, the player holds in that state.
+int cardsIn(const std::vector<CardId>& cards, CardState state);
 /// Back to the school, whatever is open: as a player leaves screens by the back key until the game asks to quit.
 void home(Player& player);
 /// Waits until the button shows, taps it and lets the reply come.

@@ -389,4 +389,31 @@ TEST_F(ScreenBase, APooledListShiftsItsWindowBothWays) {
   EXPECT_EQ(view->itemCount(), 0u);
 }
 
+// A board's backdrop spans the window's width in a popup that a wide window shrinks, and keeps its height; at 16:9 and
+// narrower it is drawn as it is, and a picture that is wide enough already is never grown.
+class BoardBackdrop : public testing::TestWithParam<std::pair<Size, float>> {};
+
+TEST_P(BoardBackdrop, SpansTheWidthAndKeepsItsHeight) {
+  const auto [frame, width] = GetParam();
+  ScreenDriver driver{frame};
+  CGameUI& screen = driver.open<CGameUI>();
+  addNamed<Node>(screen, "board");
+  addNamed<Node>(screen, "wide_board");
+  const auto shown = [](const Sprite* back) {
+    return back ? Size{back->contentSize().width * back->scaleX(), back->contentSize().height * back->scaleY()}
+                : Size{};
+  };
+  const Size board = shown(screen.setAddNodeBackSprite("ui_board_cookbg_0.png", "board"));
+  EXPECT_NEAR(board.width, width, 0.5);
+  EXPECT_NEAR(board.height, 632, 0.5);
+  const Sprite* wide = screen.setAddNodeBackSprite("ui_board_guildpopupbg_1.png", "wide_board");
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->scaleX(), 1);
+  EXPECT_EQ(wide->contentSize(), (Size{1920, 640}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoardBackdrop,
+                         testing::Values(std::pair{Size{1280, 720}, 1280.f}, std::pair{Size{1024, 768}, 1280.f},
+                                         std::pair{Size{2340, 1080}, 1560.f}));
+
 }  // namespace

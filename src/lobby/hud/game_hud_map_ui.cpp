@@ -1,5 +1,7 @@
 #include "lobby/hud/game_hud_map_ui.h"
 
+#include <algorithm>
+
 #include "common/game_share.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/world.h"
@@ -60,6 +62,9 @@ bool GameHudMapUI::init() {
     pages_[index].picture->setZOrder(kPictureZOrder);
   }
   for (const auto& [name, fortId] : crOccupationBtn) addFortButton(name, fortId);
+  // A wide screen sees the city from side to side: the map grows to its width, and its top and bottom rows lie under
+  // the bars. The forts and the markers grow with it.
+  pictureHolder_->setScale(1 / std::min(1.f, CGameShare::getInstancePtr()->GetLayerUIScale()));
   return true;
 }
 
@@ -113,7 +118,7 @@ void GameHudMapUI::SetState(Tab tab) {
 
 void GameHudMapUI::onTouchWorld(Widget* area, TouchPhase phase) {
   if (phase != TouchPhase::Ended || tab_ != Tab::Map) return;
-  const Vec2 point = toLocal(area->touchBeganPosition()) + kPictureSize.center();
+  const Vec2 point = pictureHolder_->toLocal(area->touchBeganPosition()) + kPictureSize.center();
   if (point.x < 0 || point.x > kPictureSize.width || point.y < 0 || point.y > kPictureSize.height) return;
   goTo({std::trunc(point.x / kUnitsPerTile.x), std::trunc((kPictureSize.height - point.y) / kUnitsPerTile.y)});
   ownerLayer()->BackClinkUI();

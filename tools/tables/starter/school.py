@@ -95,6 +95,11 @@ def storeroom():
                    upgradeStone=curve(100, 1.3, level))
 
 
+def job_picture(name):
+    """Each job's own picture, made under the same name by the art of the school's services."""
+    return "ui_fx_job_" + name.lower().replace(" ", "_")
+
+
 @table("NpcLevelData/ArbeitListTable.csv", "Part-time jobs by level.",
        id="job", name="name", level="job level", **unused("arbeitValue4"), duration="minutes of one shift",
        resourceKind="0 gold; 1 red; 2 blue; 3 yellow stone", rewardAmount="pay for a shift",
@@ -106,7 +111,7 @@ def jobs():
         for level in LEVELS:
             yield dict(id=job, name=name, level=level, duration=minutes, resourceKind=resource,
                        rewardAmount=curve(pay * worth, 1.15, level), costAmount=curve(100 * worth, 1.28, level),
-                       arbeitValue9=curve(1, 1.28, level), spine="ui_fx_job_working")
+                       arbeitValue9=curve(1, 1.28, level), spine=job_picture(name))
 
 
 @table("JewelTable.csv", "Jewels: their bonuses and how they are made.",

@@ -10,7 +10,7 @@ class PostDetailBattle;
 /// The body of a battle report of five against five: both sides, the viewer's experience and the loot.
 class GamePostDetailBattle : public CGameUI {
  public:
-  static constexpr engine::Size kSize{546, 500};
+  static constexpr engine::Size kSize{546, 476};
 
   bool init() override;
   /// The fifteen cards.

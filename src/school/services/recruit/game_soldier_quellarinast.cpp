@@ -212,6 +212,7 @@ void GameSoldierQuellarinast::SetSelectInfo() {
   if (!selected_) {
     for (const char* name : {"text_soldier_name", "num_soldier_atk", "num_soldier_def", "num_soldier_hp"})
       setText(name, "");
+    if (engine::Node* icon = get("node_stone_icon")) icon->removeAllChildren();
     return;
   }
   setText("num_recruit_soldier", maximum_);
@@ -223,7 +224,13 @@ void GameSoldierQuellarinast::SetSelectInfo() {
 }
 
 void GameSoldierQuellarinast::IdleSliderUpdate() {
-  if (!selected_) return;
+  if (!selected_) {
+    // An empty place has no costs, and the soldier chosen before it must not seem to be on offer.
+    for (const char* name : {"num_gold", "num_stone"}) setText(name, "");
+    setText("num_time", "", idle_);
+    setText("num_gem", "", get("button_finish", idle_));
+    return;
+  }
   setText("num_recruit", count_, idle_);
   const ItemManager& items = *ItemManager::getInstancePtr();
   const SoldierKind& kind = kindOf(*selected_);

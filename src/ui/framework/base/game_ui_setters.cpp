@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "battle/actors/model/character_table.h"
+#include "common/game_share.h"
 #include "common/game_static.h"
 #include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
@@ -159,7 +161,18 @@ Sprite* CGameUI::setAddNodeBackSprite(std::string_view file, std::string_view ho
     return nullptr;
   }
   if (!holder->children().empty()) return nullptr;
-  return setAddNodeSprite(fmt::format("{}{}", kBackgroundFolder, file), holder);
+  Sprite* back = setAddNodeSprite(fmt::format("{}{}", kBackgroundFolder, file), holder);
+  // The board sits in a popup shrunk to fit a wide screen's height. Its picture still spans the screen's width, and
+  // keeps its height, below the top bar: the middle band of it, grown.
+  const float width = kDesignSize.width / CGameShare::getInstancePtr()->GetLayerUIScale();
+  const float grown = back && back->contentSize().width > 0 ? width / back->contentSize().width : 1;
+  if (grown > 1) {
+    const Rect whole = back->textureRect();
+    const Size band{whole.width, whole.height / grown};
+    back->setTextureRect(Rect::of(whole.center() - band.center(), band));
+    back->setScale(grown);
+  }
+  return back;
 }
 
 void CGameUI::setRepresent(Node* holder, int id, bool isItem) {
