@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "battle/flow/model/lua_mgr.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
+#include "player/item_manager.h"
 #include "support/lobby_driver.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
@@ -19,6 +21,18 @@ inline std::vector<DataId> obtainableTypes(CardKind kind) {
   }
   return types;
 }
+
+/// A lobby whose player holds that many characters, of every type, grade and level in turn.
+class CrowdedLobby : public LobbyDriver {
+ public:
+  explicit CrowdedLobby(int characters) {
+    NLuaMgr::getInstancePtr()->InitLua();
+    const std::vector<DataId> types = obtainableTypes(CardKind::Character);
+    for (int id = 1; id <= characters; ++id) {
+      ItemManager::getInstancePtr()->CreateItemReward(id, types[id % types.size()], 1 + id % 6, 1 + id % 5, false);
+    }
+  }
+};
 
 /// Times `open`, which builds a screen anew and draws its first frame. Between rounds, untimed, the lobby hides and
 /// drops every screen.

@@ -14,7 +14,7 @@ using Stopwatch = std::chrono::steady_clock;
 
 /// Each measurement gets a process of its own. `measure` gives the seconds that count.
 void measureInChildren(benchmark::State& state, double (*measure)()) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const auto seconds = inFreshProcess(measure);
     if (!seconds) return state.SkipWithError("the game did not get there");
     state.SetIterationTime(*seconds);

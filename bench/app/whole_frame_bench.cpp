@@ -6,15 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "battle/flow/play/game_play_manager.h"
 #include "bench/app/fresh_process.h"
+#include "bench/mail/chat_entries.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/draw_list.h"
 #include "events/layer_event_mgr.h"
 #include "mail/chat/game_chat_popup.h"
-#include "mail/model/game_post_manager.h"
 #include "server/account/user.h"
 #include "server/account/wallet.h"
 #include "server/cards/decks.h"
@@ -24,10 +22,8 @@
 #include "support/battle_reports.h"
 #include "support/battle_view.h"
 #include "support/city_map.h"
-#include "support/json.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
-#include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 // Whole frames as a window shows them: the step, the scene walk and the rasterising by the renderer of the desktop
@@ -87,7 +83,7 @@ Figures watchFrames(Player& player, int limit, const std::function<bool()>& more
 }
 
 void report(benchmark::State& state, Figures (*watch)()) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const auto figures = inFreshProcess(watch);
     if (!figures || figures->frames == 0) return state.SkipWithError("the game did not get there");
     state.SetIterationTime(figures->p99Ms / 1000);
@@ -188,29 +184,15 @@ void ChatWindowWholeFrame(benchmark::State& state) {
     Player player{Account::afterTutorial()};
     player.tap("bg_chat");
     player.settle();
-    GamePostManager& mail = *GamePostManager::getInstancePtr();
-    for (int entry = 0; entry < 100; ++entry) {
-      for (int line = 0; line < 5; ++line) {
-        mail.LoadChat(json(fmt::format(
-            R"([{}, 0, 0, "Player {}", 10101, 0, "Line {} of a talk about the rally at the gate", "", "12:00"])",
-            1000 + entry, entry, line)));
-      }
-    }
+    fillTheAllPlayersTab();
     LayerEventMgr::RunLayerEvent(EventId::ChatChanged);
     player.step();
     auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
     auto* chat = dynamic_cast<GameChatPopup*>(lobby.FindPopupUI(PopupId::Chat));
     if (!chat) return Figures{};
-    GameTableViewUI& list = *chat->list();
-    const float top = list.tableView()->minOffset().y;
-    float y = 0;
+    ChatDrag drag{*chat->list()};
     return watchFrames(
-        player, kFrames, [] { return true; },
-        [&list, top, &y](int) {
-          y -= 37;
-          if (y < top) y = 0;
-          list.SetOffset({0, y});
-        });
+        player, kFrames, [] { return true; }, [&drag](int) { drag.step(); });
   });
 }
 BENCHMARK(ChatWindowWholeFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

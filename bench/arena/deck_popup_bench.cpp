@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "battle/flow/model/lua_mgr.h"
 #include "bench/lobby_rounds.h"
 #include "player/item_manager.h"
 #include "registry/popup_id.h"
@@ -12,15 +11,9 @@
 namespace {
 
 /// A lobby whose player holds 500 characters of every type and grade.
-class CrowdedArena : public LobbyDriver {
+class CrowdedArena : public CrowdedLobby {
  public:
-  CrowdedArena() {
-    NLuaMgr::getInstancePtr()->InitLua();
-    const std::vector<DataId> types = obtainableTypes(CardKind::Character);
-    for (int id = 1; id <= 500; ++id) {
-      ItemManager::getInstancePtr()->CreateItemReward(id, types[id % types.size()], 1 + id % 6, 1 + id % 5, false);
-    }
-  }
+  CrowdedArena() : CrowdedLobby{500} {}
 
   void openTeam() {
     lobby().GetPopupUI(PopupId::ArenaDeck, false, false);

@@ -14,14 +14,16 @@ void fight30Against30(benchmark::State& state) {
   FightDriver driver;
   driver.manager.stageDamageScale = 0.001F;
   for (int index = 0; index < 30; ++index) {
-    const engine::Vec2 at{200.0F + index / 6 * 70, 60.0F - index % 6 * 60};
+    const int rank = index / 6;
+    const int file = index % 6;
+    const engine::Vec2 at{200.0F + static_cast<float>(rank * 70), 60.0F - static_cast<float>(file * 60)};
     driver.hero(kHeroes[index % kHeroes.size()], {-at.x, at.y});
     driver.enemy(kEnemies[index % kEnemies.size()], at, "melee");
   }
   driver.step(120);
 
   std::vector<double> frames;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     for (const auto& [id, fighter] : driver.manager.battleMap())
       fighter->SetAbility(AbilityType::ThisHp, fighter->maxHp());
     const auto start = std::chrono::steady_clock::now();

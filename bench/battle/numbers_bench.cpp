@@ -9,7 +9,7 @@ void FiftyFloatingNumbers(benchmark::State& state) {
   constexpr int kCount = 50;
   ScreenDriver driver;
   auto& numbers = driver.open<GameUpperNumberU>();
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     for (int index = 0; index < kCount; ++index) {
       numbers.ShowNumber(index % GameUpperNumber::kKindCount, 1000 + index, {});
     }

@@ -35,7 +35,7 @@ Figures watchMuster() {
 /// Sixty fighters and their soldiers, stepped and walked; the driver's round trip to the server in each frame is
 /// not counted, since the game makes none. The game starts once in a process, so it gets a fresh one.
 void MusterReplayFrame(benchmark::State& state) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const auto figures = inFreshProcess(watchMuster);
     if (!figures) return state.SkipWithError("the replay did not run");
     state.SetIterationTime(figures->frameSeconds);

@@ -12,14 +12,14 @@ void StepAndWalk5000NodesWithActions(benchmark::State& state) {
     const auto thereAndBack = act::sequence({act::moveBy(1, {100, 50}), act::moveBy(1, {-100, -50})});
     driver.add<Node>()->runAction(act::forever(thereAndBack));
   }
-  for (auto _ : state) driver.step();
+  for (auto _ : state) driver.step();  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
   state.SetLabel("budget: 1 ms");
 }
 BENCHMARK(StepAndWalk5000NodesWithActions)->Unit(benchmark::kMillisecond);
 
 void BuildAndDrop1000Nodes(benchmark::State& state) {
   Driver driver;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     for (int index = 0; index < 1000; ++index) driver.add<Node>()->scheduleUpdate();
     driver.scene().removeAllChildren();
     driver.step();

@@ -62,6 +62,7 @@ struct Flight {
 std::vector<Flight> flights() {
   Random random{1};
   std::vector<Flight> all;
+  all.reserve(kSpriteCount);
   for (int index = 0; index < kSpriteCount; ++index) all.emplace_back(random);
   return all;
 }
@@ -169,7 +170,9 @@ class BareLoop {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{indices}.size_bytes(), indices.data(), GL_STATIC_DRAW);
     const auto describe = [](GLuint location, GLint count, GLenum type, size_t offset) {
       glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+      glVertexAttribPointer(
+          location, count, type, type != GL_FLOAT, sizeof(Vertex),
+          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL takes the offset as a pointer.
     };
     describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
     describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -195,7 +198,7 @@ double millisecondsOf(Work work) {
 void StepAndWalk5000Sprites(benchmark::State& state) {
   SpriteScene scene;
   size_t frameAllocations = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const size_t before = allocations;
     benchmark::DoNotOptimize(scene.stepAndWalk());
     frameAllocations += allocations - before;
@@ -218,7 +221,7 @@ void Draw5000SpritesAgainstBareGl(benchmark::State& state) {
 
   double engineTime = 0;
   double bareTime = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     engineTime += millisecondsOf(engineFrame);
     bareTime += millisecondsOf(bareFrame);
   }

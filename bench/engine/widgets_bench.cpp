@@ -36,7 +36,7 @@ void InstantiateCachedLayout(benchmark::State& state) {
   driver.dataDir().write("ui/hundred.xml", kHundredNodes);
   Files::instance().addSearchPath(driver.dataDir().path(), Files::Priority::First);
   if (!Layouts::instance().faults("ui/hundred.csb").empty()) state.SkipWithError("the layout has faults");
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     benchmark::DoNotOptimize(Layouts::instance().load("ui/hundred.csb").get());
     Object::freeUnreferenced();
   }
@@ -70,7 +70,7 @@ void ScrollTableView(benchmark::State& state) {
   auto& table = *driver.add<TableView>(rows, Size{600, 560});
   table.reloadData();
   float step = 30;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     const Vec2 before = table.offset();
     table.setOffset(before + Vec2{0, step});
     if (table.offset() == before) step = -step;

@@ -45,7 +45,7 @@ void FirstOpeningOfEveryPopup(benchmark::State& state) {
     for (int tries = 0; tries < 4 && !lobby.history().empty(); ++tries) player.back();
     player.run(std::chrono::seconds(1));
   };
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     for (const PopupId id : ids) {
       timed(fmt::format("popup {}", static_cast<int>(id)), [&] { lobby.GetPopupUI(id); });
       closeAll();

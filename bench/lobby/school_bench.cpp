@@ -26,7 +26,7 @@ void lobbyFrame(benchmark::State& state) {
 
   std::vector<double> frames;
   size_t drawCalls = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     if (frames.size() % kFramesPerWalk == 0) player.tapAt({frames.size() / kFramesPerWalk % 2 ? 500.f : 900.f, 160});
     const double start = threadMilliseconds();
     player.step();

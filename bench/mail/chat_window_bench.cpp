@@ -1,28 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include <fmt/format.h>
-
+#include "bench/mail/chat_entries.h"
 #include "events/layer_event_mgr.h"
 #include "mail/chat/game_chat_popup.h"
 #include "mail/model/game_post_manager.h"
-#include "support/json.h"
 #include "support/player.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
-
-/// A hundred entries of five lines each on the all-players tab, from players who take turns.
-void fillTheAllPlayersTab() {
-  GamePostManager& mail = *GamePostManager::getInstancePtr();
-  for (int entry = 0; entry < 100; ++entry) {
-    for (int line = 0; line < 5; ++line) {
-      mail.LoadChat(json(fmt::format(
-          R"([{}, 0, 0, "Player {}", 10101, 0, "Line {} of a talk about the rally at the gate", "", "12:00"])",
-          1000 + entry, entry, line)));
-    }
-  }
-}
 
 /// A process has room for one player, whom both benchmarks share, in the lobby with the chat window open. It is never
 /// destroyed: at the process's end it would go after the managers that it tears down.
@@ -66,13 +52,9 @@ void ScrollTheChatWindow(benchmark::State& state) {
   fillTheAllPlayersTab();
   LayerEventMgr::RunLayerEvent(EventId::ChatChanged);
   player().step();
-  GameTableViewUI& list = *chat.list();
-  const float top = list.tableView()->minOffset().y;
-  float y = 0;
+  ChatDrag drag{*chat.list()};
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
-    y -= 37;
-    if (y < top) y = 0;
-    list.SetOffset({0, y});
+    drag.step();
     player().step();
     state.SetIterationTime(player().lastFrameWork().count());
   }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "battle/flow/model/lua_mgr.h"
 #include "bench/lobby_rounds.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
@@ -13,15 +12,9 @@
 namespace {
 
 /// A lobby whose player holds the largest inventory of characters, 200, of every type and grade.
-class FullInventory : public LobbyDriver {
+class FullInventory : public CrowdedLobby {
  public:
-  FullInventory() {
-    NLuaMgr::getInstancePtr()->InitLua();
-    const std::vector<DataId> types = obtainableTypes(CardKind::Character);
-    for (int id = 1; id <= 200; ++id) {
-      ItemManager::getInstancePtr()->CreateItemReward(id, types[id % types.size()], 1 + id % 6, 1 + id % 5, false);
-    }
-  }
+  FullInventory() : CrowdedLobby{200} {}
 
   void openDeck() {
     auto* popup = dynamic_cast<GamePlayerInfoWorldSkill*>(lobby().GetPopupUI(PopupId::PlayerWorldSkill, true, false));

@@ -35,7 +35,7 @@ void LoadAndSortAThousandCards(benchmark::State& state) {
   const Json::Value rows = characterRows(1000);
   auto& items = *ItemManager::getInstancePtr();
 
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
     items.Init();
     for (const Reply row : Reply{rows}) items.LoadCharCard(row);
     CardList cards = items.inventory().GetCharActiveList();

@@ -56,7 +56,7 @@ std::string issueTicket(Store& store, UserId user, Time now) {
   for (size_t index = 0; index < kept.size(); ++index) {
     if (kept[index]->expires <= now || index + 1 >= kTicketsPerUser) store.erase(*kept[index]);
   }
-  const std::string ticket = hexOf(secret.data(), secret.size());
+  std::string ticket = hexOf(secret.data(), secret.size());
   Ticket& stored = store.get<Ticket>(hashOf(ticket));
   stored.user = user;
   stored.expires = now + kTicketLifetime;

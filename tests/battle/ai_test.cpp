@@ -8,13 +8,12 @@
 #include "battle/actors/ai/states/ai_move.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/flow/play/game_play_manager.h"
-#include "battle/screens/widgets/hp_gauge.h"
 #include "common/game_static.h"
 #include "common/scene_control.h"
 #include "data/records/skills.h"
 #include "data/reply.h"
 #include "engine/skeleton/skeleton_node.h"
-#include "engine/widgets/loading_bar.h"
+#include "fight_fixture.h"
 #include "support/fight_driver.h"
 
 using namespace std::chrono_literals;
@@ -22,13 +21,6 @@ using engine::Vec2;
 using testing::ElementsAre;
 
 namespace {
-
-constexpr uint32_t kJun = 10101, kMina = 10201, kFreshman = 19001, kPunk = 20101;
-
-MATCHER_P2(IsNear, point, range, "") {
-  *result_listener << "(" << arg.x << ", " << arg.y << ")";
-  return arg.distance(point) <= range;
-}
 
 TEST(AiScripts, FilesAreReadInOrderUpToTheFirstGap) {
   const std::map<std::string, std::string, std::less<>> files{
@@ -62,47 +54,6 @@ TEST(SkillButtons, ShowTheShareUnroundedAndTheSecondsBegun) {
   skill.refreshCoolDown();
   EXPECT_EQ(std::pair(skill.coolPercent, skill.coolSeconds), std::pair(0.0F, 10)) << "aimed, it shows its whole time";
 }
-
-class Ai : public testing::Test, protected FightDriver {
- protected:
-  /// Gives the key of a script with these rules.
-  static const char* script(const std::string& rules) {
-    const Json::Value file = *parseJson(R"([{"AiKey": "test", "Ai": [)" + rules + "]}]");
-    NAiDataMgr::getInstancePtr()->LoadAiType(file);
-    return "test";
-  }
-
-  static const char* once(const std::string& events) {
-    return script(R"({"time": 0.6, "count": 1, "runAi": [)" + events + "]}");
-  }
-
-  /// A hero who stays where it is.
-  Character& bystander(Vec2 at) {
-    Character& jun = hero(kJun, at);
-    jun.ai().active = false;
-    setFullHp(jun, 1e6F);
-    return jun;
-  }
-
-  /// An enemy that sees nobody, and so only follows its script.
-  Character& puppet(Vec2 at, std::string_view key = "") {
-    Character& punk = enemy(kPunk, at, key);
-    punk.ai().sightRange = 0;
-    return punk;
-  }
-
-  /// The whole seconds at which a rule has cleared the fighter's sight range.
-  std::vector<int> firings(Character& fighter, int seconds) {
-    std::vector<int> times;
-    step(10);
-    for (int second = 1; second <= seconds; ++second) {
-      fighter.ai().sightRange = 1;
-      run(1s);
-      if (fighter.ai().sightRange == 0) times.push_back(second);
-    }
-    return times;
-  }
-};
 
 TEST_F(Ai, RulesFireByTimeCountAndHp) {
   const auto* twice = script(R"({"time": 2, "count": 2, "runAi": [["LookLength", 0]]})");
@@ -366,113 +317,6 @@ TEST_F(Ai, ATauntWearsOff) {
   EXPECT_EQ(AiBase::Find(punk), &near);
 }
 
-using Body = Ai;
-
-TEST_F(Body, MovesGoByFacingAndMode) {
-  const std::pair<std::function<void(AniController&)>, Vec2> kCases[]{
-      {[](auto& ani) {
-         ani.ActionNuckBack({100, 0}, 30);
-       },
-       {130, -100}},
-      {[](auto& ani) {
-         ani.ActionMove(0.1F, {100, 20});
-       },
-       {0, -120}},
-      {[](auto& ani) { ani.ActionMoveTarget(0.1F, 40); }, {60, -100}},
-      {[](auto& ani) {
-         ani.ActionMovePos({300, 0}, 0.1F, 25, 1);
-       },
-       {150, -75}},
-      {[](auto& ani) {
-         ani.ActionMovePos({300, 0}, 0.1F, 50, 2);
-       },
-       {250, 0}},
-      {[](auto& ani) {
-         ani.ActionMoveTurn({200, -100}, 0.1F, 9, 1);
-       },
-       {1000, -100}},
-      {[](auto& ani) {
-         ani.ActionNuckDown({100, 0}, 1, 0.1F, 90, 50);
-       },
-       {100, -70}},
-      {[](auto& ani) { ani.ActionMoveIn(0.1F); }, {100, -100}},
-      {[](auto& ani) { ani.ActionMoveOut(0.1F), ani.ActionNuckBack({}, 30); }, {1380, -100}},
-      {[](auto& ani) { ani.ActionMoveOut(0.1F), ani.ActionMoveIn(0.1F); }, {100, -100}},
-  };
-  for (const auto& [move, end] : kCases) {
-    restart();
-    bystander({-400, -100});
-    Character& punk = enemy(kPunk, {100, -100});
-    move(punk.ani());
-    run(0.2s);
-    EXPECT_THAT(punk.position(), IsNear(end, 0.01F));
-  }
-}
-
-TEST_F(Body, TheFlashPassesAndTheStrongestLookReturns) {
-  Character& punk = puppet({});
-  AniController& ani = punk.ani();
-  ani.SetAwakenShader(true);
-  ani.SetDangerShader(true, DangerSide::Enemy);
-  EXPECT_EQ(punk.parent(), layer().tier(LayerTier::Damage));
-  ani.SetDamageShader();
-  step(4);
-  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::White);
-  step();
-  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::Danger);
-  ani.SetDangerShader(false, DangerSide::Enemy);
-  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::SkillAwaken);
-  EXPECT_EQ(punk.parent(), layer().tier(LayerTier::Game));
-
-  ani.SetAwakenShader(false);
-  bystander({-300, 0}).ai().aggroTarget = punk.instanceId();
-  run(0.35s);
-  EXPECT_EQ(ani.shaderIndex(), ShaderIndex::Danger);
-}
-
-TEST_F(Body, ANewSkeletonTakesOverTheLookAndTheOldOneIsSilent) {
-  Character& punk = puppet({}, once(R"(["ChangeSpine", "character/goro"], ["Compulsion", "char_stand", -1])"));
-  punk.ani().ActionBerserker();
-  const engine::Ref<engine::SkeletonNode> old = punk.ani().skeleton();
-  run(3s);
-  EXPECT_TRUE(old->isTornDown());
-  EXPECT_EQ(punk.ani().skeleton()->shader(), old->shader());
-  EXPECT_EQ(punk.ani().skeleton()->current()->name(), "kid_char_stand");
-}
-
-TEST_F(Body, ANewSkeletonGetsAGaugeThatShowsWhatTheOldOneDid) {
-  constexpr uint32_t kBurn = 1;
-  for (const bool isHero : {true, false}) {
-    restart();
-    Character& fighter = isHero ? bystander({}) : puppet({});
-    fighter.AddDamageChaos(HitKind::Through, fighter.maxHp() / 2, {});
-    step();
-    fighter.ActionBuff(kBurn, 0);
-    fighter.ani().ReCreateSpine("character/goro");
-    step();
-
-    ASSERT_EQ(findAll("hp_progess_bar").size(), 1U);
-    GamePlayerHPGaugeUI& gauge = *fighter.ani().hpGauge();
-    EXPECT_NEAR(gauge.find<engine::LoadingBar>("hp_progess_bar")->percent(), 50, 0.1);
-    EXPECT_EQ(gauge.findByName("node_buff_icon_1")->children().size(), 1U);
-    for (const float dx : {-1.0F, 1.0F}) {
-      fighter.ani().MoveArrow(dx);
-      EXPECT_GT(gauge.scaleX() * fighter.scaleX(), 0) << "it reads from left to right";
-    }
-  }
-}
-
-TEST_F(Body, AnEnemySpeaksForItsTimeAlsoOnANewSkeleton) {
-  GameStatic::m_bGame_Dialog = true;
-  Character& punk = puppet({});
-  punk.ani().ReCreateSpine("character/goro");
-  punk.ShowNpcDialog("This is our hallway!", 1, 1);
-  run(0.9s);
-  EXPECT_TRUE(sees("speech_bubble"));
-  run(0.2s);
-  EXPECT_FALSE(sees("speech_bubble"));
-}
-
 TEST_F(Ai, AScriptThatBeginsByStoppingTheAiLeavesItStopped) {
   Character& punk = puppet({});
   punk.ai().SetAiChange(script(R"({"time": 0, "count": 1, "runAi": [["AiStop"]]})"));
@@ -502,14 +346,6 @@ TEST_F(Ai, TheEndOfAStageFreesTheFrozenAndStopsTheFight) {
   EXPECT_EQ(punk.ani().skeleton()->current()->name(), "kid_char_win");
   EXPECT_EQ(jun.ani().skeleton()->current()->name(), "kid_char_idle");
   EXPECT_EQ(std::pair(jun.hp(), punk.hp()), before);
-}
-
-TEST_F(Body, ACheeringFighterStaysSoOrLeaves) {
-  const Character& stays = puppet({-100, 0}, once(R"(["WinAni", false])"));
-  const InstanceId leaves = puppet({100, 0}, once(R"(["WinAni", true])")).instanceId();
-  run(3s);
-  EXPECT_EQ(stays.ani().skeleton()->current()->name(), "kid_char_win");
-  EXPECT_EQ(manager.GetCharacter(leaves), nullptr);
 }
 
 }  // namespace

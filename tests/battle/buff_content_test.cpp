@@ -26,7 +26,9 @@ TEST(StarterBuffs, EachShowsOnAFighterAndLeavesNothingBehind) {
   const auto nextFighter = [&]() -> Character& {
     const int place = static_cast<int>(manager.players().size());
     Character* fighter = manager.CreateCharacter(nullptr, kJun, 1, nullptr, true, false);
-    fighter->setPosition({-480.0F + 240.0F * (place % 5), 40.0F - 300.0F * (place / 5)});
+    const int row = place / 5;
+    const int column = place % 5;
+    fighter->setPosition({-480.0F + 240.0F * static_cast<float>(column), 40.0F - 300.0F * static_cast<float>(row)});
     fighter->ai().sightRange = 0;
     driver.layer().tier(LayerTier::Game)->addChild(fighter);
     return *fighter;

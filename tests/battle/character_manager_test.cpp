@@ -39,7 +39,7 @@ TEST_F(Fighters, TheLaterRowOfAnIdIsFoundWhileItsGroupKeepsBoth) {
     return fmt::format("{},{},{},1,0,1,0,1,kid_,0,100,40,1,170,80,190,,character/jun,,,,,,\n", id, group, name);
   };
   const std::string file = "a\nb\nc\n" + row(9, 1, "Old") + row(4, 1, "Low") + row(9, 1, "New") + row(5, 2, "Far");
-  ASSERT_TRUE(manager.LoadData([&file](std::string_view) { return file; }));
+  ASSERT_TRUE(manager.LoadData([&file](std::string_view) { return std::optional{file}; }));
   EXPECT_EQ(manager.GetData(9)->name, "New");
   EXPECT_EQ(manager.GetData(kRock), nullptr);
 

@@ -165,7 +165,9 @@ TEST_F(EventCommands, EveryCommandStandsMissingArgumentsAndNeedsNeitherOwnerNorM
     ASSERT_TRUE(event) << name;
     const auto clone = event->Clone();
     EXPECT_EQ(clone->name, name);
-    EXPECT_EQ(typeid(*clone), typeid(*event)) << name;
+    const GameEvent& copy = *clone;
+    const GameEvent& original = *event;
+    EXPECT_EQ(typeid(copy), typeid(original)) << name;
     EXPECT_EQ(event->IsOnly(), name == "skill_object" || name == "damageRect" || name == "Teleport") << name;
     clone->Run(nullptr);
   }

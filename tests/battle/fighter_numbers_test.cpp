@@ -23,6 +23,7 @@ TEST_F(Fighters, AbilitiesFollowFromTheSumOfTheSourcesAndKeepTheShareOfHp) {
   fighter.UpdateDataAffect(false);
 
   std::vector<float> abilities;
+  abilities.reserve(kAbilityStatCount);
   for (int index = 0; index < kAbilityStatCount; ++index) abilities.push_back(fighter.GetAbility(AbilityType{index}));
   const std::vector<float> expected{1800, 220,   220,   50, 5,  170, 0.3F, 1.4F, 1,
                                     0.9F, 0.06F, 0.07F, 10, 20, 30,  40,   0,    900};

@@ -14,6 +14,7 @@ StackedGauge gaugeAt(float x, float y, float ground, uint32_t order = 0) {
 std::vector<float> liftsOf(std::vector<StackedGauge> gauges) {
   stackGauges(gauges);
   std::vector<float> lifts;
+  lifts.reserve(gauges.size());
   for (const StackedGauge& gauge : gauges) lifts.push_back(gauge.lift);
   return lifts;
 }

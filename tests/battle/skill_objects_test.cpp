@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "bare_mode.h"
 #include "battle/flow/events/game_action_manager.h"
 #include "battle/flow/events/move_events.h"
@@ -59,8 +61,8 @@ class SkillObjects : public Fighters {
     NNormalDataMgr::getInstancePtr()->reload(MapTable::SkillObject,
                                              [](std::string_view) { return std::string{kObjects}; });
     auto& actions = *GameActionManager::getInstancePtr();
-    actions.CreateGameAction(json(R"([3, ["skill_object", 8]])"));
-    actions.CreateGameAction(json(R"([4, ["damagethru", 100]])"));
+    actions.CreateGameAction(json(fmt::format(R"([{}, ["skill_object", 8]])", kSetsOffSlam)));
+    actions.CreateGameAction(json(fmt::format(R"([{}, ["damagethru", 100]])", kLastBlast)));
     driver.scene().addChild(field);
     event.targetPoint = {500, 0};
     event.targetSide = TargetSide::Enemies;

@@ -33,7 +33,7 @@ void emptyTable(MapTable table, std::string_view file) {
   std::size_t end = 0;
   for (int line = 0; line < 3; ++line) end = text.find('\n', end) + 1;
   const std::string headings = text.substr(0, end);
-  NNormalDataMgr::getInstancePtr()->reload(table, [&](std::string_view) { return headings; });
+  NNormalDataMgr::getInstancePtr()->reload(table, [&](std::string_view) { return std::optional{headings}; });
 }
 
 /// What the book's frames raise, with its payload as they write it.

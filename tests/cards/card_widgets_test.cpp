@@ -39,7 +39,7 @@ class Cards : public CardTable {
 
   /// Taps a widget that shows the card, and expects these events with its server id.
   template <class Widget>
-  void expectTap(GameItem& shown, std::vector<EventId> events) {
+  void expectTap(GameItem& shown, const std::vector<EventId>& events) {
     clearTable();
     auto& widget = lay<Widget>();
     if constexpr (std::derived_from<Widget, GameCharSelectCardBtnUI>) {

@@ -36,7 +36,7 @@ TEST_F(EventBus, APayloadArrivesAsTheHandlersArguments) {
   LayerEventMgr::RunLayerEvent(kFirst, true, "학교", 1.5f, -2.0f, std::vector{3u, 4u}, screen, doomed, int64_t{7});
   doomed->removeFromParent();
 
-  const auto check = [&](bool flag, const std::string& text, engine::Vec2 point, std::vector<uint32_t> list,
+  const auto check = [&](bool flag, const std::string& text, engine::Vec2 point, const std::vector<uint32_t>& list,
                          engine::Node* living, engine::Node* gone, int64_t big, std::optional<int> absent) {
     EXPECT_EQ(std::tuple(flag, text, point, big), std::tuple(true, "학교", engine::Vec2{1.5f, -2}, 7));
     EXPECT_THAT(list, ElementsAre(3, 4));

@@ -70,7 +70,7 @@ TEST(BattleFlow, AReportReplaysTheSameEachTimeAndLeavesNothingBehind) {
     player.run(4s);
     player.screenshot("battle_5vs5");
     waitForState(player, State::Over, 30s);
-    const auto field = fieldNow();
+    auto field = fieldNow();
     EXPECT_LT(fighters().GetLiveCharacters(fighters().players()), 5 + 8) << "the injured fall";
     player.run(1s);
     EXPECT_TRUE(cheers(fighters().enemies()));

@@ -209,7 +209,7 @@ TEST_F(Consumables, ChainUseRaisesTheHoldingByCountTimesValue) {
   player.screenshot("consumables_chain_use");
   player.tap("button_ok");
   player.settle();
-  EXPECT_EQ(player.cash(Gold), gold + 3 * kPiggyBankGold);
+  EXPECT_EQ(player.cash(Gold), gold + int64_t{3} * kPiggyBankGold);
   EXPECT_EQ(held(kPiggyBank), 0);
 }
 

@@ -51,5 +51,5 @@ TEST(DamagedSettings, EachDamageKeepsTheDeviceAndTheSchoolAndIsToldOnce) {
   for (const std::string& damage : damages) {
     EXPECT_TRUE(inEarlierProcess([&] { startWithDamage(saved.path() / "data", damage); })) << damage;
   }
-  startWithDamage(saved.path() / "data", std::string("\0\x9f\xff\x01{\"Log", 10), "settings_damaged");
+  startWithDamage(saved.path() / "data", std::string("\0\x9f\xff\x01{\"Log\0", 10), "settings_damaged");
 }

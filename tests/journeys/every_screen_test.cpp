@@ -115,6 +115,14 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
   /// The screens that show one thing, reached as a player reaches them, with something to show: a card, a letter, a
   /// gift and a report of each kind.
   void showFilledDetails() {
+    showMailDetails();
+    if (HasFatalFailure()) return;
+    showCardDetails();
+    showReportDetails();
+  }
+
+  /// A gift, the letters and a letter.
+  void showMailDetails() {
     const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Bea"));
     pen.send(CommandId::MsgSend,
              {{"nick", "Ann"}, {"title", "Rally"}, {"msg", "Meet at the gate at noon."}, {"category", 0}});
@@ -149,7 +157,11 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     player.run(0.5s);
     tour.shoot("1014_letter");
     tour.closeAll();
+  }
 
+  /// A card's level-up and enchanting, the decks of the player's information, the shop's goods, and the players and
+  /// guilds of the arena and the rankings.
+  void showCardDetails() {
     player.tap("button_management");
     player.settle();
     player.run(0.5s);
@@ -205,7 +217,10 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     tapTopmost(player, "button_guild_info");
     tour.shoot("1059_guild");
     tour.closeAll();
+  }
 
+  /// A report of the gathering, the school battle, both reconnaissances and the transport.
+  void showReportDetails() {
     const std::tuple<PopupId, std::function<void()>> reports[] = {
         {PopupId::PostDetailGathering, [&] { fileMassReport(player, {.viewer = player.id()}); }},
         {PopupId::PostDetailSchoolBattle, [&] { fileMassReport(player, {.school = true, .viewer = player.id()}); }},

@@ -42,7 +42,6 @@ namespace {
 using engine::Vec2;
 using enum SchoolNpc;
 using testing::Contains;
-using testing::IsEmpty;
 
 constexpr DataId kFighter = 10101;
 

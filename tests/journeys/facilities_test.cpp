@@ -39,7 +39,6 @@
 
 namespace {
 
-using engine::Vec2;
 using enum SchoolNpc;
 using testing::Contains;
 using testing::IsEmpty;

@@ -170,7 +170,7 @@ TEST(Framework, TheBoxGrowsAroundItsTextButStaysOnTheScreen) {
   const float plainWidth = scene.get("Sprite_2").contentSize().width;
   std::string words;
   for (const int sentences : {2, 12}) {
-    while (std::ssize(words) < 30 * sentences) words += "The quick crow steals a bun. ";
+    while (std::ssize(words) < std::ptrdiff_t{30} * sentences) words += "The quick crow steals a bun. ";
     box->SetMsgText(words);
     const float width = scene.get("Sprite_2").contentSize().width;
     EXPECT_GT(width, plainWidth);
@@ -185,7 +185,8 @@ TEST(Framework, AStoreBoxOpensOnlyAWebOrStoreLinkAndABoxOfAnUnknownTypeOffersNot
   Scenery scene;
   const std::string rows = readDataFile("jsondata/MessagePopup.csv").value() +
                            "90001,4,Update,A new version is out.,,1\n90002,7,Odd,Nothing to press.,,1\n";
-  NNormalDataMgr::getInstancePtr()->reload(MapTable::MessagePopup, [&](std::string_view) { return rows; });
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::MessagePopup,
+                                           [&](std::string_view) { return std::optional{rows}; });
   SpyActivity host;
 
   ASSERT_TRUE(scene.spy.SetMsgPopup(MessageId{90001}));
@@ -260,11 +261,11 @@ TEST(Framework, QuestionsLeadToTheirPopups) {
   scene.tap("Button_ok");
   scene.spy.AskLearnResearch(MessageId::AskResearchRaid, 2001);
   scene.tap("Button_ok");
-  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId{2001}, PopupId{2000}));
+  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId::SchoolInfirmary, PopupId::SchoolPresident));
 
   scene.spy.DeckDontSave([] { FAIL(); });
   scene.tap("Button_close");
-  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId{2001}));
+  EXPECT_THAT(scene.spy.history, ElementsAre(PopupId::SchoolInfirmary));
 
   int cancelled = 0;
   scene.spy.AskProcessCancel_2("Training", simple::mem_ostream::of(3),

@@ -18,6 +18,7 @@ std::vector<std::string> column(Player& player, const char* name) {
   std::vector<engine::Node*> nodes = player.findAll(name);
   std::ranges::sort(nodes, std::greater{}, [](const engine::Node* node) { return node->toWorld({}).y; });
   std::vector<std::string> texts;
+  texts.reserve(nodes.size());
   for (engine::Node* node : nodes) texts.push_back(player.text(node));
   return texts;
 }

@@ -162,7 +162,7 @@ TEST(Lobby, TheShopOpensByItselfOnlyOnce) {
 
 TEST(Lobby, TheViewFollowsThePlayerToAFacilityUnlessADragCutsIn) {
   Player player{withAllStaff()};
-  constexpr auto kWorkshop = PopupId{2005};
+  constexpr auto kWorkshop = PopupId::SchoolPractice;
   lobbyScreens().addPopup<CGameUI>(kWorkshop);
   for (const EventId event : {EventId::NpcChanged, EventId::OpenNpc, EventId::GoToNpc, EventId::GoToNpcThenPopup,
                               EventId::GuideFocusNpc, EventId::NpcSaysBye}) {

@@ -190,6 +190,7 @@ TEST_F(ManagementEnchant, APieceIsEnchantedWithTheAutomaticChoice) {
   const std::vector<GameItem*> chosen = panel.materials();
   ASSERT_EQ(chosen.size(), 3U);
   std::vector<CardId> used;
+  used.reserve(chosen.size());
   for (const GameItem* card : chosen) used.push_back(card->m_nSvIndex);
   const int64_t gold = player.cash(eCashType::Gold);
   EXPECT_EQ(panel.currentPrice().amount, 2 * 2 * 2 * 100 * 3);

@@ -183,7 +183,7 @@ TEST_F(PlayerInfo, JewelsAreFilledSwappedSavedAndSold) {
   tap(player.findAll("button_sell").back());
   player.settle();
   const int price = gameTables().probe<DataJewelTable>(1002)->sellGold;
-  EXPECT_EQ(player.cash(eCashType::Gold), gold + 2 * price);
+  EXPECT_EQ(player.cash(eCashType::Gold), gold + int64_t{2} * price);
   EXPECT_EQ(ItemManager::getInstancePtr()->jewels().FindJewelItem(1002)->count, 1);
   // The gold gained is told in a notice, which a back step would close first.
   player.waitUntil([&] { return !player.seesMessage(MessageId::Status); });

@@ -28,7 +28,6 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
-using testing::Not;
 
 Account staffed(int injured = 0, int boardLevel = 1) {
   return Account::afterTutorial()

@@ -213,8 +213,8 @@ void leaveReceipt(const std::string& order) {
   receipt["orderId"] = order;
   receipt["productId"] = "corvane.goods.2001";
   Json::Value row{Json::arrayValue};
-  for (Json::Value cell : {Json::Value{2}, Json::Value{2001}, Json::Value{0}, Json::Value{engine::toJsonText(receipt)},
-                           Json::Value{"unsigned"}}) {
+  for (const Json::Value& cell : {Json::Value{2}, Json::Value{2001}, Json::Value{0},
+                                  Json::Value{engine::toJsonText(receipt)}, Json::Value{"unsigned"}}) {
     row.append(cell);
   }
   Json::Value rows{Json::arrayValue};

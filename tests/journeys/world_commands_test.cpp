@@ -4,13 +4,10 @@
 #include <string_view>
 
 #include "cards/widgets/square/game_deck_setting_cell.h"
-#include "data/normal_data_mgr.h"
-#include "data/records/messages.h"
 #include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
 #include "mail/chat/game_chat_popup.h"
-#include "net/requests/guild/network_community.h"
 #include "net/requests/job_types.h"
 #include "net/requests/school/network_npc.h"
 #include "net/requests/world/network_world.h"
@@ -18,20 +15,18 @@
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
-#include "player/jobs/global_game_event_mgr.h"
 #include "player/jobs/world_jobs.h"
 #include "registry/consume_type.h"
 #include "registry/result_code.h"
 #include "registry/world_move.h"
 #include "server/account/bag.h"
 #include "server/school/school.h"
-#include "server/school/troop.h"
 #include "server/world/city.h"
 #include "server/world/tile.h"
 #include "shop/cells/game_reward_item.h"
-#include "support/city_map.h"
 #include "support/player.h"
 #include "support/text_size.h"
+#include "support/world_commander.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -39,7 +34,6 @@
 #include "world/map/model/world_records.h"
 #include "world/map/objects/world_main_fort.h"
 #include "world/map/objects/world_object.h"
-#include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_boss_popup.h"
 #include "world/popups/commands/game_world_gethering_popup.h"
@@ -59,142 +53,6 @@ using testing::Contains;
 using testing::Not;
 
 namespace {
-
-constexpr GuildId kOpenGuild = 2;
-constexpr DataId kBoxer = 1001;
-/// The consumable that moves a school to a chosen tile.
-constexpr DataId kTransferForm = 403;
-/// The scouting research, whose first level lets scouts go out.
-constexpr int kScouting = 4004;
-constexpr server::Tile kRival{219, 502};
-
-/// The city map, on a school of its own away from the rivals, with a boss, a monster, a field and a back street next
-/// door, and soldiers at home.
-class Commander : public Player {
- public:
-  static constexpr server::Tile kHome{220, 500};
-  static constexpr server::Tile kMonster{221, 500};
-  static constexpr server::Tile kBoss{219, 500};
-  static constexpr server::Tile kField{220, 502};
-  static constexpr server::Tile kBackStreet{221, 498};
-
-  explicit Commander(const Account& account = Account::afterTutorial())
-      : Player{account.atLevel(20).withCash(eCashType::WorldEnergy, 200).with(settleIn)} {}
-
-  static void settleIn(server::User& user) {
-    placeSchool(user, kHome);
-    spawn(user.game, kMonster, server::SiteKind::Monster, 300001, 1);
-    spawn(user.game, kBoss, server::SiteKind::Boss, 200001, 1);
-    spawn(user.game, kField, server::SiteKind::Field, 2, 1);
-    spawn(user.game, kBackStreet, server::SiteKind::BackStreet, 400001, 1);
-    user.store.get<server::Troop>(user.id, kBoxer).held = 500;
-  }
-
-  static Vec2 tile(server::Tile at) { return {static_cast<float>(at.x), static_cast<float>(at.y)}; }
-
-  void joinGuild() {
-    NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);
-    settle();
-    relogin();
-  }
-
-  /// After a new login the lobby comes back to the map by itself.
-  GameWorldTileMap& openMap() {
-    if (BaseLayer::m_LayerState == LobbyView::World) {
-      settle();
-      auto* view = dynamic_cast<GameWorldMap*>(dynamic_cast<LobbyLayer&>(layer()).GetLobbyLayerUI());
-      if (!view || !view->tileMap()) throw DriverError("the world map is not shown");
-      map_ = view->tileMap();
-    } else {
-      map_ = &openCityMap(*this);
-    }
-    return *map_;
-  }
-
-  [[nodiscard]] GameWorldTargetPopup& ring() const {
-    auto* ring = map_ ? dynamic_cast<GameWorldTargetPopup*>(map_->tileRingScreen()) : nullptr;
-    if (!ring) throw DriverError("the map has no ring");
-    return *ring;
-  }
-
-  /// Taps the middle of the tile, after closing the ring when it is open by a tap on the map beside it.
-  GameWorldTargetPopup& tapTile(Vec2 at) {
-    if (ring().isVisible()) {
-      tapAt(ring().parent()->toWorld(ring().position()) - Vec2{260, 0});
-      settle();
-    }
-    tapAt(pointOf(at));
-    settle();
-    return ring();
-  }
-
-  void command(RingCommand command) {
-    tap(ring().button(command)->base());
-    settle();
-  }
-
-  /// Taps the tile, and fails unless its ring is of that kind.
-  GameWorldTargetPopup& tapRing(Vec2 at, RingType type) {
-    GameWorldTargetPopup& shown = tapTile(at);
-    if (shown.ringType() != type) throw DriverError("the tile shows another ring");
-    return shown;
-  }
-
-  /// Gives the command on the open ring, and fails unless it opens that popup.
-  template <class Popup>
-  Popup& commandPopup(RingCommand given, PopupId id) {
-    command(given);
-    Popup* shown = popup<Popup>(id);
-    if (!shown) throw DriverError("the command opened no popup");
-    return *shown;
-  }
-
-  template <class Popup>
-  [[nodiscard]] Popup* popup(PopupId id) const {
-    auto* lobby = dynamic_cast<LobbyLayer*>(&layer());
-    auto* popup = lobby ? lobby->findPopup<Popup>(id) : nullptr;
-    return popup && popup->isVisible() ? popup : nullptr;
-  }
-
-  [[nodiscard]] std::string textIn(std::string_view name, std::string_view parent) const {
-    Node* holder = find(parent);
-    auto* text = holder ? holder->find<Text>(name) : nullptr;
-    return text ? text->text() : std::string{};
-  }
-
-  /// The free tile nearest to that one on which a school may move, or with `blocked` one of a street or water.
-  [[nodiscard]] server::Tile emptyTileNear(server::Tile from = kHome, bool blocked = false) const {
-    for (int reach = 1; reach <= 4; ++reach) {
-      for (const auto& [dx, dy] : {std::pair{0, reach}, {0, -reach}, {reach, 0}, {-reach, 0}, {reach, reach}}) {
-        const server::Tile candidate{from.x + dx, from.y + dy};
-        const Vec2 at = tile(candidate);
-        if (!NWorldObjMgr::getInstancePtr()->FindWorldObject(at) && map_ && (map_->LayerTileType(at) == 1) == blocked) {
-          return candidate;
-        }
-      }
-    }
-    throw DriverError("no such tile near the school");
-  }
-
-  OtherPlayer addRival() {
-    return addPlayer(
-        Account::afterTutorial().named("Bea").atLevel(20).with([](server::User& user) { placeSchool(user, kRival); }));
-  }
-
-  [[nodiscard]] static std::string expectedTime(server::Tile target) {
-    return travelTimeText(server::travelSeconds(kHome, target));
-  }
-
-  [[nodiscard]] static int marches() { return static_cast<int>(GlobalGameEventMgr::getInstancePtr()->marches.size()); }
-
- private:
-  [[nodiscard]] Vec2 pointOf(Vec2 at) const {
-    Node* overlay = ring().parent();
-    return overlay->toWorld(map_->GetTileToPosTransPos(at));
-  }
-
-  GameWorldTileMap* map_ = nullptr;
-};
 
 std::vector<RingCommand> shownCommands(const GameWorldTargetPopup& ring) {
   std::vector<RingCommand> shown;
@@ -261,31 +119,6 @@ float lowestEdge(const Node& node) {
     if (child->isVisible()) lowest = std::min(lowest, lowestEdge(*child));
   }
   return lowest;
-}
-
-int64_t worldEnergy() {
-  return ItemManager::getInstancePtr()->GetCash(eCashType::WorldEnergy);
-}
-
-/// Whether the box of that result code shows.
-bool seesError(const Player& player, ResultCode code) {
-  const auto* row = gameTables().GetNormalData<DataErrorMsg>(code);
-  return row && player.seesText(row->errorText);
-}
-
-/// "1,200" as 1200.
-int64_t amountIn(std::string_view shown) {
-  int64_t amount = 0;
-  for (const char digit : shown) {
-    if (digit >= '0' && digit <= '9') amount = amount * 10 + (digit - '0');
-  }
-  return amount;
-}
-
-const CArrowData& onlyMarch() {
-  const auto& marches = GlobalGameEventMgr::getInstancePtr()->marches;
-  if (marches.size() != 1) throw DriverError("there is not one march");
-  return *marches[0]->arrow;
 }
 
 }  // namespace
@@ -442,7 +275,7 @@ TEST(WorldCommands, AGuildAttacksABossThreeTimesAtOnce) {
   player.settle();
 
   EXPECT_THAT(player.takeCommands(), Contains("world_raid_attack_move"));
-  EXPECT_EQ(worldEnergy(), energy - 3 * cost);
+  EXPECT_EQ(worldEnergy(), energy - int64_t{3} * cost);
   EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), shownTime);
 }
 
@@ -599,216 +432,4 @@ TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
   ASSERT_TRUE(popup->isVisible());
   EXPECT_THAT(popup->cards(), Contains(Not(0u)));
   EXPECT_NE(player.text("num_battle_point"), "0");
-}
-
-TEST(WorldCommands, ARallyOnASchoolTakesItsSoldiers) {
-  Commander player;
-  const OtherPlayer rival = player.addRival();
-  player.joinGuild();
-  player.openMap();
-  const GameWorldTargetPopup& ring = player.tapRing(Commander::tile(kRival), RingType::EnemySchool);
-  EXPECT_EQ(ring.targetUser(), rival.id());
-  auto* popup = &player.commandPopup<GameWorldGetheringPopup>(RingCommand::GetherAttack, PopupId::WorldGathering);
-  EXPECT_EQ(player.text("text_enermy_name"), "Bea");
-  EXPECT_EQ(player.text("time_num"), Commander::expectedTime(kRival));
-  ASSERT_TRUE(popup->soldiers()->isVisible());
-
-  player.tap("button_auto");
-  player.tap("button_plus");
-  player.tap("checkbox_4");
-  ASSERT_EQ(popup->soldiers()->chosenTotal(), 1);
-  player.run(1s);
-  player.screenshot("world_gathering_school");
-  player.takeCommands();
-  player.tap("button_gethering");
-  player.settle();
-  EXPECT_THAT(player.takeCommands(), Contains("world_muster_attack"));
-  EXPECT_EQ(popup->march().vecSoldierCount, std::vector<int>{1});
-  EXPECT_FALSE(popup->isVisible());
-
-  // The rally waits the chosen hour, and then marches for the time shown.
-  EXPECT_EQ(onlyMarch().totalSeconds, 3600);
-  player.skip(3600s);
-  player.settle();
-  EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), Commander::expectedTime(kRival));
-}
-
-TEST(WorldCommands, TheBookmarkCommandProposesTheTilesName) {
-  Commander player;
-  player.openMap();
-  const std::string title = player.tapTile(Commander::tile(Commander::kMonster)).titleText();
-  EXPECT_THAT(title, testing::EndsWith(" Lv.1"));
-  player.command(RingCommand::BookMark);
-  ASSERT_NE(player.popup<GameWorldBookMarkSave>(PopupId::WorldBookMarkSave), nullptr);
-  EXPECT_TRUE(player.seesText(title));
-}
-
-TEST(WorldCommands, AnAttackOnASchoolTakesTheTimeThatItShows) {
-  Commander player;
-  player.addRival();
-  player.openMap();
-  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
-  auto* popup = &player.commandPopup<GameWorldReadyPopup>(RingCommand::Attack, PopupId::WorldReady);
-  EXPECT_TRUE(popup->findByName("node_attack")->isVisible());
-  EXPECT_EQ(player.text("text_target"), "Bea");
-  const std::string shown = player.text("time_num");
-  EXPECT_EQ(shown, Commander::expectedTime(kRival));
-  player.run(1s);
-  player.screenshot("world_ready_school");
-  player.takeCommands();
-  player.tap("button_start");
-  player.settle();
-
-  EXPECT_THAT(player.takeCommands(), Contains("world_start_move"));
-  EXPECT_EQ(travelTimeText(onlyMarch().totalSeconds), shown);
-  EXPECT_FALSE(popup->isVisible());
-}
-
-TEST(WorldCommands, ScoutsSetOutFromTheRingForWhatItShowsAndThenRest) {
-  Commander player{Account::afterTutorial().withCash(eCashType::Gold, 50'000).with([](server::User& user) {
-    server::setResearchLevel(user, kScouting, 1);
-  })};
-  player.addRival();
-  player.openMap();
-  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
-  auto* popup = &player.commandPopup<GameWorldReconPopup>(RingCommand::Recon, PopupId::WorldRecon);
-  const int64_t price = amountIn(player.text("num_gold"));
-  ASSERT_GT(price, 0);
-  const int64_t gold = player.cash(eCashType::Gold);
-  player.takeCommands();
-  player.tap("button_recon");
-  player.settle();
-  EXPECT_THAT(player.takeCommands(), Contains("world_recon_user"));
-  EXPECT_EQ(player.cash(eCashType::Gold), gold - price);
-  EXPECT_FALSE(popup->isVisible());
-
-  // The scouts rest for ten seconds before they go out again.
-  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
-  player.command(RingCommand::Recon);
-  EXPECT_TRUE(player.seesMessage(MessageId::ReconCoolingDown));
-  EXPECT_FALSE(popup->isVisible());
-  player.run(10s);
-  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
-  player.commandPopup<GameWorldReconPopup>(RingCommand::Recon, PopupId::WorldRecon);
-}
-
-TEST(WorldCommands, TheSchoolMovesWithATransferFormAndNotWhileATeamMarches) {
-  Commander player{Account::afterTutorial().with(
-      [](server::User& user) { user.bag.add(server::Pocket::Consumable, kTransferForm, 1); })};
-  player.openMap();
-  const server::Tile target = player.emptyTileNear();
-  const auto serverHome = [&] {
-    server::Tile home{};
-    player.edit([&](server::User& user) { home = server::homeOf(user); });
-    return home;
-  };
-
-  // The move asks first, and uses the form.
-  player.tapRing(Commander::tile(target), RingType::Empty);
-  player.command(RingCommand::Move);
-  EXPECT_TRUE(player.seesMessage(MessageId::AskMoveSchool));
-  player.takeCommands();
-  player.confirm();
-  player.settle();
-  EXPECT_THAT(player.takeCommands(), Contains("world_avatar_reposition"));
-  EXPECT_EQ(serverHome(), target);
-  EXPECT_EQ(ownAvata().tile, Commander::tile(target));
-  EXPECT_FALSE(ItemManager::getInstancePtr()->consumeBag().IsUseConsumeItemType(ConsumeType::AvataReposition));
-
-  // Without a form the ring offers the bag instead, and the school stays.
-  player.tapRing(Commander::tile(Commander::kHome), RingType::Empty);
-  player.command(RingCommand::Move);
-  EXPECT_TRUE(player.seesMessage(MessageId::NoMoveItem));
-  player.run(0.5s);
-  player.screenshot("world_move_no_form");
-  player.confirm();
-  player.settle();
-  EXPECT_THAT(player.takeCommands(), Not(Contains("world_avatar_reposition")));
-  EXPECT_EQ(serverHome(), target);
-
-  // With a team on the road the school may not move, form or not.
-  player.edit([](server::User& user) { user.bag.add(server::Pocket::Consumable, kTransferForm, 1); });
-  player.relogin();
-  player.openMap();
-  const GameItem& hunter = **ItemManager::getInstancePtr()->inventory().characters().begin();
-  NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send(Commander::tile(Commander::kMonster),
-                                                                  {hunter.m_nSvIndex});
-  player.settle();
-  ASSERT_EQ(Commander::marches(), 1);
-  // The map follows the team as it sets out, and shows its popup.
-  player.run(1s);
-  if (player.sees("Button_off")) player.tap("Button_off");
-  // Away from the road that the team takes.
-  player.tapRing(Commander::tile(player.emptyTileNear({Commander::kHome.x - 1, Commander::kHome.y + 2})),
-                 RingType::Empty);
-  player.command(RingCommand::Move);
-  EXPECT_TRUE(seesError(player, ResultCode::CantUseToOnMove));
-  EXPECT_FALSE(player.seesMessage(MessageId::AskMoveSchool));
-  EXPECT_EQ(serverHome(), target);
-}
-
-TEST(WorldCommands, GatherersAreCalledBackFromTheirFieldsRing) {
-  Commander player;
-  player.openMap();
-  player.tapTile(Commander::tile(Commander::kField));
-  player.commandPopup<GameWorldReadyPopup>(RingCommand::Collect, PopupId::WorldReady);
-  player.tap("button_start");
-  player.settle();
-  player.waitUntil([] { return Commander::marches() == 1 && onlyMarch().kind == eWorld_Move::Collecting; }, 60s,
-                   "the gatherers to reach the field");
-  player.settle();
-
-  player.tapRing(Commander::tile(Commander::kField), RingType::OwnField);
-  player.screenshot("ring_own_field");
-  player.takeCommands();
-  player.command(RingCommand::Return);
-  player.settle();
-  EXPECT_THAT(player.takeCommands(), Contains("world_collect_cancel"));
-  EXPECT_EQ(onlyMarch().kind, eWorld_Move::CollectReturn);
-}
-
-TEST(WorldCommands, TheOwnSchoolsRingLeadsIntoTheSchool) {
-  Commander player;
-  player.openMap();
-  player.tapRing(Commander::tile(Commander::kHome), RingType::OwnSchool);
-  player.command(RingCommand::GotoLobby);
-  player.run(kViewChange);
-  player.settle();
-  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
-}
-
-TEST(WorldCommands, ARingBesideTheHudStaysWhereItsButtonsCanBeTapped) {
-  Commander player;
-  GameWorldTileMap& map = player.openMap();
-  // A tile just above the HUD's buttons at the bottom of the screen: its ring reaches down among them.
-  player.tapAt({420, 170});
-  player.settle();
-  GameWorldTargetPopup& ring = player.ring();
-  ASSERT_TRUE(ring.isVisible());
-  const Vec2 tile = ring.tile();
-  // The map has moved the tile up, and the ring still stands on it.
-  EXPECT_EQ(ring.position(), map.GetTileToPosTransPos(tile));
-  player.screenshot("ring_beside_hud");
-
-  player.command(RingCommand::ChatPos);
-  const auto x = static_cast<int>(tile.x);
-  const auto y = static_cast<int>(tile.y);
-  // The chat window holds the tile as its link and offers the rest to be sent.
-  const auto* chat = dynamic_cast<GameChatPopup*>(dynamic_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::Chat));
-  ASSERT_TRUE(chat);
-  EXPECT_EQ(chat->heldLink(), fmt::format("{},{}", x, y));
-  EXPECT_EQ(player.get<TextField>("textfield_chat").text(), fmt::format("[x : {}, y : {}] {}", x, y, ring.titleText()));
-  EXPECT_FALSE(ring.isVisible());
-}
-
-TEST(WorldCommands, ThePostCommandWritesToTheTileOwner) {
-  Commander player;
-  player.addRival();
-  player.openMap();
-  player.tapRing(Commander::tile(kRival), RingType::SchoolWithoutGuild);
-  player.command(RingCommand::Post);
-  player.waitFor("text_field_recieve_player_id");
-  EXPECT_EQ(player.get<TextField>("text_field_recieve_player_id").text(), "Bea");
-  EXPECT_EQ(player.get<TextField>("text_field_mail_title").text(), "");
-  player.screenshot("world_post_writer");
 }

@@ -66,7 +66,7 @@ struct Explorer : Player {
   static constexpr Vec2 kMonster{201, 400};
   static constexpr DataId kMonsterRow = 300001;
 
-  explicit Explorer(Account account = Account::afterTutorial().atLevel(10))
+  explicit Explorer(const Account& account = Account::afterTutorial().atLevel(10))
       : Player{account.with([](server::User& user) {
           server::placeSchool(user, {200, 396});
           server::spawn(user.game, {201, 400}, server::SiteKind::Monster, kMonsterRow, 1);

@@ -24,7 +24,7 @@ class FeatureResults : public testing::Test {
 
   ScriptedServer::Command answer(bool queued, const std::string& reply) {
     EXPECT_TRUE(queued);
-    const auto command = server.answer(reply);
+    auto command = server.answer(reply);
     game.settle();
     return command;
   }

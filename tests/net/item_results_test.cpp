@@ -25,7 +25,7 @@ class ItemResults : public testing::Test {
 
   ScriptedServer::Command answer(bool queued, const std::string& reply) {
     EXPECT_TRUE(queued);
-    const auto command = server.answer(reply);
+    auto command = server.answer(reply);
     game.settle();
     return command;
   }

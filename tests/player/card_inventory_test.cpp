@@ -173,6 +173,13 @@ TEST_F(Cards, OrdersBreakTiesAndMayPutNewCardsFirst) {
   EXPECT_THAT(sorted(Char_CardSlot_Sort::SortGradeAsc), ElementsAre(4, 2, 1, 3));
 }
 
+TEST(CardOrders, AMenuKeyOutsideTheMenuTakesTheNearestOrder) {
+  using Sort = Char_CardSlot_Sort;
+  EXPECT_EQ(Sort::byKey(1, true), &Sort::SortGradeDesc);
+  EXPECT_EQ(Sort::byKey(-1, true), &Sort::SortBattlePointDesc);
+  EXPECT_EQ(Sort::byKey(4, false), &Sort::SortRatingAsc);
+}
+
 TEST_F(Cards, TheAutomaticDeckTakesTheBestReadyCardOfEachType) {
   character(1, kHero, 1);
   character(2, kHero, 2);

@@ -18,7 +18,7 @@ Json::Value damagedRow(const Json::Value& row, std::mt19937& random) {
     case 3: return Json::Value{Json::objectValue};
     case 4: {
       Json::Value shorter = row;
-      if (shorter.isArray() && shorter.size() > 0) shorter.resize(below(shorter.size()));
+      if (shorter.isArray() && !shorter.empty()) shorter.resize(below(shorter.size()));
       return shorter;
     }
     default: {

@@ -4,7 +4,6 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +11,6 @@
 #include <functional>
 #include <iostream>
 #include <stdexcept>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -24,17 +22,18 @@
 #include "school/facilities/ring/game_school_npc_button_popup.h"
 #include "support/city_map.h"
 #include "support/facility_ring.h"
+#include "support/monkey_scene.h"
 #include "support/net/wire_mangler.h"
 #include "support/player.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
-#include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
-#include "world/map/screen/game_world_map.h"
 
 using namespace engine;
+using namespace monkey_scene;
 
 // Set by the sanitizer runtime when there is one.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the runtime's own name, which this only declares.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
@@ -99,98 +98,10 @@ uint32_t fromEnvironment(const char* name, uint32_t fallback) {
   return text && *text ? static_cast<uint32_t>(std::stoul(text)) : fallback;
 }
 
-Vec2 middleOf(const Node& node) {
-  return node.toWorld(node.contentSize().center());
-}
-
-void collectTouchable(Node& node, std::vector<Widget*>& found) {
-  if (!node.isVisible()) return;
-  if (auto* widget = dynamic_cast<Widget*>(&node); widget && widget->isTouchEnabled() && widget->isEnabled()) {
-    if (Rect::of({}, Director::instance().frameSize()).contains(middleOf(node))) found.push_back(widget);
-  }
-  for (Node* child : node.children()) collectTouchable(*child, found);
-}
-
-BaseLayer* findLayer(Node& node) {
-  if (auto* layer = dynamic_cast<BaseLayer*>(&node)) return layer;
-  for (Node* child : node.children()) {
-    if (BaseLayer* layer = findLayer(*child)) return layer;
-  }
-  return nullptr;
-}
-
-/// Where the player is: one of `kPlaceNames`, or elsewhere.
-size_t whereNow(Player& player) {
-  const SceneType scene = player.sceneType();
-  if (scene >= SceneType::NormalPlay && scene <= SceneType::ArenaPlay) return 2;
-  if (scene != SceneType::Lobby) return 3;
-  Scene* root = Director::instance().runningScene();
-  auto* lobby = dynamic_cast<LobbyLayer*>(root ? findLayer(*root) : nullptr);
-  return lobby && dynamic_cast<GameWorldMap*>(lobby->GetLobbyLayerUI()) ? 1 : 0;
-}
-
-/// Whether something shows in that tier of the running scene's layer.
-bool shows(LayerTier tier) {
-  Scene* scene = Director::instance().runningScene();
-  BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
-  if (!layer || !layer->tier(tier)) return false;
-  return std::ranges::any_of(layer->tier(tier)->children(), [](const Ref<Node>& node) { return node->isVisible(); });
-}
-
 /// Where the back key ends the game without asking, which would end the run too.
 bool backEndsTheGame(SceneType scene) {
   using enum SceneType;
   return scene == Loading || scene == Relogin || scene == Test || scene == CardMode || scene == RaidPlay;
-}
-
-/// Whether no other message box shows in front of that one.
-bool isFrontBox(const BaseLayer& layer, const Node& box) {
-  Node& boxes = *layer.tier(LayerTier::MsgPopup);
-  boxes.sortChildren();
-  const auto& all = boxes.children();
-  const auto front = std::find_if(all.rbegin(), all.rend(), [](const Ref<Node>& node) {
-    return node->isVisible() && dynamic_cast<const GameMsgPopup*>(node.get());
-  });
-  return front != all.rend() && front->get() == &box;
-}
-
-std::string kindOf(const Node& node) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
-  std::string kind = status == 0 && name ? name : typeid(node).name();
-  std::free(name);
-  return kind;
-}
-
-/// The popup or box in front, if one shows.
-Node* frontPopup() {
-  Scene* scene = Director::instance().runningScene();
-  BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
-  if (!layer) return nullptr;
-  for (const LayerTier tier : {LayerTier::MsgPopup, LayerTier::Popup}) {
-    Node* nodes = layer->tier(tier);
-    if (!nodes) continue;
-    nodes->sortChildren();
-    const auto& all = nodes->children();
-    // The HUD's top strip stands among the popups.
-    const auto front = std::find_if(all.rbegin(), all.rend(), [](const Ref<Node>& node) {
-      return node->isVisible() && !node->name().starts_with("ui/Public/HUD/");
-    });
-    if (front != all.rend()) return front->get();
-  }
-  return nullptr;
-}
-
-bool isLocked() {
-  return shows(LayerTier::Lock);
-}
-
-/// Whether the question whether to leave the game shows.
-bool isAsked() {
-  Scene* scene = Director::instance().runningScene();
-  const BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
-  const GameMsgPopup* box = layer ? layer->IsOpenMsgPopup(MessageId::AskExit) : nullptr;
-  return box && box->isVisible();
 }
 
 }  // namespace

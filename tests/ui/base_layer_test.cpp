@@ -71,6 +71,7 @@ TEST_F(SceneLayer, SortsFightersByDepth) {
 
   layer.LayerZOrder(LayerTier::Game);
   std::vector<int> zOrders;
+  zOrders.reserve(fighters.size());
   for (const Fighter* fighter : fighters) zOrders.push_back(fighter->zOrder());
   EXPECT_THAT(zOrders, ElementsAre(996, 997, 998, 999, 1001, 10001, 1000));
 }

@@ -239,7 +239,8 @@ TEST_F(MarchOnTheMap, AnEmptySlotSendsNothingAndARowOutsideThePickerIsSkipped) {
   driver.tap("button_emoticon");
   driver.tap("button_emotion_2");
   EXPECT_TRUE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::WorldMoveEmoticon)) << "nothing was sent";
-  NNormalDataMgr::getInstancePtr()->reload(MapTable::Emoticon, [&](std::string_view) { return original; });
+  NNormalDataMgr::getInstancePtr()->reload(MapTable::Emoticon,
+                                           [&](std::string_view) { return std::optional{original}; });
 }
 
 TEST_F(MarchOnTheMap, ItClosesWhenTheMarchArrives) {

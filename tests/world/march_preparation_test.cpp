@@ -137,7 +137,7 @@ TEST_F(MarchPreparation, EnergyThatComesInMakesAnAttackOfACountOfNone) {
   EXPECT_EQ(popup.attackCount(), 0);
   EXPECT_EQ(popup.maxAttackCount(), 0);
 
-  ItemManager::getInstancePtr()->SetCash(eCashType::WorldEnergy, popup.attackCost() * 2);
+  ItemManager::getInstancePtr()->SetCash(eCashType::WorldEnergy, int64_t{popup.attackCost()} * 2);
   LayerEventMgr::RunLayerEvent(EventId::WorldEnergyChanged);
   driver.step(2);
   EXPECT_EQ(popup.attackCount(), 1);

@@ -16,7 +16,7 @@ constexpr Size kTile{256, 128};
 /// A map as wide and high as the city's, whose ground picture 1 is a park and 2 water.
 engine::Ref<engine::TileMap> cityMap() {
   engine::TileMapData data{.grid = {512, 1024, kTile}};
-  data.layers.push_back({.name = "gl_0", .tiles = std::vector<engine::TileId>(512 * 1024, 1)});
+  data.layers.push_back({.name = "gl_0", .tiles = std::vector<engine::TileId>(size_t{512} * 1024, 1)});
   data.layers[0].tiles[600 * 512 + 200] = 2;
   data.layers[0].tiles[601 * 512 + 200] = 3;
   data.tileProperties[2] = {{"tiletype", "1"}};

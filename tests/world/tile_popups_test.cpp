@@ -219,6 +219,7 @@ TEST(WorldSearch, FindsAreListedByLevelAndThenByDistance) {
                                      {.dataId = 4, .level = 3, .distance = 20}};
   std::ranges::stable_sort(finds, SortLevelAndDis);
   std::vector<int> order;
+  order.reserve(finds.size());
   for (const auto& find : finds) order.push_back(find.dataId);
   EXPECT_THAT(order, ElementsAre(2, 3, 4, 1));
 }

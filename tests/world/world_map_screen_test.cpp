@@ -143,7 +143,7 @@ TEST_F(WorldMapViews, OneThatMustWaitLeavesTheBoxOnItsWayAndIsAskedForLater) {
   ASSERT_FALSE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::WorldLoadObject)) << "the first view is on its way";
   const auto answerView = [&] {
     NNetworkMgr::getInstancePtr()->Update(0);
-    const auto command = server->answer("[0, 0, [], [], [], [], [], [], []]");
+    auto command = server->answer("[0, 0, [], [], [], [], [], [], []]");
     NNetworkMgr::getInstancePtr()->Update(0);
     driver.step();
     NNetworkMgr::getInstancePtr()->Update(0);

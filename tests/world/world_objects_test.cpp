@@ -126,7 +126,7 @@ TEST_F(WorldObjects, OnlyTheViewReplyTakesUnlistedObjectsAway) {
 
 TEST_F(WorldObjects, TheLeastRecentTilesAreForgottenButNeverAFort) {
   buildForts();
-  for (float row = 0; row < 250; ++row) field({20, row});
+  for (int row = 0; row < 250; ++row) field({20, static_cast<float>(row)});
   layOut();
   constexpr int kFortTiles = 5 * 9;
   const float firstKept = 250 - (199 - kFortTiles);
@@ -140,13 +140,14 @@ TEST_F(WorldObjects, AFortCoversADiamondAndShowsItsHolder) {
   auto* fort = world.find<WorldMainFort>({128, 256});
   ASSERT_TRUE(fort);
   int covered = 0;
-  for (float column = 124; column < 133; ++column) {
-    for (float row = 250; row < 263; ++row) {
-      if (world.FindWorldObject({column, row}) != fort) continue;
+  for (int column = 124; column < 133; ++column) {
+    for (int row = 250; row < 263; ++row) {
+      const Vec2 tile{static_cast<float>(column), static_cast<float>(row)};
+      if (world.FindWorldObject(tile) != fort) continue;
       ++covered;
-      const Vec2 offset = at({column, row}) - fort->position();
+      const Vec2 offset = at(tile) - fort->position();
       EXPECT_LE(std::abs(offset.x) / 256 + std::abs(offset.y) / 128, 1);
-      EXPECT_EQ(world.FindOccupationData({column, row}), &fort->row());
+      EXPECT_EQ(world.FindOccupationData(tile), &fort->row());
     }
   }
   EXPECT_EQ(covered, 9);

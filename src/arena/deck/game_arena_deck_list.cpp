@@ -8,13 +8,11 @@
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "registry/enums.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
 
 constexpr int kColumns = ArenaDeckSettingAddUI::kColumns;
-constexpr int kEveryAttribute = 0;
 constexpr int kMenuZOrder = 100;
 
 const GameInventory& inventory() {
@@ -25,15 +23,12 @@ const GameInventory& inventory() {
 
 bool GameArenaDeckList::init() {
   addCSS("ui/Arena/Arena_decksetup_right.csb");
-  filter_.bind(*this, kDeckAttributeTabs, [this](int) { setListType(); });
-  sortKey_.bind(*this, kDeckSortButtons, [this](int) { setListType(); });
-  filter_.exclude(sortKey_);
+  order_.bind(*this, [this] { setListType(); });
   for (const auto& names : {std::span{kDeckAttributeTabs}.subspan(1), std::span{kDeckSortButtons}.subspan(1)}) {
     for (const std::string_view name : names) {
       if (engine::Node* entry = get(name)) entry->setZOrder(kMenuZOrder);
     }
   }
-  addBtnFunc("button_sort_array", &GameArenaDeckList::onSortChange);
   addBtnFunc("button_auto_select", [this] { popup_.setSlotAutoSelect(); });
   addBtnFunc("button_cancel", [this] { popup_.initSlot(); });
   addBtnFunc("button_ok", [this] { popup_.deckSettingComplite(); });
@@ -41,7 +36,7 @@ bool GameArenaDeckList::init() {
 }
 
 void GameArenaDeckList::Start() {
-  showDirection();
+  order_.showDirection();
   table_ = GameTableViewUI::createIn(*this, "list_view_char");
   table_->setName("arena_card_list");
   table_->setCells<ArenaDeckSettingAddUI>(ArenaDeckSettingAddUI::kSize,
@@ -58,8 +53,7 @@ void GameArenaDeckList::setVisible(bool visible) {
 
 /// The chosen filter, key and order stay, though the first entry of each menu carries the check.
 void GameArenaDeckList::closeMenus() {
-  filter_.setOpen(false);
-  sortKey_.setOpen(false);
+  order_.closeMenus();
   for (const auto& names : {std::span{kDeckAttributeTabs}.subspan(1), std::span{kDeckSortButtons}.subspan(1)}) {
     for (size_t entry = 0; entry < names.size(); ++entry) {
       setNodeVisible("icon_check", entry == 0, get(names[entry]));
@@ -73,11 +67,7 @@ void GameArenaDeckList::setCardCount() {
 }
 
 void GameArenaDeckList::setListType() {
-  CardList cards = filter_.choice() == kEveryAttribute
-                       ? inventory().GetCharActiveList()
-                       : inventory().GetCharActiveAttributeList(toEnum<Attribute>(filter_.choice() - 1));
-  const auto& orders = descending_ ? Char_CardSlot_Sort::kDescending : Char_CardSlot_Sort::kAscending;
-  GameInventory::SortItemList(cards, orders.at(sortKey_.choice()));
+  const CardList cards = order_.cards();
   for (GameItem* card : cards) card->m_bSelect = card->m_bMaterialSelect = card->m_bSaleSelect = false;
   cards_.assign(cards.begin(), cards.end());
   if (!table_) return;
@@ -106,15 +96,4 @@ void GameArenaDeckList::markSelected(CardId chosen) {
     if (card) card->m_bSelect = chosen != 0 && card->m_nSvIndex == chosen;
   }
   refreshTableView();
-}
-
-void GameArenaDeckList::onSortChange() {
-  descending_ = !descending_;
-  showDirection();
-  setListType();
-}
-
-void GameArenaDeckList::showDirection() {
-  setNodeVisible("array_up", !descending_);
-  setNodeVisible("array_down", descending_);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/decks/drop_down.h"
+#include "cards/decks/deck_card_order.h"
 #include "engine/scene/ref.h"
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
@@ -34,22 +34,18 @@ class GameArenaDeckList : public CGameUI {
   /// Takes the chosen mark off every card, then refreshes.
   void setSelectInit() { markSelected(0); }
 
-  [[nodiscard]] int filter() const { return filter_.choice(); }
-  [[nodiscard]] int sortKey() const { return sortKey_.choice(); }
-  [[nodiscard]] bool descending() const { return descending_; }
+  [[nodiscard]] int filter() const { return order_.filter(); }
+  [[nodiscard]] int sortKey() const { return order_.sortKey(); }
+  [[nodiscard]] bool descending() const { return order_.descending(); }
   [[nodiscard]] const std::vector<engine::Weak<GameItem>>& cards() const { return cards_; }
   [[nodiscard]] GameTableViewUI* table() const { return table_; }
 
  private:
   void fillRow(ArenaDeckSettingAddUI& row, int index) const;
   void closeMenus();
-  void onSortChange();
-  void showDirection();
 
   GameArenaDeckPopup& popup_;
   GameTableViewUI* table_ = nullptr;
   std::vector<engine::Weak<GameItem>> cards_;
-  DropDown filter_;
-  DropDown sortKey_;
-  bool descending_ = true;
+  DeckCardOrder order_;
 };

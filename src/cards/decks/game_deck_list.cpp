@@ -6,7 +6,6 @@
 
 #include "cards/decks/deck_setting_add_ui.h"
 #include "cards/decks/game_deck_popup.h"
-#include "common/static_tables.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "net/requests/items/network_item.h"
@@ -23,9 +22,6 @@
 namespace {
 
 constexpr int kColumns = DeckSettingAddUI::kColumns;
-/// The filter's first choice; the attributes follow it in their order.
-constexpr int kEveryAttribute = 0;
-
 const GameInventory& inventory() {
   return ItemManager::getInstancePtr()->inventory();
 }
@@ -54,10 +50,7 @@ std::optional<EventId> pickedEvent(eDeckSettingType mode) {
 
 bool GameDeckList::init() {
   addCSS("ui/Popup/Lobby_popup/Decksetup/Decksetup_right.csb");
-  filter_.bind(*this, kDeckAttributeTabs, [this](int) { rearrange(); });
-  sortKey_.bind(*this, kDeckSortButtons, [this](int) { rearrange(); });
-  filter_.exclude(sortKey_);
-  addBtnFunc("button_sort_array", &GameDeckList::onSortChange);
+  order_.bind(*this, [this] { rearrange(); });
   addBtnFunc("button_auto_select", &GameDeckList::setSlotAutoSelect);
   addBtnFunc("button_cancel", &GameDeckList::onInitDeck);
   addBtnFunc("button_ok", &GameDeckList::setDeckComplite);
@@ -69,7 +62,7 @@ void GameDeckList::UiEvent() {
 }
 
 void GameDeckList::Start() {
-  showDirection();
+  order_.showDirection();
   table_ = GameTableViewUI::createIn(*this, "list_view_char");
   table_->setName("deck_card_list");
   table_->setCells<DeckSettingAddUI>(DeckSettingAddUI::kSize,
@@ -84,8 +77,7 @@ void GameDeckList::setVisible(bool visible) {
     return;
   }
   setListType();
-  filter_.setOpen(false);
-  sortKey_.setOpen(false);
+  order_.closeMenus();
   setCardCount();
 }
 
@@ -97,11 +89,7 @@ void GameDeckList::setCardCount() {
 // The list
 
 void GameDeckList::setListType() {
-  CardList cards = filter_.choice() == kEveryAttribute
-                       ? inventory().GetCharActiveList()
-                       : inventory().GetCharActiveAttributeList(toEnum<Attribute>(filter_.choice() - 1));
-  const auto& orders = descending_ ? Char_CardSlot_Sort::kDescending : Char_CardSlot_Sort::kAscending;
-  GameInventory::SortItemList(cards, orders[sortKey_.choice()]);
+  CardList cards = order_.cards();
   GameInventory::SortItemList(cards, Char_CardSlot_Sort::SortPublicStateDesc);
 
   popup_.setListCardSelect(nullptr);
@@ -137,17 +125,6 @@ engine::Node* GameDeckList::firstCardButton() const {
 void GameDeckList::rearrange() {
   setListType();
   SlotDeckSetting();
-}
-
-void GameDeckList::onSortChange() {
-  descending_ = !descending_;
-  showDirection();
-  rearrange();
-}
-
-void GameDeckList::showDirection() {
-  setNodeVisible("array_down", descending_);
-  setNodeVisible("array_up", !descending_);
 }
 
 // Marks

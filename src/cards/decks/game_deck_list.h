@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/decks/drop_down.h"
+#include "cards/decks/deck_card_order.h"
 #include "registry/deck_type.h"
 #include "registry/ids.h"
 #include "ui/framework/base/game_ui.h"
@@ -48,8 +48,6 @@ class GameDeckList : public CGameUI {
   void setCardCount();
 
   void rearrange();
-  void onSortChange();
-  void showDirection();
   void setSlotAutoSelect();
   void onInitDeck();
 
@@ -59,7 +57,5 @@ class GameDeckList : public CGameUI {
   GameDeckPopup& popup_;
   GameTableViewUI* table_ = nullptr;
   std::vector<engine::Weak<GameItem>> cards_;
-  DropDown filter_;
-  DropDown sortKey_;
-  bool descending_ = true;
+  DeckCardOrder order_;
 };

@@ -95,8 +95,7 @@ void GameManagementInchantList::setListDataType(int type) {
   shown_.clear();
   cards_.clear();
   CardList cards = type == 0 ? inventory().characters() : inventory().equipment();
-  const auto& orders = descending_ ? Char_CardSlot_Sort::kDescending : Char_CardSlot_Sort::kAscending;
-  GameInventory::SortItemList(cards, orders[sortKind_], false);
+  GameInventory::SortItemList(cards, Char_CardSlot_Sort::byKey(sortKind_, descending_), false);
   const CardId representative = userInfo().mainCardId;
   const auto state = static_cast<enchant::ListState>(listState_);
   for (GameItem* card : cards) {

@@ -21,9 +21,7 @@ bool isSellable(const GameInventory& inventory, const GameItem& card, CardId rep
 CardList managementCards(const GameInventory& inventory, const ManagementListQuery& query) {
   const bool characters = query.tab == ManagementTab::Characters;
   CardList cards = characters ? inventory.characters() : inventory.equipment();
-  const int key = std::clamp(query.sortKey, 0, 3);
-  const auto& orders = query.descending ? Char_CardSlot_Sort::kDescending : Char_CardSlot_Sort::kAscending;
-  GameInventory::SortItemList(cards, orders[key], true);
+  GameInventory::SortItemList(cards, Char_CardSlot_Sort::byKey(query.sortKey, query.descending), true);
   if (query.first != 0) GameInventory::ServerUidListFirst(cards, query.first);
   if (query.state == ManagementListState::Sell) {
     std::erase_if(cards, [&](const GameItem* card) { return !isSellable(inventory, *card, query.represent); });

@@ -1,5 +1,6 @@
 #include "player/cards/card_sort.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -71,4 +72,9 @@ bool Char_CardSlot_Sort::SortRatingAsc(const GameItem* a, const GameItem* b) {
 
 bool Char_CardSlot_Sort::SortPublicStateDesc(const GameItem* a, const GameItem* b) {
   return a->m_nState < b->m_nState;
+}
+
+CardOrder Char_CardSlot_Sort::byKey(int key, bool descending) {
+  const auto& orders = descending ? kDescending : kAscending;
+  return orders[static_cast<size_t>(std::clamp(key, 0, static_cast<int>(orders.size()) - 1))];
 }

@@ -28,6 +28,8 @@ struct Char_CardSlot_Sort {
   static constexpr std::array<CardOrder, 4> kDescending{SortBattlePointDesc, SortGradeDesc, SortLevelDesc,
                                                         SortRatingDesc};
   static constexpr std::array<CardOrder, 4> kAscending{SortBattlePointAsc, SortGradeAsc, SortLevelAsc, SortRatingAsc};
+  /// The menu's order for a key from 0 (battle point) to 3 (rarity); a key outside them is held to the nearest.
+  [[nodiscard]] static CardOrder byKey(int key, bool descending);
 
   /// While set, new cards go first in every order but `SortLevelDesc` and `SortPublicStateDesc`.
   static inline bool m_bNewCheck = false;

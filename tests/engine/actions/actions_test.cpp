@@ -32,7 +32,7 @@ class Probe : public IntervalAction {
 class Actions : public ::testing::Test {
  protected:
   act::Timed probe(float duration) { return make<Probe>(duration, journal); }
-  act::Timed note(std::string words) {
+  act::Timed note(const std::string& words) {
     return act::call([this, words] { journal += words; });
   }
   /// Runs the action and gives it its first step, which takes no time.

@@ -26,7 +26,7 @@ TEST(Clock, TheCalendarFollowsTheInjectedZone) {
 
   std::tm nextMidnight = clock.localTime(kNewYearsEve);
   nextMidnight.tm_hour = 24;
-  EXPECT_EQ(clock.fromLocalTime(nextMidnight), kNewYearsEve + 19 * 3600);
+  EXPECT_EQ(clock.fromLocalTime(nextMidnight), kNewYearsEve + int64_t{19} * 3600);
 }
 
 }  // namespace

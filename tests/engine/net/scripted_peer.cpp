@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,7 @@ ScriptedPeer::ScriptedPeer(std::vector<std::string> scripts, Afterwards afterwar
     throw std::runtime_error{"Cannot listen"};
   }
   port_ = ntohs(address.sin_port);
-  thread_ = std::thread{[this, scripts, afterwards] {
+  thread_ = std::thread{[this, scripts = std::move(scripts), afterwards] {
     for (const std::string& script : scripts) {
       const int connection = accept(listener_, nullptr, nullptr);
       if (connection < 0) return;

@@ -28,7 +28,7 @@ TEST(Node, DrawsByZOrderThenArrivalAndSkipsHiddenSubtrees) {
   Driver driver;
   auto* parent = driver.add<Letter>(page, 'P');
   const auto add = [&](char letter, int zOrder) {
-    const auto node = make<Letter>(page, letter);
+    auto node = make<Letter>(page, letter);
     parent->addChild(node, zOrder);
     return node;
   };

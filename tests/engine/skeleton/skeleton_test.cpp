@@ -52,7 +52,7 @@ class SkeletonTest : public testing::Test {
     return SkeletonData::load(files.file("arm"));
   }
 
-  SkeletonNode::Listener note(std::string what) {
+  SkeletonNode::Listener note(const std::string& what) {
     return [this, what](const TrackEntry& entry) { heard.push_back(what + " " + entry.name()); };
   }
 

@@ -65,7 +65,7 @@ TEST_F(Store, ValuesSurviveInAFileThatOnlyTheOwnerReads) {
 
 TEST_F(Store, ADamagedFileLosesNothingThatWasSavedAndIsKeptUnderANameOfItsOwn) {
   const std::string damages[] = {"", R"({"device": "d-1", "school": "Ann", "b)", R"({"device": "d-1", "school": 7})",
-                                 std::string("\0\x9f\xff\x01{\"dev", 10), std::string(5000, '[')};
+                                 std::string("\0\x9f\xff\x01{\"dev\0", 10), std::string(5000, '[')};
   std::vector<std::string> copies;
   for (const std::string& damage : damages) {
     store.setString("device", "d-1");

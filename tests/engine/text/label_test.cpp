@@ -30,7 +30,7 @@ class Labels : public DrawingTest {
 
   std::vector<Color> pixels() {
     const Image image = driver.capture();
-    return {image.data(), image.data() + 400 * 200};
+    return {image.data(), image.data() + std::ptrdiff_t{400} * 200};
   }
 };
 
@@ -127,8 +127,8 @@ TEST_F(Labels, ALabelSurvivesTheAtlasStartingAfresh) {
   addAt<Label>({200, 100}, "Still here");
   const auto before = pixels();
   auto* greedy = addAt<Label>({200, 100}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  for (float size = 230; size < 250; ++size) {
-    greedy->setFontSize(size);
+  for (int size = 230; size < 250; ++size) {
+    greedy->setFontSize(static_cast<float>(size));
     driver.step();
   }
   greedy->removeFromParent();

@@ -103,7 +103,7 @@ TEST(TileMap, DrawsExactlyTheTilesInView) {
   const Size tall{256, 320};
   const auto texture = std::make_shared<Texture>(PixelSize{256, 320}, Texture::Solid{});
   const SpriteFrame tower = *SpriteFrame::of(texture);
-  const auto layer = make<TileLayer>(grid, std::vector<TileId>(40 * 80, 1),
+  const auto layer = make<TileLayer>(grid, std::vector<TileId>(size_t{40} * 80, 1),
                                      std::make_shared<TilePictures>(TilePictures{{{}, tower}, tall}));
 
   for (const Vec2 place : {Vec2{301, 203}, {-3001, -2003}, {-3131, -2071}, {-9701, -4903}, {-20001, 5}}) {
@@ -112,9 +112,10 @@ TEST(TileMap, DrawsExactlyTheTilesInView) {
     culled.begin(kFrame);
     everything.begin(kFrame);
     layer->draw(culled, camera);
-    for (float row = 0; row < 80; ++row) {
-      for (float column = 0; column < 40; ++column) {
-        const Vec2 corner = grid.tileCenter({column, row}) - grid.tileSize.center();
+    for (int row = 0; row < 80; ++row) {
+      for (int column = 0; column < 40; ++column) {
+        const Vec2 tile{static_cast<float>(column), static_cast<float>(row)};
+        const Vec2 corner = grid.tileCenter(tile) - grid.tileSize.center();
         everything.addPicture(tower, Rect::of(corner, tall), camera, kWhite);
       }
     }

@@ -53,7 +53,10 @@ TEST_F(TableTest, StartsAtTheTopAndReusesItsCells) {
   EXPECT_EQ(table.offset(), (Vec2{0, 400 - 100'000}));
   EXPECT_EQ(cornerOf(0), (Vec2{0, 300}));
   EXPECT_EQ(table.cellAt(4), nullptr);
-  for (float y = table.minOffset().y; y < 500; y += 333) table.setOffset({0, y});
+  const float top = table.minOffset().y;
+  for (int step = 0; top + 333.0F * static_cast<float>(step) < 500; ++step) {
+    table.setOffset({0, top + 333.0F * static_cast<float>(step)});
+  }
   EXPECT_EQ(table.offset(), table.maxOffset());
   EXPECT_EQ(cornerOf(999), Vec2{});
   EXPECT_EQ(made, 5);

@@ -224,7 +224,7 @@ Image Driver::capture() {
 
 std::filesystem::path Driver::screenshot(std::string_view name) {
   const auto buildDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-  const auto path = buildDir / "shots" / fmt::format("{}.png", name);
+  auto path = buildDir / "shots" / fmt::format("{}.png", name);
   if (!capture().savePng(path)) fail("cannot write " + path.string());
   return path;
 }

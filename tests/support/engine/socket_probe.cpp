@@ -13,7 +13,10 @@ SocketProbe::SocketProbe(std::string_view url, std::initializer_list<const char*
                          engine::SocketIoOptions options)
     : client{url, *this, options} {
   for (const std::string event : events) {
-    client.on(event, [this, event](const std::string& text) { heard_.push_back(event + " " + text); });
+    client.on(event, [this, event](const std::string& text) {
+      heard_.push_back(event + " ");
+      heard_.back() += text;
+    });
   }
 }
 

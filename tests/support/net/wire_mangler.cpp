@@ -43,9 +43,11 @@ void collect(Json::Value& value, std::vector<Json::Value*>& places) {
 }  // namespace
 
 WireMangler::WireMangler(uint32_t seed) : random_{seed}, http_{std::make_unique<engine::HttpClient>()} {
-  NNetworkMgr::getInstancePtr()->setTransport([this](engine::HttpRequest request, auto done) {
-    http_->send(std::move(request), [this, done](const engine::HttpResponse& response) { onReply(response, done); });
-  });
+  NNetworkMgr::getInstancePtr()->setTransport(
+      [this](engine::HttpRequest request, std::function<void(const engine::HttpResponse&)> done) {
+        http_->send(std::move(request),
+                    [this, done = std::move(done)](const engine::HttpResponse& response) { onReply(response, done); });
+      });
   NSocketIoMgr::getInstancePtr()->setArrivalFilter(
       [this](std::string_view event, std::string text) { return onArrival(event, std::move(text)); });
 }
