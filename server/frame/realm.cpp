@@ -8,6 +8,7 @@
 #include "server/account/notices.h"
 #include "server/frame/refusal.h"
 #include "server/frame/session.h"
+#include "server/frame/ticket.h"
 #include "server/frame/timer.h"
 
 namespace server {
@@ -23,7 +24,11 @@ User& senderOf(Game& game, Access access, const Args& args) {
   const UserId named = args.id("uid");
   const bool holdsTicket = ticketHolder(game.store, game.caller.ticket, game.now) == named;
   switch (access) {
-    case Access::Session: requireSession(game.store, named, args.id("sessionid")); break;
+    case Access::Session:
+      requireSession(game.store, named, args.id("sessionid"));
+      // A game that is played keeps its ticket, or its reads without a session would lapse a day into play.
+      if (holdsTicket) renewTicket(game.store, game.caller.ticket, game.now);
+      break;
     case Access::UserIdOnly:
       if (!holdsTicket) requireSession(game.store, named, args.has("sessionid") ? args.id("sessionid") : 0);
       break;

@@ -18,7 +18,7 @@ struct Caller {
 };
 
 /// A ticket proves that its holder signed in to an account, and so may name the account's user before it has a
-/// session. It lasts this long after it was issued or last used to log in.
+/// session. It lasts this long after it was issued, last used to log in, or last came with a command of the session.
 inline constexpr Time kTicketLifetime = 24 * 60 * 60;
 
 /// A fresh ticket for `user`, of which only a hash is kept. The user's oldest tickets lapse when there are many.

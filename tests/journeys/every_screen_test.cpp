@@ -28,14 +28,12 @@
 #include "server/school/school.h"
 #include "support/city_map.h"
 #include "support/every_screen.h"
-#include "support/every_screen_openers.h"
 #include "support/facility_ring.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
 #include "support/popup_caller.h"
 #include "ui/framework/lobby/lobby_layer.h"
-#include "ui/framework/lobby/lobby_screens.h"
 
 // Opens every screen that the lobby registers, every page of the guild popup, every button of the HUD and of the
 // staff's rings, at three sizes, and photographs each under shots/every_screen/<size>/. The shots are for looking at;
@@ -254,18 +252,7 @@ TEST_P(EveryScreen, Shows) {
       const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
       joinGuild(player);
       if (band == 0) tour.shoot("lobby");
-      PopupCaller caller{player, tour};
-      for (const auto& [id, factory] : lobbyScreens().popups) {
-        if (toInt(id) < from || toInt(id) >= to) continue;
-        SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
-        caller.open(id);
-        player.settle();
-        player.run(0.6s);
-        tour.shoot(std::to_string(toInt(id)));
-      }
-      tour.closeAll();
-      if (band == 0) showPopupsAsOpened(player, tour);
-      if (band == 1) showMorePopupsAsOpened(player, tour);
+      PopupCaller{player, tour}.showBand(from, to);
       break;
     }
     case Group::GuildPages: {

@@ -249,18 +249,23 @@ TEST(Lobby, AWideWindowsCityMapReachesFromSideToSide) {
   std::vector<Vec2> visited;
   LayerEventMgr::AddLayerEventFun(nullptr, EventId::WorldGoToTile,
                                   eventHandler([&](Vec2 tile) { visited.push_back(tile); }));
-  for (const float share : {0.1f, 0.9f}) {
+  // Both sides at mid height, then halfway up to the bar, where the rows show the map's larger scale too.
+  for (const Vec2 share : {Vec2{0.1f, 0.5f}, Vec2{0.9f, 0.5f}, Vec2{0.5f, 0.75f}}) {
     player.settle();
     player.tap("button_worldmap");
     player.settle();
-    player.tapAt({share * kWide.width, kWide.height / 2});
+    player.tapAt({share.x * kWide.width, share.y * kWide.height});
     player.settle();
   }
-  ASSERT_EQ(visited.size(), 2u);
+  ASSERT_EQ(visited.size(), 3u);
   constexpr int kColumns = 512, kRows = 1024;
   EXPECT_NEAR(visited[0].x, 0.1 * kColumns, 3);
   EXPECT_NEAR(visited[1].x, 0.9 * kColumns, 3);
   EXPECT_NEAR(visited[0].y, kRows / 2.0, 3);
+  // The map is as wide as the window, and a row is 0.703125 / 2.5 of a column; rows count down from the top.
+  const double rowsPerPixel = double{kColumns} / kWide.width * 2.5 / 0.703125;
+  EXPECT_NEAR(visited[2].x, kColumns / 2.0, 3);
+  EXPECT_NEAR(visited[2].y, kRows / 2.0 - 0.25 * kWide.height * rowsPerPixel, 3);
 }
 
 TEST(Lobby, TheCityMapMarksThePlayerAndTheGuild) {

@@ -156,6 +156,27 @@ TEST_F(ManagementEnchant, ACharacterIsEnchantedWithThreeMaterials) {
   EXPECT_FALSE(panel.isResultMode());
 }
 
+TEST_F(ManagementEnchant, ClosedBeforeItsAnswerTheScreenLetsGoOfTheLock) {
+  // Back is not a touch, and closes the screen while it waits for the answer; the answer then finds nobody to end
+  // the lock. MONKEY_SEED=50043 from a facility ran into this.
+  GameManagementPopup& popup = openManagement();
+  focus(popup, target);
+  player.tap("button_inchant");
+  player.settle();
+  GameManagementInchant& panel = enchantPanel();
+  tapCard<GameManagementInchantCharCard>(*popup.materialList(), materials[0]);
+  ASSERT_EQ(panel.materials().size(), 1U);
+  player.tap("button_inchant");
+  player.back();
+  ASSERT_FALSE(panel.isVisible());
+  player.settle();
+  player.waitUntilUnlocked();
+  // And the screen opens again to a tap.
+  player.tap("button_inchant");
+  player.settle();
+  EXPECT_TRUE(panel.isVisible());
+}
+
 TEST_F(ManagementEnchant, APieceIsEnchantedWithTheAutomaticChoice) {
   GameManagementPopup& popup = openManagement();
   player.tap("button_tap_item");

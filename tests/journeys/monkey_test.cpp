@@ -155,6 +155,15 @@ TEST(Monkey, AnswersABoxOverTheQuestionToLeave) {
   play({.seed = 2103, .actions = 200, .start = Lobby, .mangleWire = true});
 }
 
+// Back closed the enchant screen while it waited for its answer, and the lock that it had taken stayed.
+TEST(Monkey, LiftsTheLockOfAScreenClosedBeforeItsAnswer) {
+#ifdef __SANITIZE_ADDRESS__
+  // Its 480 actions would take half a minute there; ManagementEnchant covers the fault in every build.
+  GTEST_SKIP() << "a long seed, for the optimised build";
+#endif
+  play({.seed = 50043, .actions = 480, .start = Ring}, withStaff);
+}
+
 namespace {
 
 TEST(Monkey, OpensEveryFacilityFromItsRing) {

@@ -214,6 +214,14 @@ TEST_F(Account, AnAttackMusterWaitsForItsSupporters) {
   ASSERT_EQ(muster.members.size(), 2U);
   EXPECT_EQ(muster.members.first()->name, "Ann");
   EXPECT_THAT(muster.attributeCounts, ElementsAre(1, 0, 1));
+  EXPECT_EQ(muster.joinedCount, 2);
+  jobs.AddMusterSupportPlayer(JobKind::AttackMuster,
+                              json(R"([5,11,10401,"Dee","G",1,10,3,3,50,50,[[3,10401,1,1],[4,10402,1,1]],[]])"));
+  EXPECT_EQ(muster.members.size(), 3U);
+  EXPECT_EQ(muster.joinedCount, 4) << "the supporter's two cards have joined";
+  jobs.AddMusterSupportPlayer(JobKind::AttackMuster,
+                              json(R"([5,11,10401,"Dee","G",1,10,3,3,50,50,[[3,10401,1,1],[4,10402,1,1]],[]])"));
+  EXPECT_EQ(muster.joinedCount, 4) << "a supporter told twice joins once";
   EXPECT_EQ(jobs.GetMasterMusterID({1}), 5);
   EXPECT_EQ(school.check(SchoolNpc::Station), FacilityBadge::Running);
 

@@ -82,6 +82,19 @@ TEST_F(GatherSupport, TheFortsDeckButtonKeepsThePopupsOwnDeck) {
   EXPECT_EQ(popup.deck(), before);
 }
 
+// Opened without a muster, the detail once read "/" and offered to call off a rally of id 0.
+TEST_F(GatherSupport, TheDetailWithoutAMusterHasNobodyJoinedAndNothingToJoinOrCallOff) {
+  auto& detail = driver.open<GameJoinGather>(PopupId::JoinGather);
+  driver.step(2);
+  EXPECT_EQ(detail.musterId(), 0U);
+  EXPECT_EQ(driver.text(detail.get("num_now")), "0");
+  EXPECT_EQ(driver.text(detail.get("num_max")), "30");
+  EXPECT_EQ(driver.text(detail.get("num_type_1")), "0");
+  EXPECT_FALSE(detail.get("button_support")->isVisible());
+  EXPECT_FALSE(detail.get("button_gethering_cancel")->isVisible());
+  EXPECT_FALSE(detail.get("loading_bar_red")->isVisible());
+}
+
 TEST_F(GatherSupport, TheLeaderCancelsTheDetailOfTheirOwnMusterAndItClosesWhenGone) {
   userInfo().userId = 5;
   auto& detail = driver.open<GameJoinGather>(PopupId::JoinGather);

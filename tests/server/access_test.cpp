@@ -81,6 +81,15 @@ TEST_F(AccessTest, TheTicketLastsADayPastTheLastLogin) {
   EXPECT_TRUE(ann.logIn());
 }
 
+TEST_F(AccessTest, ATicketInUseDoesNotLapseInTheMiddleOfPlay) {
+  // A day and more of play with no new login: the reads that carry no session still name the player.
+  for (int day = 0; day < 3; ++day) {
+    engine::Clock::instance().advance(20h);
+    EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), 0) << day;
+    EXPECT_THAT(codeOf(ann.post("world_load_object", onlyUid(R"(,"index":1,"type":0)"))), Ne(kNoSession)) << day;
+  }
+}
+
 TEST_F(AccessTest, GuildChatIsListedOnlyToAMember) {
   constexpr GuildId kGuild = 7;
   WireClient bob{server.origin()};

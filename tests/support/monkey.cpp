@@ -48,6 +48,7 @@ constexpr uint32_t kMarchOdds = 5;
 constexpr int kStagesInChapter = 7;
 constexpr int kShowPatience = 180;
 constexpr int kClosingTries = 3;
+constexpr Driver::Seconds kHeldUpWait{0.5};
 
 /// The starts that a HUD button opens: the button, and the popup that must show.
 struct HudStart {
@@ -353,6 +354,8 @@ void Monkey::act() {
       const bool heldUp = isLocked() || LayerEventMgr::IsCheckRunningAction();
       player_.tapAt(middleOf(*stay));
       if (!heldUp && isAsked()) fault("the question whether to leave stays after its cancel button is tapped");
+      // Held up, it gives the screen time, so that a lock that never lifts is seen soon.
+      if (heldUp) player_.run(kHeldUpWait);
       return;
     }
   }

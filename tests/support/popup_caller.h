@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/scene/geometry.h"
 #include "registry/popup_id.h"
@@ -9,25 +11,47 @@ class CGameUI;
 class Player;
 class ScreenTour;
 
-/// Opens a popup of the lobby by its id with what its caller hands it, as a player reaches it: the city map's on a
-/// tile that holds what each is about, the staff's screens told whose they are, the bag's with an item from the bag,
-/// the speed-up with a job that runs.
-/// Any other popup opens bare.
+/// Opens the popups of the lobby as their callers do, from one table that knows, for each popup, how a player reaches
+/// it and what its caller hands it: the city map's on a tile that holds what each is about, the staff's screens told
+/// whose they are, the bag's with an item from the bag, the speed-up with a job that runs, the card screens with a
+/// card, the guide with a step of its own, the march popups on a march that walks the map, a rally's detail from the
+/// station's list.
+/// Where the popup can be opened bare by its id, that is shot as well, for the bare one must show nothing broken
+/// either.
 class PopupCaller {
  public:
   PopupCaller(Player& player, ScreenTour& tour) : player_(player), tour_(tour) {}
 
-  /// Closes what is open, then opens the popup. The first popup of the city map signs in again, with neighbours
-  /// beside the school and a few things in the bag, and makes the map the home view until a popup of another band.
-  void open(PopupId id);
+  /// Shoots every popup that the lobby registers with an id from `from` up to `to`: first each by its id, as
+  /// <id>, then each that a caller fills beside it, as <id>_<what it shows>.
+  void showBand(int from, int to);
 
  private:
   struct Tiles {
     engine::Vec2 home, rival, monster, boss, field, fort;
   };
+  /// How a caller opens and fills a popup. Without a name of its own, it takes the bare opening's place: the popup
+  /// is not reached by its id alone.
+  struct Call {
+    PopupId id;
+    const char* shows;
+    void (*open)(PopupCaller&, PopupId);
+  };
+  [[nodiscard]] static std::span<const Call> calls();
+
+  /// Closes what is open, then opens the popup by its id, or by the call that stands in for that. The first popup of
+  /// the city map signs in again, with neighbours beside the school and a few things in the bag, and makes the map the
+  /// home view until a popup of another band.
+  void open(PopupId id);
+  void shoot(std::string_view what);
 
   Tiles settleTheNeighbourhood();
   void openOnTile(PopupId id);
+  /// The player's own hunt, or a neighbour's, on its way to the monster, touched on the map.
+  void touchAMarch(PopupId id);
+  /// Shot bare first; then a mate of the guild calls a rally on a school nearby, another joins it, and the player
+  /// opens it from the station's list.
+  void openAMatesRally();
   /// Speed-up is offered for a job that runs: here, a research started for it.
   void speedUpAResearch();
   static void asTheBagOpens(PopupId id, CGameUI* screen);
@@ -37,3 +61,6 @@ class PopupCaller {
   ScreenTour& tour_;
   std::optional<Tiles> tiles_;
 };
+
+/// Taps the highest shown button of that name, as the first row of a list.
+void tapTopmost(Player& player, std::string_view button);

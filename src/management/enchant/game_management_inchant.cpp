@@ -335,10 +335,14 @@ void GameManagementInchant::onInchant() {
   const bool queued = mode_ == enchant::Mode::Character
                           ? NNetworkItem::CharCard_Reinforce_Send(target_->m_nSvIndex, ids)
                           : NNetworkItem::ItemCard_Reinforce_Send(target_->m_nSvIndex, ids);
-  if (queued && ownerLayer()) ownerLayer()->ShowLockPopupUI(true);
+  if (!queued || !ownerLayer()) return;
+  ownerLayer()->ShowLockPopupUI(true);
+  awaitingAnswer_ = true;
 }
 
 void GameManagementInchant::eventReinforceResult() {
+  // From here the result's end step lifts the lock.
+  awaitingAnswer_ = false;
   setCardInfo(target_, static_cast<int>(mode_));
   showResultMode(true);
   runResultAction();

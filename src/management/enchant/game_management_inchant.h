@@ -133,5 +133,7 @@ class GameManagementInchant : public CGameUI, public ManagementEnchantRole {
   engine::Node* effectNode_ = nullptr;
   std::vector<engine::Weak<ReSkeletonAnimation>> idleEffects_;
   bool resultPending_ = false;
+  /// Whether a reinforce was sent and its answer has not come: the screen holds the lock meanwhile.
+  bool awaitingAnswer_ = false;
   bool lastEffectMade_ = false;
 };

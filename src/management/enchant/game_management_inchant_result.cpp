@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -273,6 +274,8 @@ void GameManagementInchant::runInchantEffect() {
 
 void GameManagementInchant::reset() {
   endResult(false);
+  // Closed before its answer came, the screen would never see it: the lock that waits for it goes with the screen.
+  if (std::exchange(awaitingAnswer_, false) && ownerLayer()) ownerLayer()->ShowLockPopupUI(false);
   if (effectNode_) effectNode_->removeAllChildren();
   materials_.clear();
   for (InchantResultUI* label : labels_) {

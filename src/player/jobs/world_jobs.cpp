@@ -111,7 +111,11 @@ void WorldMusterEvent::SetMusterPlayer(Reply rows) {
 }
 
 void WorldMusterEvent::AddMusterPlayer(Reply row) {
-  if (!members.find(&MusterPlayerEvent::userId, row[1].as<UserId>())) readMember(row, 1);
+  if (members.find(&MusterPlayerEvent::userId, row[1].as<UserId>())) return;
+  readMember(row, 1);
+  // The supporter's cards have joined too, or the count would lag behind the members listed.
+  const MusterPlayerEvent* added = members.find(&MusterPlayerEvent::userId, row[1].as<UserId>());
+  if (added) joinedCount += static_cast<int>(added->cards.size());
 }
 
 void WorldMusterEvent::readMember(Reply row, int start) {

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kMarching = 2;
+constexpr int kAttributeKinds = 3;
 
 }  // namespace
 
@@ -49,6 +50,14 @@ bool GameJoinGather::init() {
     table_->setCells<GameJoinGatherList>(GameJoinGatherList::kSize,
                                          [this](GameJoinGatherList& row, int index) { UpdateItemCell(row, index); });
   }
+  // Until a muster fills it, nobody has joined, and there is nothing to join or call off.
+  setText("num_now", 0);
+  setText("num_max", kMaxJoined);
+  for (int kind = 1; kind <= kAttributeKinds; ++kind) setText(fmt::format("num_type_{}", kind), 0);
+  setText("num_enemy_ability", "???");
+  setNodeVisible("loading_bar_red", false);
+  setNodeVisible("button_support", false);
+  setNodeVisible("button_gethering_cancel", false);
   return true;
 }
 
