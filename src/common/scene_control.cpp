@@ -5,6 +5,7 @@
 
 #include "common/game_static.h"
 #include "common/scene_root.h"
+#include "engine/core/game_thread.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 
@@ -82,7 +83,9 @@ void SceneControl::NextScene(SceneType type) {
                                                               : kind->speed == Speed::Fast);
   if (onBuilt) onBuilt(type);
   director.runScene(scene);
-  if (old) GameStatic::RemoveNoPackerSprite();
+  // The old scene's nodes hold its pictures until the end of this frame frees them, so the cache is swept after it:
+  // swept now, the pictures of the scene just left would stay cached until the next change of scene.
+  if (old) game_thread::post([] { GameStatic::RemoveNoPackerSprite(); });
   m_CurrSceneType = type;
   log::debug("scene: {}", type);
 }
