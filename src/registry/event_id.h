@@ -206,6 +206,7 @@ enum class EventId {
   EnchantMaterialAdded = 20179,    ///< CardId
   EnchantMaterialRemoved = 20180,  ///< CardId
   EnchantCompleted = 20181,
+  EnchantRefused = 20182,       ///< direct; the screen lifts the lock that it took for the answer
   SelectManagementTab = 20183,  ///< int: 0 characters, 1 equipment
   SaleMarkSet = 20184,          ///< CardId
   SaleMarkCleared = 20185,      ///< CardId

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "cards/widgets/full/char_select_cards.h"
@@ -175,6 +176,30 @@ TEST_F(ManagementEnchant, ClosedBeforeItsAnswerTheScreenLetsGoOfTheLock) {
   player.tap("button_inchant");
   player.settle();
   EXPECT_TRUE(panel.isVisible());
+}
+
+TEST_F(ManagementEnchant, ARefusalLiftsTheScreensLockOnlyOnce) {
+  // The server has spent the stones elsewhere, and refuses. Closing the screen afterwards must leave alone a lock
+  // that another screen has taken since.
+  GameManagementPopup& popup = openManagement();
+  focus(popup, target);
+  player.tap("button_inchant");
+  player.settle();
+  GameManagementInchant& panel = enchantPanel();
+  tapCard<GameManagementInchantCharCard>(*popup.materialList(), materials[0]);
+  player.edit([](server::User& user) { user.wallet.set(eCashType::BlueStone, 0); });
+  player.tap("button_inchant");
+  player.settle();
+  player.waitUntilUnlocked();
+  EXPECT_FALSE(panel.isResultMode());
+  EXPECT_FALSE(panel.isAwaitingAnswer());
+  ASSERT_TRUE(panel.isVisible());
+
+  player.layer().ShowLockPopupUI(true);
+  panel.setVisible(false);
+  EXPECT_TRUE(std::ranges::any_of(player.layer().tier(LayerTier::Lock)->children(),
+                                  [](const engine::Ref<engine::Node>& node) { return node->isVisible(); }));
+  player.layer().ShowLockPopupUI(false);
 }
 
 TEST_F(ManagementEnchant, APieceIsEnchantedWithTheAutomaticChoice) {

@@ -90,6 +90,21 @@ TEST_F(AccessTest, ATicketInUseDoesNotLapseInTheMiddleOfPlay) {
   }
 }
 
+TEST_F(AccessTest, OnlyTheSendersOwnLiveTicketIsRenewed) {
+  // Another user's ticket that comes with Ann's session keeps its own end.
+  WireClient bob{server.origin()};
+  ASSERT_TRUE(bob.join("Bob"));
+  engine::Clock::instance().advance(20h);
+  EXPECT_EQ(codeOf(bob.post("userinfo_refresh", ann.keys())), 0);
+  engine::Clock::instance().advance(5h);
+  EXPECT_FALSE(bob.logIn());
+
+  // And a lapsed ticket stays lapsed, whatever its session still does.
+  static_cast<void>(ann.post("userinfo_refresh", ann.keys()));
+  EXPECT_FALSE(ann.logIn());
+  EXPECT_EQ(codeOf(ann.post("world_load_object", onlyUid(R"(,"index":1,"type":0)"))), kNoSession);
+}
+
 TEST_F(AccessTest, GuildChatIsListedOnlyToAMember) {
   constexpr GuildId kGuild = 7;
   WireClient bob{server.origin()};

@@ -63,6 +63,7 @@ void GameManagementInchant::UiEvent() {
   onEvent(EventId::EnchantMaterialAdded, &GameManagementInchant::eventInchantCardAdd);
   onEvent(EventId::EnchantMaterialRemoved, &GameManagementInchant::eventInchantCardSub);
   onEvent(EventId::EnchantCompleted, &GameManagementInchant::eventReinforceResult);
+  onEvent(EventId::EnchantRefused, &GameManagementInchant::letGoOfTheAnswer);
 }
 
 void GameManagementInchant::Start() {

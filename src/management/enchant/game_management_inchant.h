@@ -57,6 +57,8 @@ class GameManagementInchant : public CGameUI, public ManagementEnchantRole {
   [[nodiscard]] enchant::Price currentPrice() const;
   /// Whether a result waits for its end step: the used cards to remove and the lock to lift.
   [[nodiscard]] bool isResultPending() const { return resultPending_; }
+  /// Whether a reinforce was sent and the screen holds the lock until its answer comes.
+  [[nodiscard]] bool isAwaitingAnswer() const { return awaitingAnswer_; }
 
  private:
   struct StatRow {
@@ -104,6 +106,8 @@ class GameManagementInchant : public CGameUI, public ManagementEnchantRole {
   /// The end step, once for each answer: the labels, the removal of the used cards, the stats and the lifting of the
   /// lock. Without `present` only the cards go and the lock lifts, for a result that is cut short.
   void endResult(bool present);
+  /// Lifts the lock that was taken for an answer that still has not come: the screen closes, or the server refused.
+  void letGoOfTheAnswer();
   void reset();
 
   engine::Node* charHolder_ = nullptr;

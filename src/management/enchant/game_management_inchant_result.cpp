@@ -272,10 +272,14 @@ void GameManagementInchant::runInchantEffect() {
   ++revealedRows_;
 }
 
+void GameManagementInchant::letGoOfTheAnswer() {
+  if (std::exchange(awaitingAnswer_, false) && ownerLayer()) ownerLayer()->ShowLockPopupUI(false);
+}
+
 void GameManagementInchant::reset() {
   endResult(false);
   // Closed before its answer came, the screen would never see it: the lock that waits for it goes with the screen.
-  if (std::exchange(awaitingAnswer_, false) && ownerLayer()) ownerLayer()->ShowLockPopupUI(false);
+  letGoOfTheAnswer();
   if (effectNode_) effectNode_->removeAllChildren();
   materials_.clear();
   for (InchantResultUI* label : labels_) {

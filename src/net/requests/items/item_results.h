@@ -37,9 +37,10 @@ inline void showAbility(Reply ability) {
   raiseEvents({EventId::PlayerStatsChanged});
 }
 
-/// Lifts the lock that the enchant screen keeps until its presentation is over.
+/// Tells the enchant screen that no presentation comes, so that it lifts the lock that it took for the answer. A
+/// screen closed meanwhile has lifted it already, and the lock may since be another's.
 inline void abandonEnchantment() {
-  LayerEventMgr::DirectEvent(EventId::LockUi, false);
+  LayerEventMgr::DirectEvent(EventId::EnchantRefused);
 }
 
 /// Keeps what became of each material for the enchant screen, and starts its presentation.
