@@ -50,16 +50,16 @@ TEST_F(ItemResults, ARefusedComebackDoesNotChangeWhichMarchIsRemoved) {
   EXPECT_NE(jobs.findMarch(8), nullptr);
 }
 
-TEST_F(ItemResults, AnEnchantmentReadsAWideStoneTotalAndARefusedOneLiftsTheLock) {
-  std::vector<bool> locks;
-  game.onEvent(EventId::LockUi, [&](bool on) { locks.push_back(on); });
+TEST_F(ItemResults, AnEnchantmentReadsAWideStoneTotalAndARefusedOneTellsTheScreen) {
+  game.watch({EventId::LockUi, EventId::EnchantRefused});
   answer(Items::CharCard_Reinforce_Send(1, {2}), R"([0, 0, ["blue_stone", 5000000000, 1, [], [], []]])");
   EXPECT_EQ(items.GetCash(eCashType::BlueStone), 5'000'000'000);
-  EXPECT_THAT(locks, IsEmpty());
+  EXPECT_THAT(game.takeEvents(), IsEmpty());
 
+  // The screen lifts the lock that it took, if it still waits; the request itself lifts none.
   answer(Items::CharCard_Reinforce_Send(1, {2}), "[2, 72]");
   answer(Items::ItemCard_Reinforce_Send(1, {2}), "[2, 85]");
-  EXPECT_THAT(locks, ElementsAre(false, false));
+  EXPECT_THAT(game.takeEvents(), ElementsAre(EventId::EnchantRefused, EventId::EnchantRefused));
 }
 
 TEST_F(ItemResults, AScoutOutsideTheListStoresOnlyTheTotals) {
