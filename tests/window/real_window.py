@@ -21,8 +21,8 @@ ACCEPT_TERMS = (143, 518)
 ACCEPT_DATA = (669, 518)
 CONTINUE = (1025, 606)
 QUIT_OK = (755, 460)
-# The game is slow to start on a software renderer, under the sanitizers even more.
-PATIENCE = 25
+# The game is slow to start on a software renderer, under the sanitizers or beside a full test run even more.
+PATIENCE = 60
 
 
 class Failure(Exception):
