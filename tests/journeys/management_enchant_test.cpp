@@ -108,6 +108,17 @@ class ManagementEnchant : public testing::Test {
     return *panel;
   }
 
+  /// The enchant screen of the target, with the first material chosen.
+  GameManagementInchant& enchantWithOneMaterial() {
+    GameManagementPopup& popup = openManagement();
+    focus(popup, target);
+    player.tap("button_inchant");
+    player.settle();
+    GameManagementInchant& panel = enchantPanel();
+    tapCard<GameManagementInchantCharCard>(*popup.materialList(), materials[0]);
+    return panel;
+  }
+
   /// Until the last material's effect has ended and the stat rows have come in.
   void waitForResult() {
     player.waitUntil([&] { return enchantPanel().isResultMode() && !enchantPanel().isResultPending(); }, 20s);
@@ -160,12 +171,7 @@ TEST_F(ManagementEnchant, ACharacterIsEnchantedWithThreeMaterials) {
 TEST_F(ManagementEnchant, ClosedBeforeItsAnswerTheScreenLetsGoOfTheLock) {
   // Back is not a touch, and closes the screen while it waits for the answer; the answer then finds nobody to end
   // the lock. MONKEY_SEED=50043 from a facility ran into this.
-  GameManagementPopup& popup = openManagement();
-  focus(popup, target);
-  player.tap("button_inchant");
-  player.settle();
-  GameManagementInchant& panel = enchantPanel();
-  tapCard<GameManagementInchantCharCard>(*popup.materialList(), materials[0]);
+  GameManagementInchant& panel = enchantWithOneMaterial();
   ASSERT_EQ(panel.materials().size(), 1U);
   player.tap("button_inchant");
   player.back();
@@ -181,12 +187,7 @@ TEST_F(ManagementEnchant, ClosedBeforeItsAnswerTheScreenLetsGoOfTheLock) {
 TEST_F(ManagementEnchant, ARefusalLiftsTheScreensLockOnlyOnce) {
   // The server has spent the stones elsewhere, and refuses. Closing the screen afterwards must leave alone a lock
   // that another screen has taken since.
-  GameManagementPopup& popup = openManagement();
-  focus(popup, target);
-  player.tap("button_inchant");
-  player.settle();
-  GameManagementInchant& panel = enchantPanel();
-  tapCard<GameManagementInchantCharCard>(*popup.materialList(), materials[0]);
+  GameManagementInchant& panel = enchantWithOneMaterial();
   player.edit([](server::User& user) { user.wallet.set(eCashType::BlueStone, 0); });
   player.tap("button_inchant");
   player.settle();
