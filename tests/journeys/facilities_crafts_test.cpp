@@ -13,6 +13,7 @@
 #include "school/facilities/cooking/game_combine_action.h"
 #include "school/facilities/cooking/game_combine_shell.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
+#include "school/facilities/cooking/game_jewel_sorenna_combine.h"
 #include "school/facilities/research/game_zel_president.h"
 #include "school/facilities/research/zel_skill_popup.h"
 #include "school/facilities/research/zel_skill_tree_ui.h"
@@ -217,9 +218,36 @@ TEST(Facilities, TheStoreroomShowsFourBoxesAndLevelsOne) {
 
 TEST(Facilities, TheJewellerOpensOnItsFirstTab) {
   Player player{schoolOfLevel(5)};
+  const auto jeweller = [&]() -> GameJewelSorennaCombine& {
+    return *static_cast<LobbyLayer&>(player.layer()).findPopup<GameJewelSorenna>(PopupId::SchoolJewel)->combine();
+  };
+  const auto firstTabShown = [&] {
+    const engine::Node& tab = player.get("button_tap_1");
+    return tab.findByName("text_on")->isVisible() && !tab.findByName("text_off")->isVisible();
+  };
   player.open(PopupId::SchoolJewel);
   player.settle();
+  const std::vector<CombineRecipe> first = jeweller().recipes();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(jeweller().currentTab(), 0);
+  EXPECT_TRUE(firstTabShown());
   player.screenshot("facilities_jeweller");
+
+  // Left on another tab, it comes back on the first.
+  player.tap("button_tap_3");
+  player.settle();
+  ASSERT_EQ(jeweller().currentTab(), 2);
+  ASSERT_NE(jeweller().recipes().front().id, first.front().id);
+  player.back();
+  player.settle();
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  EXPECT_EQ(jeweller().currentTab(), 0);
+  EXPECT_TRUE(firstTabShown());
+  ASSERT_FALSE(jeweller().recipes().empty());
+  EXPECT_EQ(jeweller().recipes().front().id, first.front().id);
+  ASSERT_TRUE(jeweller().selected());
+  EXPECT_EQ(jeweller().selected()->id, first.front().id);
 }
 
 TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesTheNewJewel) {
