@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -24,11 +25,14 @@
 #include "shop/store/pages/game_shop_child_relay.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "shop/store/pages/game_shop_relay_goods.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 constexpr int kSpecials = 0;
 constexpr int kRelay = 1;
@@ -435,8 +439,10 @@ TEST(Shop, GoodsWithoutAStoreIdOrAKnownKindStartNoStorePurchase) {
   EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
 }
 
-TEST(Shop, ThePopupsFitAWideWindow) {
-  Player player{Account::afterTutorial(), {1680, 720}};
+class ShopWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ShopWindow, ThePopupsFitIt) {
+  Player player{Account::afterTutorial(), GetParam()};
   for (auto [popup, name] : {std::pair{PopupId::Shop, "shop"},
                              {PopupId::AttendEvent, "attendance"},
                              {PopupId::GiftBox, "gift_box"},
@@ -444,13 +450,16 @@ TEST(Shop, ThePopupsFitAWideWindow) {
                              {PopupId::FundEvent, "fund_event"},
                              {PopupId::LevelUpEvent, "level_up_event"},
                              {PopupId::PackageEvent, "package_event"}}) {
-    player.open(popup);
+    engine::Node& screen = player.open(popup);
     player.run(0.3s);
-    player.screenshot(fmt::format("wide_{}", name));
+    EXPECT_THAT(misfits(screen, Placement::Centred), IsEmpty()) << name;
+    player.screenshot(fmt::format("{}_{}x{}", name, GetParam().width, GetParam().height));
     player.back();
     player.settle();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
   Player player{Account::afterTutorial()};
