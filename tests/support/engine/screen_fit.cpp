@@ -22,8 +22,8 @@ using engine::Rect;
 
 /// Pixels that a box may stray, for rounding.
 constexpr float kSlack = 2;
-/// How far the middle of a popup's window may stand from the frame's.
-constexpr float kCentreSlack = 4;
+/// How far the middle of a popup's window may stand from the frame's, as a share of the frame's width.
+constexpr float kCentreSlack = 0.005f;
 
 bool holds(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
@@ -121,7 +121,7 @@ void checkPlacement(const Node& screen, Placement placement, std::vector<std::st
   } else if (placement == Placement::Centred) {
     const Rect box = windowOf(screen);
     const float off = box.center().x - window.center().x;
-    if (box.empty() || std::abs(off) > kCentreSlack) {
+    if (box.empty() || std::abs(off) > std::max(kSlack, kCentreSlack * window.width)) {
       faults.push_back(
           fmt::format("the window of {} stands at {}, {:.0f} off the middle", nameOf(screen), describe(box), off));
     }
@@ -154,27 +154,39 @@ const engine::Button* buttonAbove(const Node& node) {
 std::vector<std::string> misfits(const Node& screen, Placement placement) {
   std::vector<std::string> faults;
   checkPlacement(screen, placement, faults);
-  std::vector<const engine::Button*> buttons;
-  for (const Node* node : shownNodes(screen)) {
-    if (const auto* text = dynamic_cast<const engine::Label*>(node)) {
+  // In the order in which they are drawn: a button that a later picture covers whole is hidden, and not under a button.
+  const std::vector<const Node*> nodes = shownNodes(screen);
+  const auto covered = [&](std::size_t lower, std::size_t upper) {
+    const Rect box = nodes[lower]->worldBounds();
+    for (std::size_t above = lower + 1; above < upper; ++above) {
+      const Node& picture = *nodes[above];
+      if (paints(picture) && !picture.isWithin(nodes[lower]) && holds(picture.worldBounds(), box)) return true;
+    }
+    return false;
+  };
+  std::vector<std::size_t> buttons;
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    if (const auto* text = dynamic_cast<const engine::Label*>(nodes[index])) {
       checkText(*text, text->worldBounds(), buttonAbove(*text), faults);
     }
-    const auto* button = dynamic_cast<const engine::Button*>(node);
+    const auto* button = dynamic_cast<const engine::Button*>(nodes[index]);
     if (!button) continue;
     const engine::Text& title = button->titleText();
     if (title.isVisible()) checkText(title, button->worldTransform().bounds(title.boundingBox()), button, faults);
     const Rect box = button->worldBounds();
     if (clippedAway(*button, box)) continue;
-    if (!holds(frame(), box))
+    if (!holds(frame(), box)) {
       faults.push_back(fmt::format("the button {} leaves the frame, at {}", nameOf(*button), describe(box)));
+    }
     // A button that shows no picture is a place to touch over one, as a card's is.
     if (!button->normalImage().frame()) continue;
-    for (const engine::Button* other : buttons) {
-      if (overlap(box, other->worldBounds()) && !button->isWithin(other) && !other->isWithin(button)) {
-        faults.push_back(fmt::format("the buttons {} and {} lie one under the other", nameOf(*other), nameOf(*button)));
+    for (const std::size_t earlier : buttons) {
+      const Node& other = *nodes[earlier];
+      if (overlap(box, other.worldBounds()) && !button->isWithin(&other) && !covered(earlier, index)) {
+        faults.push_back(fmt::format("the buttons {} and {} lie one under the other", nameOf(other), nameOf(*button)));
       }
     }
-    buttons.push_back(button);
+    buttons.push_back(index);
   }
   return faults;
 }

@@ -27,8 +27,8 @@ enum class Placement {
 /// What keeps the shown screen from fitting the window at its present size, one line each; empty when it fits:
 /// - the screen does not stand as its placement says;
 /// - a shown text is larger than its box, lies outside the button it labels, or runs off the screen;
-/// - a shown button leaves the frame, or it lies under another, unless one of them shows no picture: such a button is a
-///   place to touch over a picture, as over a card.
+/// - a shown button leaves the frame, or it lies under another, unless one of them shows no picture (such a button is a
+///   place to touch over a picture, as over a card) or a picture drawn between them covers the lower one whole.
 /// Whatever a list or a clipping panel holds counts only while it lies wholly inside it; the rest is scrolled away.
 ///
 ///     EXPECT_THAT(misfits(player.get("popup_buy"), Placement::Centred), IsEmpty());

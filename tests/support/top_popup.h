@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "support/player.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+/// The popup that the lobby shows on top: the last of its history. Throws when none is open.
+inline CGameUI& topPopup(const Player& player) {
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  CGameUI* popup = lobby.history().empty() ? nullptr : lobby.FindPopupUI(lobby.history().back());
+  if (!popup || !popup->isVisibleInTree()) throw std::runtime_error("no popup is open");
+  return *popup;
+}
