@@ -368,20 +368,16 @@ TEST_F(Consumables, AMarchIsCalledBackWithAnItemFromTheMarchList) {
 }
 
 TEST_P(ConsumablesWindow, TheBagAndItsPopupsFitIt) {
-  const auto check = [&](std::string_view what) {
-    EXPECT_THAT(misfits(topPopup(player), Placement::Centred), IsEmpty()) << what;
-    player.screenshot(fmt::format("{}_{:.0f}x{:.0f}", what, GetParam().width, GetParam().height));
-  };
   openBag();
-  check("consumables");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "consumables");
   tapOnCard(kPiggyBank, "button_use_chain");
   player.run(0.5s);
-  check("consumables_chain_use");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "consumables_chain_use");
   player.tap("button_cancel");
   player.step(2);
   tapOnCard(kNameTag, "button_use");
   player.run(0.5s);
-  check("consumables_name_change");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "consumables_name_change");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ConsumablesWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);

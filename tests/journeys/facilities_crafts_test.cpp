@@ -20,6 +20,7 @@
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_affect_manager.h"
@@ -278,20 +279,24 @@ TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesT
   player.waitForText("Rough Diamond is ready!");
 }
 
-TEST(Facilities, EveryCraftScreenFitsAWideWindow) {
-  Player player{schoolOfLevel(5), {1920, 720}};
-  const std::pair<PopupId, const char*> screens[] = {{PopupId::SchoolPresident, "facilities_wide_research"},
-                                                     {PopupId::SchoolFood, "facilities_wide_cooking"},
-                                                     {PopupId::SchoolJewel, "facilities_wide_jeweller"},
-                                                     {PopupId::SchoolWarehouse, "facilities_wide_storeroom"}};
+class CraftsWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(CraftsWindow, EveryCraftScreenFitsIt) {
+  Player player{schoolOfLevel(5), GetParam()};
+  const std::pair<PopupId, const char*> screens[] = {{PopupId::SchoolPresident, "facilities_research"},
+                                                     {PopupId::SchoolFood, "facilities_cooking"},
+                                                     {PopupId::SchoolJewel, "facilities_jeweller"},
+                                                     {PopupId::SchoolWarehouse, "facilities_storeroom"}};
   for (const auto& [popup, shot] : screens) {
-    player.open(popup);
+    engine::Node& screen = player.open(popup);
     player.settle();
-    player.screenshot(shot);
+    expectFits(player, screen, Placement::Centred, shot);
     static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
     player.settle();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CraftsWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 TEST(Facilities, TheJewelResultPopupThatNothingOpensStillLooksFinished) {
   Player player{schoolOfLevel(1)};

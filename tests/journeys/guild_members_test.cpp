@@ -308,10 +308,9 @@ TEST_F(Guild, AMembersRowOpensThatPlayersInformation) {
 }
 
 TEST_P(GuildWindow, TheMemberAndSidePagesFitIt) {
+  // A side page stands beside the guild's own panel: the two stand together in the middle.
   const auto shoot = [&](std::string_view page) {
-    // A side page stands beside the guild's own panel: the two stand together in the middle.
-    EXPECT_THAT(misfits(*player.layer().tier(LayerTier::Popup), Placement::Centred), IsEmpty()) << page;
-    player.screenshot(fmt::format("guild_{}_{:.0f}x{:.0f}", page, GetParam().width, GetParam().height));
+    expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Centred, fmt::format("guild_{}", page));
   };
   openGuild();
   tap("button_guild_join");

@@ -322,11 +322,10 @@ TEST_F(Management, TheGuideCommandOpensTheEquipmentTab) {
 
 TEST_P(ManagementWindow, ThePanelsFitIt) {
   openFromHud();
-  EXPECT_THAT(misfits(*popup, Placement::Centred), IsEmpty());
+  expectFits(player, *popup, Placement::Centred, "management");
   tap("button_tap_item");
   tapCard<GameManagementItemCard>(spare);
-  EXPECT_THAT(misfits(*popup, Placement::Centred), IsEmpty());
-  player.screenshot(fmt::format("management_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
+  expectFits(player, *popup, Placement::Centred, "management_piece");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ManagementWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);

@@ -292,24 +292,20 @@ class PlayerInfoWindow : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(PlayerInfoWindow, TheProfileAndItsEditorsFitIt) {
   Player player{Account::afterTutorial(), GetParam()};
-  const auto check = [&](std::string_view what) {
-    EXPECT_THAT(misfits(topPopup(player), Placement::Centred), IsEmpty()) << what;
-    player.screenshot(fmt::format("{}_{:.0f}x{:.0f}", what, GetParam().width, GetParam().height));
-  };
   player.tap("button_player_info");
   player.waitFor("text_player_name");
   player.run(0.5s);
-  check("player_info");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "player_info");
   player.tap("button_skill_change");
   player.run(0.5s);
-  check("player_world_skills");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "player_world_skills");
   player.back();
   player.settle();
   player.tap("button_tap_juwel");
   player.step(2);
   player.tap("button_juwel_change");
   player.run(0.5s);
-  check("player_jewels");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "player_jewels");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayerInfoWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);

@@ -452,8 +452,7 @@ TEST_P(ShopWindow, ThePopupsFitIt) {
                              {PopupId::PackageEvent, "package_event"}}) {
     engine::Node& screen = player.open(popup);
     player.run(0.3s);
-    EXPECT_THAT(misfits(screen, Placement::Centred), IsEmpty()) << name;
-    player.screenshot(fmt::format("{}_{}x{}", name, GetParam().width, GetParam().height));
+    expectFits(player, screen, Placement::Centred, name);
     player.back();
     player.settle();
   }

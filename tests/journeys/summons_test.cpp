@@ -78,11 +78,8 @@ class SummonsWindow : public Summons, public testing::WithParamInterface<engine:
  protected:
   SummonsWindow() : Summons(GetParam()) {}
 
-  void expectFits(Placement placement, PopupId popup) {
-    EXPECT_THAT(misfits(*player.layer().FindPopupUI(popup), placement), IsEmpty()) << static_cast<int>(popup);
-  }
-  void shoot(std::string_view what) {
-    player.screenshot(fmt::format("{}_{:.0f}x{:.0f}", what, GetParam().width, GetParam().height));
+  void expectFits(PopupId popup, std::string_view what) {
+    ::expectFits(player, *player.layer().FindPopupUI(popup), Placement::Centred, what);
   }
 };
 
@@ -281,24 +278,21 @@ TEST_F(Summons, WithoutFreeScoutsTheFreeButtonAnswersAndPremiumNeedsGems) {
 
 TEST_P(SummonsWindow, TheScreensFitIt) {
   openSummons();
-  expectFits(Placement::Centred, PopupId::Summons);
-  shoot("summons");
+  expectFits(PopupId::Summons, "summons");
   player.tap("button_item_normal");
   results();
   player.tapAt(engine::Director::instance().frameSize().center());
   player.step(2);
   player.tap("button_card_select");
   player.run(1s);
-  expectFits(Placement::Spans, PopupId::SummonsDirection);
-  shoot("summon_result");
+  expectFits(PopupId::SummonsDirection, "summon_result");
   player.tap("button_summon");
   player.run(0.5s);
   player.back();
   player.run(0.5s);
   player.open(PopupId::Recommend);
   player.run(1s);
-  expectFits(Placement::Centred, PopupId::Recommend);
-  shoot("scouting");
+  expectFits(PopupId::Recommend, "scouting");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SummonsWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);

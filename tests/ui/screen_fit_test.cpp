@@ -68,7 +68,7 @@ TEST(ScreenFit, FindsEachWayThatAScreenSpillsAndPassesOneThatFits) {
   const Spoilt cases[] = {
       {"the window stands to one side", [](Window& ui) { ui.window->setPositionX(ui.window->position().x + 40); },
        "off the middle"},
-      {"the window leaves the frame", [](Window& ui) { ui.window->setPositionY(-360); }, "off the middle"},
+      {"the popup leaves the frame", [](Window& ui) { ui.setPositionY(ui.position().y - 330); }, "leaves the frame"},
       {"a button lies on the other",
        [](Window& ui) {
          ui.buttons[1]->setPosition(ui.buttons[0]->position() + Vec2{100, 0});
@@ -88,9 +88,18 @@ TEST(ScreenFit, FindsEachWayThatAScreenSpillsAndPassesOneThatFits) {
          ui.add<engine::Button>()->setContentSize({600, 400});
        },
        nullptr},
-      {"a label runs out of its button",
-       [](Window& ui) { ui.buttons[0]->add<engine::Text>()->setText("Cancel the whole of the order"); },
+      {"a title runs out of its button",
+       [](Window& ui) {
+         ui.buttons[0]->setContentSize({200, 12});
+       },
        "runs out of its button"},
+      {"a caption under a button is wider than the button, and no fault",
+       [](Window& ui) {
+         auto* caption = ui.buttons[0]->add<engine::Text>();
+         caption->setText("Cancel the whole of the order");
+         caption->setPosition({100, -20});
+       },
+       nullptr},
       {"a text runs off the screen", [](Window& ui) { ui.title->setPositionY(375); }, "runs off the screen"},
   };
   for (const auto& [what, spoil, fault] : cases) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/render/clipping_node.h"
 #include "engine/render/sprite.h"
@@ -14,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
+#include "support/engine/driver.h"
 
 namespace {
 
@@ -74,9 +76,10 @@ Rect worldDrawnBox(const Node& node) {
   return node.worldTransform().bounds(engine::drawnBox(node));
 }
 
-/// Whether the node paints something of its own: a picture, or a panel's colour.
+/// Whether the node paints something of its own: a picture, a button's look or a panel's colour.
 bool paints(const Node& node) {
   if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) return sprite->frame() != nullptr;
+  if (const auto* button = dynamic_cast<const engine::Button*>(&node)) return button->normalImage().frame() != nullptr;
   const auto* panel = dynamic_cast<const engine::Panel*>(&node);
   return panel && panel->fillColor().a > 0;
 }
@@ -94,21 +97,34 @@ bool isBar(const Node& node) {
   return false;
 }
 
-/// What the screen shows in the frame, leaving out the darkness, the backdrops and the bars that span it: a picture
-/// that leaves the frame is a fault of its own.
-Rect windowOf(const Node& screen) {
+const engine::Button* buttonAbove(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (const auto* button = dynamic_cast<const engine::Button*>(above)) return button;
+  }
+  return nullptr;
+}
+
+/// The pictures that the screen shows in the frame, leaving out the darkness, the backdrops and the bars that span it,
+/// and its buttons, such as a close button on a window's corner. A window that leaves the frame shows by its texts and
+/// buttons.
+Rect windowOf(const Node& screen, bool withButtons) {
   std::vector<const Node*> bars;
   for (const Node* node : shownNodes(screen)) {
     if (node != &screen && isBar(*node)) bars.push_back(node);
   }
   Rect window;
   for (const Node* node : shownNodes(screen)) {
-    if (!paints(*node) || std::ranges::any_of(bars, [&](const Node* bar) { return node->isWithin(bar); })) continue;
+    const bool button = buttonAbove(*node) || dynamic_cast<const engine::Button*>(node);
+    if (!paints(*node) || (button && !withButtons) ||
+        std::ranges::any_of(bars, [&](const Node* bar) { return node->isWithin(bar); })) {
+      continue;
+    }
     const Rect box = node->worldBounds();
     if (box.empty() || box.width >= frame().width - kSlack || !holds(frame(), box)) continue;
     window = window.empty() ? box : window.united(box);
   }
-  return window;
+  // A screen of buttons alone, as a board of cards, stands by its buttons.
+  return window.empty() && !withButtons ? windowOf(screen, true) : window;
 }
 
 void checkPlacement(const Node& screen, Placement placement, std::vector<std::string>& faults) {
@@ -119,7 +135,7 @@ void checkPlacement(const Node& screen, Placement placement, std::vector<std::st
       faults.push_back(fmt::format("{} spans {} of a {:.0f} wide window", nameOf(screen), describe(box), window.width));
     }
   } else if (placement == Placement::Centred) {
-    const Rect box = windowOf(screen);
+    const Rect box = windowOf(screen, false);
     const float off = box.center().x - window.center().x;
     if (box.empty() || std::abs(off) > std::max(kSlack, kCentreSlack * window.width)) {
       faults.push_back(
@@ -128,25 +144,34 @@ void checkPlacement(const Node& screen, Placement placement, std::vector<std::st
   }
 }
 
-/// The text's box is given in the world, since a button's title is a part of the button and not its child.
-void checkText(const engine::Label& text, const Rect& box, const engine::Button* button,
+/// The box of the letters themselves, in the text's space: a text's box may be wider than what it says.
+Rect lettersOf(const engine::Label& text) {
+  const engine::Size box = text.contentSize();
+  const engine::Size letters = text.textSize();
+  const auto start = [](float room, float size, int side) {
+    return side == 0 ? 0 : (room - size) / (side == 1 ? 2 : 1);
+  };
+  const int across = static_cast<int>(text.style().align);
+  // Lines go down from the top, so the top is the far side.
+  const int down = 2 - static_cast<int>(text.style().verticalAlign);
+  return {start(box.width, letters.width, across), start(box.height, letters.height, down), letters.width,
+          letters.height};
+}
+
+/// A button's title is a part of the button and not its child: it comes with the button's world transform, and must lie
+/// inside the button.
+void checkText(const engine::Label& text, const engine::Transform& toWorld, const engine::Button* title,
                std::vector<std::string>& faults) {
   if (text.text().empty()) return;
   if (text.overflows()) faults.push_back(fmt::format("the text \"{}\" is larger than its box", text.text()));
-  if (button && holds(button->worldBounds(), Rect::of(box.center(), {})) && !holds(button->worldBounds(), box)) {
-    faults.push_back(fmt::format("the text \"{}\" runs out of its button {}", text.text(), nameOf(*button)));
+  const Rect letters = toWorld.bounds(lettersOf(text));
+  if (title && !holds(title->worldBounds(), letters)) {
+    faults.push_back(fmt::format("the title \"{}\" runs out of its button {}", text.text(), nameOf(*title)));
   }
-  const Node& placed = button && !text.parent() ? static_cast<const Node&>(*button) : text;
-  if (!clippedAway(placed, box) && !holds(frame(), box)) {
-    faults.push_back(fmt::format("the text \"{}\" runs off the screen, at {}", text.text(), describe(box)));
+  const Node& placed = title ? static_cast<const Node&>(*title) : text;
+  if (!clippedAway(placed, letters) && !holds(frame(), letters)) {
+    faults.push_back(fmt::format("the text \"{}\" runs off the screen, at {}", text.text(), describe(letters)));
   }
-}
-
-const engine::Button* buttonAbove(const Node& node) {
-  for (const Node* above = node.parent(); above; above = above->parent()) {
-    if (const auto* button = dynamic_cast<const engine::Button*>(above)) return button;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -167,12 +192,12 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
   std::vector<std::size_t> buttons;
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     if (const auto* text = dynamic_cast<const engine::Label*>(nodes[index])) {
-      checkText(*text, text->worldBounds(), buttonAbove(*text), faults);
+      checkText(*text, text->worldTransform(), nullptr, faults);
     }
     const auto* button = dynamic_cast<const engine::Button*>(nodes[index]);
     if (!button) continue;
     const engine::Text& title = button->titleText();
-    if (title.isVisible()) checkText(title, button->worldTransform().bounds(title.boundingBox()), button, faults);
+    if (title.isVisible()) checkText(title, button->worldTransform() * title.localTransform(), button, faults);
     const Rect box = button->worldBounds();
     if (clippedAway(*button, box)) continue;
     if (!holds(frame(), box)) {
@@ -189,6 +214,12 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
     buttons.push_back(index);
   }
   return faults;
+}
+
+void expectFits(Driver& driver, const Node& screen, Placement placement, std::string_view what) {
+  EXPECT_THAT(misfits(screen, placement), testing::IsEmpty()) << what;
+  const engine::Size frame = engine::Director::instance().frameSize();
+  driver.screenshot(fmt::format("{}_{:.0f}x{:.0f}", what, frame.width, frame.height));
 }
 
 std::string windowName(const testing::TestParamInfo<engine::Size>& info) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/geometry.h"
+
+class Driver;
 
 namespace engine {
 class Node;
@@ -26,13 +29,16 @@ enum class Placement {
 
 /// What keeps the shown screen from fitting the window at its present size, one line each; empty when it fits:
 /// - the screen does not stand as its placement says;
-/// - a shown text is larger than its box, lies outside the button it labels, or runs off the screen;
+/// - a shown text is larger than its box, or runs off the screen; a button's title runs out of the button;
 /// - a shown button leaves the frame, or it lies under another, unless one of them shows no picture (such a button is a
 ///   place to touch over a picture, as over a card) or a picture drawn between them covers the lower one whole.
 /// Whatever a list or a clipping panel holds counts only while it lies wholly inside it; the rest is scrolled away.
 ///
 ///     EXPECT_THAT(misfits(player.get("popup_buy"), Placement::Centred), IsEmpty());
 [[nodiscard]] std::vector<std::string> misfits(const engine::Node& screen, Placement placement);
+
+/// Expects that the screen fits, naming it by `what`, and saves its picture as shots/<what>_<width>x<height>.png.
+void expectFits(Driver& driver, const engine::Node& screen, Placement placement, std::string_view what);
 
 /// The windows on which a screen is seen to fit: a tall phone's, wider than the design, and an old square-ish one,
 /// narrower. What spans, centres and fits on the one may not on the other.
