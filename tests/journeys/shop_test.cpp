@@ -18,6 +18,7 @@
 #include "shop/events/attendance/game_attend_tab_ui.h"
 #include "shop/events/packages/game_level_up_event_ui.h"
 #include "shop/model/kept_receipts.h"
+#include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_crow.h"
@@ -128,7 +129,12 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   EXPECT_TRUE(KeptReceipts::load().empty()) << "an answered receipt is forgotten";
   player.confirm();
 
+  // The first offer asks in the small layout, of its own goods.
   buyAt(player, popup, kSpecials, "button_purchase_1");
+  const auto& confirm = dynamic_cast<GameShopConfirmUI&>(*player.layer().FindPopupUI(PopupId::ShopConfirm));
+  EXPECT_TRUE(confirm.isVisible());
+  EXPECT_EQ(confirm.goods(), &popup.pages()[kSpecials]->goods().front());
+  EXPECT_EQ(confirm.layoutIndex(), 0);
   player.screenshot("shop_confirm_small");
 }
 
@@ -473,6 +479,7 @@ TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
   const size_t cells = gems.cells().size();
   player.layer().ShowConfirmUI(&once);
   player.settle();
+  EXPECT_TRUE(player.seesText("You cannot buy any more of this."));
   EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted));
   EXPECT_EQ(giftCount(), gifts);
   EXPECT_EQ(gems.cells().size(), cells);
