@@ -173,7 +173,9 @@ TEST_F(GuildSkillRows, AMasterBelowTheNeededGuildLevelIsToldSoAndNothingIsSent) 
   row.SetData(2);
   ASSERT_EQ(row.buttonState(), GameGuildSkillCell::LevelUp);
   ASSERT_TRUE(driver.sees("text_alert"));
+  ASSERT_TRUE(NNetworkMgr::getInstancePtr()->isIdle());
   driver.tap("button_levelup");
+  EXPECT_TRUE(NNetworkMgr::getInstancePtr()->isIdle()) << "a command went out";
   driver.step(2);
   EXPECT_TRUE(driver.seesText("This guild skill cannot be raised yet."));
 }

@@ -7,7 +7,9 @@
 #include "mail/chat/game_chat_popup.h"
 #include "mail/model/game_post_manager.h"
 #include "support/city_map.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_target_popup.h"
@@ -114,27 +116,31 @@ TEST_F(Chat, ASharedTileGoesOutBlueAndTakesTheMapThere) {
 
 namespace {
 
-TEST(ChatWide, TheWindowAndTheMailBoxFitAWideScreen) {
-  Player player{Account::afterTutorial(), {1920, 720}};
+class ChatWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ChatWindow, TheChatAndTheMailBoxFitIt) {
+  Player player{Account::afterTutorial(), GetParam()};
   player.tap("bg_chat");
   player.settle();
   player.type("textfield_chat", "hello from the wide screen");
   player.tap("button_enter");
   player.settle();
   player.waitForText("hello from the wide screen");
-  player.screenshot("chat_wide");
+  expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Free, "chat");
   // The first press puts the keyboard away.
   player.back();
   player.back();
   player.settle();
   player.run(1s);
   ASSERT_FALSE(player.find("textfield_chat"));
-  player.screenshot("chat_wide_closed");
+  expectFits(player, *player.layer().tier(LayerTier::Ui), Placement::Free, "chat_closed");
   player.tap("button_mailbox");
   player.settle();
   player.waitFor("button_message");
   player.run(0.5s);
-  player.screenshot("mail_box_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "mail_box");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChatWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/normal_data_mgr.h"
@@ -22,7 +24,9 @@
 #include "shop/consumables/game_consume_list_card.h"
 #include "shop/consumables/game_item_use_popup.h"
 #include "shop/speedup/game_use_consume_popup.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/arrow_data.h"
 #include "world/popups/marches/game_move_list_cell.h"
@@ -32,6 +36,7 @@
 namespace {
 
 using enum eCashType;
+using testing::IsEmpty;
 
 constexpr DataId kShield = 101;
 constexpr DataId kPiggyBank = 201;
@@ -49,6 +54,8 @@ constexpr int kPiggyBankPrice = 20;
 /// A player with a few of everything that the bag handles in its own way.
 class Consumables : public testing::Test {
  protected:
+  explicit Consumables(engine::Size frame = {1280, 720}) : player{account(), frame} {}
+
   static Account account() {
     const bool marching = testName().find("March") != std::string_view::npos;
     return Account::afterTutorial().with([marching](server::User& user) {
@@ -108,15 +115,15 @@ class Consumables : public testing::Test {
 
   static std::string error(ResultCode code) { return gameTables().GetNormalData<DataErrorMsg>(code)->errorText; }
 
-  /// A test whose name says "Wide" plays on a window wider than 16:9.
-  static engine::Size frameSize() {
-    return testName().find("Wide") != std::string_view::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
-  }
-
   /// A test whose name says "March" has its school on the map.
   static std::string_view testName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-  Player player{account(), frameSize()};
+  Player player;
+};
+
+class ConsumablesWindow : public Consumables, public testing::WithParamInterface<engine::Size> {
+ protected:
+  ConsumablesWindow() : Consumables(GetParam()) {}
 };
 
 TEST_F(Consumables, TheTabsListTheBagAndTheShop) {
@@ -360,17 +367,19 @@ TEST_F(Consumables, AMarchIsCalledBackWithAnItemFromTheMarchList) {
   }
 }
 
-TEST_F(Consumables, OnAWideWindowTheBagAndItsPopupsFitIt) {
+TEST_P(ConsumablesWindow, TheBagAndItsPopupsFitIt) {
   openBag();
-  player.screenshot("consumables_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "consumables");
   tapOnCard(kPiggyBank, "button_use_chain");
   player.run(0.5s);
-  player.screenshot("consumables_chain_use_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "consumables_chain_use");
   player.tap("button_cancel");
   player.step(2);
   tapOnCard(kNameTag, "button_use");
   player.run(0.5s);
-  player.screenshot("consumables_name_change_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "consumables_name_change");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConsumablesWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include "school/facilities/cooking/game_combine_action.h"
 #include "school/facilities/cooking/game_combine_shell.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
+#include "school/facilities/cooking/game_jewel_sorenna_combine.h"
 #include "school/facilities/research/game_zel_president.h"
 #include "school/facilities/research/zel_skill_popup.h"
 #include "school/facilities/research/zel_skill_tree_ui.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_affect_manager.h"
@@ -217,9 +219,36 @@ TEST(Facilities, TheStoreroomShowsFourBoxesAndLevelsOne) {
 
 TEST(Facilities, TheJewellerOpensOnItsFirstTab) {
   Player player{schoolOfLevel(5)};
+  const auto jeweller = [&]() -> GameJewelSorennaCombine& {
+    return *static_cast<LobbyLayer&>(player.layer()).findPopup<GameJewelSorenna>(PopupId::SchoolJewel)->combine();
+  };
+  const auto firstTabShown = [&] {
+    const engine::Node& tab = player.get("button_tap_1");
+    return tab.findByName("text_on")->isVisible() && !tab.findByName("text_off")->isVisible();
+  };
   player.open(PopupId::SchoolJewel);
   player.settle();
+  const std::vector<CombineRecipe> first = jeweller().recipes();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(jeweller().currentTab(), 0);
+  EXPECT_TRUE(firstTabShown());
   player.screenshot("facilities_jeweller");
+
+  // Left on another tab, it comes back on the first.
+  player.tap("button_tap_3");
+  player.settle();
+  ASSERT_EQ(jeweller().currentTab(), 2);
+  ASSERT_NE(jeweller().recipes().front().id, first.front().id);
+  player.back();
+  player.settle();
+  player.open(PopupId::SchoolJewel);
+  player.settle();
+  EXPECT_EQ(jeweller().currentTab(), 0);
+  EXPECT_TRUE(firstTabShown());
+  ASSERT_FALSE(jeweller().recipes().empty());
+  EXPECT_EQ(jeweller().recipes().front().id, first.front().id);
+  ASSERT_TRUE(jeweller().selected());
+  EXPECT_EQ(jeweller().selected()->id, first.front().id);
 }
 
 TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesTheNewJewel) {
@@ -250,20 +279,24 @@ TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesT
   player.waitForText("Rough Diamond is ready!");
 }
 
-TEST(Facilities, EveryCraftScreenFitsAWideWindow) {
-  Player player{schoolOfLevel(5), {1920, 720}};
-  const std::pair<PopupId, const char*> screens[] = {{PopupId::SchoolPresident, "facilities_wide_research"},
-                                                     {PopupId::SchoolFood, "facilities_wide_cooking"},
-                                                     {PopupId::SchoolJewel, "facilities_wide_jeweller"},
-                                                     {PopupId::SchoolWarehouse, "facilities_wide_storeroom"}};
+class CraftsWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(CraftsWindow, EveryCraftScreenFitsIt) {
+  Player player{schoolOfLevel(5), GetParam()};
+  const std::pair<PopupId, const char*> screens[] = {{PopupId::SchoolPresident, "facilities_research"},
+                                                     {PopupId::SchoolFood, "facilities_cooking"},
+                                                     {PopupId::SchoolJewel, "facilities_jeweller"},
+                                                     {PopupId::SchoolWarehouse, "facilities_storeroom"}};
   for (const auto& [popup, shot] : screens) {
-    player.open(popup);
+    engine::Node& screen = player.open(popup);
     player.settle();
-    player.screenshot(shot);
+    expectFits(player, screen, Placement::Centred, shot);
     static_cast<LobbyLayer&>(player.layer()).ALLHideUI();
     player.settle();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CraftsWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 TEST(Facilities, TheJewelResultPopupThatNothingOpensStillLooksFinished) {
   Player player{schoolOfLevel(1)};

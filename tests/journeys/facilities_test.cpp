@@ -33,8 +33,10 @@
 #include "shop/speedup/game_accel_popup.h"
 #include "shop/speedup/game_use_consume_popup.h"
 #include "shop/speedup/game_use_list.h"
+#include "support/engine/screen_fit.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
@@ -382,18 +384,19 @@ TEST(Facilities, WornEquipmentIsTakenOffFirstAndPractisedAtOnceForTheGemsShown) 
 
 namespace {
 
-TEST(Facilities, TheScreensFillAWideWindow) {
+class FacilitiesWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(FacilitiesWindow, TheScreensFitIt) {
   Player player{staffedSchool().with([](server::User& user) { server::setStaffLevel(user, President, 11); }),
-                {1920, 720}};
-  openRing(player, Station);
-  player.screenshot("facilities_wide_ring");
-  const std::tuple<SchoolNpc, int, const char*> screens[] = {{Training, 1, "facilities_wide_info"},
-                                                             {Training, 2, "facilities_wide_gym"},
-                                                             {Practice, 2, "facilities_wide_workshop"},
-                                                             {Station, 4, "facilities_wide_level_table"}};
+                GetParam()};
+  expectFits(player, openRing(player, Station), Placement::Free, "facilities_ring");
+  const std::tuple<SchoolNpc, int, const char*> screens[] = {{Training, 1, "facilities_info"},
+                                                             {Training, 2, "facilities_gym"},
+                                                             {Practice, 2, "facilities_workshop"},
+                                                             {Station, 4, "facilities_level_table"}};
   for (const auto& [npc, position, shot] : screens) {
     press(player, openRing(player, npc), position);
-    player.screenshot(shot);
+    expectFits(player, topPopup(player.layer()), Placement::Centred, shot);
     lobby(player).ALLHideUI();
     player.run(0.5s);
   }
@@ -403,13 +406,13 @@ TEST(Facilities, TheScreensFillAWideWindow) {
   player.settle();
   player.tap("node_levelup > button_acc");
   player.run(0.5s);
-  player.screenshot("facilities_wide_speed_up");
+  expectFits(player, *player.layer().tier(LayerTier::MsgPopup), Placement::Centred, "facilities_speed_up");
   lobby(player).ALLHideUI();
   player.run(0.5s);
-  player.open(PopupId::CombineJewel);
-  player.settle();
-  player.screenshot("facilities_wide_jewel_result");
+  expectFits(player, player.open(PopupId::CombineJewel), Placement::Centred, "facilities_jewel_result");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FacilitiesWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/normal_data_mgr.h"
@@ -21,6 +22,7 @@
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/guild/guild.h"
+#include "support/engine/screen_fit.h"
 #include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
@@ -28,6 +30,7 @@
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 
 TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
   openGuild();
@@ -304,20 +307,27 @@ TEST_F(Guild, AMembersRowOpensThatPlayersInformation) {
   player.screenshot("guild_member_detail");
 }
 
-TEST_F(Guild, WideMemberAndSidePagesLookFinished) {
+TEST_P(GuildWindow, TheMemberAndSidePagesFitIt) {
+  // A side page stands beside the guild's own panel: the two stand together in the middle.
+  const auto shoot = [&](std::string_view page) {
+    expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Centred, fmt::format("guild_{}", page));
+  };
   openGuild();
   tap("button_guild_join");
-  player.screenshot("guild_wide_join");
+  shoot("join");
   tapIn(rowWith(kFreeGuild, &GameGuildJoinCell::guildId), "button_request");
   declineTheMastersSchool();
   player.waitUntil([&] { return onPage(GuildPageMakers::Main); });
   player.run(0.5s);
-  player.screenshot("guild_wide_members");
+  shoot("members");
   for (const char* side : {"button_guild_reward", "button_guild_skill", "button_guild_support"}) {
     tap(side);
     player.run(0.5s);
-    player.screenshot(std::string{"guild_wide_"} + side);
+    shoot(side);
   }
 }
+
+// For the guild's window tests of every file.
+INSTANTIATE_TEST_SUITE_P(Windows, GuildWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

@@ -33,29 +33,30 @@ TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
   player.screenshot("guild/main");
 }
 
-TEST_F(Guild, WideFoundingAndManagementLookFinished) {
+TEST_P(GuildWindow, FoundingAndManagementLeaveNoLobbyAtTheSides) {
   const auto expectRoomAcrossTheWindow = [this](const char* page) {
     const auto& backdrop = player.get("node_bg_img").children();
     ASSERT_FALSE(backdrop.empty()) << page;
-    EXPECT_GE(backdrop.front()->boundingBox().width, frame().width) << page << ": no lobby shows at the sides";
+    const engine::Rect box = backdrop.front()->worldBounds();
+    EXPECT_TRUE(box.x <= 0 && box.maxX() >= frame().width) << page << ": no lobby shows at the sides";
   };
   openGuild();
   expectRoomAcrossTheWindow("entry");
-  player.screenshot("guild/entry_wide");
+  player.screenshot(fmt::format("guild/entry_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
   tap("button_guild_found");
-  player.screenshot("guild/found_wide");
+  player.screenshot(fmt::format("guild/found_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
   closeGuild();
   closeGuild();
   found();
   expectRoomAcrossTheWindow("main");
-  player.screenshot("guild/main_wide");
+  player.screenshot(fmt::format("guild/main_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
   tap("button_give");
   player.waitFor("button_gem_1");
-  player.screenshot("guild/donate_wide");
+  player.screenshot(fmt::format("guild/donate_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
   closeGuild();
   tap("button_guild_management");
   expectRoomAcrossTheWindow("management");
-  player.screenshot("guild/management_wide");
+  player.screenshot(fmt::format("guild/management_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
   closeGuild();
   EXPECT_TRUE(onPage(GuildPageMakers::Main)) << "back from the management page leads to the main page";
   tap("button_trans");
@@ -66,7 +67,7 @@ TEST_F(Guild, WideFoundingAndManagementLookFinished) {
   player.run(1s);
   const CGameUI* rank = player.layer().FindPopupUI(PopupId::GameRank);
   EXPECT_TRUE(rank && rank->isVisible()) << "the ranking opens on its guild tab";
-  player.screenshot("guild/ranking_wide");
+  player.screenshot(fmt::format("guild/ranking_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
 }
 
 TEST_F(Guild, TheMainPageLeadsToTheStationsTransportAndMustersAndToTheGuildMap) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/flow/events/game_action_manager.h"
@@ -26,6 +27,7 @@
 #include "player/item_manager.h"
 #include "server/account/user.h"
 #include "server/cards/decks.h"
+#include "support/engine/screen_fit.h"
 #include "support/json.h"
 #include "support/player.h"
 #include "support/scripted_stage.h"
@@ -34,6 +36,8 @@
 
 namespace {
 
+using testing::IsEmpty;
+
 constexpr DataId kJun = 10101, kMina = 10201, kPip = 10301, kRoxy = 10701;
 constexpr DataId kPiece = 50101, kSetPiece = 50102;  // two pieces of one set
 
@@ -41,6 +45,9 @@ constexpr DataId kPiece = 50101, kSetPiece = 50102;  // two pieces of one set
 /// by the representative, two in the bag.
 class Management : public testing::Test {
  protected:
+  explicit Management(engine::Size frame = {1280, 720})
+      : player{Account::afterTutorial().with([this](server::User& user) { deal(user); }), frame} {}
+
   void deal(server::User& user) {
     const auto starters = user.cards.all(CardKind::Character);
     const auto pieces = user.cards.all(CardKind::Equipment);
@@ -108,14 +115,13 @@ class Management : public testing::Test {
   static GameInventory& inventory() { return ItemManager::getInstancePtr()->inventory(); }
 
   CardId jun = 0, mina = 0, pip = 0, roxy = 0, worn = 0, spare = 0, other = 0, setPiece = 0;
-  /// A test whose name says "Wide" plays on a wide window.
-  static engine::Size frame() {
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return name.find("Wide") != std::string::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
-  }
-
-  Player player{Account::afterTutorial().with([this](server::User& user) { deal(user); }), frame()};
+  Player player;
   GameManagementPopup* popup = nullptr;
+};
+
+class ManagementWindow : public Management, public testing::WithParamInterface<engine::Size> {
+ protected:
+  ManagementWindow() : Management(GetParam()) {}
 };
 
 }  // namespace
@@ -314,12 +320,15 @@ TEST_F(Management, TheGuideCommandOpensTheEquipmentTab) {
   EXPECT_EQ(listed().size(), 4U);
 }
 
-TEST_F(Management, ThePanelsLookFinishedOnAWideWindow) {
+TEST_P(ManagementWindow, ThePanelsFitIt) {
   openFromHud();
+  expectFits(player, *popup, Placement::Centred, "management");
   tap("button_tap_item");
   tapCard<GameManagementItemCard>(spare);
-  player.screenshot("management_wide");
+  expectFits(player, *popup, Placement::Centred, "management_piece");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ManagementWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 TEST_F(Management, TheGameOverEquipmentButtonLandsOnTheEquipmentTab) {
   CardList deck{inventory().FindCharSvIndex(roxy)};

@@ -171,11 +171,17 @@ TEST(Monkey, OpensEveryFacilityFromItsRing) {
     for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 1);
     server::setStaffLevel(user, SchoolNpc::President, 2);
   })};
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
   for (int npc = 0; npc < kSchoolNpcCount; ++npc) {
     const auto buttons = openRing(player, SchoolNpc{npc}).ring().size();
     for (std::size_t position = 1; position <= buttons; ++position) {
-      press(player, openRing(player, SchoolNpc{npc}), static_cast<int>(position));
-      dynamic_cast<LobbyLayer&>(player.layer()).ALLHideUI();
+      GameSchoolNpcButtonPopup& ring = openRing(player, SchoolNpc{npc});
+      const PopupId meant = ring.ring()[position - 1]->popupId;
+      press(player, ring, static_cast<int>(position));
+      const CGameUI* opened = lobby.FindPopupUI(meant);
+      EXPECT_TRUE(opened && opened->isVisibleInTree() && !lobby.history().empty() && lobby.history().back() == meant)
+          << "button " << position << " of staff member " << npc << " left its screen closed";
+      lobby.ALLHideUI();
       player.run(0.5s);
     }
   }

@@ -1,5 +1,9 @@
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "cards/book/game_illustrate_card.h"
 #include "common/util/numbers.h"
@@ -21,7 +25,9 @@
 #include "server/world/city.h"
 #include "server/world/tile.h"
 #include "support/city_map.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_target_popup.h"
@@ -30,6 +36,7 @@
 namespace {
 
 using Ids = std::vector<uint32_t>;
+using testing::IsEmpty;
 
 constexpr DataId kJun = 10101;
 constexpr DataId kMina = 10201;
@@ -281,23 +288,27 @@ TEST_F(PlayerInfo, WorldSkillsAreChangedSavedAndLeft) {
   EXPECT_EQ(deck(eDeckType::WorldSkill), (Ids(6, 0)));
 }
 
-TEST(PlayerInfoWide, TheProfileAndItsEditorsFitAWideWindow) {
-  Player player{Account::afterTutorial(), {1680, 720}};
+class PlayerInfoWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(PlayerInfoWindow, TheProfileAndItsEditorsFitIt) {
+  Player player{Account::afterTutorial(), GetParam()};
   player.tap("button_player_info");
   player.waitFor("text_player_name");
   player.run(0.5s);
-  player.screenshot("player_info_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "player_info");
   player.tap("button_skill_change");
   player.run(0.5s);
-  player.screenshot("player_world_skills_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "player_world_skills");
   player.back();
   player.settle();
   player.tap("button_tap_juwel");
   player.step(2);
   player.tap("button_juwel_change");
   player.run(0.5s);
-  player.screenshot("player_jewels_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "player_jewels");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, PlayerInfoWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace
 

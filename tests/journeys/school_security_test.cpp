@@ -5,6 +5,7 @@
 #include "server/account/cards.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "support/engine/screen_fit.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
 #include "support/rival_attack.h"
@@ -54,16 +55,18 @@ TEST(Services, BelowLevelFourTheGatehouseRefusesToTellOfAnAttack) {
   EXPECT_FALSE(popup(player, PopupId::RokArriveAtk));
 }
 
-TEST(Services, TheGatehouseItsAlertAndItsGuardsFitAWideWindow) {
-  Player player{gatehouseAt(7), {1920, 720}};
+class GatehouseWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(GatehouseWindow, TheGatehouseItsAlertAndItsGuardsFitIt) {
+  Player player{gatehouseAt(7), GetParam()};
   rivalAttacks(player);
   openFromRing(player, SchoolNpc::Security, PopupId::SchoolSecurity);
   player.settle();
-  player.screenshot("services_gatehouse_wide");
+  expectFits(player, *popup(player, PopupId::SchoolSecurity), Placement::Centred, "services_gatehouse");
   player.tap("button_info");
   player.settle();
   ASSERT_TRUE(popup(player, PopupId::RokArriveAtk) && popup(player, PopupId::RokArriveAtk)->isVisible());
-  player.screenshot("services_gatehouse_attack_wide");
+  expectFits(player, *popup(player, PopupId::RokArriveAtk), Placement::Centred, "services_gatehouse_attack");
   player.back();
   player.run(0.5s);
   player.settle();
@@ -71,8 +74,10 @@ TEST(Services, TheGatehouseItsAlertAndItsGuardsFitAWideWindow) {
   player.run(1s);
   player.settle();
   ASSERT_TRUE(popup(player, PopupId::RokSoldier) && popup(player, PopupId::RokSoldier)->isVisible());
-  player.screenshot("services_gatehouse_guards_wide");
+  expectFits(player, *popup(player, PopupId::RokSoldier), Placement::Centred, "services_gatehouse_guards");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GatehouseWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 TEST(Services, AtLevelSevenTheGatehouseOpensTheAttacksDetail) {
   Player player{gatehouseAt(7)};

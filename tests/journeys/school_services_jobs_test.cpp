@@ -19,7 +19,9 @@
 #include "school/services/recruit/game_soldier_quellarinast.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace std::chrono_literals;
@@ -243,23 +245,27 @@ TEST(Services, ACancelledJobLevelUpGoesBackToWorkAtTheSameLevel) {
   EXPECT_EQ(player.text(inside(slotOf(board, 0).frame(), "num_arbeit_level")), "Lv.2");
 }
 
-TEST(Services, TheServiceScreensLookFinishedOnAWideWindow) {
-  Player player{staffed(2), {1920, 720}};
+class ServicesWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ServicesWindow, TheServiceScreensFitIt) {
+  Player player{staffed(2), GetParam()};
   shown<GameInfirmaryTeacher>(player, PopupId::SchoolInfirmary);
   player.tap("button_waiting_select");
   player.run(0.3s);
-  player.screenshot("services_infirmary_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "services_infirmary");
   player.back();
   player.run(0.5s);
-  shown<GameSoldierQuellarinast>(player, PopupId::SchoolRecruit);
-  player.screenshot("services_recruit_wide");
+  expectFits(player, shown<GameSoldierQuellarinast>(player, PopupId::SchoolRecruit), Placement::Centred,
+             "services_recruit");
   player.back();
   player.run(0.5s);
   auto& board = shown<GameArbeitManager>(player, PopupId::SchoolArbeit);
-  player.screenshot("services_jobs_wide");
+  expectFits(player, board, Placement::Centred, "services_jobs");
   player.tap(inside(slotOf(board, 0).frame(), "button_select_arbeit"));
   player.run(0.5s);
-  player.screenshot("services_jobs_picker_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "services_jobs_picker");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ServicesWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

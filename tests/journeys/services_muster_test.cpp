@@ -11,9 +11,11 @@
 #include "server/world/city.h"
 #include "server/world/fort.h"
 #include "support/city_map.h"
+#include "support/engine/screen_fit.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
 #include "support/soldier_rows.h"
+#include "support/top_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_target_popup.h"
@@ -121,26 +123,30 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   player.screenshot("services_muster_supported");
 }
 
-TEST(Services, TheStationARallyAndItsSupportFitAWideWindow) {
-  Player player{stationOpen(), {1920, 720}};
+class StationWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(StationWindow, TheStationARallyAndItsSupportFitIt) {
+  Player player{stationOpen(), GetParam()};
   joinGuild(player);
   mateRallies(player);
   player.relogin();
   player.settle();
   openStation(player);
   player.run(5s);  // the news of the rally passes
-  player.screenshot("services_station_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "services_station");
   player.tap("bg_gethering");
   player.run(1s);
   player.settle();
-  player.screenshot("services_muster_detail_wide");
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "services_muster_detail");
   player.tap("button_support");
   player.run(1s);
   player.settle();
   auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
   ASSERT_TRUE(support && support->isVisible());
-  player.screenshot("services_muster_support_wide");
+  expectFits(player, *support, Placement::Centred, "services_muster_support");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, StationWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace
 

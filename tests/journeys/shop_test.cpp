@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -17,6 +18,7 @@
 #include "shop/events/attendance/game_attend_tab_ui.h"
 #include "shop/events/packages/game_level_up_event_ui.h"
 #include "shop/model/kept_receipts.h"
+#include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_crow.h"
@@ -24,11 +26,14 @@
 #include "shop/store/pages/game_shop_child_relay.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "shop/store/pages/game_shop_relay_goods.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 constexpr int kSpecials = 0;
 constexpr int kRelay = 1;
@@ -124,7 +129,12 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   EXPECT_TRUE(KeptReceipts::load().empty()) << "an answered receipt is forgotten";
   player.confirm();
 
+  // The first offer asks in the small layout, of its own goods.
   buyAt(player, popup, kSpecials, "button_purchase_1");
+  const auto& confirm = dynamic_cast<GameShopConfirmUI&>(*player.layer().FindPopupUI(PopupId::ShopConfirm));
+  EXPECT_TRUE(confirm.isVisible());
+  EXPECT_EQ(confirm.goods(), &popup.pages()[kSpecials]->goods().front());
+  EXPECT_EQ(confirm.layoutIndex(), 0);
   player.screenshot("shop_confirm_small");
 }
 
@@ -435,8 +445,10 @@ TEST(Shop, GoodsWithoutAStoreIdOrAKnownKindStartNoStorePurchase) {
   EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
 }
 
-TEST(Shop, ThePopupsFitAWideWindow) {
-  Player player{Account::afterTutorial(), {1680, 720}};
+class ShopWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ShopWindow, ThePopupsFitIt) {
+  Player player{Account::afterTutorial(), GetParam()};
   for (auto [popup, name] : {std::pair{PopupId::Shop, "shop"},
                              {PopupId::AttendEvent, "attendance"},
                              {PopupId::GiftBox, "gift_box"},
@@ -444,13 +456,15 @@ TEST(Shop, ThePopupsFitAWideWindow) {
                              {PopupId::FundEvent, "fund_event"},
                              {PopupId::LevelUpEvent, "level_up_event"},
                              {PopupId::PackageEvent, "package_event"}}) {
-    player.open(popup);
+    engine::Node& screen = player.open(popup);
     player.run(0.3s);
-    player.screenshot(fmt::format("wide_{}", name));
+    expectFits(player, screen, Placement::Centred, name);
     player.back();
     player.settle();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
   Player player{Account::afterTutorial()};
@@ -465,6 +479,7 @@ TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
   const size_t cells = gems.cells().size();
   player.layer().ShowConfirmUI(&once);
   player.settle();
+  EXPECT_TRUE(player.seesText("You cannot buy any more of this."));
   EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted));
   EXPECT_EQ(giftCount(), gifts);
   EXPECT_EQ(gems.cells().size(), cells);

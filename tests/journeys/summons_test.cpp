@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/scene/director.h"
 #include "events/layer_event_mgr.h"
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
@@ -15,16 +18,21 @@
 #include "shop/scouting/recommend_popup.h"
 #include "shop/summons/game_summons_card.h"
 #include "shop/summons/game_summons_popup_ui.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
 
 using enum eCashType;
+using testing::IsEmpty;
 
-/// A player who may summon: gems for two eleven summons, no tickets, and both free summons waiting.
+/// A player who may summon: gems for two eleven summons, no tickets, and both free summons waiting; on a window of
+/// 1280x720, or of the size that a test of the screens' fit gives.
 class Summons : public testing::Test {
  protected:
+  explicit Summons(engine::Size frame = {1280, 720}) : player{account(), frame} {}
+
   static Account account(const Account::Edit& more = {}) {
     return Account::afterTutorial().with([more](server::User& user) {
       user.wallet.set(Gem, 5000);
@@ -63,13 +71,16 @@ class Summons : public testing::Test {
 
   size_t characters() const { return ItemManager::getInstancePtr()->inventory().characters().size(); }
 
-  /// A test whose name says "Wide" plays on a window wider than 16:9.
-  static engine::Size frameSize() {
-    const std::string_view name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return name.find("Wide") != std::string_view::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
-  }
+  Player player;
+};
 
-  Player player{account(), frameSize()};
+class SummonsWindow : public Summons, public testing::WithParamInterface<engine::Size> {
+ protected:
+  SummonsWindow() : Summons(GetParam()) {}
+
+  void expectFits(PopupId popup, std::string_view what) {
+    ::expectFits(player, *player.layer().FindPopupUI(popup), Placement::Centred, what);
+  }
 };
 
 TEST_F(Summons, AFreeSummonDealsOneCardAndStartsTheCountdown) {
@@ -265,23 +276,25 @@ TEST_F(Summons, WithoutFreeScoutsTheFreeButtonAnswersAndPremiumNeedsGems) {
   EXPECT_TRUE(player.takeCommands().empty());
 }
 
-TEST_F(Summons, OnAWideWindowTheScreensFillIt) {
+TEST_P(SummonsWindow, TheScreensFitIt) {
   openSummons();
-  player.screenshot("summons_wide");
+  expectFits(PopupId::Summons, "summons");
   player.tap("button_item_normal");
   results();
-  player.tapAt({960, 360});
+  player.tapAt(engine::Director::instance().frameSize().center());
   player.step(2);
   player.tap("button_card_select");
   player.run(1s);
-  player.screenshot("summon_result_wide");
+  expectFits(PopupId::SummonsDirection, "summon_result");
   player.tap("button_summon");
   player.run(0.5s);
   player.back();
   player.run(0.5s);
   player.open(PopupId::Recommend);
   player.run(1s);
-  player.screenshot("scouting_wide");
+  expectFits(PopupId::Recommend, "scouting");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SummonsWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

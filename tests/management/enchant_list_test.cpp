@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "cards/widgets/full/char_select_cards.h"
 #include "events/layer_event_mgr.h"
 #include "management/enchant/game_management_inchant_list.h"
+#include "management/enchant/management_inchant_add_ui.h"
 #include "management_table.h"
 #include "net/connection/net_user_info.h"
 #include "player/cards/game_inventory.h"
 #include "player/item_manager.h"
+#include "support/shown_widgets.h"
+#include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class EnchantList : public ManagementTable {
  protected:
@@ -22,6 +28,18 @@ class EnchantList : public ManagementTable {
 
   static std::vector<const GameItem*> listed(const GameManagementInchantList& list) {
     return {list.shownCards().begin(), list.shownCards().end()};
+  }
+
+  /// The levels of the cards that each row in view shows, from the top, left to right.
+  static std::vector<std::vector<int>> rowLevels(GameManagementInchantList& list) {
+    std::vector<std::vector<int>> rows;
+    for (ManagementInchantAddUI* row : shownWidgets<ManagementInchantAddUI>(list)) {
+      auto& levels = rows.emplace_back();
+      for (const auto* place : shownWidgets<GameManagementInchantCharCard>(*row)) {
+        if (const GameItem* card = place->card()) levels.push_back(card->GetLevel());
+      }
+    }
+    return rows;
   }
 };
 
@@ -59,7 +77,7 @@ TEST_F(EnchantList, RowsHoldFourCardsAndAnEmptyListSaysSo) {
   auto& empty = open(target, 0);
   EXPECT_TRUE(empty.shownCards().empty());
   EXPECT_TRUE(ui.sees("notice"));
-  for (int index = 0; index < 9; ++index) card(kMina, 1 + index % 3);
+  for (int index = 0; index < 9; ++index) card(kMina, 1 + index % 3, 1 + index);
   LayerEventMgr::RunLayerEvent(EventId::ListEnchantMaterials, target.m_nSvIndex, 0);
   ui.step();
   auto& list = empty;
@@ -72,7 +90,11 @@ TEST_F(EnchantList, RowsHoldFourCardsAndAnEmptyListSaysSo) {
   EXPECT_EQ(list.sortKind(), 2);
   EXPECT_EQ(ui.text("button_ViewSortList"), "Level");
   EXPECT_FALSE(ui.sees("button_Sort_1"));
+  // Nine cards make three rows, of which two are in view.
+  EXPECT_EQ(shownWidgets<GameTableViewUI>(list).front()->rowCount(), 3);
+  EXPECT_THAT(rowLevels(list), ElementsAre(ElementsAre(1, 2, 3, 4), ElementsAre(5, 6, 7, 8)));
   ui.tap("button_sort_array");
+  EXPECT_THAT(rowLevels(list), ElementsAre(ElementsAre(9, 8, 7, 6), ElementsAre(5, 4, 3, 2)));
   EXPECT_TRUE(list.isDescending());
   EXPECT_TRUE(ui.sees("array_down"));
   EXPECT_FALSE(ui.sees("array_up"));

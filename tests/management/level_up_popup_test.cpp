@@ -6,6 +6,7 @@
 #include "management/levelup/game_management_level_up.h"
 #include "management/levelup/model/level_up_preview.h"
 #include "management_table.h"
+#include "net/connection/network_mgr.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 
@@ -126,7 +127,9 @@ TEST_F(LevelUpPopup, ACardWhoseGradeHasNoRowTakesNoFoodAndSendsNothing) {
   ui.step();
   EXPECT_TRUE(popup.units().empty());
   EXPECT_EQ(textOf("num_exp_state"), "");
+  ASSERT_TRUE(NNetworkMgr::getInstancePtr()->isIdle());
   popup.SetLevelUp();
+  EXPECT_TRUE(NNetworkMgr::getInstancePtr()->isIdle()) << "a command went out";
   ui.step();
   EXPECT_TRUE(ui.lobby().IsOpenMsgPopup(MessageId::NoMaterialSelected));
 }

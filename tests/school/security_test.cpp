@@ -9,6 +9,7 @@
 #include "school/services/security/game_rokbabies_def_soldier.h"
 #include "school/services/security/game_security_rokbabies.h"
 #include "school/services/security/rok_info_level.h"
+#include "support/engine/screen_fit.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "world/map/model/arrive_list_mgr.h"
@@ -133,18 +134,22 @@ TEST(GatehouseTotal, TheTotalIsCutTowardZero) {
 
 namespace {
 
-TEST(ServicesLook, EveryServiceScreenOpensOnAWideWindow) {
+class ServicesLook : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ServicesLook, EveryServiceScreenFitsTheWindow) {
   const std::pair<PopupId, const char*> screens[] = {
-      {PopupId::SchoolSecurity, "wide_gatehouse"},    {PopupId::RokSoldier, "wide_guard_soldiers"},
-      {PopupId::SchoolStation, "wide_station"},       {PopupId::SchoolTransport, "wide_transport"},
-      {PopupId::SupportGather, "wide_rally_support"}, {PopupId::TransTarget, "wide_transport_picker"},
+      {PopupId::SchoolSecurity, "gatehouse"},    {PopupId::RokSoldier, "guard_soldiers"},
+      {PopupId::SchoolStation, "station"},       {PopupId::SchoolTransport, "transport"},
+      {PopupId::SupportGather, "rally_support"}, {PopupId::TransTarget, "transport_picker"},
   };
   for (const auto& [id, shot] : screens) {
-    LobbyDriver driver{{2340, 1080}};
-    driver.open(id);
+    LobbyDriver driver{GetParam()};
+    CGameUI& screen = driver.open(id);
     driver.step(3);
-    driver.screenshot(shot);
+    expectFits(driver, screen, Placement::Centred, shot);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ServicesLook, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "engine/net/json_text.h"
 #include "engine/storage/files.h"
 #include "net/connection/net_user_info.h"
+#include "platform/activity.h"
+#include "platform/in_app.h"
 #include "player/shop/shop_manager.h"
 #include "shop/events/packages/game_level_goods_ui.h"
 #include "shop/model/shop_goods.h"
@@ -12,6 +18,20 @@
 #include "support/screen_driver.h"
 
 namespace {
+
+/// The host, which notes the store purchases that the game asks of it.
+class Store : public Activity {
+ public:
+  Store() { InApp::getInstancePtr()->setReady(true); }
+  ~Store() override { InApp::getInstancePtr()->setReady(false); }
+
+  std::vector<std::string> purchases;
+
+ private:
+  void onCall(std::string_view method, const Arguments& arguments) override {
+    if (method == "requestBilling") purchases.push_back(std::get<std::string>(arguments.front()));
+  }
+};
 
 // Level 1 opens goods that the goods table sells; level 2 opens goods that it has no row for.
 constexpr std::string_view kLevelOffers = R"({"Directory": "Img_etc/", "FirstEventImg": "first_purchase.png",
@@ -32,20 +52,25 @@ TEST(LevelPackage, AnOfferWithoutAGoodsRowEmptiesTheEntryThatTheLastOfferFilled)
   const Json::Value offers = engine::parseJsonText("[[2002, 3600, 3600], [9999, 3600, 3600]]").value_or(Json::Value{});
   shop.ShopTimeData(Reply{offers});
 
+  Store store;
   userInfo().level = 1;
   auto& popup = driver.open<GameLevelGoodsUI>();
   popup.SetUI();
   ASSERT_EQ(popup.goods().goodsId, 2002);
   EXPECT_FALSE(popup.goods().productId.empty());
   EXPECT_TRUE(isSellable(popup.goods()));
+  popup.onBuy();
+  ASSERT_EQ(store.purchases, std::vector{popup.goods().productId});
+  InApp::getInstancePtr()->responseInApp(false, "cancelled", "", "");
 
   userInfo().level = 2;
   popup.SetUI();
   EXPECT_EQ(popup.goods().goodsId, 9999);
   EXPECT_EQ(popup.goods().kind, GoodsKind::None);
   EXPECT_TRUE(popup.goods().productId.empty());
-  EXPECT_FALSE(isSellable(popup.goods())) << "the buy button must start no store purchase";
+  EXPECT_FALSE(isSellable(popup.goods()));
   popup.onBuy();
+  EXPECT_EQ(store.purchases.size(), 1U) << "the buy button must start no store purchase";
 }
 
 }  // namespace

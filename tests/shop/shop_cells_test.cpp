@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/events.h"
+#include "net/connection/network_mgr.h"
 #include "shop/events/attendance/game_attend_event_btn.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
 #include "shop/model/level_up_groups.h"
@@ -33,7 +34,10 @@ TEST(GrowthCell, ALevelWithoutAFundStepShowsNoFundRewardEvenInAReusedCell) {
     EXPECT_FALSE(shown(cell, name)) << name;
   }
   EXPECT_FALSE(cell.findByName("node_special")->children().front()->isVisible());
-  cell.onSpecialReward();  // Locked: no claim for a level without a step.
+  // Locked: no claim for a level without a step.
+  ASSERT_TRUE(NNetworkMgr::getInstancePtr()->isIdle());
+  cell.onSpecialReward();
+  EXPECT_TRUE(NNetworkMgr::getInstancePtr()->isIdle()) << "a claim went out";
   driver.screenshot("growth_cell_without_step");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/director.h"
 #include "engine/widgets/text.h"
 #include "guild/main/game_guild_base_popup.h"
 #include "guild/popup/game_guild_popup.h"
@@ -17,19 +18,18 @@
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
-/// A player with gold, gems and guild materials to spare, who has no guild yet. A test whose name says "Wide" plays on
-/// a wide window. The guild journeys of every file share it, as their suite.
+/// A player with gold, gems and guild materials to spare, who has no guild yet, on a window of 1280x720 or of the size
+/// that `GuildWindow` gives. The guild journeys of every file share it, as their suite.
 class Guild : public testing::Test {
  protected:
+  explicit Guild(engine::Size frame = {1280, 720}) : player{account(), frame} {}
+
   static constexpr const char* kName = "RoofClub";
   static constexpr int kGold = 100000;
   static constexpr GuildId kApprovalGuild = 1;  ///< Night Study Club, whose master reads applications.
   static constexpr GuildId kFreeGuild = 2;      ///< Detention Crew, which anyone may join.
 
-  static engine::Size frame() {
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    return name.find("Wide") != std::string::npos ? engine::Size{1920, 720} : engine::Size{1280, 720};
-  }
+  static engine::Size frame() { return engine::Director::instance().frameSize(); }
 
   void tap(const Driver::Target& target) {
     player.tap(target);
@@ -176,6 +176,12 @@ class Guild : public testing::Test {
     return static_cast<int>(std::ranges::count(commands, name));
   }
 
-  Player player{account(), frame()};
+  Player player;
   GameGuildPopup* popup = nullptr;
+};
+
+/// The guild's screens on the window that the test takes as its parameter.
+class GuildWindow : public Guild, public testing::WithParamInterface<engine::Size> {
+ protected:
+  GuildWindow() : Guild(GetParam()) {}
 };

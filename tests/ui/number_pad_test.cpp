@@ -3,10 +3,12 @@
 
 #include "common/scene_control.h"
 #include "engine/widgets/button.h"
+#include "support/engine/screen_fit.h"
 #include "support/lobby_driver.h"
 #include "support/screen_driver.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/popups/base_popup.h"
+#include "ui/framework/popups/game_input_num_popup.h"
 
 namespace {
 
@@ -112,11 +114,13 @@ TEST(NumberPadLook, FitsEveryShapeOfScreen) {
                          registerScreens();
                          lobbyScreens().addPopup<OrderForm>(PopupId::Market);
                        }};
-    driver.open<OrderForm>(PopupId::Market);
-    driver.screenshot(fmt::format("popup_frame_{}x{}", size.width, size.height));
+    expectFits(driver, driver.open<OrderForm>(PopupId::Market), Placement::Free, "popup_frame");
     for (const char* button : {"field", "button_2", "button_5", "button_0"}) driver.tap(button);
     driver.run(0.5s);
-    driver.screenshot(fmt::format("number_pad_{}x{}", size.width, size.height));
+    const engine::Node* pad = &driver.get("button_complete");
+    while (pad && !dynamic_cast<const GameInputNumPopup*>(pad)) pad = pad->parent();
+    ASSERT_NE(pad, nullptr);
+    expectFits(driver, *pad, Placement::Centred, "number_pad");
     driver.tap("button_exit");
   }
 }

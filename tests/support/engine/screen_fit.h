@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/geometry.h"
+
+class Driver;
+
+namespace engine {
+class Node;
+}
+
+/// How a screen stands in the window.
+enum class Placement {
+  /// A full screen: what it draws spans the window from side to side.
+  Spans,
+  /// A popup, or a screen on the lobby's backdrop: the pictures that it shows in the frame, leaving out the darkness
+  /// and
+  /// the bands that span the frame, stand in the middle of its width. How high is the screen's own choice, as some keep
+  /// clear of the top bar.
+  Centred,
+  /// Anywhere, as a bar or a panel at one side does.
+  Free,
+};
+
+/// What keeps the shown screen from fitting the window at its present size, one line each; empty when it fits:
+/// - the screen does not stand as its placement says;
+/// - a shown text is larger than its box, or runs off the screen; a button's title runs out of the button;
+/// - a shown button leaves the frame, or it lies under another, unless one of them shows no picture (such a button is a
+///   place to touch over a picture, as over a card) or a picture drawn between them covers the lower one whole.
+/// Whatever a list or a clipping panel holds counts only while it lies wholly inside it; the rest is scrolled away.
+///
+///     EXPECT_THAT(misfits(player.get("popup_buy"), Placement::Centred), IsEmpty());
+[[nodiscard]] std::vector<std::string> misfits(const engine::Node& screen, Placement placement);
+
+/// Expects that the screen fits, naming it by `what`, and saves its picture as shots/<what>_<width>x<height>.png.
+void expectFits(Driver& driver, const engine::Node& screen, Placement placement, std::string_view what);
+
+/// The windows on which a screen is seen to fit: a tall phone's, wider than the design, and an old square-ish one,
+/// narrower. What spans, centres and fits on the one may not on the other.
+inline constexpr engine::Size kWideWindow{2340, 1080};
+inline constexpr engine::Size kNarrowWindow{1024, 768};
+
+/// For a test that takes the window as its parameter: "2340x1080".
+[[nodiscard]] std::string windowName(const testing::TestParamInfo<engine::Size>& info);
