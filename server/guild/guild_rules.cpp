@@ -46,7 +46,8 @@ void readSettings(Game& game, const Args& args, Guild& guild) {
   const int maxText = game.balance("guild.maxTextLength").as<int>();
   read.cloth = args.integer("cloth", kNoCloth, kNoCloth);
   read.joinType = args.integer("jointype", 0, 1);
-  read.joinLevel = args.integer("joinlv", 1, highestPlayerLevel(game));
+  // 0, as a new page holds it, lets any level in, as 1 does.
+  read.joinLevel = args.integer("joinlv", 0, highestPlayerLevel(game));
   read.description = withoutControls(args.text("desc", maxText), Lines::Several);
   read.notice = withoutControls(args.text("notice", maxText), Lines::Several);
   guild = std::move(read);

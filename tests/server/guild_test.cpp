@@ -108,7 +108,7 @@ TEST_F(GuildSettingsTest, OnlyOfferedValuesAreTakenAndARefusalChangesNothing) {
   const struct {
     const char* key;
     Json::Value value;
-  } refused[] = {{"joinlv", 0},      {"joinlv", highest + 1}, {"joinlv", INT_MAX}, {"cloth", 1},
+  } refused[] = {{"joinlv", -1},     {"joinlv", highest + 1}, {"joinlv", INT_MAX}, {"cloth", 1},
                  {"cloth", INT_MAX}, {"cloth", -1},           {"jointype", 2},     {"icons", Json::Value{}}};
   for (const auto& [key, value] : refused) {
     EXPECT_EQ(found(key, value).code(), ResultCode::InvalidParameter) << key << " " << value;
