@@ -151,15 +151,21 @@ TEST(StartUp, ASecondStartSkipsTheTermsAndFindsTheSameAccount) {
   EXPECT_THAT(second.takeCommands(), Not(Contains("join")));
 }
 
-TEST(StartUp, ARefusedNicknameIsAskedForAgain) {
-  Player player{Player::Launch{}};
-  const OtherPlayer taken = player.addPlayer(Account::fresh().named("Robin"));
+/// Beside a player named Robin, a guest who has reached the nickname.
+OtherPlayer toTheNicknameBesideRobin(Player& player) {
+  OtherPlayer taken = player.addPlayer(Account::fresh().named("Robin"));
   EXPECT_EQ(taken.send(CommandId::UserinfoRefresh).code(), ResultCode::Ok);
   acceptTerms(player);
   player.goToTouchToStart();
   player.tapAt(kMiddle);
   tapWhenReady(player, "button_guest");
   tapWhenReady(player, "button_start");
+  return taken;
+}
+
+TEST(StartUp, ARefusedNicknameIsAskedForAgain) {
+  Player player{Player::Launch{}};
+  const OtherPlayer taken = toTheNicknameBesideRobin(player);
   player.takeCommands();
 
   tapWhenReady(player, "button_complete");
@@ -176,14 +182,7 @@ TEST(StartUp, ARefusedNicknameIsAskedForAgain) {
 
 TEST(StartUp, ANewcomerTakesAHangulNameButNotALookAlikeOfATakenOne) {
   Player player{Player::Launch{}};
-  const OtherPlayer taken = player.addPlayer(Account::fresh().named("Robin"));
-  EXPECT_EQ(taken.send(CommandId::UserinfoRefresh).code(), ResultCode::Ok);
-  acceptTerms(player);
-  player.goToTouchToStart();
-  player.tapAt(kMiddle);
-  tapWhenReady(player, "button_guest");
-  tapWhenReady(player, "button_start");
-
+  toTheNicknameBesideRobin(player);
   enrol(player, "ROBIN");
   player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::NickAlreadyExists)->errorText);
   player.screenshot("start_nickname_look_alike");
