@@ -29,10 +29,8 @@ struct ChatLine {
 /// The page offers no uniform, and sends this.
 constexpr int kNoCloth = 0;
 
-int highestPlayerLevel(const Game& game) {
-  const auto levels = game.tables.all<DataPlayerLevel>();
-  return levels.empty() ? 1 : levels.back().playerLevel;
-}
+/// The founding and management pages step the join level from 1 to this, and wrap around.
+constexpr int kHighestJoinLevel = 99;
 
 /// Read whole before any of it is kept, so that a refused value changes nothing.
 void readSettings(Game& game, const Args& args, Guild& guild) {
@@ -47,7 +45,7 @@ void readSettings(Game& game, const Args& args, Guild& guild) {
   read.cloth = args.integer("cloth", kNoCloth, kNoCloth);
   read.joinType = args.integer("jointype", 0, 1);
   // 0, as a new page holds it, lets any level in, as 1 does.
-  read.joinLevel = args.integer("joinlv", 0, highestPlayerLevel(game));
+  read.joinLevel = args.integer("joinlv", 0, kHighestJoinLevel);
   read.description = withoutControls(args.text("desc", maxText), Lines::Several);
   read.notice = withoutControls(args.text("notice", maxText), Lines::Several);
   guild = std::move(read);

@@ -72,12 +72,6 @@ struct GuildSettingsTest : testing::Test {
     return realm.send(ann, CommandId::GuildCreate, settings(key, value));
   }
   Answer info(GuildId guild) { return realm.send(CommandId::GuildInfo, {{"guild_uid", guild}}); }
-  int highestLevel() {
-    int highest = 0;
-    realm.edit([&](Game& game) { highest = game.tables.all<DataPlayerLevel>().back().playerLevel; });
-    return highest;
-  }
-
   TestRealm realm;
   TestRealm::Client ann = realm.join("Ann");
 };
@@ -104,7 +98,8 @@ TEST_F(GuildSettingsTest, ANameMustBePlainAndReadUnlikeAnyOther) {
 }
 
 TEST_F(GuildSettingsTest, OnlyOfferedValuesAreTakenAndARefusalChangesNothing) {
-  const int highest = highestLevel();
+  // The founding page steps the join level from 1 to 99.
+  const int highest = 99;
   const struct {
     const char* key;
     Json::Value value;
