@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "data/records/grades.h"
 #include "data/table_set.h"
 #include "server/frame/given_text.h"
 
