@@ -11,13 +11,13 @@
 #include "player/item_manager.h"
 #include "player/jobs/global_event.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
 
 constexpr engine::Color kEnough{255, 255, 255};
-constexpr engine::Color kShort{235, 64, 52};
 
 std::string materialName(const char* form, std::size_t slot) {
   return fmt::format(fmt::runtime(form), slot + 1);
@@ -124,7 +124,7 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
     const int held = look.materialHeld(material.id);
     if (!count) continue;
     count->setText(fmt::format("{}/{}", held, material.count));
-    count->setTextColor(held < material.count ? kShort : kEnough);
+    count->setTextColor(held < material.count ? tooDearColor() : kEnough);
   }
 }
 

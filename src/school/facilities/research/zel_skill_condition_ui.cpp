@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "player/item_manager.h"
 #include "player/school/lobby_npc_manager.h"
+#include "ui/framework/base/theme_colors.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr std::array kGroups{"node_need_npc_level", "node_need_reserach", "node_
 constexpr std::array kStoneIcons{"Shop_ButtonIcon_2.png", "ui_icon_redstone.png", "ui_icon_bluestone.png",
                                  "ui_icon_yellowstone.png"};
 constexpr engine::Color kMet{255, 255, 255};
-constexpr engine::Color kUnmet{235, 64, 52};
 constexpr float kLevelGap = 6.0f;
 
 eCashType stoneCurrency(int stone) {
@@ -65,7 +65,7 @@ void ZelSkillConditionUI::markGroup(engine::Node* group, bool met, MessageId ref
   setNodeVisible("icon_no", !met, group);
   if (!group) return;
   for (const engine::Ref<engine::Node>& child : group->children()) {
-    if (auto* text = dynamic_cast<engine::Text*>(child.get())) text->setTextColor(met ? kMet : kUnmet);
+    if (auto* text = dynamic_cast<engine::Text*>(child.get())) text->setTextColor(met ? kMet : tooDearColor());
   }
 }
 

@@ -15,6 +15,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/accel_situation.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ constexpr std::array<BoxKind, NpcBellturiInventory::kKindCount> kKinds{{
 
 constexpr int kTopKeeperLevel = 25;
 constexpr engine::Color kAffordable{255, 255, 255};
-constexpr engine::Color kTooDear{235, 64, 52};
 
 const BoxKind& kindOf(int kind) {
   return kKinds[static_cast<std::size_t>(std::clamp(kind, 0, NpcBellturiInventory::kKindCount - 1))];
@@ -157,7 +157,7 @@ void NpcBellturiInventory::setWaitingUI() {
   engine::Text* priceText = setText("resource_num", level_ ? std::to_string(price) : std::string{});
   if (priceText) {
     const bool held = ItemManager::getInstancePtr()->GetCash(kindOf(kind_).currency) >= price;
-    priceText->setTextColor(held ? kAffordable : kTooDear);
+    priceText->setTextColor(held ? kAffordable : tooDearColor());
   }
   setText("time_num", level_ ? timeText(int64_t{level_->upgradeMinutes} * 60) : std::string{});
   RemainTimeFreeChangeStop(get<engine::LoadingBar>("progress_bar"));

@@ -22,13 +22,13 @@
 #include "registry/result_code.h"
 #include "school/services/model/recruit_count.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/world_affect_manager.h"
 
 namespace {
 
 constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kRed{235, 64, 52};
 
 struct SoldierKind {
   const char* typeIcon;
@@ -238,9 +238,9 @@ void GameSoldierQuellarinast::IdleSliderUpdate() {
   stone_ = recruit::cost(selected_->recruitStone, count_, costBonus_);
   seconds_ = recruit::cost(selected_->recruitSeconds, count_, speedBonus_);
   if (engine::Text* text = setText("num_gold", commify(gold_)))
-    text->setTextColor(items.IsUsedCash(eCashType::Gold, gold_) ? kWhite : kRed);
+    text->setTextColor(items.IsUsedCash(eCashType::Gold, gold_) ? kWhite : tooDearColor());
   if (engine::Text* text = setText("num_stone", commify(stone_)))
-    text->setTextColor(items.IsUsedCash(kind.stone, stone_) ? kWhite : kRed);
+    text->setTextColor(items.IsUsedCash(kind.stone, stone_) ? kWhite : tooDearColor());
   setText("num_time", timeText(seconds_), idle_);
   const int64_t red = kind.stone == eCashType::RedStone ? stone_ : 0;
   const int64_t blue = kind.stone == eCashType::BlueStone ? stone_ : 0;
