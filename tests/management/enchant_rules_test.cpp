@@ -32,8 +32,8 @@ TEST(EnchantRules, EquipmentPaysGoldAndACharacterTheStoneOfItsAttribute) {
     EXPECT_EQ(price.currency, c.currency);
     EXPECT_EQ(price.amount, c.amount);
   }
-  EXPECT_EQ(enchant::currencyIcon(RedStone), "ui_icon_redstone.png");
-  EXPECT_EQ(enchant::currencyIcon(Gold), "ui_icon_gold.png");
+  EXPECT_EQ(cashIcon(RedStone), "ui_icon_redstone.png");
+  EXPECT_EQ(cashIcon(Gold), "ui_icon_gold.png");
   EXPECT_EQ(enchant::attributeIcon(2), "ui_icon_pap.png");
   EXPECT_TRUE(enchant::attributeIcon(3).empty());
   EXPECT_TRUE(enchant::attributeIcon(-1).empty());

@@ -68,10 +68,10 @@ TEST(Cafeteria, ShowsTheFirstStoneWithACost) {
   CombineRecipe recipe;
   recipe.blueStone = 5;
   recipe.yellowStone = 7;
-  EXPECT_STREQ(shownStone(recipe).icon, "ui_icon_bluestone.png");
+  EXPECT_EQ(shownStone(recipe).icon, "ui_icon_bluestone.png");
   EXPECT_EQ(shownStone(recipe).cost, 5);
   EXPECT_EQ(shownStone(CombineRecipe{}).cost, 0);
-  EXPECT_STREQ(shownStone(CombineRecipe{}).icon, "ui_icon_redstone.png");
+  EXPECT_EQ(shownStone(CombineRecipe{}).icon, "ui_icon_redstone.png");
 }
 
 TEST(Cafeteria, CutsADescriptionIntoTwoLines) {

@@ -10,6 +10,7 @@
 #include "net/requests/job_types.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_event.h"
+#include "registry/cash_type.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/base/theme_colors.h"
 #include "ui/framework/layer/base_layer.h"
@@ -26,10 +27,10 @@ std::string materialName(const char* form, std::size_t slot) {
 }  // namespace
 
 ShownStone shownStone(const CombineRecipe& recipe) {
-  if (recipe.redStone > 0) return {"ui_icon_redstone.png", recipe.redStone};
-  if (recipe.blueStone > 0) return {"ui_icon_bluestone.png", recipe.blueStone};
-  if (recipe.yellowStone > 0) return {"ui_icon_yellowstone.png", recipe.yellowStone};
-  return {"ui_icon_redstone.png", 0};
+  if (recipe.redStone > 0) return {cashIcon(eCashType::RedStone), recipe.redStone};
+  if (recipe.blueStone > 0) return {cashIcon(eCashType::BlueStone), recipe.blueStone};
+  if (recipe.yellowStone > 0) return {cashIcon(eCashType::YellowStone), recipe.yellowStone};
+  return {cashIcon(eCashType::RedStone), 0};
 }
 
 bool GameCombineFacility::init() {

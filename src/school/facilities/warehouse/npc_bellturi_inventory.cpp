@@ -14,28 +14,24 @@
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/accel_situation.h"
+#include "registry/cash_type.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/base/theme_colors.h"
 
 namespace {
 
+/// By the box's resource, which also gives its currency and icon.
 struct BoxKind {
-  eCashType currency;
   const char* name;
   const char* title;
   const char* box;
-  const char* icon;
 };
 
 constexpr std::array<BoxKind, NpcBellturiInventory::kKindCount> kKinds{{
-    {eCashType::Gold, "STRING_INVEN_GOLD", "STRING_INVEN_VALUE_GOLD", "ui_icon_protect_gold.png",
-     "Shop_ButtonIcon_2.png"},
-    {eCashType::RedStone, "STRING_INVEN_RED", "STRING_INVEN_VALUE_RED", "ui_icon_protect_redstone.png",
-     "ui_icon_redstone.png"},
-    {eCashType::BlueStone, "STRING_INVEN_BLUE", "STRING_INVEN_VALUE_BLUE", "ui_icon_protect_bluestone.png",
-     "ui_icon_bluestone.png"},
-    {eCashType::YellowStone, "STRING_INVEN_YELLOW", "STRING_INVEN_VALUE_YELLOW", "ui_icon_protect_yellowstone.png",
-     "ui_icon_yellowstone.png"},
+    {"STRING_INVEN_GOLD", "STRING_INVEN_VALUE_GOLD", "ui_icon_protect_gold.png"},
+    {"STRING_INVEN_RED", "STRING_INVEN_VALUE_RED", "ui_icon_protect_redstone.png"},
+    {"STRING_INVEN_BLUE", "STRING_INVEN_VALUE_BLUE", "ui_icon_protect_bluestone.png"},
+    {"STRING_INVEN_YELLOW", "STRING_INVEN_VALUE_YELLOW", "ui_icon_protect_yellowstone.png"},
 }};
 
 constexpr int kTopKeeperLevel = 25;
@@ -137,7 +133,7 @@ void NpcBellturiInventory::setStateUI() {
 
 void NpcBellturiInventory::setInvenImage() {
   setAddNodeSpriteFrame(kindOf(kind_).box, get("node_img"));
-  setAddNodeSpriteFrame(kindOf(kind_).icon, get("node_icon"));
+  setAddNodeSpriteFrame(resourceIcon(kind_), get("node_icon"));
 }
 
 void NpcBellturiInventory::setInvenSetting() {
@@ -156,7 +152,7 @@ void NpcBellturiInventory::setWaitingUI() {
   const int price = !level_ ? 0 : kind_ == 0 ? level_->upgradeGold : level_->upgradeStone;
   engine::Text* priceText = setText("resource_num", level_ ? std::to_string(price) : std::string{});
   if (priceText) {
-    const bool held = ItemManager::getInstancePtr()->GetCash(kindOf(kind_).currency) >= price;
+    const bool held = ItemManager::getInstancePtr()->GetCash(resourceCurrency(kind_)) >= price;
     priceText->setTextColor(held ? kAffordable : tooDearColor());
   }
   setText("time_num", level_ ? timeText(int64_t{level_->upgradeMinutes} * 60) : std::string{});

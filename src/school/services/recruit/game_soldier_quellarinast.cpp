@@ -32,18 +32,17 @@ constexpr engine::Color kWhite{255, 255, 255};
 
 struct SoldierKind {
   const char* typeIcon;
-  const char* stoneIcon;
   eCashType stone;
   WorldAffectType secondTier;
   WorldAffectType thirdTier;
 };
 
 constexpr std::array<SoldierKind, GameSoldierQuellarinast::kKinds> kSoldierKinds{{
-    {"ui_icon_pchp_roc.png", "ui_icon_bluestone.png", eCashType::BlueStone, WorldAffectType::SoldierRockSecondTier,
+    {"ui_icon_pchp_roc.png", eCashType::BlueStone, WorldAffectType::SoldierRockSecondTier,
      WorldAffectType::SoldierRockThirdTier},
-    {"ui_icon_pchp_sci.png", "ui_icon_redstone.png", eCashType::RedStone, WorldAffectType::SoldierScissorSecondTier,
+    {"ui_icon_pchp_sci.png", eCashType::RedStone, WorldAffectType::SoldierScissorSecondTier,
      WorldAffectType::SoldierScissorThirdTier},
-    {"ui_icon_pchp_pap.png", "ui_icon_yellowstone.png", eCashType::YellowStone, WorldAffectType::SoldierPaperSecondTier,
+    {"ui_icon_pchp_pap.png", eCashType::YellowStone, WorldAffectType::SoldierPaperSecondTier,
      WorldAffectType::SoldierPaperThirdTier},
 }};
 
@@ -138,7 +137,7 @@ void GameSoldierQuellarinast::SetSlotInfo() {
     const SoldierKind& kind = kindOf(soldier);
     setAddNodeSpriteFrame(kind.typeIcon, get("node_soldier_type_icon", button));
     setAddNodeSpriteFrame(soldier.soldierIcon + ".png", get("node_soldier_img", button));
-    setAddNodeSpriteFrame(kind.stoneIcon, get("node_stone_condition", button));
+    setAddNodeSpriteFrame(cashIcon(kind.stone), get("node_stone_condition", button));
   }
 }
 
@@ -220,7 +219,7 @@ void GameSoldierQuellarinast::SetSelectInfo() {
   setText("num_soldier_atk", static_cast<int>(selected_->baseAtk));
   setText("num_soldier_def", static_cast<int>(selected_->baseDef));
   setText("num_soldier_hp", static_cast<int>(selected_->baseHp));
-  setAddNodeSpriteFrame(kindOf(*selected_).stoneIcon, get("node_stone_icon"));
+  setAddNodeSpriteFrame(cashIcon(kindOf(*selected_).stone), get("node_stone_icon"));
 }
 
 void GameSoldierQuellarinast::IdleSliderUpdate() {
