@@ -34,8 +34,13 @@ constexpr std::array<BoxKind, NpcBellturiInventory::kKindCount> kKinds{{
     {"STRING_INVEN_YELLOW", "STRING_INVEN_VALUE_YELLOW", "ui_icon_protect_yellowstone.png"},
 }};
 
-constexpr int kTopKeeperLevel = 25;
 constexpr engine::Color kAffordable{255, 255, 255};
+
+/// The keeper's top level, from the staff's table.
+int topKeeperLevel() {
+  const auto* keeper = gameTables().GetNormalData<NpcData>(toInt(SchoolNpc::Warehouse));
+  return keeper ? keeper->npcMaxLevel : 0;
+}
 
 const BoxKind& kindOf(int kind) {
   return kKinds[static_cast<std::size_t>(std::clamp(kind, 0, NpcBellturiInventory::kKindCount - 1))];
@@ -143,7 +148,7 @@ void NpcBellturiInventory::setInvenSetting() {
 
 void NpcBellturiInventory::setLimitUI() {
   // The text comes from a table that can be patched, so it is filled, never used as a format.
-  setText("text_condition", keeper_.level < kTopKeeperLevel
+  setText("text_condition", keeper_.level < topKeeperLevel()
                                 ? fillFirstNumber(localText("STRING_BELLTURI_NEED_LEVELUP"), keeper_.level + 1)
                                 : localText("eWORLD_RESOURCE_SAFE_LEVEL"));
 }
