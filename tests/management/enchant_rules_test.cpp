@@ -62,7 +62,7 @@ TEST(LevelUpPreview, FoodPastTheTopLevelCountsOnlyUpToIt) {
   EXPECT_EQ(shown.reachedLevel, 25);
   EXPECT_EQ(shown.nextLevel, "MAX");
   EXPECT_EQ(shown.increase, "+2370");
-  // One level early, as the screen has always read.
+  // From level 24 the next level is the top one, which is named, not numbered.
   EXPECT_EQ(level_up::preview(kGrowth, 0, 24, 0).nextLevel, "MAX");
   EXPECT_EQ(level_up::levelText(25, 5), "Max");
   EXPECT_EQ(level_up::levelText(24, 5), "Lv24");
