@@ -66,28 +66,6 @@ constexpr auto kButtonComboEffects = std::to_array<std::string_view>({
     "fx_card_combo_5",
 });
 
-constexpr auto kStationBackgrounds = std::to_array<std::pair<eCashType, StationBackground>>({
-    {eCashType::Gold, {"bg_gold_mine", "bg_transport_gold"}},
-    {eCashType::RedStone, {"bg_redstone_mine", "bg_transport_redstone"}},
-    {eCashType::BlueStone, {"bg_bluestone_mine", "bg_transport_bluestone"}},
-    {eCashType::YellowStone, {"bg_yellowstone_mine", "bg_transport_yellowstone"}},
-});
-
-constexpr auto kResearchTreeLayouts = std::to_array<std::string_view>({
-    "ui/Popup/Npc_popup/Npc_zel/Npc_zel_research_list_1.csb",
-    "ui/Popup/Npc_popup/Npc_zel/Npc_zel_research_list_2.csb",
-    "ui/Popup/Npc_popup/Npc_zel/Npc_zel_research_list_3.csb",
-    "ui/Popup/Npc_popup/Npc_zel/Npc_zel_research_list_4.csb",
-    "ui/Popup/Npc_popup/Npc_zel/Npc_zel_research_list_5.csb",
-});
-
-constexpr auto kProtectIcons = std::to_array<std::string_view>({
-    "ui_icon_protect_gold.png",
-    "ui_icon_protect_redstone.png",
-    "ui_icon_protect_bluestone.png",
-    "ui_icon_protect_yellowstone.png",
-});
-
 template <class Entry, std::size_t Count>
 Entry entryAt(const std::array<Entry, Count>& table, int index) {
   return index >= 0 && index < std::ssize(table) ? table[index] : Entry{};
@@ -119,16 +97,4 @@ std::string_view deckComboEffect(int comboCount) {
 
 std::string_view buttonComboEffect(int skillLevel) {
   return entryAt(kButtonComboEffects, std::min<int>(skillLevel - kSmallestCombo, kButtonComboEffects.size() - 1));
-}
-
-StationBackground stationBackground(eCashType resource) {
-  return entryFor(kStationBackgrounds, resource);
-}
-
-std::string_view researchTreeLayout(int tree) {
-  return entryAt(kResearchTreeLayouts, tree);
-}
-
-std::string_view warehouseProtectIcon(int box) {
-  return entryAt(kProtectIcons, box);
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "registry/cash_type.h"
 #include "registry/deck_type.h"
 #include "registry/post_tab.h"
 #include "registry/reward_type.h"
@@ -53,20 +52,6 @@ inline constexpr std::array<std::string_view, 5> kDeckSortButtons{"button_ViewSo
 [[nodiscard]] std::string_view deckComboEffect(int comboCount);
 /// The card mode's effect on a button, from skill level 2; it stops growing at level 5.
 [[nodiscard]] std::string_view buttonComboEffect(int skillLevel);
-
-// The school
-
-struct StationBackground {
-  std::string_view mine;
-  std::string_view transport;
-};
-
-/// The station's pictures for gold or one of the three stones.
-[[nodiscard]] StationBackground stationBackground(eCashType resource);
-/// The layout of a research tree, 0 to 4.
-[[nodiscard]] std::string_view researchTreeLayout(int tree);
-/// The warehouse's protection icon for box 0 to 3: gold, then the red, blue and yellow stone.
-[[nodiscard]] std::string_view warehouseProtectIcon(int box);
 
 // Mail, guild and chat
 

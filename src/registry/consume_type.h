@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "registry/cash_type.h"
 #include "registry/enums.h"
 
 #define CORVANE_CONSUME_CATEGORIES(X)            \
@@ -68,3 +71,17 @@ enum class ConsumeCategory { CORVANE_CONSUME_CATEGORIES(CORVANE_ENUMERATOR) };
 
 /// What a consumable does. Foods share the range, from 101.
 enum class ConsumeType { CORVANE_CONSUME_TYPES(CORVANE_ENUMERATOR) };
+
+/// The currency that a resource item adds to when it is used; nothing for the other consumables.
+[[nodiscard]] constexpr std::optional<eCashType> resourceCash(ConsumeType type) {
+  switch (type) {
+    case ConsumeType::Gold: return eCashType::Gold;
+    case ConsumeType::RedStone: return eCashType::RedStone;
+    case ConsumeType::BlueStone: return eCashType::BlueStone;
+    case ConsumeType::YellowStone: return eCashType::YellowStone;
+    case ConsumeType::Energy: return eCashType::Energy;
+    case ConsumeType::WorldEnergy: return eCashType::WorldEnergy;
+    case ConsumeType::ArenaTicket: return eCashType::ArenaTicket;
+    default: return std::nullopt;
+  }
+}

@@ -32,8 +32,8 @@ TEST(EnchantRules, EquipmentPaysGoldAndACharacterTheStoneOfItsAttribute) {
     EXPECT_EQ(price.currency, c.currency);
     EXPECT_EQ(price.amount, c.amount);
   }
-  EXPECT_EQ(enchant::currencyIcon(RedStone), "ui_icon_redstone.png");
-  EXPECT_EQ(enchant::currencyIcon(Gold), "ui_icon_gold.png");
+  EXPECT_EQ(cashIcon(RedStone), "ui_icon_redstone.png");
+  EXPECT_EQ(cashIcon(Gold), "ui_icon_gold.png");
   EXPECT_EQ(enchant::attributeIcon(2), "ui_icon_pap.png");
   EXPECT_TRUE(enchant::attributeIcon(3).empty());
   EXPECT_TRUE(enchant::attributeIcon(-1).empty());
@@ -62,7 +62,7 @@ TEST(LevelUpPreview, FoodPastTheTopLevelCountsOnlyUpToIt) {
   EXPECT_EQ(shown.reachedLevel, 25);
   EXPECT_EQ(shown.nextLevel, "MAX");
   EXPECT_EQ(shown.increase, "+2370");
-  // One level early, as the screen has always read.
+  // From level 24 the next level is the top one, which is named, not numbered.
   EXPECT_EQ(level_up::preview(kGrowth, 0, 24, 0).nextLevel, "MAX");
   EXPECT_EQ(level_up::levelText(25, 5), "Max");
   EXPECT_EQ(level_up::levelText(24, 5), "Lv24");

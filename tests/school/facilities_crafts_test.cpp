@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/normal_data_mgr.h"
 #include "data/records/school.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
@@ -12,6 +13,7 @@
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
 #include "school/facilities/research/zel_skill_popup.h"
 #include "school/facilities/warehouse/npc_bellturi_inventory.h"
+#include "support/json.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -68,10 +70,10 @@ TEST(Cafeteria, ShowsTheFirstStoneWithACost) {
   CombineRecipe recipe;
   recipe.blueStone = 5;
   recipe.yellowStone = 7;
-  EXPECT_STREQ(shownStone(recipe).icon, "ui_icon_bluestone.png");
+  EXPECT_EQ(shownStone(recipe).icon, "ui_icon_bluestone.png");
   EXPECT_EQ(shownStone(recipe).cost, 5);
   EXPECT_EQ(shownStone(CombineRecipe{}).cost, 0);
-  EXPECT_STREQ(shownStone(CombineRecipe{}).icon, "ui_icon_redstone.png");
+  EXPECT_EQ(shownStone(CombineRecipe{}).icon, "ui_icon_redstone.png");
 }
 
 TEST(Cafeteria, CutsADescriptionIntoTwoLines) {
@@ -108,4 +110,23 @@ TEST(Storeroom, ABoxWithoutARecordShowsNoneOfItsStates) {
   for (const char* state : {"node_base", "node_levelup_ing", "node_max_level", "button_levelup_ok"}) {
     EXPECT_FALSE(box.get(state)->isVisible()) << state;
   }
+}
+
+TEST(Storeroom, ABoxAtTheKeepersLevelAsksForMoreUntilTheKeepersTableSaysTheyAreAtTheTop) {
+  ScreenDriver ui;
+  LobbyNpcManager& school = *LobbyNpcManager::getInstancePtr();
+  ASSERT_TRUE(school.LoadNpc(json("[2,3,0,0,0]")));
+  ASSERT_TRUE(school.LoadWarehouse(json("[1,3,0,0,0]")));
+  auto& keeper = const_cast<NpcData&>(*gameTables().probe<NpcData>(toInt(SchoolNpc::Warehouse)));
+  const int top = keeper.npcMaxLevel;
+  auto& box = ui.open<NpcBellturiInventory>();
+  box.setInvenType(1);
+  ui.step();
+  EXPECT_TRUE(box.get("node_max_level")->isVisible());
+  EXPECT_EQ(ui.text("text_condition"), "Needs Bellturi at level 4");
+  keeper.npcMaxLevel = 3;
+  box.setInvenType(1);
+  ui.step();
+  EXPECT_EQ(ui.text("text_condition"), "Storeroom level limit");
+  keeper.npcMaxLevel = top;
 }

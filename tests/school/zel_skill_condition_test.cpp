@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/text.h"
+#include "school/facilities/research/zel_skill_tree_ui.h"
 #include "support/screen_driver.h"
 
 // The level of a need follows its label closely instead of sitting at a fixed spot with a gap after short labels.
@@ -17,4 +18,12 @@ TEST(ResearchNeeds, PutsTheLevelJustAfterTheLabel) {
   const float labelEnd = label.position().x + label.contentSize().width;
   EXPECT_GE(level.position().x, labelEnd);
   EXPECT_LE(level.position().x, labelEnd + 12);
+}
+
+TEST(ResearchTree, ACellsResearchLeadsBackToItsTree) {
+  EXPECT_EQ(ZelSkillTreeUI::researchId(0, 0), 1001);
+  EXPECT_EQ(ZelSkillTreeUI::researchId(2, 4), 3005);
+  for (int tree = 0; tree < ZelSkillTreeUI::kTreeCount; ++tree) {
+    for (const int cell : {0, 1, 40}) EXPECT_EQ(ZelSkillTreeUI::treeOf(ZelSkillTreeUI::researchId(tree, cell)), tree);
+  }
 }

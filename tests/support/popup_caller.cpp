@@ -41,7 +41,7 @@
 #include "registry/school_npc.h"
 #include "registry/world_move.h"
 #include "school/facilities/game_school_popup.h"
-#include "school/facilities/level_table/game_npc_level_info_popup.h"
+#include "school/facilities/ring/school_npc_button.h"
 #include "server/account/bag.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
@@ -454,13 +454,7 @@ void PopupCaller::asTheRingOpens(PopupId id, CGameUI* screen) {
   if (id != PopupId::SchoolNpcButton && id != PopupId::SchoolLevelInfo && id != PopupId::SchoolNpcInfo) return;
   constexpr SchoolNpc npc = SchoolNpc::President;
   if (auto* ring = dynamic_cast<LobbyNpcRing*>(screen)) ring->SetNpcType(npc);
-  auto* facility = dynamic_cast<GameSchoolPopup*>(screen);
-  if (!facility) return;
-  if (auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(facility)) {
-    table->SetData(LobbyNpcManager::getInstancePtr()->npcLevel(npc) - 1,
-                   gameTables().GetNormalData<NpcData>(toInt(npc)));
-  }
-  facility->SetNpcType(npc);
+  if (auto* facility = dynamic_cast<GameSchoolPopup*>(screen)) tellWhose(*facility, npc);
 }
 
 void tapTopmost(Player& player, std::string_view button) {

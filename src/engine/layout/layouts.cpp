@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/core/diagnostics.h"
 #include "engine/layout/arrange.h"
 #include "engine/layout/blueprint.h"
@@ -108,6 +110,19 @@ std::vector<std::string> Layouts::faults(std::string_view name) {
 
 Rect Layouts::bounds(std::string_view name) {
   return state_->compiled(name).blueprint.bounds();
+}
+
+std::optional<Color> Layouts::color(std::string_view name) {
+  std::optional<Color> found;
+  try {
+    if (!state_->theme) state_->theme.emplace();
+    found = state_->theme->color(name);
+  } catch (const LayoutError& error) {
+    diagnostics::report(diagnostics::Kind::Layout, Theme::kFile, error.what());
+    return std::nullopt;
+  }
+  if (!found) diagnostics::report(diagnostics::Kind::Layout, Theme::kFile, fmt::format("has no colour \"{}\"", name));
+  return found;
 }
 
 std::vector<std::string> Layouts::list() {

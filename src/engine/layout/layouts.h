@@ -43,6 +43,9 @@ class Layouts {
   [[nodiscard]] std::vector<std::string> faults(std::string_view name);
   /// The layout's box, in the space of its root.
   [[nodiscard]] Rect bounds(std::string_view name);
+  /// A named colour of the theme, for what the code colours itself; nothing for a name that the theme lacks or when
+  /// it cannot be read, which is reported to the diagnostics.
+  [[nodiscard]] std::optional<Color> color(std::string_view name);
   /// The names of all layouts in the folder "ui".
   [[nodiscard]] static std::vector<std::string> list();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "common/util/numbers.h"
 #include "data/records/supplies.h"
 #include "engine/widgets/button.h"
@@ -10,6 +12,7 @@
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
+#include "registry/consume_type.h"
 #include "shop/cells/game_reward_item.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -18,12 +21,6 @@ namespace {
 constexpr int kStarGrades = 3;
 constexpr int kMaxRefreshes = 10;
 constexpr int kRefreshPriceStep = 10;
-
-constexpr std::pair<ConsumeType, std::string_view> kResourceIcons[] = {
-    {ConsumeType::Gold, "ui_icon_gold.png"},           {ConsumeType::RedStone, "ui_icon_redstone.png"},
-    {ConsumeType::BlueStone, "ui_icon_bluestone.png"}, {ConsumeType::YellowStone, "ui_icon_yellowstone.png"},
-    {ConsumeType::Energy, "ui_icon_energy.png"},
-};
 
 constexpr std::pair<std::string_view, eCashType> kPurse[] = {
     {"bg_gold", eCashType::Gold},
@@ -72,10 +69,10 @@ void GameMarketSlot::setItem(const sMarketSlot& offer) {
 }
 
 bool GameMarketSlot::setTitle(ConsumeType kind) {
-  const auto icon = std::ranges::find(kResourceIcons, kind, [](const auto& entry) { return entry.first; });
-  const bool found = icon != std::end(kResourceIcons);
-  setAddNodeSpriteFrame(found ? icon->second : "", get("node_info_icon", stall_));
-  return found;
+  // Of the resource items, the market sells gold, the three stones and energy.
+  const std::optional<eCashType> currency = kind <= ConsumeType::Energy ? resourceCash(kind) : std::nullopt;
+  setAddNodeSpriteFrame(currency ? cashIcon(*currency) : "", get("node_info_icon", stall_));
+  return currency.has_value();
 }
 
 void GameMarketSlot::setStar(int grade) {

@@ -184,7 +184,7 @@ enchant::Price GameManagementInchant::currentPrice() const {
 }
 
 void GameManagementInchant::setInchantPriceIcon() {
-  if (resourceIcon_) setAddNodeSpriteFrame(enchant::currencyIcon(currentPrice().currency), resourceIcon_);
+  if (resourceIcon_) setAddNodeSpriteFrame(cashIcon(currentPrice().currency), resourceIcon_);
 }
 
 void GameManagementInchant::setInchantPrice() {

@@ -18,6 +18,7 @@
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
+#include "registry/cash_type.h"
 #include "registry/message_id.h"
 #include "registry/result_code.h"
 #include "ui/framework/layer/base_layer.h"
@@ -78,7 +79,7 @@ void GameManagementLevelUp::UiEvent() {
 }
 
 void GameManagementLevelUp::Start() {
-  if (Node* gold = find<Node>("icon_gold")) setAddNodeSpriteFrame("ui_icon_gold.png", gold);
+  if (Node* gold = find<Node>("icon_gold")) setAddNodeSpriteFrame(cashIcon(eCashType::Gold), gold);
   for (int slot = 0; slot < kUnitSlots; ++slot) {
     unitSlots_[slot] = addUI<FoodLvUpCard>(get(fmt::format("node_used_card_{}", slot + 1)));
     if (!unitSlots_[slot]) continue;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <string_view>
 
 #include "common/game_static.h"
 #include "data/records/supplies.h"
@@ -13,6 +14,7 @@
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_event.h"
 #include "player/rewards/reward_mgr.h"
+#include "registry/consume_type.h"
 #include "shop/cells/game_consume_item.h"
 #include "shop/consumables/chain_count.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -23,28 +25,9 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 
-struct Holding {
-  ConsumeType type;
-  eCashType cash;
-  const char* icon;
-};
-
-/// What a resource item adds to, and its icon.
-constexpr Holding kHoldings[] = {
-    {ConsumeType::Gold, eCashType::Gold, "ui_icon_gold.png"},
-    {ConsumeType::RedStone, eCashType::RedStone, "ui_icon_redstone.png"},
-    {ConsumeType::BlueStone, eCashType::BlueStone, "ui_icon_bluestone.png"},
-    {ConsumeType::YellowStone, eCashType::YellowStone, "ui_icon_yellowstone.png"},
-    {ConsumeType::Energy, eCashType::Energy, "ui_icon_energy.png"},
-    {ConsumeType::WorldEnergy, eCashType::WorldEnergy, "ui_icon_worldenergy.png"},
-    {ConsumeType::ArenaTicket, eCashType::ArenaTicket, "ui_icon_info_cardcount.png"},
-};
-
-std::optional<Holding> holdingOf(ConsumeType type) {
-  for (const Holding& holding : kHoldings) {
-    if (holding.type == type) return holding;
-  }
-  return std::nullopt;
+/// Arena tickets are not among the currencies with an icon; this popup counts them with the card count's.
+std::string_view holdingIcon(eCashType currency) {
+  return currency == eCashType::ArenaTicket ? "ui_icon_info_cardcount.png" : cashIcon(currency);
 }
 
 bool countsTime(ConsumeType type) {
@@ -117,11 +100,11 @@ void GameAccelChainPopup::SetUseNum(int count) {
   const CConsumeItem* item = held();
   if (!item) return;
   if (countsTime(item->data->consumeKind)) return SetUpdateTime();
-  if (const std::optional<Holding> holding = holdingOf(item->data->consumeKind)) {
-    const int64_t amount = ItemManager::getInstancePtr()->GetCash(holding->cash);
+  if (const std::optional<eCashType> holding = resourceCash(item->data->consumeKind)) {
+    const int64_t amount = ItemManager::getInstancePtr()->GetCash(*holding);
     setTextMoney("num_now", amount);
     setTextMoney("num_next", amount + static_cast<int64_t>(count) * item->data->consumeAmount);
-    setAddNodeSpriteFrame(holding->icon, get("node_icon"));
+    setAddNodeSpriteFrame(holdingIcon(*holding), get("node_icon"));
     return;
   }
   setText("num_now", count);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "common/node_search.h"
@@ -10,27 +12,17 @@
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "registry/cash_type.h"
+#include "registry/consume_type.h"
 #include "shop/speedup/game_use_list.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
-struct HeldCash {
-  ConsumeType type;
-  const char* icon;
-  eCashType cash;
-};
-
-constexpr std::array kHeldCash{
-    HeldCash{ConsumeType::Gold, "ui_icon_gold.png", eCashType::Gold},
-    HeldCash{ConsumeType::RedStone, "ui_icon_redstone.png", eCashType::RedStone},
-    HeldCash{ConsumeType::BlueStone, "ui_icon_bluestone.png", eCashType::BlueStone},
-    HeldCash{ConsumeType::YellowStone, "ui_icon_yellowstone.png", eCashType::YellowStone},
-    HeldCash{ConsumeType::Energy, "ui_icon_energy.png", eCashType::Energy},
-    HeldCash{ConsumeType::WorldEnergy, "ui_icon_worldenergy.png", eCashType::WorldEnergy},
-    HeldCash{ConsumeType::ArenaTicket, "ui_icon_arenaenergy.png", eCashType::ArenaTicket},
-};
+/// Arena tickets are not among the currencies with an icon; this popup shows them with the arena energy's.
+std::string_view heldIcon(eCashType currency) {
+  return currency == eCashType::ArenaTicket ? "ui_icon_arenaenergy.png" : cashIcon(currency);
+}
 
 }  // namespace
 
@@ -77,13 +69,13 @@ void GameUseConsumePopup::SetReflash() {
 }
 
 void GameUseConsumePopup::SetHaveCash() {
-  const auto held = std::ranges::find(kHeldCash, type_, &HeldCash::type);
-  if (held == kHeldCash.end()) {
+  const std::optional<eCashType> held = resourceCash(type_);
+  if (!held) {
     setText("num", "");
     return;
   }
-  setTextMoney("num", ItemManager::getInstancePtr()->GetCash(held->cash));
-  setAddNodeSpriteFrame(held->icon, get("node_icon"));
+  setTextMoney("num", ItemManager::getInstancePtr()->GetCash(*held));
+  setAddNodeSpriteFrame(heldIcon(*held), get("node_icon"));
 }
 
 void GameUseConsumePopup::LoadList() {

@@ -13,6 +13,7 @@
 #include "management/world_affect_kinds.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
+#include "registry/cash_type.h"
 #include "shop/tooltips/tool_tip_place.h"
 #include "ui/framework/actions/timer_event_to.h"
 
@@ -52,19 +53,6 @@ std::string statLine(const DataAffect& stats, AFFECT_TYPE kind, const StatDispla
   }
   const float steps = kind == AFFECT_TYPE::CriPlus ? 100 : 10;
   return fmt::format("{}{}{}", display.name(), kGap, display.text(std::trunc(stats.get(kind) * steps) / steps));
-}
-
-std::string_view iconOf(eCashType currency) {
-  switch (currency) {
-    case eCashType::Gold: return "ui_icon_gold.png";
-    case eCashType::Gem: return "ui_icon_gem.png";
-    case eCashType::Energy: return "ui_icon_energy.png";
-    case eCashType::WorldEnergy: return "ui_icon_worldenergy.png";
-    case eCashType::RedStone: return "ui_icon_redstone.png";
-    case eCashType::BlueStone: return "ui_icon_bluestone.png";
-    case eCashType::YellowStone: return "ui_icon_yellowstone.png";
-    default: return {};
-  }
 }
 
 }  // namespace
@@ -161,7 +149,7 @@ void GameToolTip::SetCashToolTip(eCashType currency) {
     const Size text = amount->contentSize();
     frame->setContentSize({text.width + kCashMargin.width, text.height + kCashMargin.height});
   }
-  setAddNodeSpriteFrame(iconOf(currency), get("node_icon", cashLayout_));
+  setAddNodeSpriteFrame(cashIcon(currency), get("node_icon", cashLayout_));
   setPosition(point_);
   SetShowTimer(kCashDelay);
 }

@@ -127,6 +127,16 @@ TEST_F(LayoutTest, FindsFaultsOfContent) {
   }
 }
 
+TEST_F(LayoutTest, TheCodeReadsTheThemesNamedColoursAndAMissingOneIsReported) {
+  EXPECT_EQ(layouts.color("ink"), Color::rgb(0x1d2233));
+  EXPECT_EQ(layouts.color("too-dear"), Color::rgb(0xeb4034));
+  EXPECT_TRUE(diagnostics::take().empty());
+  EXPECT_EQ(layouts.color("plaid"), std::nullopt);
+  const auto misses = diagnostics::take();
+  ASSERT_EQ(misses.size(), 1u);
+  EXPECT_THAT(misses[0].detail, HasSubstr("plaid"));
+}
+
 TEST_F(LayoutTest, AMalformedFileIsReportedWithItsLineAndGivesAnEmptyNode) {
   const std::pair<const char*, const char*> cases[] = {
       {"<node></box>", "mismatch"},

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::array<std::string_view, kAttributeCount> kAttributeIcons{"ui_icon_roc.png", "ui_icon_sci.png",
                                                                         "ui_icon_pap.png"};
-constexpr std::array<std::string_view, kAttributeCount> kStoneIcons{"ui_icon_bluestone.png", "ui_icon_redstone.png",
-                                                                    "ui_icon_yellowstone.png"};
 
 /// From N to SSR: lighter tones of the rarity icons.
 constexpr std::array<engine::Color, 4> kRarityColours{
@@ -28,10 +26,6 @@ std::string_view iconOf(Attribute attribute, const std::array<std::string_view, 
 
 std::string_view attributeIcon(Attribute attribute) {
   return iconOf(attribute, kAttributeIcons);
-}
-
-std::string_view attributeStoneIcon(Attribute attribute) {
-  return iconOf(attribute, kStoneIcons);
 }
 
 std::string_view cardStateIcon(CardState state) {

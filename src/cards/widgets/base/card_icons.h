@@ -11,8 +11,6 @@
 // The frames that stand for a card's values. Each name is empty for a value that has no picture.
 
 [[nodiscard]] std::string_view attributeIcon(Attribute attribute);
-/// The stone that belongs to an attribute.
-[[nodiscard]] std::string_view attributeStoneIcon(Attribute attribute);
 [[nodiscard]] std::string_view cardStateIcon(CardState state);
 [[nodiscard]] std::string enchantIcon(int level);
 /// The square picture of a character row.

@@ -72,7 +72,7 @@ void GameExpCharCard::initExpProgress() {
   if (!grade) return;
   gauge_->stopAllActions();
   if (!canGrow(*card(), *grade)) return gauge_->setPercent(kFull);
-  // Whole percents, as the gauge has always shown.
+  // Integer division: the gauge stands on the whole percent at or below the share.
   const int64_t percent = int64_t{card()->m_nCount} * 100 / grade->needExp;
   gauge_->setPercent(static_cast<float>(percent));
 }

@@ -19,14 +19,13 @@ constexpr std::array<int, 7> kChanceByGap{100, 50, 25, 10, 1, 1, 0};
 
 struct AttributeLook {
   std::string_view hand;
-  std::string_view stoneIcon;
   eCashType stone;
 };
 
 constexpr std::array<AttributeLook, 3> kAttributes{{
-    {"ui_icon_roc.png", "ui_icon_bluestone.png", eCashType::BlueStone},
-    {"ui_icon_sci.png", "ui_icon_redstone.png", eCashType::RedStone},
-    {"ui_icon_pap.png", "ui_icon_yellowstone.png", eCashType::YellowStone},
+    {"ui_icon_roc.png", eCashType::BlueStone},
+    {"ui_icon_sci.png", eCashType::RedStone},
+    {"ui_icon_pap.png", eCashType::YellowStone},
 }};
 
 const AttributeLook* lookOf(int attribute) {
@@ -51,13 +50,6 @@ Price price(Mode mode, int grade, int attribute, int materials) {
 std::string_view attributeIcon(int attribute) {
   const AttributeLook* look = lookOf(attribute);
   return look ? look->hand : std::string_view{};
-}
-
-std::string_view currencyIcon(eCashType currency) {
-  for (const AttributeLook& look : kAttributes) {
-    if (look.stone == currency) return look.stoneIcon;
-  }
-  return "ui_icon_gold.png";
 }
 
 std::string enchantLevelIcon(int level) {

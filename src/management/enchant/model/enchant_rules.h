@@ -34,10 +34,8 @@ struct Price {
 /// squared x 10 for each. A character of no known attribute pays in gold.
 [[nodiscard]] Price price(Mode mode, int grade, int attribute, int materials);
 
-/// The hand of an attribute, and the stone that it pays with; empty outside 0 to 2.
+/// The hand of an attribute; empty outside 0 to 2.
 [[nodiscard]] std::string_view attributeIcon(int attribute);
-/// The icon of the currency of a price.
-[[nodiscard]] std::string_view currencyIcon(eCashType currency);
 /// "ui_icon_enchant_lv3.png"; empty for level 0 or below.
 [[nodiscard]] std::string enchantLevelIcon(int level);
 

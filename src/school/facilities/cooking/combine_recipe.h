@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "registry/ids.h"
 
@@ -25,7 +26,7 @@ struct CombineRecipe {
 
 /// The stone that an idle panel shows: the first of red, blue and yellow that costs anything.
 struct ShownStone {
-  const char* icon;
+  std::string_view icon;
   int cost;
 };
 [[nodiscard]] ShownStone shownStone(const CombineRecipe& recipe);

@@ -10,14 +10,15 @@
 #include "net/requests/job_types.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_event.h"
+#include "registry/cash_type.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
 
 constexpr engine::Color kEnough{255, 255, 255};
-constexpr engine::Color kShort{235, 64, 52};
 
 std::string materialName(const char* form, std::size_t slot) {
   return fmt::format(fmt::runtime(form), slot + 1);
@@ -26,10 +27,10 @@ std::string materialName(const char* form, std::size_t slot) {
 }  // namespace
 
 ShownStone shownStone(const CombineRecipe& recipe) {
-  if (recipe.redStone > 0) return {"ui_icon_redstone.png", recipe.redStone};
-  if (recipe.blueStone > 0) return {"ui_icon_bluestone.png", recipe.blueStone};
-  if (recipe.yellowStone > 0) return {"ui_icon_yellowstone.png", recipe.yellowStone};
-  return {"ui_icon_redstone.png", 0};
+  if (recipe.redStone > 0) return {cashIcon(eCashType::RedStone), recipe.redStone};
+  if (recipe.blueStone > 0) return {cashIcon(eCashType::BlueStone), recipe.blueStone};
+  if (recipe.yellowStone > 0) return {cashIcon(eCashType::YellowStone), recipe.yellowStone};
+  return {cashIcon(eCashType::RedStone), 0};
 }
 
 bool GameCombineFacility::init() {
@@ -124,7 +125,7 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
     const int held = look.materialHeld(material.id);
     if (!count) continue;
     count->setText(fmt::format("{}/{}", held, material.count));
-    count->setTextColor(held < material.count ? kShort : kEnough);
+    count->setTextColor(held < material.count ? tooDearColor() : kEnough);
   }
 }
 

@@ -12,14 +12,12 @@
 #include "fx/spine_cache.h"
 #include "net/requests/school/network_npc.h"
 #include "player/school/lobby_npc_manager.h"
+#include "registry/cash_type.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
 
-/// The reward's icon goes by the row, whatever the job's row says its reward is.
-constexpr std::array<const char*, NpcArbeitSelect::kRows> kRewardIcons{
-    "Shop_ButtonIcon_2.png", "ui_icon_redstone.png", "ui_icon_bluestone.png", "ui_icon_yellowstone.png"};
 constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
@@ -82,7 +80,8 @@ void NpcArbeitSelect::SetData(int index) {
   if (row.level) row.level->setText(fmt::format("Lv.{}", row.shownLevel));
   if (row.time) row.time->setText(timeText(int64_t{job->duration} * kSecondsPerMinute));
   if (row.reward) row.reward->setText(commify(int64_t{job->rewardAmount}));
-  setAddNodeSpriteFrame(kRewardIcons[static_cast<std::size_t>(index)], row.rewardIcon);
+  // The reward's icon goes by the row, the resources in their order, whatever the job's row says its reward is.
+  setAddNodeSpriteFrame(resourceIcon(index), row.rewardIcon);
   CreateSpine(job->spine, index);
 }
 

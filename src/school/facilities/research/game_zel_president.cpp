@@ -14,14 +14,6 @@
 #include "school/facilities/research/zel_skill_tree_ui.h"
 #include "ui/framework/layer/base_layer.h"
 
-namespace {
-
-int firstResearchOf(int tree) {
-  return tree * 1000 + 1001;
-}
-
-}  // namespace
-
 bool GameZelPresident::init() {
   if (!GameSchoolPopup::init()) return false;
   addCSS("ui/Popup/Npc_popup/Npc_zel/Npc_zel_function.csb");
@@ -76,7 +68,7 @@ void GameZelPresident::onTap(engine::Widget* tab) {
   if (chosen < 0) return;
   tab_ = chosen;
   drawSkillUI();
-  if (detail_) detail_->setResearchInfo(LobbyNpcManager::GetNpcResearch(firstResearchOf(tab_), 1));
+  if (detail_) detail_->setResearchInfo(LobbyNpcManager::GetNpcResearch(ZelSkillTreeUI::researchId(tab_, 0), 1));
 }
 
 void GameZelPresident::drawSkillUI() {
@@ -135,7 +127,7 @@ engine::Node* GameZelPresident::findLineNode(int tab, int slot) {
 }
 
 void GameZelPresident::eventGuideResearchFucosing(int researchId) {
-  if (!selectTab(researchId / 1000 - 1)) return;
+  if (!selectTab(ZelSkillTreeUI::treeOf(researchId))) return;
   ensureTreeDrawn();
   const ZelSkillTreeUI* page = page_.get();
   if (!page || !ownerLayer()) return;

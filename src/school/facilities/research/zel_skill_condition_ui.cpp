@@ -11,19 +11,14 @@
 #include "engine/widgets/text.h"
 #include "player/item_manager.h"
 #include "player/school/lobby_npc_manager.h"
+#include "registry/cash_type.h"
+#include "ui/framework/base/theme_colors.h"
 
 namespace {
 
 constexpr std::array kGroups{"node_need_npc_level", "node_need_reserach", "node_need_gold", "node_need_stone"};
-constexpr std::array kStoneIcons{"Shop_ButtonIcon_2.png", "ui_icon_redstone.png", "ui_icon_bluestone.png",
-                                 "ui_icon_yellowstone.png"};
 constexpr engine::Color kMet{255, 255, 255};
-constexpr engine::Color kUnmet{235, 64, 52};
 constexpr float kLevelGap = 6.0f;
-
-eCashType stoneCurrency(int stone) {
-  return stone >= 0 && stone <= 2 ? static_cast<eCashType>(toIndex(eCashType::RedStone) + stone) : eCashType::Gold;
-}
 
 std::string neededOfHeld(int amount, eCashType currency) {
   return fmt::format("{} / {}", commify(amount), commify(ItemManager::getInstancePtr()->GetCash(currency)));
@@ -65,7 +60,7 @@ void ZelSkillConditionUI::markGroup(engine::Node* group, bool met, MessageId ref
   setNodeVisible("icon_no", !met, group);
   if (!group) return;
   for (const engine::Ref<engine::Node>& child : group->children()) {
-    if (auto* text = dynamic_cast<engine::Text*>(child.get())) text->setTextColor(met ? kMet : kUnmet);
+    if (auto* text = dynamic_cast<engine::Text*>(child.get())) text->setTextColor(met ? kMet : tooDearColor());
   }
 }
 
@@ -97,9 +92,10 @@ void ZelSkillConditionUI::fillGold(int amount) {
 
 void ZelSkillConditionUI::fillStone(int stone, int amount) {
   engine::Node* group = showGroup(kGroups[3]);
-  const std::size_t icon = stone >= -1 && stone <= 2 ? static_cast<std::size_t>(stone + 1) : 0;
-  setAddNodeSpriteFrame(kStoneIcons[icon], get("node_icon_stone", group));
-  const eCashType currency = stoneCurrency(stone);
+  // The stones count from 0 for red, one below the resources; any other number stands for gold.
+  const int resource = stone >= 0 && stone <= 2 ? stone + 1 : 0;
+  setAddNodeSpriteFrame(resourceIcon(resource), get("node_icon_stone", group));
+  const eCashType currency = resourceCurrency(resource);
   setText("num_stone", neededOfHeld(amount, currency), group);
   markGroup(group, ItemManager::getInstancePtr()->IsUsedCash(currency, amount), MessageId::NotEnoughStones);
 }

@@ -18,13 +18,13 @@
 #include "player/school/lobby_npc_manager.h"
 #include "registry/accel_situation.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
 constexpr engine::Color kAffordable{255, 255, 255};
-constexpr engine::Color kTooDear{235, 64, 52};
 
 LobbyNpcManager& school() {
   return *LobbyNpcManager::getInstancePtr();
@@ -208,7 +208,7 @@ void ZelSkillPopup::setComplitePrice() {
   gemPrice_ = items.AtOnceJam(research_->researchTime * 60, research_->gold, research_->redStone, research_->blueStone,
                               research_->yellowStone);
   engine::Text* price = setText("num", gemPrice_, atOnceButton_);
-  if (price) price->setTextColor(items.IsUsedCash(eCashType::Gem, gemPrice_) ? kAffordable : kTooDear);
+  if (price) price->setTextColor(items.IsUsedCash(eCashType::Gem, gemPrice_) ? kAffordable : tooDearColor());
 }
 
 void ZelSkillPopup::setResearchTime() {

@@ -37,7 +37,7 @@ void ZelSkillTreeUI::addTapUI() {
       line->setVisible(false);
       lines_.push_back(line);
     }
-    const auto* research = gameTables().probe<DataResearch>(static_cast<RowId>(tree_ * 1000 + slot + 1001));
+    const auto* research = gameTables().probe<DataResearch>(static_cast<RowId>(researchId(tree_, slot)));
     if (!research) break;
     const engine::Ref<GameResearchCardBtn> card = CreateUI<GameResearchCardBtn>(ownerLayer());
     if (!card) continue;

@@ -20,6 +20,10 @@ class ZelSkillTreeUI : public CGameUI {
   [[nodiscard]] int treeType() const { return tree_; }
   /// The layout of a tree; empty for a number that is none.
   [[nodiscard]] static std::string layoutOf(int tree);
+  /// The research on a cell: tree t, cell i (both from 0) holds the research t x 1000 + i + 1001.
+  [[nodiscard]] static constexpr int researchId(int tree, int cell) { return tree * 1000 + cell + 1001; }
+  /// The tree that holds a research, the other way round.
+  [[nodiscard]] static constexpr int treeOf(int researchId) { return researchId / 1000 - 1; }
 
   /// The line that leads to a cell; null when the page has none of that name.
   [[nodiscard]] engine::Node* findLineNode(int tree, int slot) const;

@@ -29,6 +29,14 @@ std::vector<const School_Npc_Button*> ringOrder(std::span<const School_Npc_Butto
   return ring;
 }
 
+void tellWhose(GameSchoolPopup& popup, SchoolNpc npc) {
+  if (auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(&popup)) {
+    table->SetData(LobbyNpcManager::getInstancePtr()->npcLevel(npc) - 1,
+                   gameTables().GetNormalData<NpcData>(toInt(npc)));
+  }
+  popup.SetNpcType(npc);
+}
+
 bool GameSchoolNpcButton::init() {
   addCSS("ui/Popup/Npc_popup/Npc_button.csb", SCREEN_RANGE::Center);
   button_ = addBtnFunc("button_base", {this, &GameSchoolNpcButton::onClick});
@@ -64,10 +72,6 @@ void GameSchoolNpcButton::onCommond() {
   CGameUI* screen = lobby->GetPopupUI(data_->popupId, false, false);
   auto* popup = dynamic_cast<GameSchoolPopup*>(screen);
   if (!popup) return;
-  if (auto* table = dynamic_cast<GameNpcLevelInfoPopup*>(popup)) {
-    table->SetData(LobbyNpcManager::getInstancePtr()->npcLevel(npc_) - 1,
-                   gameTables().GetNormalData<NpcData>(toInt(npc_)));
-  }
-  popup->SetNpcType(npc_);
+  tellWhose(*popup, npc_);
   LobbyLayer::onShowScale(popup);
 }

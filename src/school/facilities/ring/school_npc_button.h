@@ -26,6 +26,11 @@ struct School_Npc_Button {
 [[nodiscard]] std::vector<const School_Npc_Button*> ringOrder(std::span<const School_Npc_Button> defaults,
                                                               std::span<const School_Npc_Button> own);
 
+class GameSchoolPopup;
+
+/// Tells a facility popup whose it is: the level table also takes the member's row and level.
+void tellWhose(GameSchoolPopup& popup, SchoolNpc npc);
+
 /// One button of the ring. A tap opens the facility popup it names for its member of staff.
 class GameSchoolNpcButton : public CGameUI {
  public:

@@ -14,32 +14,33 @@
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/accel_situation.h"
+#include "registry/cash_type.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 
 namespace {
 
+/// By the box's resource, which also gives its currency and icon.
 struct BoxKind {
-  eCashType currency;
   const char* name;
   const char* title;
   const char* box;
-  const char* icon;
 };
 
 constexpr std::array<BoxKind, NpcBellturiInventory::kKindCount> kKinds{{
-    {eCashType::Gold, "STRING_INVEN_GOLD", "STRING_INVEN_VALUE_GOLD", "ui_icon_protect_gold.png",
-     "Shop_ButtonIcon_2.png"},
-    {eCashType::RedStone, "STRING_INVEN_RED", "STRING_INVEN_VALUE_RED", "ui_icon_protect_redstone.png",
-     "ui_icon_redstone.png"},
-    {eCashType::BlueStone, "STRING_INVEN_BLUE", "STRING_INVEN_VALUE_BLUE", "ui_icon_protect_bluestone.png",
-     "ui_icon_bluestone.png"},
-    {eCashType::YellowStone, "STRING_INVEN_YELLOW", "STRING_INVEN_VALUE_YELLOW", "ui_icon_protect_yellowstone.png",
-     "ui_icon_yellowstone.png"},
+    {"STRING_INVEN_GOLD", "STRING_INVEN_VALUE_GOLD", "ui_icon_protect_gold.png"},
+    {"STRING_INVEN_RED", "STRING_INVEN_VALUE_RED", "ui_icon_protect_redstone.png"},
+    {"STRING_INVEN_BLUE", "STRING_INVEN_VALUE_BLUE", "ui_icon_protect_bluestone.png"},
+    {"STRING_INVEN_YELLOW", "STRING_INVEN_VALUE_YELLOW", "ui_icon_protect_yellowstone.png"},
 }};
 
-constexpr int kTopKeeperLevel = 25;
 constexpr engine::Color kAffordable{255, 255, 255};
-constexpr engine::Color kTooDear{235, 64, 52};
+
+/// The keeper's top level, from the staff's table.
+int topKeeperLevel() {
+  const auto* keeper = gameTables().GetNormalData<NpcData>(toInt(SchoolNpc::Warehouse));
+  return keeper ? keeper->npcMaxLevel : 0;
+}
 
 const BoxKind& kindOf(int kind) {
   return kKinds[static_cast<std::size_t>(std::clamp(kind, 0, NpcBellturiInventory::kKindCount - 1))];
@@ -137,7 +138,7 @@ void NpcBellturiInventory::setStateUI() {
 
 void NpcBellturiInventory::setInvenImage() {
   setAddNodeSpriteFrame(kindOf(kind_).box, get("node_img"));
-  setAddNodeSpriteFrame(kindOf(kind_).icon, get("node_icon"));
+  setAddNodeSpriteFrame(resourceIcon(kind_), get("node_icon"));
 }
 
 void NpcBellturiInventory::setInvenSetting() {
@@ -147,7 +148,7 @@ void NpcBellturiInventory::setInvenSetting() {
 
 void NpcBellturiInventory::setLimitUI() {
   // The text comes from a table that can be patched, so it is filled, never used as a format.
-  setText("text_condition", keeper_.level < kTopKeeperLevel
+  setText("text_condition", keeper_.level < topKeeperLevel()
                                 ? fillFirstNumber(localText("STRING_BELLTURI_NEED_LEVELUP"), keeper_.level + 1)
                                 : localText("eWORLD_RESOURCE_SAFE_LEVEL"));
 }
@@ -156,8 +157,8 @@ void NpcBellturiInventory::setWaitingUI() {
   const int price = !level_ ? 0 : kind_ == 0 ? level_->upgradeGold : level_->upgradeStone;
   engine::Text* priceText = setText("resource_num", level_ ? std::to_string(price) : std::string{});
   if (priceText) {
-    const bool held = ItemManager::getInstancePtr()->GetCash(kindOf(kind_).currency) >= price;
-    priceText->setTextColor(held ? kAffordable : kTooDear);
+    const bool held = ItemManager::getInstancePtr()->GetCash(resourceCurrency(kind_)) >= price;
+    priceText->setTextColor(held ? kAffordable : tooDearColor());
   }
   setText("time_num", level_ ? timeText(int64_t{level_->upgradeMinutes} * 60) : std::string{});
   RemainTimeFreeChangeStop(get<engine::LoadingBar>("progress_bar"));

@@ -20,6 +20,7 @@
 #include "registry/shader_index.h"
 #include "school/services/infirmary/infirmary_cells.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "world/map/model/world_affect_manager.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kRed{235, 64, 52};
 constexpr int kRowCards = InfirmaryCharAddUI::kColumns;
 
 GameInventory& inventory() {
@@ -153,7 +153,7 @@ void GameInfirmaryTeacher::InjuryWaitUpdate() {
   totals_ = cureTotals(queueNeeds(queue_.ids(), inventory()), worldBonus(WorldAffectType::CureTimePlus),
                        worldBonus(WorldAffectType::CureCostMinus), items);
   const auto colour = [&items](eCashType cash, int64_t amount) {
-    return items.IsUsedCash(cash, amount) ? kWhite : kRed;
+    return items.IsUsedCash(cash, amount) ? kWhite : tooDearColor();
   };
   if (engine::Text* gems = setText("num", totals_.gems, get("button_waiting_complete", waiting_)))
     gems->setTextColor(colour(eCashType::Gem, totals_.gems));

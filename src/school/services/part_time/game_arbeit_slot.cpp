@@ -15,6 +15,7 @@
 #include "player/jobs/facility_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/school/lobby_npc_manager.h"
+#include "registry/cash_type.h"
 #include "registry/result_code.h"
 #include "school/facilities/job_picker/npc_arbeit_select.h"
 #include "school/services/model/part_time_slots.h"
@@ -23,18 +24,10 @@
 
 namespace {
 
-/// The icon of a reward kind, which is also the currency of the level-up's cost.
-constexpr std::array<const char*, 4> kRewardIcons{"Shop_ButtonIcon_2.png", "ui_icon_redstone.png",
-                                                  "ui_icon_bluestone.png", "ui_icon_yellowstone.png"};
 constexpr std::array<const char*, 6> kButtons{"button_reset",  "button_levelup",          "button_reward",
                                               "button_cancel", "button_levelup_complete", "button_now_complete"};
 enum Button { Reset, LevelUp, Reward, Cancel, LevelUpComplete, NowComplete };
 constexpr int kTopJobLevel = 25;
-
-const char* rewardIcon(int kind) {
-  return kind >= 0 && kind < static_cast<int>(kRewardIcons.size()) ? kRewardIcons[static_cast<std::size_t>(kind)]
-                                                                   : kRewardIcons[0];
-}
 
 }  // namespace
 
@@ -111,7 +104,7 @@ void GameArbeitSlot::SetSlotInfo(const ArbeitEvent& job) {
   setText("text_arbeit_name", row->name, job_);
   setText("num_arbeit_level", fmt::format("Lv.{}", job.level), job_);
   setText("num_reward", commify(int64_t{row->rewardAmount}), job_);
-  setAddNodeSpriteFrame(rewardIcon(row->resourceKind), get("node_reward_icon", job_));
+  setAddNodeSpriteFrame(resourceIcon(row->resourceKind), get("node_reward_icon", job_));
   remaining_ = job.secondsLeft();
   RemainTimeAction(time_, remaining_);
   RemainTimeProgress(timeBar_, remaining_, job.period);
@@ -171,7 +164,8 @@ void GameArbeitSlot::StateIng() {
   setShown(levelUp, true);
   const DataArbeit* row = LobbyNpcManager::getDataArbeit(jobId_, level_);
   if (!row || !levelUp) return;
-  setAddNodeSpriteFrame(rewardIcon(row->resourceKind), get("node_cost_icon", levelUp));
+  // The reward's resource is also the currency of the level-up's cost.
+  setAddNodeSpriteFrame(resourceIcon(row->resourceKind), get("node_cost_icon", levelUp));
   setText("num_cost", commify(int64_t{row->costAmount}), levelUp);
 }
 

@@ -22,28 +22,27 @@
 #include "registry/result_code.h"
 #include "school/services/model/recruit_count.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/world_affect_manager.h"
 
 namespace {
 
 constexpr engine::Color kWhite{255, 255, 255};
-constexpr engine::Color kRed{235, 64, 52};
 
 struct SoldierKind {
   const char* typeIcon;
-  const char* stoneIcon;
   eCashType stone;
   WorldAffectType secondTier;
   WorldAffectType thirdTier;
 };
 
 constexpr std::array<SoldierKind, GameSoldierQuellarinast::kKinds> kSoldierKinds{{
-    {"ui_icon_pchp_roc.png", "ui_icon_bluestone.png", eCashType::BlueStone, WorldAffectType::SoldierRockSecondTier,
+    {"ui_icon_pchp_roc.png", eCashType::BlueStone, WorldAffectType::SoldierRockSecondTier,
      WorldAffectType::SoldierRockThirdTier},
-    {"ui_icon_pchp_sci.png", "ui_icon_redstone.png", eCashType::RedStone, WorldAffectType::SoldierScissorSecondTier,
+    {"ui_icon_pchp_sci.png", eCashType::RedStone, WorldAffectType::SoldierScissorSecondTier,
      WorldAffectType::SoldierScissorThirdTier},
-    {"ui_icon_pchp_pap.png", "ui_icon_yellowstone.png", eCashType::YellowStone, WorldAffectType::SoldierPaperSecondTier,
+    {"ui_icon_pchp_pap.png", eCashType::YellowStone, WorldAffectType::SoldierPaperSecondTier,
      WorldAffectType::SoldierPaperThirdTier},
 }};
 
@@ -138,7 +137,7 @@ void GameSoldierQuellarinast::SetSlotInfo() {
     const SoldierKind& kind = kindOf(soldier);
     setAddNodeSpriteFrame(kind.typeIcon, get("node_soldier_type_icon", button));
     setAddNodeSpriteFrame(soldier.soldierIcon + ".png", get("node_soldier_img", button));
-    setAddNodeSpriteFrame(kind.stoneIcon, get("node_stone_condition", button));
+    setAddNodeSpriteFrame(cashIcon(kind.stone), get("node_stone_condition", button));
   }
 }
 
@@ -220,7 +219,7 @@ void GameSoldierQuellarinast::SetSelectInfo() {
   setText("num_soldier_atk", static_cast<int>(selected_->baseAtk));
   setText("num_soldier_def", static_cast<int>(selected_->baseDef));
   setText("num_soldier_hp", static_cast<int>(selected_->baseHp));
-  setAddNodeSpriteFrame(kindOf(*selected_).stoneIcon, get("node_stone_icon"));
+  setAddNodeSpriteFrame(cashIcon(kindOf(*selected_).stone), get("node_stone_icon"));
 }
 
 void GameSoldierQuellarinast::IdleSliderUpdate() {
@@ -238,9 +237,9 @@ void GameSoldierQuellarinast::IdleSliderUpdate() {
   stone_ = recruit::cost(selected_->recruitStone, count_, costBonus_);
   seconds_ = recruit::cost(selected_->recruitSeconds, count_, speedBonus_);
   if (engine::Text* text = setText("num_gold", commify(gold_)))
-    text->setTextColor(items.IsUsedCash(eCashType::Gold, gold_) ? kWhite : kRed);
+    text->setTextColor(items.IsUsedCash(eCashType::Gold, gold_) ? kWhite : tooDearColor());
   if (engine::Text* text = setText("num_stone", commify(stone_)))
-    text->setTextColor(items.IsUsedCash(kind.stone, stone_) ? kWhite : kRed);
+    text->setTextColor(items.IsUsedCash(kind.stone, stone_) ? kWhite : tooDearColor());
   setText("num_time", timeText(seconds_), idle_);
   const int64_t red = kind.stone == eCashType::RedStone ? stone_ : 0;
   const int64_t blue = kind.stone == eCashType::BlueStone ? stone_ : 0;
