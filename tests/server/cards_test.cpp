@@ -166,5 +166,38 @@ TEST_F(Possessions, AConsumableWorksOnlyWhereItBelongs) {
   EXPECT_EQ(textOf(realm.logIn(ann.id).login[3]), "[[0,0,28800,25200]]");
 }
 
+TEST_F(Possessions, ANameTagTakesOnlyAPlainNameThatReadsUnlikeAnyOther) {
+  constexpr DataId kNameTag = 404;
+  const auto alice = realm.join("Alice");
+  const auto rename = [&](const TestRealm::Client& client, const char* name) {
+    realm.edit(client, [](User& user) { user.bag.add(Pocket::Consumable, kNameTag, 1); });
+    return realm
+        .send(client, CommandId::ConsumeItemUse,
+              {{"consume_uid", kNameTag}, {"count", 1}, {"situation", -1}, {"data", name}})
+        .code();
+  };
+  const auto nicknameAndTags = [&] {
+    std::pair<std::string, int64_t> held;
+    realm.edit(ann, [&](User& user) { held = {user.profile.nickname, user.bag.count(Pocket::Consumable, kNameTag)}; });
+    return held;
+  };
+  using enum ResultCode;
+  const struct {
+    const char* name;
+    ResultCode code;
+  } refused[] = {{"Ann\u00A0", BadWords},      {"A\u200Bnn", BadWords},
+                 {"\u202Enna", BadWords},      {"Ann\x1B[1m", BadWords},
+                 {"An  n", BadWords},          {"\u0410lice" /* a Cyrillic capital A before Latin */, BadWords},
+                 {"ALICE", NickAlreadyExists}, {"\uFF21lice" /* a full-width A */, NickAlreadyExists}};
+  for (const auto& [name, code] : refused) EXPECT_EQ(rename(ann, name), code) << name;
+  EXPECT_EQ(nicknameAndTags(), std::pair(std::string{"Ann"}, static_cast<int64_t>(std::size(refused))));
+
+  ASSERT_EQ(rename(ann, "Annabel"), Ok);
+  EXPECT_EQ(nicknameAndTags().first, "Annabel");
+  // The new name is taken in any case, and the one given up is free again.
+  EXPECT_EQ(rename(alice, "ANNABEL"), NickAlreadyExists);
+  EXPECT_EQ(rename(alice, "ann"), Ok);
+}
+
 }  // namespace
 }  // namespace server
