@@ -144,6 +144,7 @@ class LocalServer::Service final : public WebServer::Handler {
     const Json::Value reply = realm_.execute(name, between(request.body, kBodyStart).value_or(""), caller);
     if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
     Response response{200, engine::toJsonText(reply)};
+    response.denied = caller.missed;
     if (!caller.issued.empty()) {
       response.cookie =
           fmt::format("{}={}; Path={}; HttpOnly; SameSite=Strict", kTicketCookie, caller.issued, kCommandPath);

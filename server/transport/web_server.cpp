@@ -193,9 +193,16 @@ class WebServer::Loop {
     }
   }
 
-  awaitable<void> pause() {
-    asio::steady_timer timer{io_, kTickInterval};
+  awaitable<void> pause() { co_await wait(kTickInterval); }
+
+  awaitable<void> wait(std::chrono::milliseconds time) {
+    asio::steady_timer timer{io_, time};
     co_await timer.async_wait(use_awaitable);
+  }
+
+  /// For the `late`-th denial past the free ones, counting from 1.
+  static std::chrono::milliseconds pauseAfter(int late) {
+    return std::min(kLongestPause, kFirstPause * (1 << std::min(late - 1, 16)));
   }
 
   awaitable<void> serve(tcp::socket socket) {
@@ -203,6 +210,7 @@ class WebServer::Loop {
     socket.set_option(tcp::no_delay{true});
     beast::tcp_stream stream{std::move(socket)};
     beast::flat_buffer buffer;
+    int denials = 0;
     for (bool keepAlive = true; keepAlive;) {
       http::request_parser<http::string_body> parser;
       parser.body_limit(kMaxMessageSize);
@@ -219,6 +227,10 @@ class WebServer::Loop {
       }
       auto response = handler_->onRequest(request);
       if (!response) co_return;
+      if (response->denied && ++denials > kFreeDenials) {
+        co_await wait(pauseAfter(denials - kFreeDenials));
+        stream.expires_after(kIdleLimit);
+      }
       keepAlive = parser.keep_alive();
       co_await respond(stream, std::move(*response), keepAlive);
     }

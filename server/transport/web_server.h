@@ -22,6 +22,11 @@ class WebServer {
   /// What may wait to be written to one WebSocket, and how long a write may make no progress, before it is cut.
   static constexpr std::size_t kMaxBacklogBytes = std::size_t{1} << 20;
   static constexpr std::chrono::seconds kStallLimit{30};
+  /// Denied answers that one connection gets at once; each later one waits, first this long, then twice as long as the
+  /// one before, up to the longest pause.
+  static constexpr int kFreeDenials = 10;
+  static constexpr std::chrono::milliseconds kFirstPause{1000};
+  static constexpr std::chrono::milliseconds kLongestPause{32000};
 
   struct Request {
     bool isPost = false;
@@ -43,6 +48,8 @@ class WebServer {
     std::string contentType = "application/json";
     /// A "Set-Cookie" value, when not empty.
     std::string cookie = {};
+    /// The caller could not prove who it is. Such answers slow the connection down, so that guessing does not pay.
+    bool denied = false;
   };
 
   /// Called on the server's thread.

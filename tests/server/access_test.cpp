@@ -91,11 +91,11 @@ TEST_F(AccessTest, ATicketInUseDoesNotLapseInTheMiddleOfPlay) {
 }
 
 TEST_F(AccessTest, OnlyTheSendersOwnLiveTicketIsRenewed) {
-  // Another user's ticket that comes with Ann's session keeps its own end.
+  // Another user's ticket does not open Ann's session, and keeps its own end.
   WireClient bob{server.origin()};
   ASSERT_TRUE(bob.join("Bob"));
   engine::Clock::instance().advance(20h);
-  EXPECT_EQ(codeOf(bob.post("userinfo_refresh", ann.keys())), 0);
+  EXPECT_EQ(codeOf(bob.post("userinfo_refresh", ann.keys())), kNoSession);
   engine::Clock::instance().advance(5h);
   EXPECT_FALSE(bob.logIn());
 
