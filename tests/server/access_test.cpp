@@ -162,6 +162,7 @@ TEST_F(AccessTest, SocketsThatDoNotReadAreCutAndHoldLittle) {
   std::vector<WireClient> players;
   std::vector<std::unique_ptr<SilentPeer>> peers;
   for (int number = 0; number < 30; ++number) {
+    engine::Clock::instance().advance(2s);  // Joins have a rate.
     ASSERT_TRUE(players.emplace_back(WireClient{server.origin()}).join(fmt::format("P{}", number)));
     peers.push_back(std::make_unique<SilentPeer>(server.port(), players.back().keys()));
   }
