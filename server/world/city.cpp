@@ -66,19 +66,20 @@ bool hasNeighbour(Game& game, Tile tile, Placing placing) {
 }
 
 /// Asks the tiles in memory first, and the store only about a tile that they give.
-bool suits(Game& game, Tile tile, Placing placing) {
-  const TakenTiles& taken = takenTiles(game);
-  if (taken.at(tile) != TakenTiles::Mark::Free || !game.city().isOpen(tile) || findFort(game, tile)) return false;
+bool suits(Game& game, const TakenTiles& taken, Tile tile, Placing placing) {
+  if (taken.at(tile) != TakenTiles::Mark::Free) return false;
   if (placing != Placing::Anything && taken.hasNeighbour(tile, placing == Placing::Site)) return false;
+  if (!game.city().isOpen(tile) || findFort(game, tile)) return false;
   if (isFree(game, tile) && !hasNeighbour(game, tile, placing)) return true;
   retake(game, Area{tile, tile}.grownBy(1, 2));
   return false;
 }
 
 std::optional<Tile> freeTileIn(Game& game, const Area& area, Placing placing) {
+  const TakenTiles& taken = takenTiles(game);
   for (int tries = 0; tries < kTriesPerTile; ++tries) {
     const Tile tile{game.random.integer(area.first.x, area.last.x), game.random.integer(area.first.y, area.last.y)};
-    if (suits(game, tile, placing)) return tile;
+    if (suits(game, taken, tile, placing)) return tile;
   }
   return std::nullopt;
 }
@@ -86,11 +87,14 @@ std::optional<Tile> freeTileIn(Game& game, const Area& area, Placing placing) {
 /// Every tile of the map in turn, from one at random: for a map so full that tries at random no longer find one.
 std::optional<Tile> anyFreeTile(Game& game, Placing placing) {
   constexpr int kTiles = Tile::kColumns * Tile::kRows;
+  TakenTiles& taken = takenTiles(game);
+  if (taken.isFull(static_cast<int>(placing))) return std::nullopt;
   const int start = game.random.integer(0, kTiles - 1);
   for (int step = 0; step < kTiles; ++step) {
     const int index = (start + step) % kTiles;
-    if (const Tile tile{index % Tile::kColumns, index / Tile::kColumns}; suits(game, tile, placing)) return tile;
+    if (const Tile tile{index % Tile::kColumns, index / Tile::kColumns}; suits(game, taken, tile, placing)) return tile;
   }
+  taken.markFull(static_cast<int>(placing));
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@ namespace server {
 
 void TakenTiles::clear() {
   marks_.assign(size_t{Tile::kColumns} * Tile::kRows, Mark::Free);
+  full_ = {};
 }
 
 bool TakenTiles::isOnMap(Tile tile) {
@@ -15,7 +16,9 @@ TakenTiles::Mark TakenTiles::at(Tile tile) const {
 }
 
 void TakenTiles::mark(Tile tile, Mark mark) {
-  if (isOnMap(tile) && isLoaded()) marks_[size_t(tile.y) * Tile::kColumns + size_t(tile.x)] = mark;
+  if (!isOnMap(tile) || !isLoaded()) return;
+  marks_[size_t(tile.y) * Tile::kColumns + size_t(tile.x)] = mark;
+  if (mark == Mark::Free) full_ = {};
 }
 
 bool TakenTiles::hasNeighbour(Tile tile, bool schoolsOnly) const {

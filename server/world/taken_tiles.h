@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,10 +27,16 @@ class TakenTiles {
   /// Whether anything, or a school if `schoolsOnly`, stands within a column and two rows of the tile.
   [[nodiscard]] bool hasNeighbour(Tile tile, bool schoolsOnly) const;
 
+  /// A search of the whole map for a tile of some kind (a number of the caller's) that found none is remembered until
+  /// a tile is next marked free, so that a full map is not searched again and again.
+  void markFull(int kind) { full_.at(static_cast<size_t>(kind)) = true; }
+  [[nodiscard]] bool isFull(int kind) const { return full_.at(static_cast<size_t>(kind)); }
+
  private:
   [[nodiscard]] static bool isOnMap(Tile tile);
 
   std::vector<Mark> marks_;
+  std::array<bool, 4> full_{};
 };
 
 }  // namespace server
