@@ -166,6 +166,7 @@ bool isFree(Game& game, Tile tile) {
 }
 
 std::optional<Tile> findFreeTileNear(Game& game, Tile centre, int columns, Placing placing) {
+  if (takenTiles(game).isFull(static_cast<int>(placing))) return std::nullopt;
   for (; columns < Tile::kColumns; ++columns) {
     if (const auto tile = freeTileIn(game, Area{centre, centre}.grownBy(columns, columns * 5 / 2), placing)) {
       return tile;
