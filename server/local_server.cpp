@@ -97,7 +97,7 @@ class LocalServer::Service final : public WebServer::Handler {
   explicit Service(const LocalServer& owner)
       : owner_{owner},
         lock_{owner.options_.dataDir},
-        web_{owner.options_.port},
+        web_{owner.options_.port, owner.options_.pushBacklog},
         channel_{web_, realm_, owner.options_.heartbeat},
         realm_{owner.options_.dataDir / "server.db", *owner.data_,
                allRules({originOf(web_.port()) + kCommandPath, originOf(web_.port(), "ws")}),
@@ -144,6 +144,7 @@ class LocalServer::Service final : public WebServer::Handler {
     const Json::Value reply = realm_.execute(name, between(request.body, kBodyStart).value_or(""), caller);
     if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
     Response response{200, engine::toJsonText(reply)};
+    response.denied = caller.missed;
     if (!caller.issued.empty()) {
       response.cookie =
           fmt::format("{}={}; Path={}; HttpOnly; SameSite=Strict", kTicketCookie, caller.issued, kCommandPath);

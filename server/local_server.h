@@ -27,6 +27,8 @@ struct ServerOptions {
   /// Of the rules' chance, for repeatable runs; sessions are always unforeseeable.
   std::optional<uint32_t> seed = {};
   Heartbeat heartbeat = {};
+  /// What may wait to be written to push sockets.
+  BacklogBounds pushBacklog = {};
 };
 
 /// The whole server on a thread of its own: version file, patches, commands and push channel on one loopback port.

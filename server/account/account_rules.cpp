@@ -5,6 +5,7 @@
 #include "server/account/login_reply.h"
 #include "server/account/new_user.h"
 #include "server/account/sign_in.h"
+#include "server/frame/allowance.h"
 #include "server/frame/session.h"
 #include "server/rules.h"
 
@@ -34,7 +35,9 @@ Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
   return row("", servers, row(row(kServerId, known->user, 0)));
 }
 
+/// At a bounded rate for the whole server, so that a flood of new accounts cannot crowd out those who play.
 Json::Value join(Game& game, const Args& args) {
+  spendAllowance(game, "joins", 0, game.balance("account.joinRate"));
   require(args.integer("serveruid") == kServerId, ResultCode::NotFound);
   const UserId joined = createPlayer(game, accountIdOf(args), args.text("nick", kMaxTextLength)).id;
   game.caller.issued = issueTicket(game.store, joined, game.now);

@@ -18,21 +18,27 @@ void reportFault(std::string_view name, std::string_view detail) {
   engine::diagnostics::report(engine::diagnostics::Kind::Data, "server: " + std::string{name}, detail);
 }
 
-/// A command without a session may name only the user of the caller's ticket; one that only reads may also name
-/// the user of a session.
-User& senderOf(Game& game, Access access, const Args& args) {
+/// A command of a session needs both the user's ticket and the session. One without a session may name only the user
+/// of the caller's ticket; one that only reads may also name the user of a session. A caller who fails is marked, so
+/// that the transport can slow down one who guesses.
+User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
   const UserId named = args.id("uid");
-  const bool holdsTicket = ticketHolder(game.store, game.caller.ticket, game.now) == named;
+  const bool holdsTicket = named != 0 && ticketHolder(game.store, game.caller.ticket, game.now) == named;
+  const auto holdsSession = [&] {
+    return isCurrentSession(game.store, named, args.has("sessionid") ? args.id("sessionid") : 0);
+  };
+  const auto prove = [&](bool proven, ResultCode code) {
+    caller.missed = !proven;
+    require(proven, code);
+  };
   switch (access) {
     case Access::Session:
-      requireSession(game.store, named, args.id("sessionid"));
+      prove(holdsTicket && holdsSession(), ResultCode::DuplicateUser);
       // A game that is played keeps its ticket, or its reads without a session would lapse a day into play.
-      if (holdsTicket) renewTicket(game.store, game.caller.ticket, game.now);
+      renewTicket(game.store, game.caller.ticket, game.now);
       break;
-    case Access::UserIdOnly:
-      if (!holdsTicket) requireSession(game.store, named, args.has("sessionid") ? args.id("sessionid") : 0);
-      break;
-    case Access::Ticket: require(named != 0 && holdsTicket, ResultCode::NotFound); break;
+    case Access::UserIdOnly: prove(holdsTicket || holdsSession(), ResultCode::DuplicateUser); break;
+    case Access::Ticket: prove(holdsTicket, ResultCode::NotFound); break;
     case Access::Open: break;
   }
   return game.user(named);
@@ -52,6 +58,7 @@ Json::Value Realm::execute(std::string_view name, std::string_view body) {
 
 Json::Value Realm::execute(std::string_view name, std::string_view body, Caller& caller) {
   caller.issued.clear();
+  caller.missed = false;
   try {
     return joined(row(Status::Ok, ResultCode::Ok), dispatch(name, body, caller));
   } catch (const Refusal& refusal) {
@@ -73,7 +80,7 @@ Json::Value Realm::dispatch(std::string_view name, std::string_view body, Caller
   std::string issued;
   transact([&](Game& game) {
     game.caller = caller;
-    values = command->forUser ? command->forUser(senderOf(game, command->access, args), args)
+    values = command->forUser ? command->forUser(senderOf(game, command->access, args, caller), args)
                               : command->forAnyone(game, args);
     issued = game.caller.issued;
   });

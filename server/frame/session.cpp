@@ -27,8 +27,12 @@ SessionId currentSession(Store& store, UserId user) {
   return session ? session->id : 0;
 }
 
+bool isCurrentSession(Store& store, UserId user, SessionId session) {
+  return session != 0 && session == currentSession(store, user);
+}
+
 void requireSession(Store& store, UserId user, SessionId session) {
-  require(session != 0 && session == currentSession(store, user), ResultCode::DuplicateUser);
+  require(isCurrentSession(store, user, session), ResultCode::DuplicateUser);
 }
 
 }  // namespace server

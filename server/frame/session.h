@@ -12,7 +12,9 @@ namespace server {
 /// 0 for a user who has never logged in.
 [[nodiscard]] SessionId currentSession(Store& store, UserId user);
 
-/// Refuses unless `session` is the user's current one.
+/// Whether `session` is the user's current one.
+[[nodiscard]] bool isCurrentSession(Store& store, UserId user, SessionId session);
+/// Refuses unless it is.
 void requireSession(Store& store, UserId user, SessionId session);
 
 }  // namespace server

@@ -15,6 +15,8 @@ struct Caller {
   std::string ticket;
   /// A ticket that a rule issued, for the reply to carry; empty for none.
   std::string issued = {};
+  /// Set when the command named a user whom the caller could not prove to be, by ticket or session.
+  bool missed = false;
 };
 
 /// A ticket proves that its holder signed in to an account, and so may name the account's user before it has a

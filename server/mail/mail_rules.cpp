@@ -2,6 +2,7 @@
 
 #include "registry/post_tab.h"
 #include "server/cards/card_growth.h"
+#include "server/frame/allowance.h"
 #include "server/frame/given_text.h"
 #include "server/mail/mail.h"
 #include "server/rules.h"
@@ -104,7 +105,9 @@ Json::Value removePost(User& user, const Args& args) {
   return row(row(post.id));
 }
 
+/// A few letters a minute from each sender, so that nobody can push another sender's letters out of a tab.
 Json::Value sendLetter(User& user, const Args& args) {
+  spendAllowance(user.game, "letters", user.id, user.game.balance("mail.letterRate"));
   const auto kind = args.choice("category", LetterKind::Person, LetterKind::Person);
   User& receiver = require(user.game.findUserNamed(args.text("nick", Args::kMaxCount)), ResultCode::NotFoundUserMsg);
   const std::string title = letterText(user, args, "title", "mail.maxTitleLength");

@@ -36,6 +36,15 @@ class Store {
   /// Runs `work` and saves all of its changes, or none when it throws. Transactions nest.
   void transaction(const std::function<void()>& work);
 
+  /// An object of the rules' own that lives as long as the store, made on first use: what they work out from records
+  /// and keep between transactions. It is neither saved nor undone with a transaction.
+  template <class T>
+  T& memo() {
+    std::shared_ptr<void>& slot = memos_[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   /// The record with this key, or null.
   template <Record T, class... Parts>
   [[nodiscard]] T* find(const Parts&... key) {
@@ -114,6 +123,7 @@ class Store {
 
   Database database_;
   std::map<std::type_index, std::unique_ptr<TableBase>> tables_;
+  std::map<std::type_index, std::shared_ptr<void>> memos_;
 };
 
 }  // namespace server

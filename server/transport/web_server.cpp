@@ -1,5 +1,7 @@
 #include "server/transport/web_server.h"
 
+#include "server/transport/free_memory.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 
@@ -80,16 +82,22 @@ awaitable<void> reject(beast::tcp_stream& stream, http::status status) {
 }
 
 /// An accepted WebSocket with its queue of messages to write. A peer that lets too much pile up, or does not take
-/// what is being written to it, is not reading, and is cut.
+/// what is being written to it, is not reading, and is cut. What waits is also counted in a total that all peers share.
 class Peer : public std::enable_shared_from_this<Peer> {
  public:
-  explicit Peer(tcp::socket socket) : stream{std::move(socket)} { stream.read_message_max(WebServer::kMaxMessageSize); }
+  Peer(tcp::socket socket, size_t limit, std::shared_ptr<size_t> total)
+      : stream{std::move(socket)}, limit_{limit}, total_{std::move(total)} {
+    stream.read_message_max(WebServer::kMaxMessageSize);
+  }
+  ~Peer() { *total_ -= backlog_; }
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
 
   void send(std::string text) {
     if (closing_) return;
-    backlog_ += text.size();
+    account(static_cast<std::ptrdiff_t>(text.size()));
     outbox_.push_back(std::move(text));
-    if (backlog_ > WebServer::kMaxBacklogBytes) return cut();
+    if (backlog_ > limit_) return cut();
     if (outbox_.size() == 1) writeNext();
   }
 
@@ -103,27 +111,45 @@ class Peer : public std::enable_shared_from_this<Peer> {
     if (!outbox_.empty() && now - writeStart_ > WebServer::kStallLimit) cut();
   }
 
+  /// Stops writing, and lets go of what waits but for the message being written.
+  void cut() {
+    closing_ = true;
+    error_code ignored;
+    stream.next_layer().close(ignored);
+    while (outbox_.size() > (writing_ ? 1 : 0)) {
+      account(-static_cast<std::ptrdiff_t>(outbox_.back().size()));
+      outbox_.pop_back();
+    }
+  }
+
+  [[nodiscard]] size_t backlog() const { return backlog_; }
+
   beast::websocket::stream<tcp::socket, false> stream;
 
  private:
+  void account(std::ptrdiff_t change) {
+    backlog_ += change;
+    *total_ += change;
+  }
+
   void writeNext() {
     writeStart_ = std::chrono::steady_clock::now();
+    writing_ = true;
     stream.async_write(asio::buffer(outbox_.front()), [self = shared_from_this()](error_code error, size_t) {
-      self->backlog_ -= self->outbox_.front().size();
+      self->writing_ = false;
+      self->account(-static_cast<std::ptrdiff_t>(self->outbox_.front().size()));
       self->outbox_.pop_front();
       if (error || (self->closing_ && self->outbox_.empty())) return self->cut();
       if (!self->outbox_.empty()) self->writeNext();
     });
   }
 
-  void cut() {
-    closing_ = true;
-    error_code ignored;
-    stream.next_layer().close(ignored);
-  }
-
   std::deque<std::string> outbox_;
   size_t backlog_ = 0;
+  size_t limit_;
+  /// Outlives the server's loop, as a peer may.
+  std::shared_ptr<size_t> total_;
+  bool writing_ = false;
   std::chrono::steady_clock::time_point writeStart_;
   bool closing_ = false;
 };
@@ -133,7 +159,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
 /// Each connection is a coroutine, which a failed read or write ends by throwing.
 class WebServer::Loop {
  public:
-  explicit Loop(uint16_t port) {
+  Loop(uint16_t port, BacklogBounds backlog) : backlog_{backlog} {
     try {
       acceptor_ = tcp::acceptor{io_, {asio::ip::address_v4::loopback(), port}};
     } catch (const boost::system::system_error& error) {
@@ -171,6 +197,18 @@ class WebServer::Loop {
     return found == peers_.end() ? nullptr : found->second.get();
   }
 
+  void send(SocketId id, std::string text) {
+    Peer* peer = find(id);
+    if (!peer) return;
+    peer->send(std::move(text));
+    while (*totalBacklog_ > backlog_.allSockets) {
+      const auto largest =
+          std::ranges::max_element(peers_, {}, [](const auto& entry) { return entry.second->backlog(); });
+      if (largest->second->backlog() == 0) return;
+      largest->second->cut();
+    }
+  }
+
  private:
   awaitable<void> accept() {
     while (true) {
@@ -189,13 +227,22 @@ class WebServer::Loop {
       co_await pause();
       const auto now = std::chrono::steady_clock::now();
       for (const auto& [id, peer] : peers_) peer->check(now);
+      // What closed sockets held goes back to the system, not only to the heap.
+      if (std::exchange(closedSinceTrim_, false)) releaseFreeMemory();
       handler_->onTick();
     }
   }
 
-  awaitable<void> pause() {
-    asio::steady_timer timer{io_, kTickInterval};
+  awaitable<void> pause() { co_await wait(kTickInterval); }
+
+  awaitable<void> wait(std::chrono::milliseconds time) {
+    asio::steady_timer timer{io_, time};
     co_await timer.async_wait(use_awaitable);
+  }
+
+  /// For the `late`-th denial past the free ones, counting from 1.
+  static std::chrono::milliseconds pauseAfter(int late) {
+    return std::min(kLongestPause, kFirstPause * (1 << std::min(late - 1, 16)));
   }
 
   awaitable<void> serve(tcp::socket socket) {
@@ -203,6 +250,7 @@ class WebServer::Loop {
     socket.set_option(tcp::no_delay{true});
     beast::tcp_stream stream{std::move(socket)};
     beast::flat_buffer buffer;
+    int denials = 0;
     for (bool keepAlive = true; keepAlive;) {
       http::request_parser<http::string_body> parser;
       parser.body_limit(kMaxMessageSize);
@@ -219,13 +267,17 @@ class WebServer::Loop {
       }
       auto response = handler_->onRequest(request);
       if (!response) co_return;
+      if (response->denied && ++denials > kFreeDenials) {
+        co_await wait(pauseAfter(denials - kFreeDenials));
+        stream.expires_after(kIdleLimit);
+      }
       keepAlive = parser.keep_alive();
       co_await respond(stream, std::move(*response), keepAlive);
     }
   }
 
   awaitable<void> converse(tcp::socket socket, const Message& upgrade) {
-    const auto peer = std::make_shared<Peer>(std::move(socket));
+    const auto peer = std::make_shared<Peer>(std::move(socket), backlog_.perSocket, totalBacklog_);
     co_await peer->stream.async_accept(upgrade, use_awaitable);
     const SocketId id = ++lastId_;
     peers_[id] = peer;
@@ -237,6 +289,7 @@ class WebServer::Loop {
       if (!error) handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
     }
     peers_.erase(id);
+    closedSinceTrim_ = true;
     handler_->onSocketClose(id);
   }
 
@@ -245,11 +298,15 @@ class WebServer::Loop {
   uint16_t port_ = 0;
   Handler* handler_ = nullptr;
   std::map<SocketId, std::shared_ptr<Peer>> peers_;
+  /// What waits for all peers together.
+  std::shared_ptr<size_t> totalBacklog_ = std::make_shared<size_t>(0);
+  BacklogBounds backlog_;
+  bool closedSinceTrim_ = false;
   SocketId lastId_ = 0;
   std::thread thread_;
 };
 
-WebServer::WebServer(uint16_t port) : loop_{std::make_unique<Loop>(port)} {}
+WebServer::WebServer(uint16_t port, BacklogBounds backlog) : loop_{std::make_unique<Loop>(port, backlog)} {}
 
 WebServer::~WebServer() = default;
 
@@ -270,7 +327,7 @@ void WebServer::run(const std::function<void()>& work) {
 }
 
 void WebServer::send(SocketId socket, std::string text) {
-  if (Peer* peer = loop_->find(socket)) peer->send(std::move(text));
+  loop_->send(socket, std::move(text));
 }
 
 void WebServer::close(SocketId socket) {

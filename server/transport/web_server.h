@@ -11,6 +11,13 @@
 
 namespace server {
 
+/// What may wait to be written to one WebSocket before it is cut, and to all of them together. Past the second, the
+/// socket with the most waiting is cut, and the next, until they are back within it.
+struct BacklogBounds {
+  std::size_t perSocket = std::size_t{1} << 20;
+  std::size_t allSockets = std::size_t{64} << 20;
+};
+
 /// HTTP and WebSockets on a loopback port, served by one thread of its own.
 class WebServer {
  public:
@@ -19,9 +26,13 @@ class WebServer {
   /// For the body of a request and for a WebSocket message.
   static constexpr std::size_t kMaxMessageSize = std::size_t{64} * 1024;
   static constexpr std::chrono::milliseconds kTickInterval{50};
-  /// What may wait to be written to one WebSocket, and how long a write may make no progress, before it is cut.
-  static constexpr std::size_t kMaxBacklogBytes = std::size_t{1} << 20;
+  /// How long a write to a WebSocket may make no progress before the socket is cut.
   static constexpr std::chrono::seconds kStallLimit{30};
+  /// Denied answers that one connection gets at once; each later one waits, first this long, then twice as long as the
+  /// one before, up to the longest pause.
+  static constexpr int kFreeDenials = 10;
+  static constexpr std::chrono::milliseconds kFirstPause{1000};
+  static constexpr std::chrono::milliseconds kLongestPause{32000};
 
   struct Request {
     bool isPost = false;
@@ -43,6 +54,8 @@ class WebServer {
     std::string contentType = "application/json";
     /// A "Set-Cookie" value, when not empty.
     std::string cookie = {};
+    /// The caller could not prove who it is. Such answers slow the connection down, so that guessing does not pay.
+    bool denied = false;
   };
 
   /// Called on the server's thread.
@@ -63,7 +76,7 @@ class WebServer {
   };
 
   /// Takes the port, or any free one for 0. Throws `std::runtime_error` with a message for the player when it cannot.
-  explicit WebServer(uint16_t port);
+  explicit WebServer(uint16_t port, BacklogBounds backlog = {});
   ~WebServer();
 
   [[nodiscard]] uint16_t port() const;

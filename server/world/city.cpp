@@ -7,6 +7,7 @@
 #include "server/world/city_ground.h"
 #include "server/world/fort.h"
 #include "server/world/march.h"
+#include "server/world/taken_tiles.h"
 
 namespace server {
 namespace {
@@ -30,6 +31,29 @@ struct District {
   SERVER_FIELDS(nextStock);
 };
 
+TakenTiles::Mark markOf(SiteKind kind) {
+  return kind == SiteKind::School ? TakenTiles::Mark::School : TakenTiles::Mark::Site;
+}
+
+/// Loaded from the store when it is first needed.
+TakenTiles& takenTiles(Game& game) {
+  TakenTiles& taken = game.store.memo<TakenTiles>();
+  if (!taken.isLoaded()) {
+    taken.clear();
+    for (const Site& site : game.store.copies<Site>("1")) taken.mark(site.tile(), markOf(site.kind));
+  }
+  return taken;
+}
+
+/// Marks what stands in the area as the store has it.
+void retake(Game& game, const Area& area) {
+  TakenTiles& taken = takenTiles(game);
+  for (int y = area.first.y; y <= area.last.y; ++y) {
+    for (int x = area.first.x; x <= area.last.x; ++x) taken.mark({x, y}, TakenTiles::Mark::Free);
+  }
+  for (const Site& site : sitesIn(game, area)) taken.mark(site.tile(), markOf(site.kind));
+}
+
 /// Whether something that `placing` must keep apart from stands within a column and two rows.
 bool hasNeighbour(Game& game, Tile tile, Placing placing) {
   if (placing == Placing::Anything) return false;
@@ -41,11 +65,36 @@ bool hasNeighbour(Game& game, Tile tile, Placing placing) {
                                 last.x, first.y, last.y) > 0;
 }
 
+/// Asks the tiles in memory first, and the store only about a tile that they give.
+bool suits(Game& game, const TakenTiles& taken, Tile tile, Placing placing) {
+  if (taken.at(tile) != TakenTiles::Mark::Free) return false;
+  if (placing != Placing::Anything && taken.hasNeighbour(tile, placing == Placing::Site)) return false;
+  if (!game.city().isOpen(tile) || findFort(game, tile)) return false;
+  if (isFree(game, tile) && !hasNeighbour(game, tile, placing)) return true;
+  retake(game, Area{tile, tile}.grownBy(1, 2));
+  return false;
+}
+
 std::optional<Tile> freeTileIn(Game& game, const Area& area, Placing placing) {
+  const TakenTiles& taken = takenTiles(game);
   for (int tries = 0; tries < kTriesPerTile; ++tries) {
     const Tile tile{game.random.integer(area.first.x, area.last.x), game.random.integer(area.first.y, area.last.y)};
-    if (isFree(game, tile) && !hasNeighbour(game, tile, placing)) return tile;
+    if (suits(game, taken, tile, placing)) return tile;
   }
+  return std::nullopt;
+}
+
+/// Every tile of the map in turn, from one at random: for a map so full that tries at random no longer find one.
+std::optional<Tile> anyFreeTile(Game& game, Placing placing) {
+  constexpr int kTiles = Tile::kColumns * Tile::kRows;
+  TakenTiles& taken = takenTiles(game);
+  if (taken.isFull(static_cast<int>(placing))) return std::nullopt;
+  const int start = game.random.integer(0, kTiles - 1);
+  for (int step = 0; step < kTiles; ++step) {
+    const int index = (start + step) % kTiles;
+    if (const Tile tile{index % Tile::kColumns, index / Tile::kColumns}; suits(game, taken, tile, placing)) return tile;
+  }
+  taken.markFull(static_cast<int>(placing));
   return std::nullopt;
 }
 
@@ -116,13 +165,20 @@ bool isFree(Game& game, Tile tile) {
   return game.city().isOpen(tile) && !isTaken(game, tile);
 }
 
-Tile freeTileNear(Game& game, Tile centre, int columns, Placing placing) {
+std::optional<Tile> findFreeTileNear(Game& game, Tile centre, int columns, Placing placing) {
+  if (takenTiles(game).isFull(static_cast<int>(placing))) return std::nullopt;
   for (; columns < Tile::kColumns; ++columns) {
     if (const auto tile = freeTileIn(game, Area{centre, centre}.grownBy(columns, columns * 5 / 2), placing)) {
-      return *tile;
+      return tile;
     }
   }
-  refuse(ResultCode::NotAvailableTile);
+  return anyFreeTile(game, placing);
+}
+
+Tile freeTileNear(Game& game, Tile centre, int columns, Placing placing) {
+  const auto tile = findFreeTileNear(game, centre, columns, placing);
+  if (!tile) refuse(ResultCode::NotAvailableTile);
+  return *tile;
 }
 
 void restock(Game& game, const Area& area) {
@@ -138,17 +194,24 @@ void restock(Game& game, const Area& area) {
 
 Site& spawn(Game& game, Tile tile, SiteKind kind, DataId dataId, int level) {
   const int amount = kind == SiteKind::Field ? fieldData(game, dataId, level).resourceValue6 : Site::kFullHealth;
+  game.store.memo<TakenTiles>().mark(tile, markOf(kind));
   return game.store.add(Site{tile.x, tile.y, kind, dataId, level, amount});
 }
 
 void removeSite(Game& game, const Site& site, SiteChange how) {
   announceSite(game, site, how);
+  game.store.memo<TakenTiles>().mark(site.tile(), TakenTiles::Mark::Free);
   game.store.erase(site);
 }
 
 void placeSchool(User& user, Tile tile) {
   constexpr int kArrives = 1;
-  if (const Site* old = findSite(user.game, homeOf(user), SiteKind::School)) user.store.erase(*old);
+  TakenTiles& taken = user.store.memo<TakenTiles>();
+  if (const Site* old = findSite(user.game, homeOf(user), SiteKind::School)) {
+    taken.mark(old->tile(), TakenTiles::Mark::Free);
+    user.store.erase(*old);
+  }
+  taken.mark(tile, TakenTiles::Mark::School);
   user.store.add(Site{.x = tile.x, .y = tile.y, .kind = SiteKind::School, .user = user.id});
   user.profile.x = tile.x;
   user.profile.y = tile.y;
@@ -172,6 +235,8 @@ void moveOffBlockedGround(Game& game) {
     Site moved = site;
     moved.x = tile.x;
     moved.y = tile.y;
+    game.store.memo<TakenTiles>().mark(site.tile(), TakenTiles::Mark::Free);
+    game.store.memo<TakenTiles>().mark(tile, markOf(site.kind));
     game.store.erase(site);
     game.store.add(moved);
   }

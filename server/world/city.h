@@ -58,7 +58,10 @@ enum class SchoolChange { Moved = 1, Fought = 2, Calmed = 3, Renamed = 4, GuildR
 /// What a free tile is looked for. The server keeps a school apart from every site, and a site from every school (a
 /// column to either side and two rows up and down), so that a school's picture and name stand clear.
 enum class Placing { Anything, Site, School };
-/// Within `columns` to either side, and as long a march up and down; further out when that is full.
+/// Within `columns` to either side, and as long a march up and down; further out when that is full, and anywhere on
+/// the map when that is full too. None only when no tile at all suits.
+[[nodiscard]] std::optional<Tile> findFreeTileNear(Game& game, Tile centre, int columns, Placing placing);
+/// Refuses with `NotAvailableTile` where that finds none.
 [[nodiscard]] Tile freeTileNear(Game& game, Tile centre, int columns, Placing placing = Placing::Anything);
 
 /// The map is stocked one district at a time, when someone looks at it. This fills the districts that touch `area`

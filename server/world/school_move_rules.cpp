@@ -18,13 +18,18 @@ void settle(Game& game, const AccountCreated& created) {
   User& user = created.user;
   const int columns = game.balance("world.settleColumns").as<int>() +
                       user.profile.level / game.balance("world.levelsPerColumn").as<int>();
-  placeSchool(user, freeTileNear(game, downtown(game), columns, Placing::School));
+  // On a map so full that no school can stand apart from the others, a newcomer still gets a place, beside one.
+  const auto apart = findFreeTileNear(game, downtown(game), columns, Placing::School);
+  placeSchool(user, apart ? *apart : freeTileNear(game, downtown(game), columns, Placing::Anything));
   if (user.profile.rival) return;
 
+  // Gifts of the map, which a full one goes without.
   for (const Reply welcome : game.balance("world.welcomeSites")) {
     const auto [kind, dataId, level] = welcome.as<SiteKind, DataId, int>();
-    const Tile tile = freeTileNear(game, homeOf(user), game.balance("world.welcomeColumns").as<int>(), Placing::Site);
-    announceSite(game, spawn(game, tile, kind, dataId, level), SiteChange::Appeared);
+    const int columns = game.balance("world.welcomeColumns").as<int>();
+    if (const auto tile = findFreeTileNear(game, homeOf(user), columns, Placing::Site)) {
+      announceSite(game, spawn(game, *tile, kind, dataId, level), SiteChange::Appeared);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/diagnostics.h"
 #include "server/local_server.h"
 #include "support/engine/socket_probe.h"
+#include "tests/server/silent_peer.h"
 #include "tests/server/test_realm.h"
 #include "tests/server/wire_client.h"
 
@@ -91,11 +92,11 @@ TEST_F(AccessTest, ATicketInUseDoesNotLapseInTheMiddleOfPlay) {
 }
 
 TEST_F(AccessTest, OnlyTheSendersOwnLiveTicketIsRenewed) {
-  // Another user's ticket that comes with Ann's session keeps its own end.
+  // Another user's ticket does not open Ann's session, and keeps its own end.
   WireClient bob{server.origin()};
   ASSERT_TRUE(bob.join("Bob"));
   engine::Clock::instance().advance(20h);
-  EXPECT_EQ(codeOf(bob.post("userinfo_refresh", ann.keys())), 0);
+  EXPECT_EQ(codeOf(bob.post("userinfo_refresh", ann.keys())), kNoSession);
   engine::Clock::instance().advance(5h);
   EXPECT_FALSE(bob.logIn());
 
@@ -157,81 +158,15 @@ TEST(DiagnosticsTest, APastTheBoundMissesAreOnlyCounted) {
   EXPECT_TRUE(engine::diagnostics::take().empty());
 }
 
-/// A WebSocket that logs in to the push channel and then reads no more, with a small receiving buffer.
-class SilentPeer {
- public:
-  SilentPeer(uint16_t port, const std::string& login) {
-    file_ = socket(AF_INET, SOCK_STREAM, 0);
-    const int buffer = 4096;
-    setsockopt(file_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(connect(file_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    write(
-        fmt::format("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n"
-                    "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
-                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n",
-                    port));
-    readUntil("\r\n\r\n");
-    frame("40");
-    frame(R"(42["req_login",)" + login + "]");
-    std::this_thread::sleep_for(200ms);  // Enough for the login to be handled.
-  }
-  ~SilentPeer() { close(file_); }
-  SilentPeer(const SilentPeer&) = delete;
-  SilentPeer& operator=(const SilentPeer&) = delete;
-
-  /// Reads on until the server has cut the connection; false if it has not within `limit`.
-  bool isCut(std::chrono::seconds limit) {
-    const timeval wait{1, 0};
-    setsockopt(file_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    std::array<char, 65536> bytes{};
-    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-      const ssize_t got = recv(file_, bytes.data(), bytes.size(), 0);
-      if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return true;
-    }
-    return false;
-  }
-
- private:
-  void write(std::string_view bytes) {
-    EXPECT_EQ(send(file_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
-  }
-
-  /// A masked text frame, with a mask of zeros.
-  void frame(const std::string& text) {
-    ASSERT_LT(text.size(), 126U);
-    std::string bytes{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0};
-    write(bytes + text);
-  }
-
-  void readUntil(std::string_view end) {
-    std::string seen;
-    char byte = 0;
-    while (!seen.ends_with(end) && recv(file_, &byte, 1, 0) == 1) seen += byte;
-  }
-
-  int file_ = -1;
-};
-
-size_t residentBytes() {
-  std::ifstream status{"/proc/self/status"};
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
-  }
-  return 0;
-}
-
 TEST_F(AccessTest, SocketsThatDoNotReadAreCutAndHoldLittle) {
   std::vector<WireClient> players;
   std::vector<std::unique_ptr<SilentPeer>> peers;
   for (int number = 0; number < 30; ++number) {
+    engine::Clock::instance().advance(2s);  // Joins have a rate.
     ASSERT_TRUE(players.emplace_back(WireClient{server.origin()}).join(fmt::format("P{}", number)));
     peers.push_back(std::make_unique<SilentPeer>(server.port(), players.back().keys()));
   }
-  const size_t before = residentBytes();
+  const size_t before = peakResidentBytes();
   const std::string filler(4000, 'x');
   for (int round = 0; round < 10; ++round) {
     server.edit([&](Game& game) {
@@ -240,7 +175,7 @@ TEST_F(AccessTest, SocketsThatDoNotReadAreCutAndHoldLittle) {
   }
   // The address sanitizer keeps freed memory in quarantine, so there the peak says nothing of what the queues hold.
 #if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(residentBytes() - before, size_t{100} << 20);
+  EXPECT_LT(peakResidentBytes() - before, size_t{100} << 20);
 #else
   static_cast<void>(before);
 #endif

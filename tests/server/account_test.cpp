@@ -151,7 +151,10 @@ TEST_F(AccountTest, EnergyRefillsPointByPointUpToTheCap) {
   EXPECT_EQ(energy(), std::tuple(cap - 5, interval));
   realm.restart(std::chrono::seconds{2 * interval + 10});
   EXPECT_EQ(energy(), std::tuple(cap - 3, interval - 10));
-  realm.advance(100h);
+  for (int day = 0; day < 5; ++day) {  // A device that is played keeps its sign-in.
+    realm.advance(20h);
+    static_cast<void>(energy());
+  }
   EXPECT_EQ(energy(), std::tuple(cap, 0));
   realm.edit(ann, [](User& user) { user.grant({eReward::Energy, 0, 4}); });
   realm.advance(1h);

@@ -211,6 +211,7 @@ TEST(ServerProcess, KilledAtAnyMomentItHasLostNoAnsweredCommand) {
     std::jthread players{[&] {
       for (WireClient client{origin}; client.join(fmt::format("P{}-{}", round, joined.load())); ++joined) {
         answered.push_back(client);
+        client = WireClient{origin};  // Each player on a device of its own.
       }
       joined = std::numeric_limits<int>::max();
     }};

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/clock.h"
+#include "server/local_server.h"
+#include "tests/server/silent_peer.h"
+#include "tests/server/test_realm.h"
+#include "tests/server/wire_client.h"
+
+// What waits to be pushed to players who do not read is bounded for all of them together, and given back.
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct PushMemoryTest : testing::Test {
+  PushMemoryTest() { engine::Clock::instance().freezeAt(TestRealm::kStartTime); }
+  ~PushMemoryTest() override { engine::Clock::instance().reset(); }
+
+  /// Players who each log in on a socket that reads nothing.
+  void connect(LocalServer& server, int count) {
+    for (int number = 0; number < count; ++number) {
+      engine::Clock::instance().advance(1min);  // Joins have a rate.
+      ASSERT_TRUE(players.emplace_back(WireClient{server.origin()}).join(fmt::format("P{}", number)));
+      peers.push_back(std::make_unique<SilentPeer>(server.port(), players.back().keys()));
+    }
+  }
+
+  /// Pushes to one player what makes about `bytes` of messages.
+  static void pushTo(LocalServer& server, const WireClient& player, size_t bytes) {
+    const std::string filler(4000, 'x');
+    server.edit([&](Game& game) {
+      for (size_t sent = 0; sent < bytes; sent += filler.size()) game.push(player.id, PushType::Attack, filler);
+    });
+  }
+
+  TempDir folder;
+  std::vector<WireClient> players;
+  std::vector<std::unique_ptr<SilentPeer>> peers;
+};
+
+TEST_F(PushMemoryTest, PastTheBoundForAllSocketsTheOneWithTheMostWaitingIsCutFirst) {
+  constexpr size_t kMegabyte = size_t{1} << 20;
+  // Large enough that what the system takes into a socket's buffers, some megabytes at most, does not matter.
+  LocalServer server{{.dataDir = folder.path() / "data", .pushBacklog = {32 * kMegabyte, 24 * kMegabyte}}};
+  connect(server, 3);
+  pushTo(server, players[0], 20 * kMegabyte);
+  pushTo(server, players[1], 12 * kMegabyte);
+  pushTo(server, players[2], 4 * kMegabyte);
+  EXPECT_TRUE(peers[0]->isCut(5s));
+  EXPECT_FALSE(peers[1]->isCut(1s));
+  EXPECT_FALSE(peers[2]->isCut(1s));
+}
+
+// The address sanitizer keeps freed memory in quarantine, so there what is resident says nothing of the queues.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(PushMemoryTest, WhatClosedSocketsHeldGoesBackToTheSystem) {
+  LocalServer server{{.dataDir = folder.path() / "data"}};
+  connect(server, 30);
+  const size_t before = statusBytes("VmRSS:");
+  for (const WireClient& player : players) pushTo(server, player, 900'000);
+  const size_t held = statusBytes("VmRSS:") - before;
+  ASSERT_GT(held, size_t{10} << 20);
+  peers.clear();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(statusBytes("VmRSS:"), before + held / 4);
+}
+#endif
+
+}  // namespace
+}  // namespace server
