@@ -5,6 +5,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "support/engine/screen_fit.h"
@@ -101,6 +102,15 @@ TEST(ScreenFit, FindsEachWayThatAScreenSpillsAndPassesOneThatFits) {
        },
        nullptr},
       {"a text runs off the screen", [](Window& ui) { ui.title->setPositionY(375); }, "runs off the screen"},
+      {"a button in a panel that does not clip leaves the frame",
+       [](Window& ui) {
+         auto* panel = ui.add<engine::Panel>();
+         panel->setContentSize({100, 100});
+         auto* button = panel->add<engine::Button>(Window::picture());
+         button->setContentSize({100, 60});
+         button->setPositionX(700);
+       },
+       "leaves the frame"},
   };
   for (const auto& [what, spoil, fault] : cases) {
     ScreenDriver driver;

@@ -51,10 +51,17 @@ std::string nameOf(const Node& node) {
   return path.empty() ? "an unnamed node" : "\"" + path + "\"";
 }
 
+/// Reads whether a panel clips what it holds, which the panel keeps to itself: a panel that does not clip shows all of
+/// its children, and what leaves it is seen.
+struct ClipsOf : engine::Panel {
+  static bool of(const engine::Panel& panel) { return (panel.*&ClipsOf::clipsChildren)(); }
+};
+
 /// Whether a list or a clipping panel above the node hides any of that box: what is scrolled away is not a fault.
 bool clippedAway(const Node& node, const Rect& box) {
   for (const Node* above = node.parent(); above; above = above->parent()) {
-    const bool clips = dynamic_cast<const engine::Panel*>(above) || dynamic_cast<const engine::ClippingNode*>(above);
+    const auto* panel = dynamic_cast<const engine::Panel*>(above);
+    const bool clips = (panel && ClipsOf::of(*panel)) || dynamic_cast<const engine::ClippingNode*>(above);
     if (clips && !holds(above->worldBounds(), box)) return true;
   }
   return false;
