@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/rich_text.h"
 #include "support/engine/driver.h"
 
 namespace {
@@ -200,6 +201,14 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     if (const auto* text = dynamic_cast<const engine::Label*>(nodes[index])) {
       checkText(*text, text->worldTransform(), nullptr, faults);
+    }
+    // A rich text draws its pieces itself, and its box follows what it shows.
+    if (const auto* rich = dynamic_cast<const engine::RichText*>(nodes[index])) {
+      const Rect box = rich->worldBounds();
+      if (!box.empty() && !clippedAway(*rich, box) && !holds(frame(), box)) {
+        faults.push_back(
+            fmt::format("the text \"{}\" runs off the screen, at {}", rich->displayedText(), describe(box)));
+      }
     }
     const auto* button = dynamic_cast<const engine::Button*>(nodes[index]);
     if (!button) continue;
