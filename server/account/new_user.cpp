@@ -1,25 +1,13 @@
 #include "server/account/new_user.h"
 
-#include <utf8.h>
-
 #include <algorithm>
-#include <cctype>
 
 #include "server/account/sign_in.h"
+#include "server/frame/given_text.h"
 #include "server/rules.h"
 
 namespace server {
 namespace {
-
-/// Letters of any script, digits and a few marks, with no space at either end.
-bool isAllowedNickname(const Game& game, const std::string& nickname) {
-  const auto isAllowed = [](unsigned char byte) {
-    return byte >= 0x80 || std::isalnum(byte) || std::string_view{" _-.'"}.find(byte) != std::string_view::npos;
-  };
-  return !nickname.empty() && nickname.front() != ' ' && nickname.back() != ' ' &&
-         std::ranges::all_of(nickname, isAllowed) &&
-         utf8::distance(nickname.begin(), nickname.end()) <= game.balance("account.maxNicknameLength").as<int>();
-}
 
 User& addUser(Game& game, const std::string& nickname, bool rival) {
   const auto id = static_cast<UserId>(game.store.nextId<Profile>());
@@ -53,8 +41,10 @@ void dealRivalCards(User& rival) {
 }  // namespace
 
 void requireFreeNickname(Game& game, const std::string& nickname) {
-  require(isAllowedNickname(game, nickname), ResultCode::BadWords);
-  require(!game.findUserNamed(nickname), ResultCode::NickAlreadyExists);
+  require(!nickname.empty() && isPlainName(nickname, game.balance("account.maxNicknameLength").as<int>()),
+          ResultCode::BadWords);
+  // Two players whose names read alike, also in another case or with a look-alike letter, would pass for each other.
+  require(!game.store.first<Profile>("nameKey = ?", nameKey(nickname)), ResultCode::NickAlreadyExists);
 }
 
 User& createPlayer(Game& game, const std::string& accountId, const std::string& nickname) {

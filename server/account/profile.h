@@ -39,11 +39,15 @@ struct Profile {
   /// The school's tile, kept by the world's rules.
   int x = 0;
   int y = 0;
+  /// The nickname as it reads, which no two new players share; see `nameKey`. The store keeps it.
+  std::string nameKey;
+
+  void derive();
 
   SERVER_TABLE("profiles", id);
   SERVER_FIELDS(nickname, rival, createdAt, lastLogin, level, exp, ability, leader, leaderDataId, characterSlots,
-                equipmentSlots, lastGuide, pushSwitches, guild, guildGrade, x, y);
-  SERVER_INDEXES("guild");
+                equipmentSlots, lastGuide, pushSwitches, guild, guildGrade, x, y, nameKey);
+  SERVER_INDEXES("guild", "nameKey");
 };
 
 }  // namespace server

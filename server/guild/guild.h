@@ -36,9 +36,15 @@ struct Guild {
   /// Both 0 unless a level-up has been started.
   int levelUpPeriod = 0;
   Time levelUpEnd = 0;
+  /// The name as it reads, which no two new guilds share; see `nameKey`. The store keeps it.
+  std::string nameKey;
+
+  void derive();
 
   SERVER_TABLE("guilds", id);
-  SERVER_FIELDS(name, level, exp, joinType, joinLevel, emblem, cloth, description, notice, levelUpPeriod, levelUpEnd);
+  SERVER_FIELDS(name, level, exp, joinType, joinLevel, emblem, cloth, description, notice, levelUpPeriod, levelUpEnd,
+                nameKey);
+  SERVER_INDEXES("nameKey");
 };
 
 /// The user is no longer in the guild: it left, was expelled, or broke the guild up. A listener may refuse.

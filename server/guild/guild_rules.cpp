@@ -7,6 +7,7 @@
 #include <ranges>
 
 #include "data/table_set.h"
+#include "server/frame/given_text.h"
 
 namespace server {
 namespace {
@@ -24,26 +25,38 @@ struct ChatLine {
   SERVER_FIELDS(line);
 };
 
+/// The page offers no uniform, and sends this.
+constexpr int kNoCloth = 0;
+
+/// The founding and management pages step the join level from 1 to this, and wrap around.
+constexpr int kHighestJoinLevel = 99;
+
+/// Read whole before any of it is kept, so that a refused value changes nothing.
 void readSettings(Game& game, const Args& args, Guild& guild) {
-  guild.emblem = args.integers("icons");
-  require(guild.emblem.size() == kEmblemLayers, ResultCode::InvalidParameter);
+  Guild read = guild;
+  read.emblem = args.integers("icons");
+  require(read.emblem.size() == kEmblemLayers, ResultCode::InvalidParameter);
   for (int layer = 0; layer < kEmblemLayers; ++layer) {
-    require(static_cast<size_t>(guild.emblem[layer]) < game.tables.guildMarkParts(layer).size(),
+    require(static_cast<size_t>(read.emblem[layer]) < game.tables.guildMarkParts(layer).size(),
             ResultCode::InvalidParameter);
   }
   const int maxText = game.balance("guild.maxTextLength").as<int>();
-  guild.cloth = args.integer("cloth", 0);
-  guild.joinType = args.integer("jointype", 0, 1);
-  guild.joinLevel = args.integer("joinlv", 0);
-  guild.description = args.text("desc", maxText);
-  guild.notice = args.text("notice", maxText);
+  read.cloth = args.integer("cloth", kNoCloth, kNoCloth);
+  read.joinType = args.integer("jointype", 0, 1);
+  // 0, as a new page holds it, lets any level in, as 1 does.
+  read.joinLevel = args.integer("joinlv", 0, kHighestJoinLevel);
+  read.description = withoutControls(args.text("desc", maxText), Lines::Several);
+  read.notice = withoutControls(args.text("notice", maxText), Lines::Several);
+  guild = std::move(read);
 }
 
 Json::Value createGuild(User& user, const Args& args) {
   require(user.profile.guild == 0, ResultCode::AlreadyHaveGuild);
-  Guild guild{.name = args.text("name", user.game.balance("guild.maxNameLength").as<int>())};
+  Guild guild{.name = args.text("name", Args::kMaxCount)};
   require(!guild.name.empty(), ResultCode::EmptyData);
-  require(!user.store.first<Guild>("name = ?", guild.name), ResultCode::AlreadyExistsName);
+  require(isPlainName(guild.name, user.game.balance("guild.maxNameLength").as<int>()), ResultCode::BadWords);
+  // Names that read alike, also in another case or with a look-alike letter, would pass for each other.
+  require(!user.store.first<Guild>("nameKey = ?", nameKey(guild.name)), ResultCode::AlreadyExistsName);
   readSettings(user.game, args, guild);
   user.wallet.pay(eCashType::Gold, user.game.balance("guild.foundingGold").as<int64_t>());
   guild.id = user.store.nextId<Guild>();
@@ -141,6 +154,10 @@ void forgetChat(Game& game, const GuildDisbanded& disbanded) {
 }
 
 }  // namespace
+
+void Guild::derive() {
+  nameKey = server::nameKey(name);
+}
 
 std::string guildName(Game& game, GuildId guild) {
   const Guild* found = guild == 0 ? nullptr : game.store.find<Guild>(guild);

@@ -2,6 +2,7 @@
 
 #include "registry/post_tab.h"
 #include "server/cards/card_growth.h"
+#include "server/frame/given_text.h"
 #include "server/mail/mail.h"
 #include "server/rules.h"
 
@@ -70,8 +71,9 @@ Json::Value shownGoods(const Reward& reward) {
   return row(reward.type, reward.amount, 0);
 }
 
+/// The letter's body may run over several lines; its title is one.
 std::string letterText(User& user, const Args& args, std::string_view key, std::string_view limit) {
-  std::string text = args.text(key, Args::kMaxCount);
+  const std::string text = withoutControls(args.text(key, Args::kMaxCount), key == "msg" ? Lines::Several : Lines::One);
   require(!text.empty() && utf8::distance(text.begin(), text.end()) <= user.game.balance(limit).as<int>(),
           ResultCode::MsgLenght);
   return text;

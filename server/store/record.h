@@ -53,6 +53,13 @@ concept Record = HasFields<T> && requires {
   T::kTableName;
 };
 
+/// A record with members worked out from the others, such as a search key, by its `derive()`. The store calls it before
+/// each write, and over the rows that were stored before a derived member was added.
+template <class T>
+concept Derived = Record<T> && requires(T& record) {
+  record.derive();
+};
+
 template <class T>
 concept Text = std::is_convertible_v<T, std::string_view>;
 template <class T>

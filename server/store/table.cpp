@@ -39,17 +39,21 @@ void TableBase::ensureExists() {
 
   std::set<Cell> present;
   database_.run("SELECT name FROM pragma_table_info(?)", {{name()}}, [&](auto row) { present.insert(row[0]); });
+  bool added = false;
   for (size_t index = 0; index < schema_.columns.size(); ++index) {
     const std::string& column = schema_.columns[index];
     if (present.contains(column)) continue;
     database_.run(fmt::format(R"(ALTER TABLE "{}" ADD COLUMN "{}")", name(), column));
     database_.run(fmt::format(R"(UPDATE "{}" SET "{}" = ?)", name(), column), {&schema_.defaults[index], 1});
+    added = true;
   }
 
   for (const auto columns : schema_.indexes) {
     database_.run(fmt::format(R"(CREATE INDEX IF NOT EXISTS "{0} by {1}" ON "{0}" ({1}))", name(), columns));
   }
   exists_ = true;
+  // A new table has no rows, and its columns are all present.
+  if (added) fillAddedColumns();
 }
 
 int64_t TableBase::count(std::string_view condition, std::span<const Cell> values) {

@@ -32,6 +32,8 @@ class TableBase {
   virtual void reload() = 0;
   /// Lets go of the touched records at the end of a transaction.
   virtual void release() = 0;
+  /// Fills the columns that were just added to a table with rows, where the record works them out.
+  virtual void fillAddedColumns() {}
 
   /// Creates the table, and the columns and indexes that it lacks, unless that is known to be done.
   void ensureExists();
@@ -112,6 +114,7 @@ class Table final : public TableBase {
         entry.stored.reset();
       } else if (!entry.stored || !storesSame(entry.record, *entry.stored)) {
         if (entry.record.key() != key) misuse("the key of a record was changed");
+        if constexpr (Derived<T>) entry.record.derive();
         write(toCells(membersOf(entry.record)));
         entry.stored = entry.record;
       }
@@ -127,6 +130,15 @@ class Table final : public TableBase {
   }
 
   void release() override { touched_.clear(); }
+
+  void fillAddedColumns() override {
+    if constexpr (Derived<T>) {
+      for (T record : copies("TRUE", {})) {
+        record.derive();
+        write(toCells(membersOf(record)));
+      }
+    }
+  }
 
  private:
   struct Entry {

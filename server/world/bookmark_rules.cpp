@@ -1,3 +1,4 @@
+#include "server/frame/given_text.h"
 #include "server/world/world_rules.h"
 
 namespace server {
@@ -31,8 +32,9 @@ Json::Value listBookmarks(User& user, const Args& /*args*/) {
 
 Json::Value addBookmark(User& user, const Args& args) {
   require(user.store.count<Bookmark>("user = ?", user.id) < bookmarkLimit(user.game), ResultCode::AlreadyMaxSlotCount);
-  const Bookmark bookmark{user.id, user.store.nextId<Bookmark>(), args.integer("type", kAnyKind, kLastKind),
-                          args.text("memo", user.game.balance("world.maxMemoLength").as<int>()),
+  const std::string memo = args.text("memo", Args::kMaxCount);
+  require(isCleanName(memo, user.game.balance("world.maxMemoLength").as<int>()), ResultCode::BadWords);
+  const Bookmark bookmark{user.id, user.store.nextId<Bookmark>(), args.integer("type", kAnyKind, kLastKind), memo,
                           Tile::from(args, "pos_x", "pos_y")};
   return row(user.store.add(bookmark).id);
 }

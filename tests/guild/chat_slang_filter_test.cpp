@@ -38,8 +38,9 @@ TEST(SlangFilter, MasksEachByteOfAWordThroughPunctuation) {
 
 TEST(SlangFilter, ANameIsPlainLettersOrHangulAndDoesNotEndInAListedWord) {
   const auto& filter = filterOf("bad\n");
-  for (const char* name : {"abc12", "가나", "badge", "a\x01\x80"}) EXPECT_TRUE(filter.IsNickSlang(name)) << name;
-  for (const char* name : {"bad", "sobad", "ab_c", "ab!", "ab c", "café", "\xEA\xB0\xC0", "a\xEA\xB0"}) {
+  for (const char* name : {"abc12", "가나", "badge", "a\x80"}) EXPECT_TRUE(filter.IsNickSlang(name)) << name;
+  for (const char* name : {"bad", "sobad", "ab_c", "ab!", "ab c", "café", "\xEA\xB0\xC0", "a\xEA\xB0", "a\x01", "a\tb",
+                           "ab\x1B", "ab\x7F"}) {
     EXPECT_FALSE(filter.IsNickSlang(name)) << name;
   }
 }

@@ -3,6 +3,8 @@
 #include "app/scene_base.h"
 #include "common/scene_control.h"
 #include "data/data_files.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
 #include "data/string_table.h"
 #include "engine/core/clock.h"
 #include "engine/core/diagnostics.h"
@@ -149,15 +151,21 @@ TEST(StartUp, ASecondStartSkipsTheTermsAndFindsTheSameAccount) {
   EXPECT_THAT(second.takeCommands(), Not(Contains("join")));
 }
 
-TEST(StartUp, ARefusedNicknameIsAskedForAgain) {
-  Player player{Player::Launch{}};
-  const OtherPlayer taken = player.addPlayer(Account::fresh().named("Robin"));
+/// Beside a player named Robin, a guest who has reached the nickname.
+OtherPlayer toTheNicknameBesideRobin(Player& player) {
+  OtherPlayer taken = player.addPlayer(Account::fresh().named("Robin"));
   EXPECT_EQ(taken.send(CommandId::UserinfoRefresh).code(), ResultCode::Ok);
   acceptTerms(player);
   player.goToTouchToStart();
   player.tapAt(kMiddle);
   tapWhenReady(player, "button_guest");
   tapWhenReady(player, "button_start");
+  return taken;
+}
+
+TEST(StartUp, ARefusedNicknameIsAskedForAgain) {
+  Player player{Player::Launch{}};
+  const OtherPlayer taken = toTheNicknameBesideRobin(player);
   player.takeCommands();
 
   tapWhenReady(player, "button_complete");
@@ -170,6 +178,18 @@ TEST(StartUp, ARefusedNicknameIsAskedForAgain) {
   player.waitForScene(SceneType::Lobby);
   EXPECT_EQ(userInfo().nickname, "Wren");
   EXPECT_NE(player.id(), taken.id());
+}
+
+TEST(StartUp, ANewcomerTakesAHangulNameButNotALookAlikeOfATakenOne) {
+  Player player{Player::Launch{}};
+  toTheNicknameBesideRobin(player);
+  enrol(player, "ROBIN");
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::NickAlreadyExists)->errorText);
+  player.screenshot("start_nickname_look_alike");
+  player.confirm();
+  enrol(player, "로빈");
+  player.waitForScene(SceneType::Lobby);
+  EXPECT_EQ(userInfo().nickname, "로빈");
 }
 
 TEST(StartUp, WithoutAServerTheTitleSaysSoAndEnds) {

@@ -41,11 +41,30 @@ TEST_F(AccountTest, AnUnknownAccountGetsTheServersQuietlyAndIsKnownAfterJoining)
 }
 
 TEST_F(AccountTest, BadAndTakenNicknamesAreRefused) {
-  for (const char* name : {"", " Ann", "a<br>b", "line\nbreak", "Seventeen letters"}) {
-    EXPECT_EQ(join("new", name).code(), ResultCode::BadWords) << name;
-  }
-  for (const char* name : {"aNN", "Redbrick"}) EXPECT_EQ(join("new", name).code(), ResultCode::NickAlreadyExists);
+  const char* const bad[] = {"",
+                             " Ann",
+                             "Ann ",
+                             "An  n",
+                             "a<br>b",
+                             "line\nbreak",
+                             "Seventeen letters",
+                             "Ann\u00A0",
+                             "An\u200Bn",
+                             "\u202Enna",
+                             "Ann\u3164",
+                             "Bel\x1B[31m",
+                             "\u0410nn" /* a Cyrillic capital A before Latin */};
+  for (const char* name : bad) EXPECT_EQ(join("new", name).code(), ResultCode::BadWords) << name;
+  EXPECT_EQ(join("cope", "Cope").code(), ResultCode::Ok);
+  const char* const taken[] = {"aNN", "ＡＮＮ" /* full width */, "Redbrick", "\u0421\u041E\u0420\u0415" /* Cyrillic */};
+  for (const char* name : taken) EXPECT_EQ(join("new", name).code(), ResultCode::NickAlreadyExists) << name;
   EXPECT_EQ(signIn("new").code(), ResultCode::NotFoundAccount);
+}
+
+TEST_F(AccountTest, NamesOfEveryScriptThatOneLanguageWritesAreWelcome) {
+  const char* const names[] = {"학교 짱", "夜学部", "たなか太郎", "Zoë O'Neil", "Дмитрий", "李 Lee", "x_2-y.z"};
+  for (const std::string name : names)
+    EXPECT_EQ(join(("id " + name).c_str(), name.c_str()).code(), ResultCode::Ok) << name;
 }
 
 TEST_F(AccountTest, ALinkedIdAndItsNumberSignInAndCannotBeTakenOver) {
@@ -224,6 +243,23 @@ TEST_F(AccountTest, GuildChatStaysInTheGuild) {
   EXPECT_EQ(realm.takePushes(bob).size(), 1U);
   EXPECT_TRUE(realm.takePushes(eve).empty());
   EXPECT_THROW(realm.edit(eve, [](User& user) { postChat(user, ChatChannel::Guild, "hello?"); }), Refusal);
+}
+
+TEST_F(AccountTest, AChatLineGoesOutWithoutControlsAndLinksOnlyToATile) {
+  const auto bob = realm.join("Bob");
+  realm.edit(ann, [](User& user) {
+    postChat(user, ChatChannel::Everyone, "hi\x1B[2J \u202Egnp.exe\u202C\r\nthere\x7F\u0085", "12,34");
+  });
+  const auto lines = realm.takePushes(bob);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0][1][6].asString(), "hi[2J gnp.exethere");
+  EXPECT_EQ(lines[0][1][7].asString(), "12,34");
+  for (const char* link : {"https://example.com/", "javascript:alert(1)", "12,", "1,2,3"}) {
+    EXPECT_THROW(realm.edit(ann, [&](User& user) { postChat(user, ChatChannel::Everyone, "look", link); }), Refusal)
+        << link;
+  }
+  EXPECT_THROW(realm.edit(ann, [](User& user) { postChat(user, ChatChannel::Everyone, "\x07\u202E"); }), Refusal);
+  EXPECT_TRUE(realm.takePushes(bob).empty());
 }
 
 TEST_F(AccountTest, RivalsAreSeededOnceWithATeamAndCannotBeLoggedInAs) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "server/account/profile.h"
+#include "server/frame/given_text.h"
 #include "support/engine/temp_dir.h"
 
 namespace server {
@@ -138,6 +140,30 @@ TEST_F(StoreTest, MembersAddedLaterHaveTheirDefaultsInOldRows) {
   run([](Store& s) { s.add(OldLocker{1, 1, 5}); });
   reopen();
   run([](Store& s) { EXPECT_THAT(coinsOf(s.where<Locker>("weight = 0 AND label = ''")), ElementsAre(5)); });
+}
+
+/// The players' table before it kept the key of each name.
+struct OldProfile {
+  UserId id = 0;
+  std::string nickname;
+  SERVER_TABLE("profiles", id);
+  SERVER_FIELDS(nickname);
+};
+
+TEST_F(StoreTest, ADerivedMemberIsWorkedOutForOldRowsAndKeptUp) {
+  // Names that an earlier version took as two, and that now read as one: both stay, and both are found by the key.
+  run([](Store& s) {
+    for (const auto& [id, name] : {std::pair{1U, "Ann"}, {2U, "ＡＮＮ"}, {3U, "Bob"}}) s.add(OldProfile{id, name});
+  });
+  reopen();
+  run([](Store& s) {
+    std::vector<std::string> alike;
+    for (const Profile* found : s.where<Profile>("nameKey = ? ORDER BY id", nameKey("ann")))
+      alike.push_back(found->nickname);
+    EXPECT_THAT(alike, ElementsAre("Ann", "ＡＮＮ"));
+    s.find<Profile>(3U)->nickname = "Cid";
+  });
+  run([](Store& s) { EXPECT_EQ(s.first<Profile>("nameKey = ?", nameKey("CID"))->id, 3U); });
 }
 
 TEST_F(StoreTest, MisuseThrowsRatherThanLosingData) {

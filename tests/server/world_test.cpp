@@ -67,6 +67,16 @@ TEST_F(WorldMarches, BookmarksBelongToTheirOwner) {
   EXPECT_TRUE(realm.send(ann, CommandId::WorldBookmarkInfo)[4].empty());
 }
 
+TEST_F(WorldMarches, ABookmarkNameIsPlainTextWithSingleSpaces) {
+  for (const char* memo : {"home\u202E", "ho\nme", " home", "home  base", "\u200B"}) {
+    const Args marked{{"type", 1}, {"memo", memo}, {"pos_x", 7}, {"pos_y", 9}};
+    EXPECT_EQ(realm.send(ann, CommandId::WorldBookmarkRegister, marked).code(), ResultCode::BadWords) << memo;
+  }
+  EXPECT_TRUE(realm.send(ann, CommandId::WorldBookmarkInfo)[4].empty());
+  const Args named{{"type", 1}, {"memo", "Gold Field Lv. 3"}, {"pos_x", 7}, {"pos_y", 9}};
+  EXPECT_EQ(realm.send(ann, CommandId::WorldBookmarkRegister, named).code(), ResultCode::Ok);
+}
+
 TEST_F(WorldMarches, AMonsterIsFoughtAndPaidForAcrossARestart) {
   put(SiteKind::Monster, 300001);
   const auto energy = realm.cash(ann, eCashType::WorldEnergy);

@@ -41,6 +41,8 @@ bool ChatSlangFilter::CheckUtf(std::string_view name) {
     return at < name.size() && static_cast<uint8_t>(name[at]) >= low && static_cast<uint8_t>(name[at]) <= high;
   };
   for (size_t at = 0; at < name.size(); ++at) {
+    // A control byte would reach the server and other players' screens unseen.
+    if (isWithin(at, 0x00, 0x1F) || isWithin(at, 0x7F, 0x7F)) return false;
     if (isWithin(at, 0x00, 0xBF)) continue;
     if (!isWithin(at, 0xEA, 0xED) || !isWithin(at + 1, 0x80, 0xBF) || !isWithin(at + 2, 0x80, 0xBF)) return false;
     at += 2;

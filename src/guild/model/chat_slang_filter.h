@@ -21,7 +21,7 @@ class ChatSlangFilter {
   /// True when the name MAY be used.
   [[nodiscard]] bool IsNickSlang(std::string_view name) const;
 
-  /// Whether every character of more than one byte is Hangul, or near it.
+  /// Whether the name holds no control byte and every character of more than one byte is Hangul, or near it.
   [[nodiscard]] static bool CheckUtf(std::string_view name);
   static void EraseNum(std::string& text);
   /// Adds the first cell of every row of a file.

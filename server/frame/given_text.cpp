@@ -1,0 +1,128 @@
+#include "server/frame/given_text.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr UChar32 kSpace = 0x20;
+
+/// Calls `each` with every character, and gives false at the first that is not valid UTF-8 or that `each` refuses.
+template <class Each>
+bool everyCharacter(std::string_view text, Each each) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    UChar32 character = 0;
+    U8_NEXT(bytes, at, length, character);
+    if (character < 0 || !each(character)) return false;
+  }
+  return true;
+}
+
+bool isVisible(UChar32 character) {
+  if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+  switch (u_charType(character)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return false;
+    case U_SPACE_SEPARATOR: return character == kSpace;
+    default: return true;
+  }
+}
+
+bool isPlainCharacter(UChar32 character) {
+  if (character < 0x80) {
+    return u_isalnum(character) ||
+           std::string_view{" _-.'"}.find(static_cast<char>(character)) != std::string_view::npos;
+  }
+  return (U_GET_GC_MASK(character) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+}
+
+bool changesDirection(UChar32 character) {
+  // Embeddings and overrides, their end, and the isolates.
+  return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
+struct SpoofCheckerClose {
+  void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+
+/// Set up once and only read after, which the library allows from any thread.
+const USpoofChecker& spoofChecker() {
+  static const std::unique_ptr<USpoofChecker, SpoofCheckerClose> checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<USpoofChecker, SpoofCheckerClose> made{uspoof_open(&status)};
+    uspoof_setChecks(made.get(), USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS, &status);
+    uspoof_setRestrictionLevel(made.get(), USPOOF_HIGHLY_RESTRICTIVE);
+    if (U_FAILURE(status))
+      throw std::runtime_error{std::string{"The name checker cannot start: "} + u_errorName(status)};
+    return made;
+  }();
+  return *checker;
+}
+
+}  // namespace
+
+bool isCleanName(std::string_view name, int maxCharacters) {
+  int characters = 0;
+  UChar32 previous = kSpace;
+  const bool clean = everyCharacter(name, [&](UChar32 character) {
+    const bool fits = isVisible(character) && !(character == kSpace && previous == kSpace);
+    previous = character;
+    return fits && ++characters <= maxCharacters;
+  });
+  return name.empty() || (clean && previous != kSpace);
+}
+
+bool isPlainName(std::string_view name, int maxCharacters) {
+  if (!isCleanName(name, maxCharacters) || !everyCharacter(name, isPlainCharacter)) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t found =
+      uspoof_check2UTF8(&spoofChecker(), name.data(), static_cast<int32_t>(name.size()), nullptr, &status);
+  return U_SUCCESS(status) && found == 0;
+}
+
+std::string nameKey(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  if (U_FAILURE(status)) throw std::runtime_error{std::string{"The name folding cannot start: "} + u_errorName(status)};
+  const icu::UnicodeString folded = folding->normalize(
+      icu::UnicodeString::fromUTF8(icu::StringPiece{name.data(), static_cast<int32_t>(name.size())}), status);
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, folded, skeleton, &status);
+  if (U_FAILURE(status)) throw std::runtime_error{std::string{"A name has no key: "} + u_errorName(status)};
+  std::string key;
+  skeleton.toUTF8String(key);
+  return key;
+}
+
+std::string withoutControls(std::string_view text, Lines lines) {
+  std::string kept;
+  kept.reserve(text.size());
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    const int32_t start = at;
+    UChar32 character = 0;
+    U8_NEXT(bytes, at, length, character);
+    const bool lineFeed = character == '\n' && lines == Lines::Several;
+    if (character < 0 || (u_charType(character) == U_CONTROL_CHAR && !lineFeed) || changesDirection(character))
+      continue;
+    kept.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(at - start)));
+  }
+  return kept;
+}
+
+}  // namespace server

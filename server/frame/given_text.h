@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// Whether a name that a player gives (a school, a guild, a bookmark) may stand: valid UTF-8 of at most
+/// `maxCharacters` characters, with no control, format, invisible or unassigned character and no space but the plain
+/// one, none at either end and never two in a row. The empty name passes; callers that need one say so.
+[[nodiscard]] bool isCleanName(std::string_view name, int maxCharacters);
+
+/// A clean name that others see beside a school or a guild: besides the plain space, only ASCII letters, digits and
+/// "_-.'", and letters, marks and digits of other scripts, of one script or of a mix that one language writes (such
+/// as Hangul or kana with Han, each also with Latin).
+[[nodiscard]] bool isPlainName(std::string_view name, int maxCharacters);
+
+/// The form in which two names read as the same: case-folded, normalised, and with each look-alike character
+/// brought to one of its kind, so that "Alice", "ALICE" and "Аlice" with a Cyrillic letter give one key.
+[[nodiscard]] std::string nameKey(std::string_view name);
+
+enum class Lines { One, Several };
+
+/// A free text as it is kept and passed on: without control characters, but for line feeds where it may have
+/// `Lines::Several`, and without the characters that change the direction of the text around them.
+[[nodiscard]] std::string withoutControls(std::string_view text, Lines lines);
+
+}  // namespace server
