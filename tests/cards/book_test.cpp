@@ -20,6 +20,7 @@
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "player/item_manager.h"
+#include "support/engine/screen_fit.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {
@@ -342,24 +343,25 @@ TEST(BookWithoutCollections, AnEmptyViewOpensNoPage) {
 }
 
 TEST(BookOnAWideScreen, TheBookFillsTheScreenBelowTheTopBar) {
-  LobbyDriver ui{{2340, 1080}};
-  ui.open<GameIllustratePopup>(PopupId::Illustrate);
+  LobbyDriver ui{kWideWindow};
+  auto& book = ui.open<GameIllustratePopup>(PopupId::Illustrate);
   ui.run(std::chrono::duration<double>{0.5});
   EXPECT_TRUE(ui.sees("button_tap_char") && ui.sees("button_preview"));
-  ui.screenshot("cards_book_wide");
+  expectFits(ui, book, Placement::Spans, "cards_book");
 }
 
 TEST(GradeUpOnAWideScreen, BothResultsStayWholeInTheMiddle) {
   LobbyDriver ui{{2340, 1080}};
   for (const auto& [type, shot] :
-       {std::pair{DataId{10201}, "cards_grade_up_wide"}, std::pair{DataId{50602}, "cards_grade_up_item_wide"}}) {
+       {std::pair{DataId{10201}, "cards_grade_up"}, std::pair{DataId{50602}, "cards_grade_up_item"}}) {
     const GameItem& card = *ItemManager::getInstancePtr()->CreateItemReward(900 + type, type, 3, 1, false);
     LayerEventMgr::RunLayerEvent(EventId::CardGradedUp, type < 50000, card.m_nSvIndex);
     ui.run(std::chrono::duration<double>{4});
     ASSERT_TRUE(ui.sees("butom_ok"));
-    const engine::Rect ok = ui.get("butom_ok").worldBounds();
-    EXPECT_GE(ok.y, 0) << "OK stands wholly on the screen";
-    ui.screenshot(shot);
+    const engine::Node* result = &ui.get("butom_ok");
+    while (result && !dynamic_cast<const CGameUI*>(result)) result = result->parent();
+    ASSERT_NE(result, nullptr);
+    expectFits(ui, *result, Placement::Centred, shot);
     ui.tap("butom_ok");
     ui.step(2);
   }

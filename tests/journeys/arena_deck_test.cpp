@@ -25,6 +25,7 @@
 #include "server/cards/decks.h"
 #include "server/store/store.h"
 #include "support/arena_journey.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
@@ -158,7 +159,7 @@ TEST(Arena, TheTeamPopupFitsAWideWindowAndItsMenusLieOverTheList) {
   Player player{arenaPlayer(), {1920, 720}};
   auto* popup = openTeam(player);
   ASSERT_NE(popup, nullptr);
-  player.screenshot("arena_deck_wide");
+  expectFits(player, *popup, Placement::Centred, "arena_deck");
   player.tap("button_ViewSortList");
   player.step(2);
   player.screenshot("arena_deck_sort_menu");

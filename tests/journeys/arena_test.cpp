@@ -25,6 +25,7 @@
 #include "server/cards/decks.h"
 #include "server/store/store.h"
 #include "support/arena_journey.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
@@ -269,26 +270,32 @@ TEST(Arena, AWeeklyRewardThatIsDueIsPaidOnce) {
   EXPECT_EQ(requestsOf(player, "arena_reward"), 2);
 }
 
-TEST(Arena, TheRankingScreenAndItsPopupsFitAWideWindow) {
-  Player player{arenaPlayer(), {1920, 720}};
+class ArenaWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ArenaWindow, TheRankingScreenAndItsPopupsFitIt) {
+  Player player{arenaPlayer(), GetParam()};
   player.tap("button_arena");
   player.settle();
   auto* arena = shownPopup<GameArenaRankUI>(player, PopupId::ArenaRank);
   ASSERT_NE(arena, nullptr);
-  player.screenshot("arena_rank_wide");
+  expectFits(player, *arena, Placement::Centred, "arena_rank");
   const auto rows = shownWidgets<GameArenaRankCell>(*arena);
   ASSERT_FALSE(rows.empty());
   player.tap(rows.front()->get("button_deck_info"));
   player.settle();
-  ASSERT_NE(shownPopup<GameArenaDetailPopup>(player, PopupId::ArenaDetail), nullptr);
-  player.screenshot("arena_opponent_wide");
+  auto* opponent = shownPopup<GameArenaDetailPopup>(player, PopupId::ArenaDetail);
+  ASSERT_NE(opponent, nullptr);
+  expectFits(player, *opponent, Placement::Centred, "arena_opponent");
   player.tap("button_exit");
   player.settle();
   player.tap("button_help");
   player.settle();
-  ASSERT_NE(shownPopup<GameArenaRewardHelp>(player, PopupId::ArenaRewardHelp), nullptr);
-  player.screenshot("arena_help_wide");
+  auto* help = shownPopup<GameArenaRewardHelp>(player, PopupId::ArenaRewardHelp);
+  ASSERT_NE(help, nullptr);
+  expectFits(player, *help, Placement::Centred, "arena_help");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArenaWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 TEST(Arena, AFightAgainThatTheServerRefusesShowsTheResultAgain) {
   Player player{arenaPlayer()};

@@ -21,6 +21,7 @@
 #include "player/cards/game_item.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
+#include "support/engine/screen_fit.h"
 #include "support/screen_driver.h"
 #include "support/spy_layer.h"
 #include "ui/framework/messages/game_msg_popup.h"
@@ -347,7 +348,7 @@ class FrameworkLook : public testing::TestWithParam<Size> {};
 TEST_P(FrameworkLook, BoxesMessagesAndFadesFitTheScreen) {
   Scenery scene{GetParam()};
   const auto shoot = [&](std::string_view name, const char* part) {
-    scene.screenshot(fmt::format("framework/{}_{}x{}", name, GetParam().width, GetParam().height));
+    expectFits(scene, *scene.spy.tier(LayerTier::MsgPopup), Placement::Centred, fmt::format("framework/{}", name));
     const Rect bounds = scene.get(part).worldBounds();
     const Rect screen = Rect::of({}, GetParam());
     EXPECT_TRUE(screen.contains(bounds.origin()) && screen.contains({bounds.maxX(), bounds.maxY()})) << name;

@@ -14,6 +14,7 @@
 #include "server/school/school.h"
 #include "support/battle_view.h"
 #include "support/city_map.h"
+#include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
@@ -141,9 +142,9 @@ TEST(Reports, TheRallyReportFitsAWideScreen) {
   fileMassReport(player, {.viewer = player.id()});
   player.relogin();
   player.settle();
-  openNewestReport(player, PopupId::PostDetailGathering);
+  const CGameUI& report = openNewestReport(player, PopupId::PostDetailGathering);
   EXPECT_TRUE(player.seesText("Copper Lane"));
-  player.screenshot("mail_report_rally_wide");
+  expectFits(player, report, Placement::Centred, "mail_report_rally");
 }
 
 TEST(Reports, TheDeliveryAndScoutingReportsFitAWideScreen) {
@@ -151,9 +152,9 @@ TEST(Reports, TheDeliveryAndScoutingReportsFitAWideScreen) {
   fileReconReport(player, 5);
   player.relogin();
   player.settle();
-  openNewestReport(player, PopupId::PostDetailRecon);
+  const CGameUI& scouting = openNewestReport(player, PopupId::PostDetailRecon);
   EXPECT_TRUE(player.seesText("Northgate Tech"));
-  player.screenshot("mail_report_scouting_wide");
+  expectFits(player, scouting, Placement::Centred, "mail_report_scouting");
   player.tap("button_exit");
   player.settle();
   player.back();
@@ -162,9 +163,9 @@ TEST(Reports, TheDeliveryAndScoutingReportsFitAWideScreen) {
   fileTransportReport(player);
   player.relogin();
   player.settle();
-  openNewestReport(player, PopupId::PostDetailTransport);
+  const CGameUI& delivery = openNewestReport(player, PopupId::PostDetailTransport);
   EXPECT_TRUE(player.seesText("+1,000,000"));
-  player.screenshot("mail_report_delivery_wide");
+  expectFits(player, delivery, Placement::Centred, "mail_report_delivery");
 }
 
 TEST(Reports, AScoutingReportShowsWhatItsLevelReached) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/text.h"
@@ -17,6 +18,7 @@
 #include "server/school/troop.h"
 #include "server/world/city.h"
 #include "support/battle_view.h"
+#include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
@@ -147,8 +149,9 @@ const std::vector<Filed> kFiled{
     {ReportKind::BackStreetRecon, PopupId::PostDetailBackStreetRecon, "num_ability_point", "5,000,000,000"},
 };
 
-/// Files each report, opens it from its row, checks its one text, takes its picture and deletes it.
-void openAndDeleteEach(Player& player, std::string_view shot) {
+/// Files each report, opens it from its row, checks its one text, takes its picture, or checks that it fits the window,
+/// and deletes it.
+void openAndDeleteEach(Player& player, std::string_view shot, bool checkFit = false) {
   for (const Filed& filed : kFiled) {
     SCOPED_TRACE(toInt(filed.popup));
     fileFieldReport(player, filed.kind);
@@ -159,7 +162,12 @@ void openAndDeleteEach(Player& player, std::string_view shot) {
     player.waitUntil([&] { return shownPopup(player, filed.popup) != nullptr; });
     player.run(0.5s);
     EXPECT_EQ(textIn(*shownPopup(player, filed.popup), filed.name), filed.expected);
-    player.screenshot(fmt::format("{}_{}", shot, toInt(filed.popup)));
+    const std::string name = fmt::format("{}_{}", shot, toInt(filed.popup));
+    if (checkFit) {
+      expectFits(player, *shownPopup(player, filed.popup), Placement::Centred, name);
+    } else {
+      player.screenshot(name);
+    }
 
     player.tap("button_delete");
     player.settle();
@@ -172,9 +180,13 @@ TEST_F(Mail, EachHuntFieldAndBackStreetReportOpensFromItsRowWithItsNamesAndNumbe
   openAndDeleteEach(player, "mail_report");
 }
 
-TEST(MailWide, TheHuntFieldAndBackStreetReportsFitAWideScreen) {
-  Player player{Account::afterTutorial(), {1920, 720}};
-  openAndDeleteEach(player, "mail_report_wide");
+class MailWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(MailWindow, TheHuntFieldAndBackStreetReportsFitIt) {
+  Player player{Account::afterTutorial(), GetParam()};
+  openAndDeleteEach(player, "mail_report", true);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MailWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "player/item_manager.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -314,28 +315,32 @@ TEST_F(ManagementEnchant, FoodAtTheTopLevelIsRefusedWithError71) {
 
 namespace {
 
-TEST(ManagementEnchantWide, BothScreensFillAWideWindow) {
+class ManagementEnchantWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ManagementEnchantWindow, BothScreensFitIt) {
   Player player{Account::afterTutorial().withCash(eCashType::BlueStone, 1000).with([](server::User& user) {
                   user.bag.add(server::Pocket::Consumable, kRiceBall, 3);
                   user.cards.add(kMina, 1);
                 }),
-                {1600, 720}};
+                GetParam()};
   auto& popup = dynamic_cast<GameManagementPopup&>(player.open(PopupId::Management));
   GameItem* leader = popup.setFirstSelectCharacter();
   ASSERT_NE(leader, nullptr);
   player.tap("button_level_up");
   player.settle();
-  player.screenshot("management_levelup_wide");
+  expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Centred, "management_levelup");
   player.back();
   player.settle();
   player.tap("button_inchant");
   player.settle();
-  player.screenshot("management_enchant_wide");
+  expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Centred, "management_enchant");
   // Closing the enchant panel brings the card list back.
   player.back();
   player.settle();
   EXPECT_TRUE(popup.list()->isVisible());
   EXPECT_FALSE(popup.materialList()->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ManagementEnchantWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

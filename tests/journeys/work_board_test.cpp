@@ -15,6 +15,7 @@
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "shop/speedup/game_accel_popup.h"
+#include "support/engine/screen_fit.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -233,7 +234,7 @@ TEST(Services, TheBoardFitsAWideWindow) {
   // The board and its tab are drawn at the size of the rest of the HUD.
   EXPECT_NEAR(player.get("button_arrow").worldBounds().height, 96, 1);
   EXPECT_NEAR(player.get("button_guild").worldBounds().height, 76, 1);
-  player.screenshot("services_board_wide");
+  expectFits(player, *player.layer().tier(LayerTier::Ui), Placement::Free, "services_board");
 }
 
 /// Taps a button of a row, scrolled into view first, as a finger would, when it lies below the board's edge.

@@ -25,6 +25,7 @@
 #include "mail/reports/hunt/game_post_detail_boss_popup.h"
 #include "mail/reports/hunt/game_post_detail_monster_popup.h"
 #include "net/connection/net_user_info.h"
+#include "support/engine/screen_fit.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "support/text_size.h"
@@ -194,20 +195,24 @@ TEST_F(ReportPopups, ASoldierWithoutItsRowShowsNoIconOrNameOfTheCellBefore) {
 
 namespace {
 
-TEST(ReportPopupsWide, TheReportsFitAWideWindow) {
-  LobbyDriver driver{{2400, 1080}};
+class ReportPopupsWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ReportPopupsWindow, TheBattleReportAndItsSoldiersFitIt) {
+  LobbyDriver driver{GetParam()};
   userInfo().userId = kAnn;
   fileReport(ReportKind::SingleBattle, 0, duel());
-  driver.open<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
+  auto& report = driver.open<GamePostDetailBattlePopup>(PopupId::PostDetailBattle);
   driver.step(3);
   EXPECT_TRUE(driver.sees("button_replay"));
+  expectFits(driver, report, Placement::Centred, "report_battle");
   driver.tap("button_soldier_info");
   driver.step(3);
-  driver.screenshot("report_battle_wide");
+  expectFits(driver, driver.open<GamePostSoldierDetail>(PopupId::PostDetailSoldier), Placement::Centred,
+             "report_battle_soldiers");
 }
 
-TEST(ReportPopupsWide, TheHuntFieldAndBackStreetReportsFitAWideWindow) {
-  LobbyDriver driver{{2400, 1080}};
+TEST_P(ReportPopupsWindow, TheHuntFieldAndBackStreetReportsFitIt) {
+  LobbyDriver driver{GetParam()};
   struct Case {
     PopupId popup;
     ReportKind kind;
@@ -226,9 +231,11 @@ TEST(ReportPopupsWide, TheHuntFieldAndBackStreetReportsFitAWideWindow) {
     auto& popup = driver.open<CGameUI>(each.popup);
     driver.step(3);
     EXPECT_TRUE(driver.sees("button_delete")) << toInt(each.popup);
-    driver.screenshot(fmt::format("report_{}_wide", toInt(each.popup)));
+    expectFits(driver, popup, Placement::Centred, fmt::format("report_{}", toInt(each.popup)));
     popup.setVisible(false);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ReportPopupsWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/rich_text.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "support/engine/screen_fit.h"
@@ -101,6 +103,22 @@ TEST(ScreenFit, FindsEachWayThatAScreenSpillsAndPassesOneThatFits) {
        },
        nullptr},
       {"a text runs off the screen", [](Window& ui) { ui.title->setPositionY(375); }, "runs off the screen"},
+      {"a rich text runs off the screen",
+       [](Window& ui) {
+         auto* rich = ui.add<engine::RichText>();
+         ASSERT_TRUE(rich->setMarkup("Gifts for <font color=\"#c22f2a\">every</font> day"));
+         rich->setPosition({560, 0});
+       },
+       "runs off the screen"},
+      {"a button in a panel that does not clip leaves the frame",
+       [](Window& ui) {
+         auto* panel = ui.add<engine::Panel>();
+         panel->setContentSize({100, 100});
+         auto* button = panel->add<engine::Button>(Window::picture());
+         button->setContentSize({100, 60});
+         button->setPositionX(700);
+       },
+       "leaves the frame"},
   };
   for (const auto& [what, spoil, fault] : cases) {
     ScreenDriver driver;

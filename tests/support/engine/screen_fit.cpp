@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/rich_text.h"
 #include "support/engine/driver.h"
 
 namespace {
@@ -51,10 +52,17 @@ std::string nameOf(const Node& node) {
   return path.empty() ? "an unnamed node" : "\"" + path + "\"";
 }
 
+/// Reads whether a panel clips what it holds, which the panel keeps to itself: a panel that does not clip shows all of
+/// its children, and what leaves it is seen.
+struct ClipsOf : engine::Panel {
+  static bool of(const engine::Panel& panel) { return (panel.*&ClipsOf::clipsChildren)(); }
+};
+
 /// Whether a list or a clipping panel above the node hides any of that box: what is scrolled away is not a fault.
 bool clippedAway(const Node& node, const Rect& box) {
   for (const Node* above = node.parent(); above; above = above->parent()) {
-    const bool clips = dynamic_cast<const engine::Panel*>(above) || dynamic_cast<const engine::ClippingNode*>(above);
+    const auto* panel = dynamic_cast<const engine::Panel*>(above);
+    const bool clips = (panel && ClipsOf::of(*panel)) || dynamic_cast<const engine::ClippingNode*>(above);
     if (clips && !holds(above->worldBounds(), box)) return true;
   }
   return false;
@@ -193,6 +201,14 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     if (const auto* text = dynamic_cast<const engine::Label*>(nodes[index])) {
       checkText(*text, text->worldTransform(), nullptr, faults);
+    }
+    // A rich text draws its pieces itself, and its box follows what it shows.
+    if (const auto* rich = dynamic_cast<const engine::RichText*>(nodes[index])) {
+      const Rect box = rich->worldBounds();
+      if (!box.empty() && !clippedAway(*rich, box) && !holds(frame(), box)) {
+        faults.push_back(
+            fmt::format("the text \"{}\" runs off the screen, at {}", rich->displayedText(), describe(box)));
+      }
     }
     const auto* button = dynamic_cast<const engine::Button*>(nodes[index]);
     if (!button) continue;
