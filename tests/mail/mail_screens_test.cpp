@@ -8,6 +8,7 @@
 #include "mail/gifts/game_post_gift_detail.h"
 #include "mail/model/chat_data.h"
 #include "mail/model/post_info.h"
+#include "net/connection/net_user_info.h"
 #include "support/json.h"
 #include "support/screen_driver.h"
 
@@ -67,6 +68,45 @@ TEST(ChatRows, ALinkedLineIsMaskedAndGetsItsBlueCoordinates) {
   EXPECT_EQ(links[0]->linkData(), "12,34");
   // The store keeps the line as it came.
   EXPECT_EQ(entry.lines[0].text, "you idiot [x : 12, y : 34] Gate");
+}
+
+TEST(ChatRows, BubblesHoldTheirTextWithTenOnEachSideAndAnotherPlayersStartBesideTheFace) {
+  ScreenDriver driver;
+  const auto bubbles = [](CChatData& entry) {
+    const engine::Ref<Node> row = engine::make<Node>();
+    ChatTableCell::SetChatData(*row, entry);
+    std::vector<std::pair<Node*, engine::Text*>> found;  // The line's node and its text.
+    for (Node* line : row->children()) {
+      if (auto* text = dynamic_cast<engine::Text*>(line->findByName("text_line"))) found.emplace_back(line, text);
+    }
+    return std::pair{row, found};
+  };
+  const std::string wide(60, 'w');
+  CChatData other;
+  other.sender = 99;
+  other.nickname = "Bea";
+  other.lines = {{.text = "hi"}, {.text = wide}};
+  const auto [row, lines] = bubbles(other);
+  ASSERT_EQ(lines.size(), 2u);
+  const Node& header = *row->children().front();
+  EXPECT_FLOAT_EQ(header.position().y, other.cellSize.height - 32);
+  const Node& first = *lines[0].first;
+  EXPECT_FLOAT_EQ(first.position().y, other.cellSize.height - 32 - first.contentSize().height / 2);
+  EXPECT_EQ(first.findByName("bg_chat_speech")->contentSize().width, 345) << "the first bubble's least width";
+  const Node& second = *lines[1].first;
+  const engine::Text& text = *lines[1].second;
+  const Node& bubble = *second.findByName("bg_chat_speech");
+  EXPECT_FLOAT_EQ(bubble.contentSize().width, text.textSize().width + 20);
+  EXPECT_FLOAT_EQ(text.position().x - bubble.position().x, 10);
+
+  CChatData own = other;
+  own.sender = static_cast<int>(userInfo().userId);
+  const auto [ownRow, ownLines] = bubbles(own);
+  ASSERT_EQ(ownLines.size(), 2u);
+  const engine::Text& ownText = *ownLines[1].second;
+  const Node& ownBubble = *ownLines[1].first->findByName("bg_chat_speech");
+  EXPECT_FLOAT_EQ(ownBubble.contentSize().width, ownText.textSize().width + 20);
+  EXPECT_FLOAT_EQ(ownBubble.position().x - ownText.position().x, 10);
 }
 
 TEST(ReportRows, AReportWithoutItsRowsShowsOnlyItsDate) {

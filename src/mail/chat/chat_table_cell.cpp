@@ -71,8 +71,8 @@ LineParts makeLine(std::string_view file, const sChatInfo& line, float minimumWi
   if (parts.time) parts.time->setText(line.time);
   if (parts.text->textSize().width > kWrapWidth) parts.text->setWrapWidth(kWrapWidth);
   const Size textSize = parts.text->textSize();
-  // The text keeps a margin of half the padding on its left and right.
-  const Size bubble{std::max(textSize.width + 2 * kBubblePad, minimumWidth), textSize.height + kBubblePad};
+  // The text keeps a margin of half the padding on each side.
+  const Size bubble{std::max(textSize.width + kBubblePad, minimumWidth), textSize.height + kBubblePad};
   parts.bubble->setContentSize(bubble);
   parts.node->setContentSize({bubble.width, bubble.height + kLineGap});
   if (!linkParts(line.link).empty()) {
@@ -184,8 +184,9 @@ void ChatTableCell::SetOtherChat(Node& row, CChatData& entry) {
     lines.push_back(parts.node);
   }
   measured(entry, total);
+  // The first bubble stands beside the face, below the name.
   header->setPositionY(total - kHeaderHeight / 2);
-  stack(lines, total - kHeaderHeight);
+  stack(lines, total - kHeaderHeight / 2);
 }
 
 void ChatTableCell::SetLinkUnderLine(Text& label, std::string_view link, std::string_view text) {
