@@ -3,6 +3,9 @@
 
 #include <json/value.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/net/json_text.h"
 #include "engine/widgets/button.h"
 #include "mail/model/game_post_manager.h"
@@ -32,6 +35,7 @@ namespace {
 
 constexpr int kSpecials = 0;
 constexpr int kRelay = 1;
+constexpr int kGemShelf = 2;
 constexpr int kMonthly = 3;
 constexpr int kGrowth = 4;
 constexpr int kGems = 5;
@@ -57,9 +61,29 @@ engine::Node* pageNode(GameShopPopupUI& popup, int page, std::string_view name) 
   return popup.pages().at(page)->findByName(name);
 }
 
+bool confirmationShown(Player& player) {
+  const CGameUI* confirmation = player.layer().FindPopupUI(PopupId::ShopConfirm);
+  return confirmation && confirmation->isVisible();
+}
+
+/// Every goods asks first; this says yes.
+void confirmPurchase(Player& player) {
+  player.waitUntil([&] { return confirmationShown(player); });
+  player.tap("button_purchase");
+  player.settle();
+}
+
+/// Taps the goods' button and buys it through its confirmation.
 void buyAt(Player& player, GameShopPopupUI& popup, int page, std::string_view button) {
   player.tap(pageNode(popup, page, button));
   player.settle();
+  confirmPurchase(player);
+}
+
+void buyCell(Player& player, engine::Node* cell) {
+  player.tap(cell->findByName("button_purchase"));
+  player.settle();
+  confirmPurchase(player);
 }
 
 /// Taps the HUD's event button with that caption.
@@ -110,8 +134,9 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   auto& popup = openShop(player, kSpecials);
   const size_t gifts = giftCount();
   player.takeCommands();
-  buyAt(player, popup, kSpecials, "button_purchase_2");
-  EXPECT_TRUE(player.layer().FindPopupUI(PopupId::ShopConfirm)->isVisible());
+  player.tap(pageNode(popup, kSpecials, "button_purchase_2"));
+  player.settle();
+  EXPECT_TRUE(confirmationShown(player));
   player.screenshot("shop_confirm_big");
   player.tap("button_purchase");
   player.settle();
@@ -124,8 +149,43 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   EXPECT_TRUE(KeptReceipts::load().empty()) << "an answered receipt is forgotten";
   player.confirm();
 
-  buyAt(player, popup, kSpecials, "button_purchase_1");
+  player.tap(pageNode(popup, kSpecials, "button_purchase_1"));
+  player.settle();
   player.screenshot("shop_confirm_small");
+}
+
+TEST(Shop, EveryGoodsOfEveryPageAsksBeforeTheStoreIsCalled) {
+  Player player{Account::afterTutorial()};
+  player.muteHost("requestBilling");
+  for (const int page : {kSpecials, kRelay, kGemShelf, kMonthly, kGrowth, kGems, kBundles}) {
+    auto& popup = openShop(player, page);
+    std::vector<engine::Node*> buttons;
+    const std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+      if (node.name().starts_with("button_purchase") && node.isVisible()) buttons.push_back(&node);
+      for (engine::Node* child : node.children()) walk(*child);
+    };
+    walk(*popup.pages().at(page));
+    ASSERT_FALSE(buttons.empty()) << page;
+    int asked = 0;
+    for (engine::Node* button : buttons) {
+      try {
+        player.tap(button);
+      } catch (const DriverError&) {
+        continue;  // scrolled out of the page's list
+      }
+      player.settle();
+      if (!confirmationShown(player)) {
+        EXPECT_TRUE(player.hostCalls("requestBilling").empty()) << page << " " << button->name() << " at one tap";
+        continue;
+      }
+      ++asked;
+      if (page == kGems || page == kBundles) player.screenshot(fmt::format("shop_confirm_page_{}", page));
+      player.back();
+      player.settle();
+    }
+    EXPECT_GT(asked, 0) << page;
+  }
+  EXPECT_TRUE(player.hostCalls("requestBilling").empty());
 }
 
 TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
@@ -138,8 +198,8 @@ TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
   player.tap(relay.cells()[1]->findByName("button_purchase"));
   player.settle();
   EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted)) << "a locked goods is not sold";
-  player.tap(relay.cells()[0]->findByName("button_purchase"));
-  player.settle();
+  EXPECT_FALSE(confirmationShown(player));
+  buyCell(player, relay.cells()[0]);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(relay.cells()[0]->state(), State::Bought);
@@ -151,13 +211,11 @@ TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
   player.settle();
   const auto& gems = dynamic_cast<GameShopChildGem&>(*popup.pages()[kGems]);
   ASSERT_EQ(gems.cells().size(), 5u);
-  player.tap(gems.cells()[0]->findByName("button_purchase"));
-  player.settle();
+  buyCell(player, gems.cells()[0]);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(gems.cells().size(), 4u) << "the one-time goods leaves the list";
-  player.tap(gems.cells()[0]->findByName("button_purchase"));
-  player.settle();
+  buyCell(player, gems.cells()[0]);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(gems.cells().size(), 4u) << "gems can be bought again";
@@ -191,7 +249,8 @@ TEST(Shop, FourBundlesEarnTheBonusOnce) {
   }
   EXPECT_TRUE(pageNode(popup, kBundles, "button_reward")->isVisible());
   player.screenshot("shop_bundles_four");
-  buyAt(player, popup, kBundles, "button_reward");
+  player.tap(pageNode(popup, kBundles, "button_reward"));
+  player.settle();
   EXPECT_TRUE(pageNode(popup, kBundles, "text_notice")->isVisible());
   EXPECT_FALSE(pageNode(popup, kBundles, "num_purchase")->isVisible());
   EXPECT_EQ(giftCount(), gifts + 5);
@@ -203,7 +262,8 @@ TEST(Shop, ASecondBuyWhileOneIsPendingDoesNothing) {
   player.muteHost("requestBilling");
   auto& popup = openShop(player, kMonthly);
   buyAt(player, popup, kMonthly, "button_purchase");
-  buyAt(player, popup, kMonthly, "button_purchase");
+  player.tap("button_purchase");
+  player.settle();
   EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
 }
 
@@ -459,12 +519,14 @@ TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
   const sShopGoodsInfo once = gems.goods().front();  // sold once
   player.layer().ShowConfirmUI(&once);
   player.settle();
+  confirmPurchase(player);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   const size_t gifts = giftCount();
   const size_t cells = gems.cells().size();
   player.layer().ShowConfirmUI(&once);
   player.settle();
+  confirmPurchase(player);
   EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted));
   EXPECT_EQ(giftCount(), gifts);
   EXPECT_EQ(gems.cells().size(), cells);
