@@ -159,15 +159,23 @@ TEST(Shop, EveryGoodsOfEveryPageAsksBeforeTheStoreIsCalled) {
   player.muteHost("requestBilling");
   for (const int page : {kSpecials, kRelay, kGemShelf, kMonthly, kGrowth, kGems, kBundles}) {
     auto& popup = openShop(player, page);
-    std::vector<engine::Node*> buttons;
-    const std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
-      if (node.name().starts_with("button_purchase") && node.isVisible()) buttons.push_back(&node);
-      for (engine::Node* child : node.children()) walk(*child);
+    // Found again before each tap, as a page may rebuild its goods when it shows again.
+    const auto buttons = [&] {
+      std::vector<engine::Ref<engine::Node>> found;
+      const std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (node.name().starts_with("button_purchase") && node.isVisible()) found.emplace_back(&node);
+        for (engine::Node* child : node.children()) walk(*child);
+      };
+      walk(*popup.pages().at(page));
+      return found;
     };
-    walk(*popup.pages().at(page));
-    ASSERT_FALSE(buttons.empty()) << page;
+    const size_t count = buttons().size();
+    ASSERT_GT(count, 0u) << page;
     int asked = 0;
-    for (engine::Node* button : buttons) {
+    for (size_t index = 0; index < count; ++index) {
+      const auto shown = buttons();
+      if (index >= shown.size()) break;
+      const engine::Ref<engine::Node> button = shown[index];
       try {
         player.tap(button);
       } catch (const DriverError&) {
