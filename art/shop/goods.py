@@ -18,6 +18,8 @@ GOODS = {
     3004: ("Locker of Gems", PURPLE, (g.gem(), g.sack(g.gem()), g.gem())),
     4001: ("Growth Fund", GREEN, (g.coin(), g.trophy(), g.coin())),
     4002: ("Attendance Fund", BLUE, (g.coin(), g.bell(), g.coin())),
+    # What the confirmation shows of every transfer student.
+    5001: ("Transfer Student", NAVY, (g.name_tag(), g.person(), g.train())),
 }
 
 # Page number: the colour of its backdrop.

@@ -26,7 +26,7 @@ Json::Value expand(User& user, const Args& args) {
   const int step = game.constant("InvenTory_OpenSize").as<int>();
   require(step > 0 && limit < game.constant("Inventory_Size_Max").as<int>(), ResultCode::MaxInventory);
   user.wallet.pay(eCashType::Gem,
-                  (limit / step - kUnpricedSteps) * game.constant("InvenTory_Open_Increase").as<int64_t>());
+                  std::max(limit / step - kUnpricedSteps, 0) * game.constant("InvenTory_Open_Increase").as<int64_t>());
   limit += step;
   return row(kind, user.wallet.amount(eCashType::Gem), limit);
 }

@@ -117,6 +117,10 @@ enum class MessageId {
   CureCompleted = 6037,
   WarehouseLevelledUp = 6038,
   ArbeitLevelledUp = 6039,
+  NobodyToCure = 6040,
+  NoPatientChosen = 6041,
+  FoodIsForLevelUp = 6042,
+  NoEmptyJobSlot = 6043,
   AskSaveOptions = 6100,
 
   // Rewards, enchanting, scouting, the arena and part-time jobs.

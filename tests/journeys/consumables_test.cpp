@@ -87,6 +87,19 @@ class Consumables : public testing::Test {
     return item ? item->count : 0;
   }
 
+  /// Whether the card that shows that consumable shows that button.
+  [[nodiscard]] bool cardShows(DataId id, std::string_view button) const {
+    const std::string& name = gameTables().GetNormalData<DataConsumeItem>(id)->consumeName;
+    for (engine::Node* text : player.findAll("text_item_name")) {
+      if (player.text(text) != name) continue;
+      for (engine::Node* up = text; up; up = up->parent()) {
+        if (dynamic_cast<GameConsumeListCard*>(up)) return shownBelow(*up, button) != nullptr;
+      }
+    }
+    ADD_FAILURE() << "no card of " << name;
+    return false;
+  }
+
   /// Taps the button of the card that shows that consumable.
   void tapOnCard(DataId id, std::string_view button) {
     const std::string& name = gameTables().GetNormalData<DataConsumeItem>(id)->consumeName;
@@ -156,6 +169,24 @@ TEST_F(Consumables, TheTabsListTheBagAndTheShop) {
   player.tap("button_food");
   player.step(2);
   EXPECT_TRUE(player.sees("notice")) << "no food is held";
+}
+
+TEST_F(Consumables, TheBagOffersNoUseThatOnlyAJobTakesAndFoodForLevelUpSaysWhereItGoes) {
+  constexpr DataId kLunchBox = 502;
+  player.edit([](server::User& user) { user.bag.add(server::Pocket::Consumable, kLunchBox, 1); });
+  player.relogin();
+  openBag();
+  for (const char* button : {"button_use", "button_use_chain"}) {
+    EXPECT_FALSE(cardShows(kEarlyBell, button)) << "a speed-up is used on its job";
+  }
+  EXPECT_TRUE(cardShows(kPiggyBank, "button_use_chain"));
+  player.tap("button_food");
+  player.step(2);
+  tapOnCard(kLunchBox, "button_use");
+  EXPECT_TRUE(player.seesText("Feed it to a fighter on the level-up screen."));
+  player.screenshot("consumables_food_for_level_up");
+  player.settle();
+  EXPECT_EQ(held(kLunchBox), 1);
 }
 
 TEST_F(Consumables, BuyingWithTheSliderTakesTheGemsAskedFor) {

@@ -168,6 +168,9 @@ void buyInTheShop(Player& player) {
   const auto& page = dynamic_cast<GameShopChildGem&>(*shop.pages().at(kGemsPage));
   player.tap(page.cells().at(0)->findByName("button_purchase"));
   player.settle();
+  player.screenshot("first_week_shop_confirm");
+  player.tap("button_purchase");
+  player.settle();
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(gifts(), before + 1) << "what is bought comes by mail";

@@ -41,8 +41,10 @@ CGameUI* shownPopup(const Player& player, PopupId popup) {
 }
 
 void openBattleTab(Player& player) {
-  player.tap("button_mailbox");
-  player.settle();
+  if (!shownPopup(player, PopupId::Post)) {
+    player.tap("button_mailbox");
+    player.settle();
+  }
   player.waitFor("button_battle");
   player.tap("button_battle");
   player.settle();
@@ -110,7 +112,7 @@ TEST_F(Mail, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {
   player.waitUntil([&] { return player.findAll("bg_battle_list").empty() || !player.find("button_info"); });
 }
 
-TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheLobby) {
+TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
   beaAttacks(player);
   std::vector<std::vector<std::array<float, 3>>> ends;
   for (int run = 0; run < 2; ++run) {
@@ -127,6 +129,7 @@ TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheLobby) {
     ends.push_back(fieldNow());
     player.waitForScene(SceneType::Lobby, 60s);
     player.settle();
+    EXPECT_NE(shownPopup(player, PopupId::Post), nullptr) << "the replay leads back to where it began";
   }
   EXPECT_FALSE(ends[0].empty());
   EXPECT_EQ(ends[0], ends[1]);

@@ -88,6 +88,33 @@ TEST_F(Mail, AGiftListsItsGoodsAndReceivingAddsThem) {
   EXPECT_TRUE(mail.posts(ePostTabType::Gift).empty());
 }
 
+TEST_F(Mail, ReceiveAllTakesEveryGiftOneAfterTheOther) {
+  player.edit([](server::User& user) {
+    server::storeGift(user, {.kind = GiftKind::Operator, .goods = {{eReward::Gold, 0, 1000}}});
+    server::storeGift(user, {.kind = GiftKind::Operator, .goods = {{eReward::Gem, 0, 10}}});
+    server::storeGift(user, {.kind = GiftKind::Operator, .goods = {{eReward::Gold, 0, 2000}, {eReward::Gem, 0, 5}}});
+  });
+  player.relogin();
+  const int64_t gold = player.cash(eCashType::Gold);
+  const int64_t gems = player.cash(eCashType::Gem);
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitFor("button_gift");
+  player.tap("button_gift");
+  player.settle();
+  player.run(0.5s);
+  player.screenshot("mail_box_gifts");
+  player.tap("button_receive_all");
+  player.settle();
+  player.run(1s);
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).empty());
+  EXPECT_EQ(player.cash(eCashType::Gold), gold + 3000);
+  EXPECT_EQ(player.cash(eCashType::Gem), gems + 15);
+  EXPECT_TRUE(player.sees("notice"));
+  player.relogin();
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).empty()) << "the server gave them all";
+}
+
 TEST_F(Mail, ALetterIsReadInTheMailTabAndDeletedWithAllTheOthers) {
   const OtherPlayer pen = player.addPlayer(Account::afterTutorial().named("Bea"));
   const std::string me = player.text("text_player_name");

@@ -170,6 +170,29 @@ GameArbeitSlot& slotOf(GameArbeitManager& board, int index) {
   return *board.slot(index);
 }
 
+TEST(Services, TheNotesUnderTheBoardLeadToAFreeSlotOrSayThatNoneIsFree) {
+  Player player{staffed()};
+  auto& board = shown<GameArbeitManager>(player, PopupId::SchoolArbeit);
+  const auto pickerShown = [&] {
+    const CGameUI* picker = dynamic_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::ArbeitSelect);
+    return picker && picker->isVisible();
+  };
+  player.tap("button_notes");
+  player.run(0.5s);
+  ASSERT_TRUE(pickerShown()) << "the notes lead to the free slot's jobs";
+  auto& picker =
+      dynamic_cast<NpcArbeitSelect&>(*dynamic_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::ArbeitSelect));
+  player.tap(static_cast<engine::Node*>(picker.row(0).select));
+  player.settle();
+  ASSERT_EQ(slotOf(board, 0).display(), GameArbeitSlot::Display::Ing);
+
+  player.tap("button_notes");
+  player.step(2);
+  EXPECT_FALSE(pickerShown());
+  EXPECT_TRUE(player.seesText("Every open slot already has a job."));
+  player.screenshot("services_jobs_notes");
+}
+
 TEST(Services, AJobChosenInThePickerWorksItsShiftAndPays) {
   Player player{staffed()};
   auto& board = shown<GameArbeitManager>(player, PopupId::SchoolArbeit);

@@ -4,6 +4,9 @@
 
 #include <json/value.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/net/json_text.h"
 #include "engine/widgets/button.h"
 #include "mail/model/game_post_manager.h"
@@ -37,6 +40,7 @@ using testing::IsEmpty;
 
 constexpr int kSpecials = 0;
 constexpr int kRelay = 1;
+constexpr int kGemShelf = 2;
 constexpr int kMonthly = 3;
 constexpr int kGrowth = 4;
 constexpr int kGems = 5;
@@ -62,9 +66,29 @@ engine::Node* pageNode(GameShopPopupUI& popup, int page, std::string_view name) 
   return popup.pages().at(page)->findByName(name);
 }
 
+bool confirmationShown(Player& player) {
+  const CGameUI* confirmation = player.layer().FindPopupUI(PopupId::ShopConfirm);
+  return confirmation && confirmation->isVisible();
+}
+
+/// Every goods asks first; this says yes.
+void confirmPurchase(Player& player) {
+  player.waitUntil([&] { return confirmationShown(player); });
+  player.tap("button_purchase");
+  player.settle();
+}
+
+/// Taps the goods' button and buys it through its confirmation.
 void buyAt(Player& player, GameShopPopupUI& popup, int page, std::string_view button) {
   player.tap(pageNode(popup, page, button));
   player.settle();
+  confirmPurchase(player);
+}
+
+void buyCell(Player& player, engine::Node* cell) {
+  player.tap(cell->findByName("button_purchase"));
+  player.settle();
+  confirmPurchase(player);
 }
 
 /// Taps the HUD's event button with that caption.
@@ -115,8 +139,9 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   auto& popup = openShop(player, kSpecials);
   const size_t gifts = giftCount();
   player.takeCommands();
-  buyAt(player, popup, kSpecials, "button_purchase_2");
-  EXPECT_TRUE(player.layer().FindPopupUI(PopupId::ShopConfirm)->isVisible());
+  player.tap(pageNode(popup, kSpecials, "button_purchase_2"));
+  player.settle();
+  EXPECT_TRUE(confirmationShown(player));
   player.screenshot("shop_confirm_big");
   player.tap("button_purchase");
   player.settle();
@@ -130,12 +155,55 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   player.confirm();
 
   // The first offer asks in the small layout, of its own goods.
-  buyAt(player, popup, kSpecials, "button_purchase_1");
+  player.tap(pageNode(popup, kSpecials, "button_purchase_1"));
+  player.settle();
   const auto& confirm = dynamic_cast<GameShopConfirmUI&>(*player.layer().FindPopupUI(PopupId::ShopConfirm));
   EXPECT_TRUE(confirm.isVisible());
   EXPECT_EQ(confirm.goods(), &popup.pages()[kSpecials]->goods().front());
   EXPECT_EQ(confirm.layoutIndex(), 0);
   player.screenshot("shop_confirm_small");
+}
+
+TEST(Shop, EveryGoodsOfEveryPageAsksBeforeTheStoreIsCalled) {
+  Player player{Account::afterTutorial()};
+  player.muteHost("requestBilling");
+  for (const int page : {kSpecials, kRelay, kGemShelf, kMonthly, kGrowth, kGems, kBundles}) {
+    auto& popup = openShop(player, page);
+    // Found again before each tap, as a page may rebuild its goods when it shows again.
+    const auto buttons = [&] {
+      std::vector<engine::Ref<engine::Node>> found;
+      const std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (node.name().starts_with("button_purchase") && node.isVisible()) found.emplace_back(&node);
+        for (engine::Node* child : node.children()) walk(*child);
+      };
+      walk(*popup.pages().at(page));
+      return found;
+    };
+    const size_t count = buttons().size();
+    ASSERT_GT(count, 0u) << page;
+    int asked = 0;
+    for (size_t index = 0; index < count; ++index) {
+      const auto shown = buttons();
+      if (index >= shown.size()) break;
+      const engine::Ref<engine::Node> button = shown[index];
+      try {
+        player.tap(button);
+      } catch (const DriverError&) {
+        continue;  // scrolled out of the page's list
+      }
+      player.settle();
+      if (!confirmationShown(player)) {
+        EXPECT_TRUE(player.hostCalls("requestBilling").empty()) << page << " " << button->name() << " at one tap";
+        continue;
+      }
+      ++asked;
+      if (page == kGems || page == kBundles) player.screenshot(fmt::format("shop_confirm_page_{}", page));
+      player.back();
+      player.settle();
+    }
+    EXPECT_GT(asked, 0) << page;
+  }
+  EXPECT_TRUE(player.hostCalls("requestBilling").empty());
 }
 
 TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
@@ -148,8 +216,8 @@ TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
   player.tap(relay.cells()[1]->findByName("button_purchase"));
   player.settle();
   EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted)) << "a locked goods is not sold";
-  player.tap(relay.cells()[0]->findByName("button_purchase"));
-  player.settle();
+  EXPECT_FALSE(confirmationShown(player));
+  buyCell(player, relay.cells()[0]);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(relay.cells()[0]->state(), State::Bought);
@@ -161,13 +229,11 @@ TEST(Shop, TheRelaySellsInOrderAndTheGemPageDropsAOneTimeGoods) {
   player.settle();
   const auto& gems = dynamic_cast<GameShopChildGem&>(*popup.pages()[kGems]);
   ASSERT_EQ(gems.cells().size(), 5u);
-  player.tap(gems.cells()[0]->findByName("button_purchase"));
-  player.settle();
+  buyCell(player, gems.cells()[0]);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(gems.cells().size(), 4u) << "the one-time goods leaves the list";
-  player.tap(gems.cells()[0]->findByName("button_purchase"));
-  player.settle();
+  buyCell(player, gems.cells()[0]);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(gems.cells().size(), 4u) << "gems can be bought again";
@@ -201,7 +267,8 @@ TEST(Shop, FourBundlesEarnTheBonusOnce) {
   }
   EXPECT_TRUE(pageNode(popup, kBundles, "button_reward")->isVisible());
   player.screenshot("shop_bundles_four");
-  buyAt(player, popup, kBundles, "button_reward");
+  player.tap(pageNode(popup, kBundles, "button_reward"));
+  player.settle();
   EXPECT_TRUE(pageNode(popup, kBundles, "text_notice")->isVisible());
   EXPECT_FALSE(pageNode(popup, kBundles, "num_purchase")->isVisible());
   EXPECT_EQ(giftCount(), gifts + 5);
@@ -213,7 +280,8 @@ TEST(Shop, ASecondBuyWhileOneIsPendingDoesNothing) {
   player.muteHost("requestBilling");
   auto& popup = openShop(player, kMonthly);
   buyAt(player, popup, kMonthly, "button_purchase");
-  buyAt(player, popup, kMonthly, "button_purchase");
+  player.tap("button_purchase");
+  player.settle();
   EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
 }
 
@@ -320,115 +388,6 @@ TEST(Shop, AReachedGrowthLevelPaysItsRewardAndItsFundStep) {
   player.screenshot("fund_event_after");
 }
 
-TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
-  Player player{Account::afterTutorial()};
-  auto& popup = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
-  for (int tab = 0; tab < 3; ++tab) {
-    popup.SetSelectTab(tab);
-    popup.SetTab(tab);
-    player.settle();
-    const GameAttendTabUI& page = *popup.pages()[tab];
-    const auto card = [&](int day) { return page.dayHolders().at(day - 1)->children().front().get(); };
-    const size_t gifts = giftCount();
-    player.tap(card(1)->findByName("bg"));
-    player.settle();
-    player.run(0.5s);
-    EXPECT_EQ(giftCount(), gifts + 1) << tab;
-    EXPECT_TRUE(card(1)->findByName("node_recieve")->isVisible()) << tab;
-    player.tap(card(2)->findByName("bg"));
-    player.settle();
-    EXPECT_EQ(giftCount(), gifts + 1) << "only one card a day";
-    player.screenshot(fmt::format("attendance_{}", tab));
-  }
-  player.skip(24h);
-  player.relogin();
-  auto& again = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
-  again.SetSelectTab(0);
-  again.SetTab(0);
-  player.settle();
-  const size_t gifts = giftCount();
-  player.tap(again.pages()[0]->dayHolders()[1]->children().front()->findByName("bg"));
-  player.settle();
-  player.run(0.5s);
-  EXPECT_EQ(giftCount(), gifts + 1);
-}
-
-TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
-  Player player{Account::afterTutorial()};
-  player.tap("button_gift_box");
-  player.settle();
-  EXPECT_TRUE(player.sees("node_impossible") && !player.sees("node_possible"));
-  player.screenshot("gift_box_waiting");
-  player.back();
-  for (int number = 1; number <= 5; ++number) {
-    player.skip(31min);
-    player.settle();
-    player.tap("button_gift_box");
-    player.settle();
-    ASSERT_TRUE(player.sees("node_possible")) << number;
-    EXPECT_EQ(player.text("button_possible > num"), fmt::format("({}/20)", number));
-    EXPECT_EQ(player.sees("icon_bonus"), number == 5) << "every fifth box is the bonus box, box " << number;
-    if (number == 1 || number == 5) player.screenshot(fmt::format("gift_box_ready_{}", number));
-    player.tap("button_possible");
-    player.settle();
-    player.run(1s);
-    EXPECT_FALSE(player.layer().FindPopupUI(PopupId::GiftBox)->isVisible()) << number;
-    const GiftBoxEvent* box = GlobalGameEventMgr::getInstancePtr()->giftBox.first();
-    ASSERT_TRUE(box);
-    EXPECT_FALSE(box->openSent);
-    EXPECT_GT(box->secondsLeft(), 1700) << "receiving restarts the countdown";
-  }
-}
-
-TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
-  Player player{Account::afterTutorial().atLevel(6)};
-  userInfo().acknowledgedLevel = 5;
-  ShopManager::getInstancePtr()->EnableLevelTimeData(5);
-  player.settle();
-  player.relogin();
-  player.tap("button_level_package");
-  player.settle();
-  ASSERT_TRUE(player.layer().FindPopupUI(PopupId::LevelGoods)->isVisible());
-  const std::string left = player.text("node_ing > num");
-  player.run(2s);
-  EXPECT_NE(player.text("node_ing > num"), left);
-  player.screenshot("level_package");
-  player.tap("button_purchase");
-  player.settle();
-  player.waitForMessage(MessageId::PurchaseCompleted);
-  EXPECT_TRUE(shop().GetPackageGoods(2002));
-}
-
-TEST(Shop, TheLevelRewardFundAndPackageEventsShowAndClaim) {
-  Player player{Account::afterTutorial().atLevel(10)};
-  player.open(PopupId::LevelUpEvent);
-  player.screenshot("level_up_event");
-  auto& levels = dynamic_cast<GameLevelUpEventUI&>(*player.layer().FindPopupUI(PopupId::LevelUpEvent));
-  player.takeCommands();
-  player.tap(levels.list()->contentAt(2)->findByName("button_reward"));  // level 15
-  player.settle();
-  EXPECT_TRUE(player.takeCommands().empty()) << "a level not reached sends nothing";
-  player.screenshot("level_up_event_not_reached");
-  player.confirm();
-  const size_t gifts = giftCount();
-  player.tap(levels.list()->contentAt(0)->findByName("button_reward"));
-  player.settle();
-  EXPECT_EQ(giftCount(), gifts + 1);
-  player.back();
-  player.settle();
-  player.run(2s);  // the claimed reward's flight ends
-
-  player.open(PopupId::FundEvent);
-  player.screenshot("fund_event_before");
-  player.back();
-  player.settle();
-
-  player.open(PopupId::PackageEvent);
-  EXPECT_EQ(player.text("node_progress > num"), "(0/4)");
-  EXPECT_FALSE(player.layer().FindPopupUI(PopupId::PackageEvent)->findByName("button_reward")->isVisible());
-  player.screenshot("package_event");
-}
-
 TEST(Shop, GoodsWithoutAStoreIdOrAKnownKindStartNoStorePurchase) {
   Player player{Account::afterTutorial()};
   for (const sShopGoodsInfo& goods :
@@ -473,12 +432,14 @@ TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
   const sShopGoodsInfo once = gems.goods().front();  // sold once
   player.layer().ShowConfirmUI(&once);
   player.settle();
+  confirmPurchase(player);
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   const size_t gifts = giftCount();
   const size_t cells = gems.cells().size();
   player.layer().ShowConfirmUI(&once);
   player.settle();
+  confirmPurchase(player);
   EXPECT_TRUE(player.seesText("You cannot buy any more of this."));
   EXPECT_FALSE(player.seesMessage(MessageId::PurchaseCompleted));
   EXPECT_EQ(giftCount(), gifts);

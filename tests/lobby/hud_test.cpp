@@ -14,6 +14,9 @@
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/shop/shop_manager.h"
+#include "registry/shop_page.h"
+#include "shop/store/game_shop_child_ui.h"
+#include "shop/store/game_shop_popup_ui.h"
 #include "support/json.h"
 #include "support/lobby_driver.h"
 #include "support/spy_layer.h"
@@ -115,9 +118,14 @@ TEST_F(Hud, CurrenciesLeadToTheShopOrToTheirConsumables) {
   ui.step();
   EXPECT_EQ(asked, std::pair(ConsumeType::BlueStone, int64_t{5'000'000'000}));
 
-  addPopups({PopupId::Shop});
+  lobbyScreens().addPopup<GameShopPopupUI>(PopupId::Shop);
   ui.tap("button_gem");
   EXPECT_THAT(history(), ElementsAre(PopupId::Shop));
+  const auto* shop = ui.lobby().findPopup<GameShopPopupUI>(PopupId::Shop);
+  ASSERT_NE(shop, nullptr);
+  for (int page = 0; page < std::ssize(shop->pages()); ++page) {
+    EXPECT_EQ(shop->pages()[page]->isVisible(), page == toInt(ShopPage::Gem)) << "the gems' page, not " << page;
+  }
 }
 
 TEST_F(Hud, ExperienceWrapsTheGaugeAtANewLevel) {

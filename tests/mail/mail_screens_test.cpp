@@ -69,6 +69,39 @@ TEST(ChatRows, ALinkedLineIsMaskedAndGetsItsBlueCoordinates) {
   EXPECT_EQ(entry.lines[0].text, "you idiot [x : 12, y : 34] Gate");
 }
 
+TEST(ChatRows, AnotherPlayersBubblesHoldTheirTextWithTwentyToSpareAndStartBesideTheFace) {
+  ScreenDriver driver;
+  const auto bubbles = [](CChatData& entry) {
+    const engine::Ref<Node> row = engine::make<Node>();
+    ChatTableCell::SetChatData(*row, entry);
+    std::vector<std::pair<Node*, engine::Text*>> found;  // The line's node and its text.
+    for (Node* line : row->children()) {
+      if (auto* text = dynamic_cast<engine::Text*>(line->findByName("text_line"))) found.emplace_back(line, text);
+    }
+    return std::pair{row, found};
+  };
+  const std::string wide(60, 'w');
+  CChatData other;
+  other.sender = 99;
+  other.nickname = "Bea";
+  other.lines = {{.text = "hi"}, {.text = wide}};
+  const auto [row, lines] = bubbles(other);
+  ASSERT_EQ(lines.size(), 2u);
+  const Node& header = *row->children().front();
+  EXPECT_FLOAT_EQ(header.position().y, other.cellSize.height - 32);
+  const Node& first = *lines[0].first;
+  EXPECT_FLOAT_EQ(first.position().y, other.cellSize.height - 32 - first.contentSize().height / 2);
+  EXPECT_EQ(first.findByName("bg_chat_speech")->contentSize().width, 345) << "the first bubble's least width";
+  const Node& second = *lines[1].first;
+  const engine::Text& text = *lines[1].second;
+  const Node& bubble = *second.findByName("bg_chat_speech");
+  EXPECT_FLOAT_EQ(bubble.contentSize().width, text.textSize().width + 20);
+  // The text keeps the same margin on both sides, whatever the bubble's tail takes.
+  const float left = text.position().x - bubble.position().x;
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, 20);
+}
+
 TEST(ReportRows, AReportWithoutItsRowsShowsOnlyItsDate) {
   ScreenDriver driver;
   auto& row = driver.open<GamePostBattleResultCell>();

@@ -94,10 +94,15 @@ TEST(ManagementExpansion, PriceGrowsWithTheSizeAndStopsAtTheTop) {
   constants.inventorySizeMax = 200;
   constants.inventoryOpenSize = 10;
   constants.inventoryOpenIncrease = 50;
-  EXPECT_EQ(expansionPrice(60, constants), 200);
-  EXPECT_EQ(expansionPrice(200, constants), std::nullopt);
-  constants.inventoryOpenSize = 0;
-  EXPECT_EQ(expansionPrice(60, constants), std::nullopt);
+  EXPECT_EQ(constants.expansionPrice(60), 200);
+  // The free steps cost nothing, even below them.
+  EXPECT_EQ(constants.expansionPrice(20), 0);
+  EXPECT_EQ(constants.expansionPrice(5), 0);
+  EXPECT_EQ(constants.expansionPrice(200), std::nullopt);
+  for (const int step : {0, -10}) {
+    constants.inventoryOpenSize = step;
+    EXPECT_EQ(constants.expansionPrice(60), std::nullopt);
+  }
 }
 
 TEST_F(ManagementCards, TheSaleTotalIsAHundredGoldAGrade) {

@@ -67,6 +67,14 @@ class Infirmary : public testing::Test {
     return nullptr;
   }
 
+  /// With an empty queue, the timed cure sends nothing and says why.
+  void expectCureRefused(const char* said) {
+    driver.tap("button_waiting_recovery");
+    driver.step(2);
+    EXPECT_TRUE(NNetworkMgr::getInstancePtr()->IsAlready(CommandId::ChrCardRecoverStart)) << "nothing is sent";
+    EXPECT_TRUE(driver.seesText(said));
+  }
+
   LobbyDriver driver;
   ItemManager& items = *ItemManager::getInstancePtr();
 };
@@ -117,6 +125,17 @@ TEST_F(Infirmary, WithNoCardTheNoticeShowsAndTheCountsAreZero) {
   EXPECT_TRUE(screen.get("notice")->isVisible());
   EXPECT_EQ(driver.text(screen.get("num", screen.get("text_1"))), "0 fighters");
   EXPECT_EQ(driver.text(screen.get("num", screen.get("text_2"))), "0/5 fighters");
+}
+
+TEST_F(Infirmary, ACureWithNobodyHurtSendsNothingAndSaysWhy) {
+  open(5);
+  expectCureRefused("Nobody here needs curing.");
+}
+
+TEST_F(Infirmary, ACureWithNobodyChosenSendsNothingAndSaysWhy) {
+  cards(2, CardState::Injured);
+  open(5);
+  expectCureRefused("Choose who to cure first.");
 }
 
 TEST_F(Infirmary, AutoSelectShowsTheQueueFromItsFirstCellAndCountsTheInjured) {

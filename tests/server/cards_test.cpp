@@ -79,6 +79,20 @@ TEST_F(Possessions, AnEnchantmentThatCannotBePaidInFullChangesNothing) {
   EXPECT_EQ(realm.cash(ann, RedStone), 0);
 }
 
+TEST_F(Possessions, AnInventoryStepCostsTenGemsForEachPaidStepAndNeverLessThanNothing) {
+  // The first two steps of ten are free; an inventory smaller than them grows for nothing too.
+  for (const auto& [slots, price] : {std::pair{5, 0}, {20, 0}, {60, 40}}) {
+    realm.edit(ann, [slots](User& user) {
+      user.profile.characterSlots = slots;
+      user.wallet.set(Gem, 100);
+    });
+    const Answer answer = realm.send(ann, CommandId::ExpInven, {{"type", 0}});
+    ASSERT_EQ(answer.code(), ResultCode::Ok) << slots;
+    EXPECT_EQ(answer[4].as<int>(), slots + 10);
+    EXPECT_EQ(realm.cash(ann, Gem), 100 - price) << slots;
+  }
+}
+
 TEST_F(Possessions, ACureAtOnceCountsWhatIsHeldOnceForTheWholeQueue) {
   std::vector<CardId> patients;
   patients.reserve(4);

@@ -6,8 +6,12 @@
 using namespace std::chrono_literals;
 
 CGameUI& openNewestReport(Player& player, PopupId popup) {
-  player.tap("button_mailbox");
-  player.settle();
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  // A replay that began in the mail box comes back to it.
+  if (const CGameUI* box = lobby.FindPopupUI(PopupId::Post); !box || !box->isVisible()) {
+    player.tap("button_mailbox");
+    player.settle();
+  }
   player.waitFor("button_battle");
   player.tap("button_battle");
   player.settle();
@@ -17,7 +21,6 @@ CGameUI& openNewestReport(Player& player, PopupId popup) {
   if (top == infos.end()) throw DriverError("the battle tab has no row with an info button");
   player.tap(*top);
   player.settle();
-  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
   player.waitUntil([&] {
     const CGameUI* shown = lobby.FindPopupUI(popup);
     return shown && shown->isVisible();

@@ -15,7 +15,9 @@
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
+#include "registry/shop_page.h"
 #include "registry/string_to_enum.h"
+#include "shop/store/game_shop_popup_ui.h"
 #include "shop/tooltips/game_tool_tip.h"
 #include "ui/framework/actions/gauge_actions.h"
 #include "ui/framework/actions/motion_actions.h"
@@ -254,7 +256,10 @@ void GameLobbyHudTop::onCash(eCashType currency, ConsumeType refill) {
     const int64_t held = ItemManager::getInstancePtr()->GetCash(currency);
     LayerEventMgr::RunLayerEvent(EventId::ShowUseConsumePopup, refill, held);
   } else if (lobby().GetLastHistory() != PopupId::Shop) {
-    lobby().GetPopupUI(PopupId::Shop, true);
+    // The gem's "+" leads to where gems are sold.
+    if (auto* shop = dynamic_cast<GameShopPopupUI*>(lobby().GetPopupUI(PopupId::Shop, true))) {
+      shop->SetSelectBtn(toInt(ShopPage::Gem));
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "mail/box/game_post_cell.h"
 #include "net/requests/account/network_msg.h"
 #include "player/game_db_mgr.h"
+#include "player/rewards/reward_mgr.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
@@ -48,8 +49,7 @@ bool GamePostPopup::init() {
   }
   // Both delete-alls go at once, with no question first.
   addBtnFunc("button_delete_all", &GamePostPopup::onBattleDeleteAll, tabs_[1].content);
-  addBtnFunc(
-      "button_receive_all", [] {}, tabs_[2].content);
+  addBtnFunc("button_receive_all", &GamePostPopup::onGiftReceiveAll, tabs_[2].content);
   if (engine::Button* giftDelete = addBtnFunc(
           "button_delete_all", [] {}, tabs_[2].content)) {
     giftDelete->setVisible(false);
@@ -193,6 +193,18 @@ void GamePostPopup::onBattleDeleteAll() {
 
 void GamePostPopup::onMailDeleteAll() {
   NNetworkMsg::Msg_Remove_Send(0, ePostTabType::Mail);
+}
+
+void GamePostPopup::onGiftReceiveAll(engine::Widget* button) {
+  std::vector<PostId> gifts;
+  for (const auto& post : mail().posts(ePostTabType::Gift)) {
+    if (post) gifts.push_back(post->id);
+  }
+  if (gifts.empty()) return;
+  NRewardMgr& rewards = *NRewardMgr::getInstancePtr();
+  rewards.m_RewardPos = LayerPos(button);
+  rewards.ClearReward();
+  NNetworkMsg::Msg_Gift_Recv_All(std::move(gifts));
 }
 
 void GamePostPopup::onMsgSend() {

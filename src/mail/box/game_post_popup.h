@@ -47,6 +47,7 @@ class GamePostPopup : public CGameUI {
   void onButtonTap(engine::Widget* button);
   void onBattleDeleteAll();
   void onMailDeleteAll();
+  void onGiftReceiveAll(engine::Widget* button);
   void onMsgSend();
 
   std::array<sTabPostButton, kPostTabCount> tabs_{};

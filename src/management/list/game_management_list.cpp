@@ -314,7 +314,7 @@ void GameManagementList::PopupInvenExpansion() {
   popup_.slotItemDisable();
   const ItemManager& items = *ItemManager::getInstancePtr();
   const int capacity = tab_ == kCharacters ? items.m_nCharInvenMax : items.m_nEquipInvenMax;
-  const std::optional<int> price = expansionPrice(capacity, gameConstants());
+  const std::optional<int> price = gameConstants().expansionPrice(capacity);
   if (!price) return;
   if (items.GetCash(eCashType::Gem) < *price) {
     ownerLayer()->SetMsgPopup(MessageId::NotEnoughGemsToExpand);

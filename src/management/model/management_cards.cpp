@@ -5,7 +5,6 @@
 #include "player/cards/card_sort.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
-#include "player/game_db/data_default.h"
 
 bool isFreeCard(const GameInventory& inventory, const GameItem& card, CardId represent, bool injuredToo) {
   if (card.m_bLock) return false;
@@ -40,10 +39,4 @@ CardList autoMaterialCards(const GameInventory& inventory, int kind, const GameI
            inventory.isEuipCharSvIndex(card->m_nSvIndex);
   });
   return cards;
-}
-
-std::optional<int> expansionPrice(int capacity, const DataDefault& constants) {
-  const int step = constants.inventoryOpenSize;
-  if (capacity >= constants.inventorySizeMax || step <= 0) return std::nullopt;
-  return constants.inventoryOpenIncrease * (capacity / step - 2);
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "player/cards/card_list.h"
 #include "registry/ids.h"
 
 class GameInventory;
 class GameItem;
-struct DataDefault;
 
 /// The two tabs of the management list.
 enum class ManagementTab { Characters = 0, Equipment = 1 };
@@ -44,6 +41,3 @@ struct ManagementListQuery {
 /// `kind` is 0 for characters and 1 for equipment; any other gives none. The target itself is not left out.
 [[nodiscard]] CardList autoMaterialCards(const GameInventory& inventory, int kind, const GameItem& target,
                                          CardId represent);
-
-/// What the next inventory step costs in gems, or nothing when the inventory cannot grow.
-[[nodiscard]] std::optional<int> expansionPrice(int capacity, const DataDefault& constants);

@@ -1,11 +1,14 @@
 #include "player/game_db/data_default.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/game_static.h"
 #include "data/json_file.h"
 
 namespace {
+
+constexpr int kFreeExpansions = 2;
 
 template <class Value>
 void read(Reply value, Value& field) {
@@ -18,6 +21,11 @@ void read(Reply value, std::vector<Value>& list) {
 }
 
 }  // namespace
+
+std::optional<int> DataDefault::expansionPrice(int limit) const {
+  if (limit >= inventorySizeMax || inventoryOpenSize <= 0) return std::nullopt;
+  return std::max(limit / inventoryOpenSize - kFreeExpansions, 0) * inventoryOpenIncrease;
+}
 
 bool DataDefault::LoadJson() {
   Json::Value document;

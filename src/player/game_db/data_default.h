@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct DataDefault {
 
   /// Reads the constants file, and sets the switches of GameStatic. False, with nothing changed, when it is unreadable.
   bool LoadJson();
+
+  /// What one more step of an inventory that holds `limit` costs in gems, never below 0; nothing when it cannot grow.
+  /// The first two steps come free.
+  [[nodiscard]] std::optional<int> expansionPrice(int limit) const;
 
   // The battle camera.
   float defaultScale = 0;

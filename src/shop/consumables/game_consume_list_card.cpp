@@ -102,7 +102,11 @@ void GameConsumeListCard::onUse(Widget* sender) {
     NNetworkWorld::World_Avata_RePosition_Random_Send();
   } else if (item->data->consumeCategory == ConsumeCategory::Food) {
     // Experience food is given to a character in the level-up.
-    if (type != ConsumeType::FoodCharExp) NNetworkItem::Food_Used_Send(id_);
+    if (type != ConsumeType::FoodCharExp) {
+      NNetworkItem::Food_Used_Send(id_);
+    } else {
+      LayerEventMgr::RunPopupMsg(MessageId::FoodIsForLevelUp);
+    }
   } else if (type == ConsumeType::Shield) {
     useShield();
   } else if (type == ConsumeType::PlayerNameChange) {

@@ -61,11 +61,14 @@ void GameSummonsCard::setOpenEffect() {
   opened_ = true;
   const char* effect = isRare(*card_) ? "ui_fx_cardopen_special" : "ui_fx_cardopen_normal";
   turnOver_ = NEffectMgr::getInstancePtr()->CreateUIEffectAuto(effect, root_);
-  if (!turnOver_) return;
   setShown(back_, false);
-  turnOver_->setEventListener([this](const TrackEntry&, const SkeletonEvent& event) { openEffectEvent(event.name); });
+  if (turnOver_) {
+    turnOver_->setEventListener([this](const TrackEntry&, const SkeletonEvent& event) { openEffectEvent(event.name); });
+  }
   if (onOpen_) onOpen_();
   makeFace();
+  // Without its effect the card still turns, at once, so that what counts as open is seen open.
+  if (!turnOver_ && face_) face_->setVisible(true);
 }
 
 void GameSummonsCard::makeFace() {

@@ -16,7 +16,8 @@ class GameSummonsCard : public CGameUI {
   void setOpenCallback(std::function<void()> callback) { onOpen_ = std::move(callback); }
   [[nodiscard]] bool isOpened() const { return opened_; }
 
-  /// Turns the card over, once: the turn-over effect shows the face at its event "carddraw".
+  /// Turns the card over, once: the turn-over effect shows the face at its event "carddraw", or, when the effect
+  /// cannot be made, the face shows at once.
   void setOpenEffect();
   /// The back of a rare card.
   void setSpecialSprite();

@@ -1,7 +1,11 @@
 #include "battle/flow/model/battle_replay.h"
 
+#include <utility>
+
+#include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/model/post_detail.h"
+#include "registry/popup_id.h"
 
 BattleReplay* BattleReplay::getInstancePtr() {
   static BattleReplay replay;
@@ -15,4 +19,9 @@ BattleReplay::ReplayScript BattleReplay::replayScript() const {
   }
   if (isFiveOnFive) return {"stagedata/AddMode/5VS5.json", "5VS5Formation"};
   return {"stagedata/AddMode/30VS30.json", "DefaultFormation"};
+}
+
+void BattleReplay::leave() {
+  if (!std::exchange(fromMailBox, false)) return;
+  LayerEventMgr::NextSceneLayerEvent(Delivery::Plain, EventId::ShowPopup, PopupId::Post);
 }

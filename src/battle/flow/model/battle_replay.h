@@ -23,6 +23,11 @@ class BattleReplay {
 
   /// One bout of five a side, and not three. Whoever asks for a replay sets it, for the choice of the script.
   bool isFiveOnFive = false;
+  /// The replay began at a report in the mail box, which leaving it opens again. Whoever asks for a replay sets it.
+  bool fromMailBox = false;
+
+  /// As the replay goes back to the lobby: asks the lobby for the mail box when the replay began there, once.
+  void leave();
 
  private:
   BattleReplay() = default;

@@ -1,6 +1,7 @@
 #include "battle/flow/play/show_play_manager.h"
 
 #include "battle/flow/field_mode.h"
+#include "battle/flow/model/battle_replay.h"
 #include "common/game_static.h"
 #include "fx/sound_mgr.h"
 #include "ui/framework/layer/base_layer.h"
@@ -27,5 +28,6 @@ void ShowPlayManager::Set_Progress() {
 }
 
 void ShowPlayManager::Set_GotoLobby() {
+  BattleReplay::getInstancePtr()->leave();
   mode_.End(BaseLayer::m_LayerState);
 }

@@ -1,6 +1,7 @@
 #include "battle/screens/popups/game_pause_popup.h"
 
 #include "arena/model/arena_manager.h"
+#include "battle/flow/model/battle_replay.h"
 #include "battle/screens/battle_guests.h"
 #include "common/scene_control.h"
 #include "events/layer_event_mgr.h"
@@ -57,6 +58,7 @@ void GamePausePopup::onLeave() {
       LayerEventMgr::NextSceneLayerEvent(Delivery::Plain, EventId::OpenArena);
       break;
     case SceneType::NormalPlay: BaseLayer::m_LayerState = LobbyView::StageSelect; break;
+    case SceneType::BattlePlay: BattleReplay::getInstancePtr()->leave(); break;
     default: break;
   }
   ownerLayer()->ChangeScene(SceneType::Lobby);

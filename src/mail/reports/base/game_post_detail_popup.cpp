@@ -98,8 +98,9 @@ void GamePostDetailPopup::onDelete(engine::Widget* sender) {
 void GamePostDetailPopup::onReplay(engine::Widget* sender) {
   const auto report = currentDetail();
   if (!sender || !report || std::ranges::find(replays_, report->type) == replays_.end()) return;
-  BattleReplay::getInstancePtr()->isFiveOnFive =
-      report->type == PostDetailType::Battle || report->type == PostDetailType::CollectBattle;
+  BattleReplay& replay = *BattleReplay::getInstancePtr();
+  replay.isFiveOnFive = report->type == PostDetailType::Battle || report->type == PostDetailType::CollectBattle;
+  replay.fromMailBox = true;
   LayerEventMgr::RunLayerEvent(EventId::GoToBattleReplay);
 }
 

@@ -6,6 +6,7 @@
 #include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_login.h"
+#include "net/connection/network_mgr.h"
 #include "net/requests/request.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
@@ -80,6 +81,19 @@ void NNetworkMsg::Msg_MsgSend_Resurt(Reply /*reply*/) {
 bool NNetworkMsg::Msg_Gift_Recv_Send(PostId post) {
   const auto result = [post](Reply reply) { Msg_Gift_Recv_Resurt(post, reply); };
   return Request{CommandId::MsgGiftRecv}.set("index", post).send(result);
+}
+
+void NNetworkMsg::Msg_Gift_Recv_All(std::vector<PostId> posts) {
+  if (posts.empty()) return;
+  const PostId post = posts.front();
+  posts.erase(posts.begin());
+  Request{CommandId::MsgGiftRecv}
+      .set("index", post)
+      .whenDone([rest = std::move(posts)](CommandId, ResultCode code) {
+        // The command is free again only at the next update.
+        if (code == ResultCode::Ok) NNetworkMgr::getInstancePtr()->AddNextCmdEvent([rest] { Msg_Gift_Recv_All(rest); });
+      })
+      .send([post](Reply reply) { Msg_Gift_Recv_Resurt(post, reply); });
 }
 
 void NNetworkMsg::Msg_Gift_Recv_Resurt(PostId post, Reply reply) {

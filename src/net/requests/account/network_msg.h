@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/reply.h"
 #include "registry/ids.h"
@@ -16,6 +17,9 @@ class NNetworkMsg {
                                int category = 0);
   /// Takes the goods of a gift, which then leaves the mail box.
   static bool Msg_Gift_Recv_Send(PostId post);
+  /// Takes the gifts one after the other, each as `Msg_Gift_Recv_Send` does, the next once the last is taken. The
+  /// first that is refused, and those after it, stay.
+  static void Msg_Gift_Recv_All(std::vector<PostId> posts);
   /// Fetches a report or the goods of a gift. While `GamePostManager::m_bReplay` is set, a report starts its replay.
   static bool Msg_Detail_Send(PostId post);
   /// Marks a tab as read.

@@ -9,6 +9,7 @@
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "net/requests/items/network_item.h"
 #include "player/cards/game_inventory.h"
@@ -247,9 +248,17 @@ void GameInfirmaryTeacher::onAutoSelect() {
   InjuryWaitUpdate();
 }
 
-void GameInfirmaryTeacher::onCure() {
+std::vector<CardId> GameInfirmaryTeacher::patientsOrWhyNot() const {
   std::vector<CardId> ids;
   GetServerId(ids);
+  if (ids.empty()) {
+    LayerEventMgr::RunPopupMsg(mode_ == Mode::Waiting ? MessageId::NoPatientChosen : MessageId::NobodyToCure);
+  }
+  return ids;
+}
+
+void GameInfirmaryTeacher::onCure() {
+  const std::vector<CardId> ids = patientsOrWhyNot();
   if (!ids.empty()) NNetworkItem::CharCard_Recover_Start_Send(ids, JobStart::Timed);
 }
 
@@ -258,9 +267,7 @@ void GameInfirmaryTeacher::onAtOnceCure() {
     NNetworkItem::CharCard_Recover_Complete_Send(JobFinish::WithGems);
     return;
   }
-  if (mode_ != Mode::Waiting) return;
-  std::vector<CardId> ids;
-  GetServerId(ids);
+  const std::vector<CardId> ids = patientsOrWhyNot();
   if (!ids.empty()) NNetworkItem::CharCard_Recover_Start_Send(ids, JobStart::AtOnce);
 }
 

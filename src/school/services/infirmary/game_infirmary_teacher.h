@@ -30,6 +30,8 @@ class GameInfirmaryTeacher : public GameSchoolPopup, public InfirmaryCardHost {
   void NpcIngCheck();
   /// The server ids of the queued cards that still exist, in queue order.
   void GetServerId(std::vector<CardId>& ids) const;
+  /// The queue's server ids; when there are none, the player is told why.
+  [[nodiscard]] std::vector<CardId> patientsOrWhyNot() const;
 
   [[nodiscard]] Mode mode() const { return mode_; }
   [[nodiscard]] int maximum() const { return maximum_; }

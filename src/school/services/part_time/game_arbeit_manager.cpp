@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "player/school/lobby_npc_manager.h"
@@ -18,7 +19,15 @@ bool GameArbeitManager::init() {
   if (!GameSchoolPopup::init()) return false;
   addCSS("ui/Popup/Npc_popup/Npc_ostrevan/Npc_ostrevan_arbeit.csb");
   effectHolder_ = get("node_spine_effect");
+  addBtnFunc("button_notes", &GameArbeitManager::onNotes);
   return true;
+}
+
+void GameArbeitManager::onNotes() {
+  for (GameArbeitSlot* slot : slots_) {
+    if (slot && slot->display() == GameArbeitSlot::Display::Empty) return slot->chooseJob();
+  }
+  LayerEventMgr::RunPopupMsg(MessageId::NoEmptyJobSlot);
 }
 
 void GameArbeitManager::Start() {

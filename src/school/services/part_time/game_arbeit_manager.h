@@ -31,6 +31,8 @@ class GameArbeitManager : public GameSchoolPopup {
 
  private:
   void arbeitRefresh();
+  /// The notes under the board: a tap chooses a job for the first empty slot, or says that none is empty.
+  void onNotes();
 
   std::array<GameArbeitSlot*, kSlots> slots_{};
   engine::Node* effectHolder_ = nullptr;

@@ -33,6 +33,8 @@ class GameArbeitSlot : public CGameUI {
   void SetState(Display state);
   void SpainAniState();
   void RemoveSpine();
+  /// Opens the job picker for this slot, as its button does.
+  void chooseJob() { onButtonSelectArbeit(); }
 
   [[nodiscard]] Display display() const { return display_; }
   [[nodiscard]] int openLevel() const { return openLevel_; }

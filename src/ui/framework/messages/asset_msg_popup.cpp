@@ -28,9 +28,6 @@ using namespace engine;
 
 namespace {
 
-/// The expansions that an inventory starts with, and that its price does not count.
-constexpr int kFreeExpansions = 2;
-
 /// A purchase in the store. It stands apart from the layer that began it, since what is paid must reach the server.
 class StorePurchase : public Object {
  public:
@@ -109,16 +106,14 @@ bool AssetMsgPopup::UsedCharInvenCheck(int count) {
 
 void AssetMsgPopup::offerExpansion(const InventoryOffer& offer) {
   const DataDefault& constants = NGameDbMgr::getInstancePtr()->constants();
-  const int step = constants.inventoryOpenSize;
-  if (offer.limit >= constants.inventorySizeMax || step <= 0) return LayerEventMgr::RunErrorMsg(offer.atLargest);
-
-  const int price = (offer.limit / step - kFreeExpansions) * constants.inventoryOpenIncrease;
-  if (!UsedGemCheck(price)) return;
+  const std::optional<int> price = constants.expansionPrice(offer.limit);
+  if (!price) return LayerEventMgr::RunErrorMsg(offer.atLargest);
+  if (!UsedGemCheck(*price)) return;
   GameMsgPopup* box =
       layer_.SetMsgPopup(offer.question, [kind = offer.kind] { NNetworkItem::Inven_Extend_Send(kind); });
   if (!box) return;
-  box->SetPrice(price);
-  box->SetAddText_2(fillText(localText("STRING_INVEN_EXPEND"), offer.limit, offer.limit + step));
+  box->SetPrice(*price);
+  box->SetAddText_2(fillText(localText("STRING_INVEN_EXPEND"), offer.limit, offer.limit + constants.inventoryOpenSize));
 }
 
 bool AssetMsgPopup::IsInjuryCheck(const GameItem* card) {

@@ -1,5 +1,6 @@
 #include "world/map/screen/game_replay_popup.h"
 
+#include "battle/flow/model/battle_replay.h"
 #include "battle/flow/replay/battle_mode_manager.h"
 #include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
@@ -29,6 +30,7 @@ void GameReplayPopup::setOpacity(uint8_t opacity) {
 
 void GameReplayPopup::onReplay() {
   auto& mail = *GamePostManager::getInstancePtr();
+  BattleReplay::getInstancePtr()->fromMailBox = false;
   const auto detail = mail.cachedDetail(reportId_);
   if (dynamic_cast<const PostDetailBattle*>(detail.get())) {
     // The battle scene replays the current post.

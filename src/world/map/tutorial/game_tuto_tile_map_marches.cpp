@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/flow/model/battle_replay.h"
 #include "battle/flow/replay/battle_mode_manager.h"
 #include "common/game_static.h"
 #include "engine/actions/actions.h"
@@ -299,6 +300,7 @@ void GameTutoTileMap::setGatherBattleData() {
   if (!filePost(kGatheringPost, gatherMail_, detail)) return;
   mail().m_nCurrentPost = kGatheringPost;
   BattleModeManager::getInstancePtr()->isFiveOnFive = false;
+  BattleReplay::getInstancePtr()->fromMailBox = false;
   GameStatic::m_nBattleModeType = BattleModeType::Normal;
   GameStatic::m_strBattleModeStage = kTutorialBattle;
   GameStatic::m_strBattleModeFormation = kTutorialFormation;
