@@ -7,6 +7,7 @@
 #include "common/scene_root.h"
 #include "engine/core/game_thread.h"
 #include "engine/core/log.h"
+#include "engine/platform/heap_policy.h"
 #include "engine/scene/director.h"
 
 using namespace engine;
@@ -84,8 +85,15 @@ void SceneControl::NextScene(SceneType type) {
   if (onBuilt) onBuilt(type);
   director.runScene(scene);
   // The old scene's nodes hold its pictures until the end of this frame frees them, so the cache is swept after it:
-  // swept now, the pictures of the scene just left would stay cached until the next change of scene.
-  if (old) game_thread::post([] { GameStatic::RemoveNoPackerSprite(); });
+  // swept now, the pictures of the scene just left would stay cached until the next change of scene. The renderer
+  // lets go of its copies of the swept pictures when it draws that frame, and the free memory that they all leave is
+  // given back to the system before the frame after.
+  if (old) {
+    game_thread::post([] {
+      GameStatic::RemoveNoPackerSprite();
+      game_thread::post(giveFreeHeapBack);
+    });
+  }
   m_CurrSceneType = type;
   log::debug("scene: {}", type);
 }

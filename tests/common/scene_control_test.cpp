@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "support/engine/driver.h"
+#include "support/engine/heap_holes.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ TEST_F(SceneChange, ThePicturesOfTheSceneLeftAreDroppedOnceItIsFreed) {
   }
   EXPECT_FALSE(TextureCache::instance().contains(kFirst));
   EXPECT_TRUE(TextureCache::instance().contains(kSecond));
+}
+
+TEST_F(SceneChange, TheFreeHeapGoesBackOnceTheRendererHasLetGoOfTheSceneLeft) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+#endif
+  changeTo(SceneType::Test);
+  const HeapHoles holes;
+  engine::Director::instance().runningScene()->scheduleOnce("change", 0,
+                                                            [](float) { SceneControl::ChangeScene(SceneType::Title); });
+  // The frame of the change, then the one that sweeps the cache and whose drawing frees the renderer's copies.
+  driver.step(2);
+  EXPECT_FALSE(holes.givenBack());
+  driver.step();
+  EXPECT_TRUE(holes.givenBack());
 }
 
 }  // namespace

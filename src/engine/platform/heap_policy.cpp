@@ -4,16 +4,18 @@
 #include <malloc.h>
 #endif
 
+#include <chrono>
+
+#include "engine/core/log.h"
+
 namespace engine {
 
-void keepLargeBlocksOffTheHeap() {
+void giveFreeHeapBack() {
 #if defined(__GLIBC__)
-  constexpr int kLargeBlockBytes = 1 << 20;
-  // The free memory that the heap keeps at its top is bounded too, as a block freed before this call may have raised
-  // it along with the other bound.
-  static const bool done =
-      mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1 && mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes) == 1;
-  (void)done;
+  const auto start = std::chrono::steady_clock::now();
+  malloc_trim(0);
+  log::debug("heap: free pages given back in {:.2f} ms",
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 #endif
 }
 

@@ -2,15 +2,13 @@
 
 namespace engine {
 
-/// Has every block of a megabyte or more mapped on its own and given back to the system when it is freed, and has the
-/// heap keep no more than a megabyte free at its top.
+/// Hands the free pages that the heap keeps, on every thread's heap, back to the system, and logs what that took.
 ///
 /// A process that draws passes pictures through the heap in blocks of megabytes: decoded files, and the graphics
-/// driver's copies of the textures, which a software renderer keeps in ordinary memory. Left to itself, the C library
-/// raises the size that it maps on its own to the largest block freed so far, so that after the first big picture is
-/// dropped the later ones come from the heap; there they leave holes that smaller blocks pin, and the resident size
-/// climbs with every change of screen though nothing is kept. A fixed bound keeps the heap to small blocks. Calling
-/// this again does nothing more; where the C library has no such setting it does nothing.
-void keepLargeBlocksOffTheHeap();
+/// driver's copies of the textures, which a software renderer keeps in ordinary memory. When many of them go at once,
+/// as at a change of scene, the holes that they leave stay resident until the C library is asked to give them back.
+/// The call walks the whole heap, so it belongs between scenes, never in a frame of play. Where the C library has no
+/// such call it does nothing.
+void giveFreeHeapBack();
 
 }  // namespace engine

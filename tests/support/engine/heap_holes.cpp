@@ -1,0 +1,45 @@
+#include "support/engine/heap_holes.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+/// Small enough for the heap rather than a mapping of its own.
+constexpr size_t kBlock = 96 * 1024;
+constexpr size_t kMegabyte = size_t{1} << 20;
+
+/// Called through pointers, so that the compiler keeps each pair of calls.
+void* (*volatile allocate)(size_t) = std::malloc;
+void (*volatile release)(void*) = std::free;
+
+}  // namespace
+
+double residentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(file);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+HeapHoles::HeapHoles() {
+  std::vector<void*> blocks(static_cast<size_t>(kMegabytes * kMegabyte) / kBlock);
+  for (void*& block : blocks) std::memset(block = allocate(kBlock), 1, kBlock);
+  std::memset(pin_ = allocate(kBlock), 1, kBlock);
+  held_ = residentMegabytes();
+  for (void* block : blocks) release(block);
+}
+
+HeapHoles::~HeapHoles() {
+  release(pin_);
+}
+
+bool HeapHoles::givenBack() const {
+  return residentMegabytes() < held_ - 2 * kMegabytes / 3;
+}
