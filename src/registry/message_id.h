@@ -157,6 +157,7 @@ enum class MessageId {
   FirstStageNotReplayable = 9016,
   SchoolMovedAtRandom = 9017,
   SchoolMoved = 9018,
+  GuildCheckedIn = 9019,
 
   // Leaving the game.
   VersionCheckFailed = 10002,
