@@ -117,6 +117,7 @@ enum class MessageId {
   CureCompleted = 6037,
   WarehouseLevelledUp = 6038,
   ArbeitLevelledUp = 6039,
+  ArenaLocked = 6040,
   AskSaveOptions = 6100,
 
   // Rewards, enchanting, scouting, the arena and part-time jobs.

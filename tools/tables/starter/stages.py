@@ -52,7 +52,7 @@ def stage_rewards(mode):
         yield dict(stageId=stage.id, dropRate1=60 if stage.number % 5 == 0 else 30, dropItemList1=fighters,
                    dropRate2=50, dropItemList2=pieces, dropGradeList1=grades, dropGradeList2=grades,
                    goldRange=(gold, gold * 5 // 4), stoneRange=(stones, stones * 5 // 4),
-                   rewardValue4=(20 + 2 * progress) * bonus, rewardValue5=(30 + 5 * progress) * bonus,
+                   rewardValue4=(30 + 3 * progress) * bonus, rewardValue5=(30 + 5 * progress) * bonus,
                    energyCost=(2 + chapter // 2) * bonus, showItem1=fighters[0][0], showItem2=pieces[0][0])
 
 
