@@ -171,8 +171,9 @@ Json::Value reportGathering(User& owner, const March& march) {
   const Json::Value deck = rows(march.army.cards, [&](CardId id) {
     return joined(cardValues(owner.game, owner.cards.character(id)), row(march.army.exp));
   });
+  // The mail box names the field by its kind, the first row of that kind in the field table.
   return storeReport(
-      owner, ReportKind::CollectResult, row(march.id, cutShort, field),
+      owner, ReportKind::CollectResult, row(march.id, cutShort, march.subject),
       row(PostDetailType::Collect, row(cutShort, row(march.subject, amount, kUnused, kUnused, march.army.exp)),
           row(owner.id, row(field, march.level, march.target.x, march.target.y), deck,
               soldierRows(march.army.soldiers))));

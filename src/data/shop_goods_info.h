@@ -19,4 +19,6 @@ struct sShopGoodsInfo {
   /// What the store knows the goods by.
   std::string productId;
   int32_t fundCategory = 0;
+  /// What the goods give, a line for each thing, as its cell shows it.
+  std::string contents;
 };

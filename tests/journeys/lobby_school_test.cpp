@@ -8,6 +8,7 @@
 #include "fx/re_skeleton_animation.h"
 #include "lobby/school/game_lobby_school.h"
 #include "lobby/school/lobby_controller.h"
+#include "lobby/school/name_bar_overlay.h"
 #include "net/requests/guild/guild_info.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/school/network_npc.h"
@@ -211,6 +212,45 @@ TEST(Lobby, OfficersOfTheGuildVisitAndEveryoneLeavesWithTheView) {
   EXPECT_THAT(player.findAll("school_near"), IsEmpty());
   player.back();
   player.waitForText("Rosalind");
+}
+
+/// Whether any two of the boxes cover one another by more than an edge.
+bool anyOverlap(const std::vector<engine::Rect>& boxes) {
+  for (size_t first = 0; first < boxes.size(); ++first) {
+    for (size_t second = first + 1; second < boxes.size(); ++second) {
+      const engine::Rect both = boxes[first].intersection(boxes[second]);
+      if (both.width > 1 && both.height > 1) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Lobby, NameBarsKeepClearOfOneAnotherAndOfTheBuildingsSigns) {
+  Player player{withAllStaff()};
+  Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
+  guild.nGuildUid = 1;
+  guild.listMember = {{7, 10701, GuildGrade::Master, 31, "Rosalind"}, {10, 11201, GuildGrade::HighMember, 9, "Bo"}};
+  LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
+  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+  ASSERT_TRUE(bars);
+  ASSERT_EQ(bars->fixedBoxes().size(), static_cast<size_t>(kSchoolNpcCount));
+
+  // The player walks along the back of the yard, under the signs, and past the staff and the visitors.
+  for (const Vec2 place : {Vec2{1000, 500}, Vec2{640, 500}, Vec2{230, 500}, Vec2{640, 200}}) {
+    player.tapAt(place);
+    for (int frame = 0; frame < 200; ++frame) {
+      player.step();
+      const std::vector<engine::Rect> drawn = bars->drawnBoxes();
+      ASSERT_GE(drawn.size(), 3u);
+      ASSERT_FALSE(anyOverlap(drawn)) << "frame " << frame << " on the way to " << place.x;
+      for (const engine::Rect& sign : bars->fixedBoxes()) {
+        std::vector<engine::Rect> boxes = drawn;
+        boxes.push_back(sign);
+        ASSERT_FALSE(anyOverlap(boxes)) << "frame " << frame << " on the way to " << place.x;
+      }
+    }
+    player.screenshot(fmt::format("school_name_bars_{}", place.x));
+  }
 }
 
 class LobbyOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};

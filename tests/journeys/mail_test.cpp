@@ -99,9 +99,17 @@ TEST_F(Mail, ALetterIsReadInTheMailTabAndDeletedWithAllTheOthers) {
   player.waitFor("button_message");
   player.run(1s);
   player.screenshot("mail_box_notices");
+  // The news are counted by no number of the box: their caption lies over the whole count.
+  const Rect caption = player.get("node_notice").worldBounds();
+  for (const char* count : {"num_now", "num_full"}) {
+    const Rect number = player.get(count).worldBounds();
+    EXPECT_TRUE(player.sees("node_notice") && caption.united(number) == caption) << count;
+  }
   player.tap("button_message");
   player.settle();
   player.waitForText("Rally");
+  EXPECT_FALSE(player.sees("node_notice"));
+  EXPECT_EQ(player.text("num_now"), "1");
   EXPECT_FALSE(player.sees("notice"));
   player.screenshot("mail_box_letters");
 

@@ -5,6 +5,7 @@
 
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "data/records/school.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
 #include "mail/chat/game_chat_popup.h"
@@ -179,6 +180,25 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   player.tapAt(player.ring().parent()->toWorld(player.ring().position()) - Vec2{260, 0});
   EXPECT_FALSE(player.ring().isVisible());
   EXPECT_TRUE(last->label()->isVisible()) << "the name stays hidden once the ring has closed";
+}
+
+TEST(WorldCommands, AFieldShowsTheYieldOfItsOwnKind) {
+  Commander player;
+  for (const auto& [kind, icon] : {std::pair{2, "ui_icon_gold.png"}, std::pair{4, "ui_icon_redstone.png"}}) {
+    SCOPED_TRACE(icon);
+    player.edit([kind](server::User& user) {
+      server::findSite(user.game, Commander::kField, server::SiteKind::Field)->dataId = kind;
+    });
+    player.relogin();
+    player.openMap();
+    player.tapTile(Commander::tile(Commander::kField));
+    const engine::Node& holder = player.get("node_resource_icon");
+    ASSERT_EQ(holder.children().size(), 1u);
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(holder.children().front().get());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->frame(), engine::Sprite::create(icon)->frame());
+    player.screenshot(fmt::format("ring_field_{}", kind));
+  }
 }
 
 TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {

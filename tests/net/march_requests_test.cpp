@@ -2,6 +2,12 @@
 
 #include "tests/net/campaign.h"
 
+#include <algorithm>
+
+#include "data/normal_data_mgr.h"
+#include "data/records/world.h"
+#include "mail/box/game_post_battle_result_cell.h"
+
 namespace {
 
 using namespace campaign;
@@ -63,6 +69,13 @@ TEST_F(WorldRequests, GatherersAreCalledHomeAndThenEmptyTheField) {
   campaign.finishLeg();
   const auto harvest = campaign.open<PostInfoCollectResult, PostDetailCollect>();
   EXPECT_GT(harvest.result.amount, 0);
+  // The mail box's row names the field, as "Your team left the Gold Mine early.".
+  const auto title = GamePostBattleResultCell::titleOf(campaign.post<PostInfoCollectResult>());
+  ASSERT_TRUE(title);
+  const auto fields = gameTables().all<DataCollectResource>();
+  const auto field = std::ranges::find(fields, static_cast<int32_t>(kGoldField), &DataCollectResource::resourceKind);
+  ASSERT_NE(field, fields.end());
+  EXPECT_EQ(title->values, std::vector<std::string>{field->resourceName});
   EXPECT_EQ(player.cash(Gold), gold + harvest.result.amount);
   EXPECT_EQ(std::tuple(harvest.collector.tile, harvest.collector.deck.size()), std::tuple(kSite, 5u));
 

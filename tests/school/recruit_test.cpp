@@ -71,6 +71,13 @@ TEST_F(Recruiting, ALockedTierCanStillBeChosenAndEachShowingStartsOnTheFirstRook
   engine::Node* veteran = screen.get("button_tier_3_0");
   EXPECT_TRUE(screen.get("node_lock", veteran)->isVisible());
   EXPECT_FALSE(screen.get("node_lock", screen.get("button_tier_1_0"))->isVisible());
+  // The lock's notice stands on a plate of its own, over the dimmed costs, and says what is short.
+  const engine::Rect plate = screen.get("node_lock", veteran)->children().back()->worldBounds();
+  for (const char* name : {"notice_condition", "num_gold_condition", "num_stone_condition", "num_time_condition"}) {
+    EXPECT_EQ(plate.united(screen.get(name, veteran)->worldBounds()), plate) << name;
+  }
+  EXPECT_TRUE(screen.get("notice_condition", veteran)->isVisible());
+  driver.screenshot("recruit_locked_tier");
   driver.tap(veteran);
   ASSERT_TRUE(screen.selected());
   EXPECT_EQ(screen.selected()->id, 1003);

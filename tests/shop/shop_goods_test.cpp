@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/events.h"
@@ -11,6 +12,7 @@
 #include "shop/model/fund_reward.h"
 #include "shop/model/level_up_groups.h"
 #include "shop/model/shop_goods.h"
+#include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -65,6 +67,50 @@ TEST(ShopGoods, EachPageReadsItsOwnTable) {
   EXPECT_EQ(missing.kind, GoodsKind::None);
   EXPECT_EQ(missing.price, 7);
   EXPECT_FALSE(isSellable(missing));
+}
+
+TEST(ShopGoods, EveryGoodsSaysWhatItGivesAndItsCellShowsIt) {
+  ScreenDriver driver;
+  struct Case {
+    ShopPage page;
+    int goods;
+    std::string contents;
+  };
+  for (const Case& each :
+       {Case{ShopPage::Gem, 3002, "550 Gems"}, Case{ShopPage::Special, 2004, "500 Gems\n10 Fighter summon tickets"},
+        Case{ShopPage::Attend, 1001, "50 Gems\nAnd the same every day for 30 days"},
+        Case{ShopPage::Crow, 4001, "3,000 Gems in 5 steps as you level up"}}) {
+    sShopGoodsInfo goods{.goodsId = each.goods};
+    ASSERT_TRUE(fillShopGoods(each.page, goods)) << each.goods;
+    EXPECT_EQ(goods.contents, each.contents);
+  }
+  sShopGoodsInfo bundle{.goodsId = 5001};
+  ASSERT_TRUE(fillShopGoods(ShopPage::Ssr, bundle));
+  EXPECT_TRUE(bundle.contents.ends_with(" joins your school")) << bundle.contents;
+  EXPECT_GT(bundle.contents.size(), std::string_view{" joins your school"}.size());
+
+  // Every goods on sale, at every page, says something.
+  Json::Value file;
+  ASSERT_TRUE(NJsonParse(file, "jsondata/UIDATA/ShopChildUI.json"));
+  for (const auto& [page, name] :
+       {std::pair{ShopPage::Special, "eGame_Shop_Child_Special"}, std::pair{ShopPage::Relay, "eGame_Shop_Child_Relay"},
+        std::pair{ShopPage::Item, "eGame_Shop_Child_Item"}, std::pair{ShopPage::Attend, "eGame_Shop_Child_Attend"},
+        std::pair{ShopPage::Crow, "eGame_Shop_Child_Crow"}, std::pair{ShopPage::Gem, "eGame_Shop_Child_Gem"},
+        std::pair{ShopPage::Ssr, "eGame_Shop_Child_SSR"}}) {
+    ASSERT_FALSE(file[name]["Goods"].empty()) << name;
+    for (const Reply row : Reply{file}[name]["Goods"]) {
+      sShopGoodsInfo goods = readShopGoods(row, "");
+      ASSERT_TRUE(fillShopGoods(page, goods)) << name << " " << goods.goodsId;
+      EXPECT_FALSE(goods.contents.empty()) << name << " " << goods.goodsId;
+    }
+  }
+
+  sShopGoodsInfo gems{.goodsId = 3001};
+  ASSERT_TRUE(fillShopGoods(ShopPage::Gem, gems));
+  auto& cell = driver.open<GameShopGemCellUI>();
+  cell.SetGoods(&gems, false);
+  EXPECT_EQ(driver.text(cell.findByName("text_goods")), "100 Gems");
+  driver.screenshot("shop_gem_cell");
 }
 
 TEST(FundReward, EachRewardTypeShowsItsPictureAndCount) {

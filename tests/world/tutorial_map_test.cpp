@@ -2,7 +2,10 @@
 #include "engine/core/clock.h"
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
+#include "events/layer_event_mgr.h"
+#include "mail/box/game_post_battle_result_cell.h"
 #include "mail/model/game_post_manager.h"
+#include "mail/model/post_detail.h"
 #include "net/connection/net_user_info.h"
 #include "player/game_db_mgr.h"
 #include "support/screen_driver.h"
@@ -111,6 +114,34 @@ TEST_F(TutorialMap, ADragOfAFewPointsStaysPutAndEveryTouchPicksATile) {
   EXPECT_EQ(tutorial.selectedTile(), kSchool) << "a drag ends in a selection too, of the tile that it carried";
   driver.tapAt(middle);
   EXPECT_NE(tutorial.selectedTile(), kSchool);
+}
+
+TEST_F(TutorialMap, TheEnemyRallyFilesAReportThatNamesBothSidesAndTheirFighters) {
+  userInfo().nickname = "Ann";
+  GameTutoTileMap& tutorial = open(Lesson::Gathering);
+  LayerEventMgr::RunLayerEvent(EventId::TutorialMusterAttack);
+  driver.step();
+  ASSERT_EQ(tutorial.marches().size(), 1u);
+  arrive(tutorial);
+
+  GamePostManager& mail = *GamePostManager::getInstancePtr();
+  const auto post = mail.getPostInfo(GameTutoTileMap::kGatheringPost);
+  ASSERT_TRUE(post);
+  const auto title = GamePostBattleResultCell::titleOf(*post);
+  ASSERT_TRUE(title);
+  ASSERT_EQ(title->values.size(), 1u);
+  EXPECT_NE(title->values[0], "???");
+  EXPECT_FALSE(title->values[0].empty());
+
+  const auto detail = std::dynamic_pointer_cast<const PostDetailGathering>(mail.cachedDetail(post->id));
+  ASSERT_TRUE(detail);
+  for (const sPostDetailGatheringInfo* side : {&detail->sides.attacker, &detail->sides.defender}) {
+    EXPECT_FALSE(side->leader.nickname.empty());
+    EXPECT_EQ(side->leader.cards.size(), 5u);
+    for (const CardId card : side->leader.cards) EXPECT_TRUE(side->cards.contains(card)) << card;
+  }
+  EXPECT_EQ(detail->sides.attacker.leader.nickname, "Ann");
+  EXPECT_EQ(detail->sides.attacker.leader.userId, kPlayer);
 }
 
 TEST_F(TutorialMap, AnAttackOnTheReportsSchoolFilesOneQuietReportAndComesHome) {

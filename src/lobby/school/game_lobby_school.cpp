@@ -18,6 +18,7 @@
 #include "fx/effect_mgr.h"
 #include "fx/spine_cache.h"
 #include "lobby/school/name_bar_overlay.h"
+#include "lobby/school/school_signs.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
@@ -116,6 +117,7 @@ void GameLobbySchool::LoadScene() {
 
   const Ref<NameBarOverlay> nameBars = make<NameBarOverlay>();
   nameBars->setName("school_name_bars");
+  nameBars->setFixedBoxes(*school, schoolSignBoxes(school->contentSize()));
   m_pNameBars = nameBars;
   lobby().AddEffect(nameBars, true);
 }

@@ -36,6 +36,20 @@ void NameBarOverlay::visit(DrawList& list, const Transform& parentToWorld) {
   }
 }
 
+void NameBarOverlay::setFixedBoxes(const Node& frame, std::vector<Rect> boxes) {
+  m_pFixedFrame = &frame;
+  m_vecFixedBoxes = std::move(boxes);
+}
+
+std::vector<Rect> NameBarOverlay::fixedBoxes() const {
+  std::vector<Rect> boxes;
+  const Node* frame = m_pFixedFrame.get();
+  if (!frame) return boxes;
+  const Transform toWorld = frame->worldTransform();
+  for (const Rect& box : m_vecFixedBoxes) boxes.push_back(toWorld.bounds(box));
+  return boxes;
+}
+
 void NameBarOverlay::stack(std::vector<Deferred>& bars) {
   // The nearest figure, the lowest on the screen, keeps its bar in place, and the bars of those behind it rise over
   // it. The order depends on where the figures stand alone, not on the order they are drawn in, so the bars keep
@@ -45,20 +59,25 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
     return std::pair{each.parentToWorld.origin.y, bar ? bar->serial() : 0};
   };
   std::ranges::sort(bars, std::ranges::less{}, order);
-  std::vector<Rect> boxes;
-  boxes.reserve(bars.size());
+  std::vector<Rect> boxes = fixedBoxes();
+  const std::size_t fixed = boxes.size();
+  boxes.reserve(fixed + bars.size());
   for (const Deferred& each : bars) {
     const GameLobbyNameBarUI* bar = each.bar.get();
     const Rect content = bar ? bar->contentBox() : Rect{};
     boxes.push_back(content.empty() ? Rect{} : (each.parentToWorld * bar->localTransform()).bounds(content));
   }
   const auto lifts = stackUpwards(boxes, kStackGap, kHighestLift);
+  m_vecDrawnBoxes.clear();
   for (std::size_t index = 0; index < bars.size(); ++index) {
-    if (!lifts[index]) {
+    const std::optional<float> lift = lifts[fixed + index];
+    if (!lift) {
       bars[index].bar = nullptr;
-    } else if (*lifts[index] != 0) {
-      bars[index].parentToWorld = Transform::translation({0, *lifts[index], 0}) * bars[index].parentToWorld;
+      continue;
     }
+    if (*lift != 0) bars[index].parentToWorld = Transform::translation({0, *lift, 0}) * bars[index].parentToWorld;
+    const Rect& box = boxes[fixed + index];
+    if (!box.empty()) m_vecDrawnBoxes.push_back({box.x, box.y + *lift, box.width, box.height});
   }
 }
 

@@ -14,9 +14,17 @@ class GameLobbyNameBarUI;
 ///
 /// Bars that would cover one another are stacked: the bar of the figure nearest the viewer stays where it is, and each
 /// bar behind it rises just above the bars that it would meet. In a crowd too thick for that, the bars furthest back
-/// are left out until their figures step away.
+/// are left out until their figures step away. Fixed boxes, such as the signs painted on the buildings, keep their
+/// place before every bar, so that a bar that would meet one rises over it as over a nearer bar.
 class NameBarOverlay : public engine::Node {
  public:
+  /// The boxes that bars keep clear of, in the local space of `frame`, which they follow.
+  void setFixedBoxes(const engine::Node& frame, std::vector<engine::Rect> boxes);
+  /// The fixed boxes on the screen, now.
+  [[nodiscard]] std::vector<engine::Rect> fixedBoxes() const;
+  /// The boxes of the bars drawn in the last frame, on the screen.
+  [[nodiscard]] const std::vector<engine::Rect>& drawnBoxes() const { return m_vecDrawnBoxes; }
+
   /// Keeps the bar for the overlay of the running scene, to draw this frame. False without one: draw it in place.
   [[nodiscard]] static bool defer(GameLobbyNameBarUI& bar, const engine::Transform& parentToWorld);
 
@@ -33,9 +41,12 @@ class NameBarOverlay : public engine::Node {
     engine::Transform parentToWorld;
   };
 
-  /// Moves the bars that would overlap, in place.
-  static void stack(std::vector<Deferred>& bars);
+  /// Moves the bars that would overlap, in place, and keeps the boxes of those left in.
+  void stack(std::vector<Deferred>& bars);
   void leave();
 
   std::vector<Deferred> m_vecDeferred;
+  engine::Weak<const engine::Node> m_pFixedFrame;
+  std::vector<engine::Rect> m_vecFixedBoxes;
+  std::vector<engine::Rect> m_vecDrawnBoxes;
 };

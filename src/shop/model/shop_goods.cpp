@@ -1,7 +1,13 @@
 #include "shop/model/shop_goods.h"
 
+#include "common/util/numbers.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
+#include "data/records/cards.h"
 #include "data/records/shop.h"
+#include "data/string_table.h"
+
+#include <fmt/format.h>
 
 sShopGoodsInfo readShopGoods(Reply row, std::string_view folder) {
   sShopGoodsInfo goods;
@@ -13,7 +19,15 @@ sShopGoodsInfo readShopGoods(Reply row, std::string_view folder) {
   return goods;
 }
 
-bool fillShopGoods(ShopPage page, sShopGoodsInfo& goods) {
+namespace {
+
+void addLine(std::string& text, const std::string& line) {
+  if (line.empty()) return;
+  if (!text.empty()) text += '\n';
+  text += line;
+}
+
+bool fillFromTable(ShopPage page, sShopGoodsInfo& goods) {
   const TableSet& tables = gameTables();
   switch (page) {
     case ShopPage::Crow: {
@@ -44,6 +58,42 @@ bool fillShopGoods(ShopPage page, sShopGoodsInfo& goods) {
   }
 }
 
+}  // namespace
+
+bool fillShopGoods(ShopPage page, sShopGoodsInfo& goods) {
+  if (!fillFromTable(page, goods)) return false;
+  goods.contents = goodsContents(page, goods.goodsId);
+  return true;
+}
+
 bool isSellable(const sShopGoodsInfo& goods) {
   return !goods.productId.empty() && goods.kind >= GoodsKind::Monthly && goods.kind <= GoodsKind::Bundle;
+}
+
+std::string goodsContents(ShopPage page, int32_t goodsId) {
+  const TableSet& tables = gameTables();
+  const auto id = static_cast<RowId>(goodsId);
+  std::string text;
+  if (page == ShopPage::Ssr) {
+    for (const DataGroupPackage& row : tables.GetMultData<DataGroupPackage>(id)) {
+      const auto* card = tables.probe<DataItem>(static_cast<RowId>(row.packageValue10));
+      if (card) addLine(text, fillText(localText("STRING_SHOP_GIVES_FIGHTER"), card->name));
+    }
+    return text;
+  }
+  if (page == ShopPage::Crow) {
+    // A fund pays its steps as the player grows; the page's list shows each one.
+    const auto steps = tables.GetMultData<DataFundPackage>(id);
+    int64_t gems = 0;
+    for (const DataFundPackage& step : steps) {
+      if (step.rewardType == eReward::Gem) gems += step.rewardParam1;
+    }
+    if (gems > 0) text = fillText(localText("STRING_SHOP_FUND_GIVES"), commify(gems), steps.size());
+    return text;
+  }
+  const auto rows = tables.GetMultData<DataGoodsList>(id);
+  for (const DataGoodsList& row : rows) addLine(text, fmt::format("{} {}", commify(row.amount), row.goodsText));
+  if (!rows.empty() && rows.front().goodsKind == DataGoodsList::Kind::Monthly && rows.front().days > 0)
+    addLine(text, fillText(localText("STRING_SHOP_EVERY_DAY"), rows.front().days));
+  return text;
 }

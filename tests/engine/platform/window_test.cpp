@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ranges>
+#include <string>
 
 #include "engine/platform/desktop.h"
 #include "engine/scene/director.h"
@@ -113,6 +115,32 @@ TEST(Desktop, OnlyWebAddressesMayBeOpened) {
   for (const char* url : {"", "file:///etc/passwd", "/usr/bin/env", "--help", "https://example.com/\nmore"}) {
     EXPECT_FALSE(desktop::isWebAddress(url)) << url;
   }
+}
+
+TEST(Desktop, AnErrorBoxSaysTheWholeMessageInLinesThatFitASmallScreen) {
+  struct Case {
+    std::string_view message;
+    std::string lines;
+  };
+  for (const auto& [message, lines] :
+       {Case{"short", "short"}, Case{"one two three four", "one two\nthree four"},
+        Case{"one\ntwo three", "one\ntwo three"}, Case{"abcdefghijklmnopqrstu x", "abcdefghij\nklmnopqrst\nu x"},
+        Case{"  spaced   out  ", "spaced out"}, Case{"", ""}}) {
+    EXPECT_EQ(desktop::wrappedLines(message, 10), lines) << message;
+  }
+  const std::string failure =
+      "cannot open the data folder /home/player/.local/share/corvane/a/very/long/path/indeed/server/world.sqlite: "
+      "the disk is full or the folder is read-only, so nothing was started";
+  const std::string wrapped = desktop::wrappedLines(failure, 60);
+  std::string joined;
+  for (const auto line : std::views::split(wrapped, '\n')) {
+    EXPECT_LE(std::ranges::distance(line), 60);
+    joined.append(line.begin(), line.end());
+  }
+  std::string unspaced = failure;
+  std::erase(unspaced, ' ');
+  std::erase(joined, ' ');
+  EXPECT_EQ(joined, unspaced) << "nothing of the message is lost";
 }
 
 }  // namespace

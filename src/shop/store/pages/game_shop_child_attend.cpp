@@ -13,7 +13,9 @@ bool GameShopChildAttend::init() {
 
 void GameShopChildAttend::SetShopUI() {
   GameShopChildUI::SetShopUI();
-  if (updateEntry(0)) SetButtonPrice(button_, goods_[0].price);
+  if (!updateEntry(0)) return;
+  SetButtonPrice(button_, goods_[0].price);
+  setText("text_goods", goods_[0].contents);
 }
 
 void GameShopChildAttend::setVisible(bool visible) {

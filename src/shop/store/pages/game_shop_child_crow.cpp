@@ -28,7 +28,9 @@ int GameShopChildCrow::fundId() const {
 
 void GameShopChildCrow::SetShopUI() {
   GameShopChildUI::SetShopUI();
-  if (updateEntry(0)) SetButtonPrice(get<engine::Button>("button_purchase"), goods_[0].price);
+  if (!updateEntry(0)) return;
+  SetButtonPrice(get<engine::Button>("button_purchase"), goods_[0].price);
+  setText("text_goods", goods_[0].contents);
 }
 
 void GameShopChildCrow::ShopUpdate() {

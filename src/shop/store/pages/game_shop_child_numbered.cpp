@@ -13,6 +13,7 @@ void GameShopChildNumbered::SetShopUI() {
   for (size_t k = 0; k < buttons_.size(); ++k) {
     if (!updateEntry(k)) continue;
     SetButtonPrice(buttons_[k], goods_[k].price);
+    setText(fmt::format("text_goods_{}", k + 1), goods_[k].contents);
     if (showsPictures_) setAddNodeSprite(goods_[k].picture, get(fmt::format("node_{}", k + 1)));
   }
 }

@@ -17,6 +17,7 @@ void GameShopGemCellUI::SetGoods(const sShopGoodsInfo* goods, bool priced) {
   goods_ = goods;
   if (!goods) return;
   setAddNodeSprite(goods->picture, get("node_img"));
+  setText("text_goods", goods->contents);
   if (priced) GameShopChildUI::SetButtonPrice(button_, goods->price);
 }
 

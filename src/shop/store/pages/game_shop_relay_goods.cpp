@@ -18,6 +18,7 @@ void GameShopRelayGoods::SetGoods(const sShopGoodsInfo* goods, bool priced) {
   if (!goods) return;
   if (priced) GameShopChildUI::SetButtonPrice(button_, goods->price);
   setAddNodeSprite(goods->picture, get("node_img"));
+  setText("text_goods", goods->contents);
 }
 
 void GameShopRelayGoods::SetState(State state) {

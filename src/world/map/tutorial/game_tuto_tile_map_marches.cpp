@@ -71,14 +71,13 @@ std::string dateText() {
                      local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-/// [user, nickname, guild, column, row, character] of a report's player, where the report wants the player.
-void writePlayer(Json::Value& block, bool withNames) {
+/// [user, nickname, guild, column, row, character] of a report's player, where the report wants the player. Both
+/// reports name the player, so that the report's own side never reads blank.
+void writePlayer(Json::Value& block) {
   const sNetUserInfo& user = userInfo();
   block[0] = user.userId;
-  if (withNames) {
-    block[1] = user.nickname;
-    block[2] = NNetworkCommunity::getInstancePtr()->guildInfo().strGuildName;
-  }
+  block[1] = user.nickname;
+  block[2] = NNetworkCommunity::getInstancePtr()->guildInfo().strGuildName;
   block[3] = GameTutoTileMap::kHomeTile.x;
   block[4] = GameTutoTileMap::kHomeTile.y;
   block[5] = user.representCharId;
@@ -256,7 +255,7 @@ void GameTutoTileMap::setBattleData() {
   mail().m_nCurrentPost = kBattlePost;
   if (mail().getPostInfo(kBattlePost)) return;
   Json::Value detail = Reply{battleMail_}[1].json();
-  if (detail.isArray() && detail[2].isArray()) writePlayer(detail[2][0], true);
+  if (detail.isArray() && detail[2].isArray()) writePlayer(detail[2][0]);
   filePost(kBattlePost, battleMail_, detail);
 }
 
@@ -296,7 +295,7 @@ void GameTutoTileMap::setAttackGather() {
 
 void GameTutoTileMap::setGatherBattleData() {
   Json::Value detail = Reply{gatherMail_}[1].json();
-  if (detail.isArray() && detail[2].isArray() && detail[2][0].isArray()) writePlayer(detail[2][0][0], false);
+  if (detail.isArray() && detail[2].isArray() && detail[2][0].isArray()) writePlayer(detail[2][0][0]);
   if (!filePost(kGatheringPost, gatherMail_, detail)) return;
   mail().m_nCurrentPost = kGatheringPost;
   BattleModeManager::getInstancePtr()->isFiveOnFive = false;

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/widgets/loading_bar.h"
 #include "lobby/model/guide_manager.h"
+#include "player/rewards/game_reward.h"
 #include "ui/framework/actions/gauge_actions.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/own_guild.h"
@@ -23,6 +24,7 @@
 #include "world/map/objects/world_resource.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
+#include "world/popups/tiles/fit_picture.h"
 
 namespace {
 
@@ -311,6 +313,13 @@ void GameWorldTargetPopup::showField(const WorldResource& field, bool ownWorld) 
   if (!ownWorld) setTextColor("text_resource_name", kOtherWorldColour, panel);
   setText("num_resource_level", levelText(field.data().level), panel);
   setTextMoney("num_resource", field.GetReserve(), panel);
+  // A field's kind is the reward that it gives: gold, or the stones of a colour.
+  const RewardTypeInfo* yield = rewardTypeInfo(toEnum<eReward>(field.data().kind));
+  engine::Node* icon = get("node_resource_icon", panel);
+  if (yield && icon) {
+    setAddNodeSpriteFrame(yield->icon, icon);
+    fitPictures(icon);
+  }
 }
 
 void GameWorldTargetPopup::showMonster(const WorldMonster& object, bool ownWorld) {
