@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/widgets/button.h"
+#include "lobby/school/name_bar_overlay.h"
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
@@ -17,6 +18,9 @@
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/school_npc.h"
+#include "shop/store/game_shop_popup_ui.h"
+#include "shop/store/pages/game_shop_child_gem.h"
+#include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/first_day.h"
 #include "support/first_hour.h"
 #include "support/school_round.h"
@@ -141,10 +145,84 @@ void summonEleven(Player& player) {
   player.screenshot("first_day_cards");
 }
 
+/// The words that a node and those below it show.
+void wordsOf(const engine::Node& node, std::vector<std::string>& words) {
+  if (!node.isVisible()) return;
+  if (const std::string text = node.displayedText(); !text.empty()) words.push_back(text);
+  for (const auto& child : node.children()) wordsOf(*child, words);
+}
+
+bool hasDigit(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool overlap(const engine::Rect& one, const engine::Rect& other) {
+  const engine::Rect both = one.intersection(other);
+  return both.width > 1 && both.height > 1;
+}
+
+/// The names over the player, the staff and the visitors keep clear of each other and of the buildings' signs.
+void lookAtTheNamePlates(Player& player) {
+  const auto* plates = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+  ASSERT_TRUE(plates);
+  for (int frame = 0; frame < 60; ++frame) {
+    player.step();
+    std::vector<engine::Rect> boxes = plates->drawnBoxes();
+    const size_t names = boxes.size();
+    for (const engine::Rect& sign : plates->fixedBoxes()) boxes.push_back(sign);
+    for (size_t one = 0; one < names; ++one) {
+      for (size_t other = one + 1; other < boxes.size(); ++other) {
+        ASSERT_FALSE(overlap(boxes[one], boxes[other])) << "plates " << one << " and " << other << ", frame " << frame;
+      }
+    }
+  }
+}
+
+/// Every cell of the gems page shows its price and the gems that it gives.
+void lookAtTheGemsPage(Player& player) {
+  auto* shop = dynamic_cast<GameShopPopupUI*>(player.layer().FindPopupUI(PopupId::Shop));
+  ASSERT_TRUE(shop);
+  const auto& page = dynamic_cast<GameShopChildGem&>(*shop->pages().at(5));
+  ASSERT_FALSE(page.cells().empty());
+  for (const GameShopGemCellUI* cell : page.cells()) {
+    std::vector<std::string> words;
+    wordsOf(*cell, words);
+    EXPECT_TRUE(std::ranges::any_of(
+        words, [](const std::string& text) { return text.find("Gems") != std::string::npos && hasDigit(text); }))
+        << "the amount: " << testing::PrintToString(words);
+    const engine::Node* price = cell->findByName("button_purchase");
+    EXPECT_TRUE(price && price->isVisibleInTree()) << "the price, on its button";
+  }
+}
+
+/// The reports name who took part, each row has its title, picture and words, and the news tab counts no empty box.
+void lookAtTheMail(Player& player) {
+  tapWhenReady(player, "button_mailbox");
+  tapWhenReady(player, "button_battle");
+  player.waitFor("bg_battle_list");
+  player.run(0.5s);
+  player.screenshot("first_day_reports");
+  const std::vector<engine::Node*> rows = player.findAll("bg_battle_list");
+  EXPECT_FALSE(rows.empty()) << "the first day's marches are reported";
+  for (const engine::Node* row : rows) {
+    if (!row->isVisibleInTree()) continue;
+    EXPECT_FALSE(row->findByName("title_battle")->displayedText().empty());
+    EXPECT_FALSE(row->findByName("text_battle")->displayedText().empty());
+    EXPECT_FALSE(row->findByName("node_gift")->children().empty()) << "the row's picture";
+  }
+  for (const std::string& text : player.texts()) EXPECT_EQ(text.find("???"), std::string::npos) << text;
+  tapWhenReady(player, "button_notice");
+  player.run(0.5s);
+  player.screenshot("first_day_news");
+  EXPECT_TRUE(player.sees("node_notice") || hasDigit(player.text("num_now"))) << "a number before \"/ 100\"";
+}
+
 void playTheFirstDay() {
   Player player{Player::Launch{}};
   ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
   home(player);
+  part(player, "00_name_plates", [&] { lookAtTheNamePlates(player); });
+  part(player, "00_reports", [&] { lookAtTheMail(player); });
   part(player, "01_arena_locked", [&] { findTheArenaLocked(player); });
   part(player, "02_cooking", [&] { cookARiceBall(player); });
   part(player, "03_chapter_2", [&] { playStages(player, kChapterStages, "first_day"); });
@@ -152,7 +230,10 @@ void playTheFirstDay() {
   part(player, "04_guild", [&] { startAGuild(player); });
   part(player, "05_attendance", [&] { claimAttendance(player, 1); });
   part(player, "06_quests", [&] { claimQuests(player, true); });
-  part(player, "07_shop", [&] { buyInTheShop(player); });
+  part(player, "07_shop", [&] {
+    buyInTheShop(player);
+    lookAtTheGemsPage(player);
+  });
   part(player, "07_mail", [&] { collectTheGifts(player, true); });
   part(player, "08_arena", [&] { fightInTheArena(player, 1); });
   part(player, "09_summons", [&] { summonEleven(player); });
