@@ -78,6 +78,7 @@ enum class EventId {
   GiftBoxButtonChanged = 10035,
   OtherPlayerLoaded = 10036,
   OtherGuildLoaded = 10037,
+  GuildExperienceChanged = 10038,
 
   // Card widgets and cards. No screen handles these, except the last two.
   EquipButtonCardTapped = 20003,    ///< unsigned local id

@@ -121,6 +121,7 @@ enum class MessageId {
   NoPatientChosen = 6041,
   FoodIsForLevelUp = 6042,
   NoEmptyJobSlot = 6043,
+  ArenaLocked = 6044,
   AskSaveOptions = 6100,
 
   // Rewards, enchanting, scouting, the arena and part-time jobs.
@@ -161,6 +162,7 @@ enum class MessageId {
   FirstStageNotReplayable = 9016,
   SchoolMovedAtRandom = 9017,
   SchoolMoved = 9018,
+  GuildCheckedIn = 9019,
 
   // Leaving the game.
   VersionCheckFailed = 10002,

@@ -217,6 +217,43 @@ TEST_F(StarterContent, ANewPlayerCanPayForTheFirstStepsAndTheirTimersAreShort) {
   EXPECT_TRUE(std::ranges::any_of(tables.all<DataResearch>(), affordable));
 }
 
+TEST_F(StarterContent, TheFirstDayOpensTheArenaAndStocksTheCafeteria) {
+  // The first day's play: the guide's chain and the first two chapters.
+  constexpr int kArenaLevel = 10;
+  constexpr int kFirstDaysStages = 20;
+  const Json::Value balance = readJson("server/balance.json");
+  int64_t earned = int64_t{Reply{balance}["guide"]["exp"].as<int>()} * std::ssize(tables.all<DataGuide>());
+  for (int stage = 10001; stage < 10001 + kFirstDaysStages; ++stage) {
+    const auto* reward = tables.GetNormalData<DataStageReward>(stage);
+    ASSERT_TRUE(reward);
+    earned += reward->rewardValue4;
+  }
+  int64_t needed = 0;
+  for (int level = 1; level < kArenaLevel; ++level) needed += tables.GetNormalData<DataPlayerLevel>(level)->playerExp;
+  EXPECT_GE(earned, needed) << "the first day reaches the arena's level";
+  const auto* locked = tables.GetNormalData<DataMsgPopup>(toInt(MessageId::ArenaLocked));
+  ASSERT_TRUE(locked);
+  EXPECT_THAT(locked->message, testing::HasSubstr(fmt::format("level {}", kArenaLevel)));
+
+  std::map<int, int> given;
+  for (const DataGuide& guide : tables.all<DataGuide>()) {
+    if (guide.guideValue6 == toInt(eReward::FoodIngredients)) given[guide.guideValue7] += guide.guideValue8;
+  }
+  const auto cookable = [&](const DataFoodRecipe& recipe) {
+    return std::ranges::all_of(recipe.ingredients, [&](const DataFoodRecipe::Ingredient& slot) {
+      return slot.ingredientId <= 0 || given[slot.ingredientId] >= slot.ingredientCount;
+    });
+  };
+  EXPECT_TRUE(std::ranges::any_of(tables.all<DataFoodRecipe>(), cookable)) << "the guide gives a first dish";
+  std::set<uint32_t> leftInTheCity;
+  for (const DataBossReward& spoil : tables.all<DataBossReward>()) {
+    if (spoil.rewardType == eReward::FoodIngredients) leftInTheCity.insert(spoil.rewardParam1);
+  }
+  for (const DataFoodMaterial& ingredient : tables.all<DataFoodMaterial>()) {
+    EXPECT_TRUE(leftInTheCity.contains(ingredient.id)) << "the city, where \"Find it\" leads, has " << ingredient.id;
+  }
+}
+
 TEST_F(StarterContent, ResearchRecipesAndGuildSkillsNameRowsThatExist) {
   for (const DataResearch& research : tables.all<DataResearch>()) {
     needLevel<DataResearch>(research.id, std::max(research.level - 1, 0));

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/guild.h"
@@ -85,16 +86,24 @@ TEST_F(Guild, CheckInAndTakeTheAttendanceRewardTheNextDay) {
   // A guild that anyone may join has no applications to show.
   EXPECT_FALSE(player.sees("button_request"));
   EXPECT_FALSE(player.sees("blacklayer_check"));
+  const int today = std::stoi(player.text("num_today_check"));
   tap("button_check");
+  player.waitForText("Checked in!");
   EXPECT_TRUE(player.sees("blacklayer_check"));
   EXPECT_TRUE(community().GetMyGuildMemberInfo()->bAttend);
+  EXPECT_EQ(player.text("num_today_check"), std::to_string(today + 1));
   EXPECT_TRUE(player.sees("blacklayer_reward"));
   player.screenshot("guild_member_page");
 
+  player.relogin();
+  openMainPage();
+  EXPECT_EQ(player.text("num_today_check"), std::to_string(today + 1)) << "the check-in counts after a restart";
+  closeGuild();
   player.skip(24h);
   player.relogin();
   const int64_t gold = player.cash(eCashType::Gold);
   openMainPage();
+  EXPECT_GE(std::stoi(player.text("num_yesterday_check")), 1);
   EXPECT_FALSE(player.sees("blacklayer_reward"));
   tap("button_reward");
   player.waitForText("Check-in reward collected");
@@ -211,6 +220,13 @@ TEST_F(Guild, LeavingFromTheMemberPopupAsksFirst) {
   joinFreeGuild();
   openMainPage("button_guild_member");
   EXPECT_GT(player.findAll("text_guild_grade").size(), 1u);
+  std::vector<std::string> shown, held;
+  for (const engine::Node* row : player.findAll("text_guild_grade")) {
+    shown.push_back(row->parent()->findByName("num_player_ability")->displayedText());
+  }
+  for (const Guild_Member& member : guild().listMember) held.push_back(commify(member.nAbility));
+  EXPECT_EQ(shown, held) << "each row shows that member's power";
+  EXPECT_NE(held.front(), "0");
   player.screenshot("guild_member_popup");
   tap("button_secession");
   player.waitForMessage(MessageId::AskLeaveGuild);

@@ -109,8 +109,10 @@ TEST_F(Guild, DonationsRaiseTheExperienceUntilASixthIsRefusedAndTheMasterLevelsT
   tap("button_gem_1");
   EXPECT_EQ(player.cash(eCashType::Gem), gems - 10);
   EXPECT_GT(guild().nExp, before);
+  EXPECT_EQ(player.text("num_guild_exp"), fmt::format("{}/200", guild().nExp)) << "the bar follows the donation";
   player.screenshot("guild/donation");
   for (const char* button : {"button_gold_1", "button_gem_2", "button_gold_2", "button_gem_3"}) donate(button);
+  EXPECT_TRUE(player.sees("button_levelup")) << "the last donation fills the bar, and the level-up offers itself";
   tap("button_give");
   player.waitForMessage(MessageId::GuildDonationLimit);
   player.settle();

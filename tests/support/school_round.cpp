@@ -103,24 +103,24 @@ void startAResearch(Player& player) {
   EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->research.first(), nullptr);
 }
 
-void cook(Player& player) {
+void cook(Player& player, std::string_view dish, bool dessert) {
   visitStaff(player, SchoolNpc::Food, 2);
   EXPECT_TRUE(player.seesText("Experience") && player.seesText("Buffs")) << "the tabs say what their dishes do";
-  tapWhenReady(player, "button_tap_dessert");
+  tapWhenReady(player, dessert ? "button_tap_dessert" : "button_tap_drink");
   player.run(0.3s);
   for (engine::Node* name : player.findAll("text_food_name")) {
-    if (name->displayedText() != "Egg Sandwich") continue;
+    if (name->displayedText() != dish) continue;
     engine::Node* row = name;
     while (row && !row->findByName("button_list")) row = row->parent();
     if (row) player.tap(row->findByName("button_list"));
     break;
   }
   player.settle();
-  EXPECT_EQ(player.text("node_dish > text_food_name"), "Egg Sandwich") << "the chosen dish's name";
+  EXPECT_EQ(player.text("node_dish > text_food_name"), dish) << "the chosen dish's name";
   player.screenshot("first_week_cafeteria");
   tapWhenReady(player, "button_cook");
   player.run(0.5s);
-  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << "the sandwich is cooking";
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << dish << " is cooking";
   player.screenshot("first_week_cooking");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "registry/card_state.h"
@@ -25,8 +26,8 @@ void levelUpStaff(Player& player);
 void trainACard(Player& player);
 /// The first research of the council.
 void startAResearch(Player& player);
-/// The ingredients of the quests' points make an egg sandwich.
-void cook(Player& player);
+/// The dish of the cafeteria's list that has that name starts cooking, from its tab: drinks and meals, or desserts.
+void cook(Player& player, std::string_view dish, bool dessert);
 /// The fighters who came home hurt from the city are cured in time, and are well again.
 void cureTheInjured(Player& player, const std::vector<CardId>& hurt);
 /// Rookies of the boxing club, by its plus button.

@@ -60,6 +60,7 @@ constexpr std::pair<const char*, Side> kSideButtons[] = {
 void GameGuildBasePopup::UiEvent() {
   onEvent(EventId::GuildLevelChanged, &GameGuildBasePopup::SetGuildInfo);
   onEvent(EventId::GuildRewardBadgeChanged, &GameGuildBasePopup::setGuildAlarm);
+  onEvent(EventId::GuildExperienceChanged, &GameGuildBasePopup::refreshGrowth);
 }
 
 void GameGuildBasePopup::Start() {
@@ -126,6 +127,14 @@ void GameGuildBasePopup::SetGuildInfo() {
   SetListMode();
   setGuildManagerUI();
   setGuildAlarm();
+}
+
+void GameGuildBasePopup::refreshGrowth() {
+  if (!guild_) return;
+  SetMyMemberInfo();
+  SetDonationUI();
+  SetGuildExpGuage();
+  SetLevelUpTime();
 }
 
 void GameGuildBasePopup::SetMyMemberInfo() {

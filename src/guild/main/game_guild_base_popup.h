@@ -25,6 +25,8 @@ class GameGuildBasePopup : public CGameUI {
   void setVisible(bool visible) override;
 
   void SetGuildInfo();
+  /// The experience and the level-up's state again, after a donation.
+  void refreshGrowth();
   [[nodiscard]] GuildLevelUpState levelUpState() const { return state_; }
   [[nodiscard]] SidePage sidePage() const { return sidePage_; }
 

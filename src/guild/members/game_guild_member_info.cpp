@@ -29,7 +29,7 @@ std::string GameGuildMemberInfo::connectText(const Guild_Member& member, std::st
 void GameGuildMemberInfo::SetMemberInfo(const Guild_Member& member) {
   setLevel("num_player_level", member.nLevel);
   setText("text_player_name", member.strNickName);
-  setText("num_player_ability", "0");
+  setTextMoney("num_player_ability", member.nAbility);
   setText("text_guild_grade", guildGradeName(member.nGrade));
   setText("text_connect_date", connectText(member, NNetworkMgr::getInstancePtr()->userInfo().nickname));
   engine::Node* holder = get("node_member_char_img");

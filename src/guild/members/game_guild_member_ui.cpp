@@ -83,8 +83,8 @@ void GameGuildMemberUI::setGuildMemberUI() {
 }
 
 void GameGuildMemberUI::setAttendance() {
-  setText("num_yesterday_check", "0");
-  setText("num_today_check", "0");
+  setText("num_yesterday_check", std::to_string(guild().nAttendCount));
+  setText("num_today_check", std::to_string(guild().attendedToday()));
 }
 
 void GameGuildMemberUI::setMemberCount() {

@@ -1,7 +1,6 @@
 // The HUD's four mode buttons.
 
 #include "engine/widgets/button.h"
-#include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
@@ -58,7 +57,7 @@ void GameLobbyHudBottomRight::onStage() {
 
 void GameLobbyHudBottomRight::onArena() {
   if (userInfo().level < kArenaLevel) {
-    LayerEventMgr::RunErrorMsg(ResultCode::NotEnoughLV);
+    lobby().SetMsgPopup(MessageId::ArenaLocked);
   } else if (lobbyScreens().popups.contains(PopupId::ArenaRank)) {
     playAction(eHudMode::Arena);
   }

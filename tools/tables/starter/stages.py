@@ -6,6 +6,9 @@ from . import cast, equipment, rewards
 from .campaign import CHAPTERS, HARD, NORMAL, STAGES_WITH_LESSONS, Kind, stages
 
 STAR_GOALS = (10, 20, 30)
+# The player experience that each stage after the first chapter adds, so that a newcomer's first day, the guide and the
+# first two chapters, reaches the arena's level.
+LATER_CHAPTERS_EXP = 40
 ESCORT_HP_RATE = 0.5
 STAR_SECONDS = {Kind.BRAWL: 60, Kind.MARCH: 70, Kind.RACE: 50, Kind.LIEUTENANT: 70, Kind.BOSS: 70}
 
@@ -52,7 +55,8 @@ def stage_rewards(mode):
         yield dict(stageId=stage.id, dropRate1=60 if stage.number % 5 == 0 else 30, dropItemList1=fighters,
                    dropRate2=50, dropItemList2=pieces, dropGradeList1=grades, dropGradeList2=grades,
                    goldRange=(gold, gold * 5 // 4), stoneRange=(stones, stones * 5 // 4),
-                   rewardValue4=(20 + 2 * progress) * bonus, rewardValue5=(30 + 5 * progress) * bonus,
+                   rewardValue4=(20 + 2 * progress + LATER_CHAPTERS_EXP * (chapter > 1)) * bonus,
+                   rewardValue5=(30 + 5 * progress) * bonus,
                    energyCost=(2 + chapter // 2) * bonus, showItem1=fighters[0][0], showItem2=pieces[0][0])
 
 

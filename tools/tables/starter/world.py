@@ -10,6 +10,8 @@ FIELD_LEVELS = range(1, 6)
 GUILD_LEVELS = range(1, 11)
 GUILD_SKILL_LEVELS = 5
 GUILD_MATERIALS = 5
+# The rows of FoodMaterialTable.csv, from 1.
+INGREDIENTS = 8
 
 # The kind is the eReward number of what the field gives; then name, picture and worth in stones.
 FIELDS = ((2, "Coin Arcade", "gold", 5), (4, "Red Quarry", "redstone", 1), (5, "Blue Quarry", "bluestone", 1),
@@ -51,13 +53,15 @@ def spoils():
             piece = equipment.PIECES[4 * level + number]
             yield from rows(boss, level, rewards.gems(20 * level), rewards.gold(curve(4000, 1.8, level)),
                             rewards.equipment(piece.id), rewards.consumable(rewards.LUNCH_BOX))
-    # Monsters are where guild skills get their materials: each level of a monster leaves one kind, in turn.
+    # Monsters are where guild skills get their materials and the cafeteria its ingredients: each level of a monster
+    # leaves one kind of each, in turn.
     for monster in cast.WORLD_MONSTERS:
         for level in MONSTER_LEVELS:
             yield from rows(monster, level, rewards.gold(curve(500, 1.15, level)),
                             rewards.stones(monster.attribute, curve(120, 1.15, level)),
                             rewards.consumable(rewards.RICE_BALL if level < 10 else rewards.LUNCH_BOX),
-                            rewards.guild_material((level - 1) % GUILD_MATERIALS))
+                            rewards.guild_material((level - 1) % GUILD_MATERIALS),
+                            rewards.ingredient(1 + (level - 1) % INGREDIENTS))
 
 
 @table("GuildLevelTable.csv", "Guild levels.",

@@ -89,6 +89,10 @@ Guild_Member* Guild_Info::findMember(UserId user) {
   return member == listMember.end() ? nullptr : &*member;
 }
 
+int Guild_Info::attendedToday() const {
+  return static_cast<int>(std::ranges::count_if(listMember, &Guild_Member::bAttend));
+}
+
 Guild_Member* Guild_Info::GetGuildMaster() {
   const auto master = std::ranges::find(listMember, GuildGrade::Master, &Guild_Member::nGrade);
   return master == listMember.end() ? nullptr : &*master;

@@ -37,6 +37,8 @@ struct Guild_Info : GuildSettings {
   [[nodiscard]] Guild_Member* findMember(UserId user);
   [[nodiscard]] Guild_Member* GetGuildMaster();
   [[nodiscard]] bool IsMember(UserId user) const;
+  /// The members who have checked in today.
+  [[nodiscard]] int attendedToday() const;
 
   /// Lists the skills that the levels up to `nLevel` have opened.
   void LoadGuildSkill();

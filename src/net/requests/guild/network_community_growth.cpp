@@ -74,6 +74,7 @@ bool NNetworkCommunity::Guild_Attend_Send() {
 
 void NNetworkCommunity::Guild_Attend_Resurt(Reply /*reply*/) {
   if (Guild_Member* me = GetMyGuildMemberInfo()) me->bAttend = true;
+  LayerEventMgr::RunPopupMsg(MessageId::GuildCheckedIn);
   LayerEventMgr::RunLayerEvent(EventId::GuildAttendanceChanged);
   countForQuests(QuestType::GuildAttend);
 }
@@ -145,6 +146,7 @@ void NNetworkCommunity::Guild_Goods_Contribute_Resurt(Reply reply) {
   LayerEventMgr::RunLayerEvent(EventId::PlayerStatsChanged);
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   LayerEventMgr::RunLayerEvent(EventId::GuildMembersChanged);
+  LayerEventMgr::RunLayerEvent(EventId::GuildExperienceChanged);
   countForQuests(QuestType::GuildContribute);
   LayerEventMgr::RunPopupMsg(MessageId::GuildDonated);
 }
