@@ -233,6 +233,7 @@ TEST_F(Hud, TheArenaOpensAtLevelTenAndStaysOpen) {
   ui.tap("button_arena");
   ui.run(1s);
   EXPECT_THAT(history(), IsEmpty());
+  EXPECT_TRUE(ui.lobby().IsOpenMsgPopup(MessageId::ArenaLocked)) << "it says the level it opens at, and stays";
   EXPECT_TRUE(ui.lobby().CloseMsgPopup());
   ui.run(0.5s);
 
