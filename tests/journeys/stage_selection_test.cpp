@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/screens/selection/chapter_progress.h"
 #include "battle/screens/selection/game_stage_select_popup.h"
@@ -8,6 +9,7 @@
 #include "common/game_static.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/stages.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "events/layer_event_mgr.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
@@ -135,6 +137,26 @@ TEST(Stage, TheEntryShowsTheStageAndItsStartCostsEnergy) {
   player.fight(Campaigner::kPunk);
   EXPECT_GT(cost, 0);
   EXPECT_EQ(player.cash(Energy), energy - cost);
+}
+
+// The lieutenant of 1-5 stands wider (its prop) and lower (its feet) than the body that the tables give it, and a
+// player aims at whatever of it is drawn.
+TEST(Stage, TheWholeFigureOfAStageAnswersATap) {
+  Campaigner player{accountWithClears(4)};
+  const engine::SkeletonNode& figure = *player.get<Character>("stage_rival_5").ani().skeleton();
+  const struct {
+    const char* place;
+    engine::Vec2 share;  // Of the drawn box, from its bottom left.
+  } places[] = {{"middle", {0.5F, 0.5F}}, {"top", {0.5F, 0.95F}}, {"feet", {0.5F, 0.05F}}, {"prop", {0.95F, 0.3F}}};
+  for (const auto& [place, share] : places) {
+    const engine::Rect drawn = figure.drawnBox();
+    player.tapAt(figure.toWorld({drawn.x + drawn.width * share.x, drawn.y + drawn.height * share.y}));
+    player.run(0.5s);
+    ASSERT_TRUE(player.sees("button_start")) << "a tap on the figure's " << place;
+    EXPECT_EQ(player.text("title"), "Stage 1-5");
+    player.tap("button_exit");
+    player.run(0.5s);
+  }
 }
 
 TEST(Stage, ALockedStageAndTheClearedFirstStageDoNotStart) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/draw_list.h"
 
@@ -46,6 +47,25 @@ void Pose::place() const {
                           parent.direction(Vec2{-along.y, along.x} * local[SkeletonData::ScaleY]),
                           parent.point({local[SkeletonData::X], local[SkeletonData::Y]})};
   }
+}
+
+Rect Pose::drawnBox() const {
+  place();
+  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (size_t index = 0; index < data_.slots.size(); ++index) {
+    const float* state = &channels_[data_.firstChannelOfSlot(index)];
+    if (state[SkeletonData::Alpha] <= 0 || state[SkeletonData::ImageIndex] == SkeletonData::kNoImage) continue;
+    const Placement& bone = placements_[data_.slots[index].bone];
+    const Rect& box = data_.images[static_cast<size_t>(state[SkeletonData::ImageIndex])].box;
+    for (const Vec2 corner :
+         {Vec2{box.x, box.y}, Vec2{box.maxX(), box.y}, Vec2{box.x, box.maxY()}, Vec2{box.maxX(), box.maxY()}}) {
+      const Vec2 point = bone.point(corner);
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+  }
+  return low.x > high.x ? Rect{} : Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void Pose::draw(DrawList& list, const Material& material, const Transform& transform, Color tint) const {

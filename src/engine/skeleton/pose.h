@@ -21,6 +21,8 @@ class Pose {
 
   /// In the skeleton's space.
   [[nodiscard]] Vec2 position(BoneId bone) const;
+  /// What the slots on show cover now, in the skeleton's space; empty when none is.
+  [[nodiscard]] Rect drawnBox() const;
   /// Adds the slots from back to front. Additive slots override the material's blend mode.
   void draw(DrawList& list, const Material& material, const Transform& transform, Color tint) const;
 

@@ -70,6 +70,8 @@ class SkeletonNode : public SurfaceNode {
   [[nodiscard]] std::optional<BoneId> findBone(std::string_view name) const { return data_->findBone(name); }
   /// In the node's own space, where its children stand too.
   [[nodiscard]] Vec2 bonePosition(BoneId bone) const { return pose_.position(bone); }
+  /// What the skeleton covers in its present pose, in the node's own space; empty when nothing is on show.
+  [[nodiscard]] Rect drawnBox() const { return pose_.drawnBox(); }
   /// Nothing when the skeleton has no such bone.
   [[nodiscard]] std::optional<Vec2> bonePosition(std::string_view name) const;
 

@@ -1,6 +1,9 @@
 #include "battle/actors/fighter/character.h"
 
+#include <algorithm>
+
 #include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/animation/hero_ani_controller.h"
 #include "battle/actors/animation/npc_ani_controller.h"
 #include "battle/actors/manager/character_manager.h"
@@ -11,6 +14,7 @@
 #include "battle/screens/layers/game_layer.h"
 #include "common/game_static.h"
 #include "engine/render/draw_node.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/school/lobby_controller.h"
 
@@ -24,6 +28,30 @@ constexpr float kChestHeight = 0.7F;
 constexpr int kDebugRectZOrder = 200000;
 constexpr Color kReachColor{255, 255, 0};
 constexpr Color kBodyColor{255, 127, 0};
+
+/// Takes touches on the body and on all that the figure's skeleton draws in its present pose.
+class DrawnTouchArea : public Widget {
+ public:
+  using Widget::Widget;
+
+  [[nodiscard]] Rect touchArea() const override {
+    const Rect body = Widget::touchArea();
+    const auto* figure = dynamic_cast<const Character*>(parent());
+    const SkeletonNode* skeleton = figure ? figure->ani().skeleton() : nullptr;
+    if (!skeleton) return body;
+    const Rect drawn = skeleton->drawnBox();
+    if (drawn.empty()) return body;
+    Vec2 low = toLocal(skeleton->toWorld(drawn.origin()));
+    Vec2 high = low;
+    for (const Vec2 corner :
+         {Vec2{drawn.maxX(), drawn.y}, Vec2{drawn.x, drawn.maxY()}, Vec2{drawn.maxX(), drawn.maxY()}}) {
+      const Vec2 point = toLocal(skeleton->toWorld(corner));
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return body.united({low.x, low.y, high.x - low.x, high.y - low.y});
+  }
+};
 
 }  // namespace
 
@@ -165,13 +193,14 @@ bool Character::isAwakened() const {
   return ani_->isAwakened();
 }
 
-Widget* Character::TouchInit(bool on, Widget::TouchCallback callback) {
+Widget* Character::TouchInit(bool on, Widget::TouchCallback callback, TouchReach reach) {
   if (!on) {
     if (touchWidget_) touchWidget_->removeFromParent();
     return nullptr;
   }
   if (!touchWidget_) {
-    touchWidget_ = add<Widget>(Size{GetBody(), GetHeight()});
+    const Size body{GetBody(), GetHeight()};
+    touchWidget_ = reach == TouchReach::Drawn ? add<DrawnTouchArea>(body) : add<Widget>(body);
     touchWidget_->setPosition({0, GetHeight() * kChestHeight});
     touchWidget_->setTouchEnabled(true);
     touchWidget_->setTouchCallback(std::move(callback));

@@ -89,8 +89,11 @@ class Character : public engine::Node, public CharData, public LayerFighter {
   void ShowNpcDialog(std::string_view text, float seconds, float chance);
   [[nodiscard]] bool isAwakened() const override;
 
+  /// How far the touch widget reaches: the body of the table's size, or also whatever the skeleton draws now (a big
+  /// figure, its prop), which is what a player aims at on a map of standing figures.
+  enum class TouchReach { Body, Drawn };
   /// Adds the widget that takes touches on the body, or removes it. One that is there already keeps its callback.
-  engine::Widget* TouchInit(bool on, engine::Widget::TouchCallback callback = {});
+  engine::Widget* TouchInit(bool on, engine::Widget::TouchCallback callback = {}, TouchReach reach = TouchReach::Body);
   [[nodiscard]] engine::Widget* touchWidget() const override { return touchWidget_; }
 
   void SetManual(bool manual);

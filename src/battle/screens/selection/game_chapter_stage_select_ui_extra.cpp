@@ -190,9 +190,10 @@ void GameChapterStageSelectUIExtra::addRival(const ChapterStagePosInfo& stage, i
   rival->setPosition(stage.position);
   rival->spawnPoint = stage.position;
   rival->ani().SetGhost(true);
-  rival->TouchInit(true, [this, index](Widget*, TouchPhase phase) {
+  const auto onTouch = [this, index](Widget*, TouchPhase phase) {
     if (phase == TouchPhase::Ended) selectStage(chapter_, index);
-  });
+  };
+  rival->TouchInit(true, onTouch, Character::TouchReach::Drawn);
 
   AiController& ai = rival->ai();
   if (progress().clearOf(GameStatic::ConvertStage(chapter_, index + 1)).cleared) {
