@@ -10,6 +10,13 @@ from art.students.moves import student
 BRICK = mix(ORANGE, PAPER, 0.55)
 GLASS = tint(SKY, 0.3)
 SIGN_Y = -192  # Above the staff's name bars.
+BOARD_HALF_WIDTH, BOARD_HALF_HEIGHT = 108, 20  # A building's sign, around (0, SIGN_Y).
+DISC_X, DISC_RADIUS = -88, 28  # The disc of the sign's glyph, which stands out of the board.
+# What a sign covers, as (left, top, width, height), and the main hall's banner.
+SIGN_BOX = (min(-BOARD_HALF_WIDTH, DISC_X - DISC_RADIUS), SIGN_Y - max(BOARD_HALF_HEIGHT, DISC_RADIUS),
+            max(BOARD_HALF_WIDTH, DISC_X + DISC_RADIUS) - min(-BOARD_HALF_WIDTH, DISC_X - DISC_RADIUS),
+            2 * max(BOARD_HALF_HEIGHT, DISC_RADIUS))
+BANNER_BOX = (-102, -194, 204, 38)
 
 
 def wall(width, height, colour, siding=None):
@@ -64,8 +71,10 @@ def awning(width, top, colour):
 
 
 def sign(words, colour, glyph):
-    return [rect(-108, SIGN_Y - 20, 216, 40, colour, radius=10), text(words, 22, SIGN_Y, 21, ink=3),
-            circle(-88, SIGN_Y, 28, PAPER), group(glyph, at=(-88, SIGN_Y), scale=0.44)]
+    board = rect(-BOARD_HALF_WIDTH, SIGN_Y - BOARD_HALF_HEIGHT, 2 * BOARD_HALF_WIDTH, 2 * BOARD_HALF_HEIGHT, colour,
+                 radius=10)
+    return [board, text(words, 22, SIGN_Y, 21, ink=3), circle(DISC_X, SIGN_Y, DISC_RADIUS, PAPER),
+            group(glyph, at=(DISC_X, SIGN_Y), scale=0.44)]
 
 
 def crate(x, bottom, side):
@@ -86,7 +95,7 @@ def main_hall():
     entrance = [path("M-56 0v-84a56 44 0 0 1 112 0v84z", PAPER), path("M-44 0v-82a44 34 0 0 1 88 0v82z", NAVY, ink=3),
                 line("M0 -116V0", INK, 3), [rect(x, -90, 24, 40, GLASS, radius=3, ink=3) for x in (-34, 10)],
                 rect(-70, -6, 140, 12, tint(GREY, 0.5), ink=3), rect(-84, 6, 168, 12, tint(GREY, 0.5), ink=3)]
-    banner = [rect(-102, -194, 204, 38, NAVY, radius=8), text("CORVANE HIGH", 0, -175, 22, YELLOW, ink=3)]
+    banner = [rect(*BANNER_BOX, NAVY, radius=8), text("CORVANE HIGH", 0, -175, 22, YELLOW, ink=3)]
     return [wall(540, 232, BRICK), hipped(540, 232, 44, NAVY), windows, wall(184, 272, tint(BRICK)),
             gable(184, 272, 62, NAVY), clock, banner, entrance]
 

@@ -116,6 +116,18 @@ def school(places):
                            [standing(x, bush(0, -6, 18, GREEN)) for x in gaps])
 
 
+def signs(places):
+    """Where the picture of the school paints the signs, for the names over the figures to keep clear of.
+
+    Boxes (x, y, width, height) in the picture's pixels, from its lower left corner upwards, as the game places it.
+    """
+    def placed(x, box):
+        left, top, width, height = (BUILDING_SCALE * value for value in box)
+        return [round(value, 2) for value in (HALF_WIDTH + x + left, HALF_HEIGHT - HORIZON - top - height, width, height)]
+    boxes = [placed(0, campus.BANNER_BOX)] + [placed(places[name][0], campus.SIGN_BOX) for name in campus.FACILITIES]
+    return {"Size": [2 * HALF_WIDTH, 2 * HALF_HEIGHT], "Signs": boxes}
+
+
 def near():
     chance = random.Random("hedge")
     plants = []
@@ -167,5 +179,6 @@ def build(art):
     places = staff_places(art)
     art.picture("Img/ui/main_map_bg1.png", far())
     art.picture("Img/ui/main_map_bg2.png", school(places))
+    art.json("jsondata/UIDATA/SchoolSigns.json", signs(places))
     art.picture("Img/ui/main_map_bg4.png", near())
     art.effect(sunlight(places), loop=True)

@@ -225,8 +225,11 @@ bool anyOverlap(const std::vector<engine::Rect>& boxes) {
   return false;
 }
 
-TEST(Lobby, NameBarsKeepClearOfOneAnotherAndOfTheBuildingsSigns) {
-  Player player{withAllStaff()};
+class NameBarsOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(NameBarsOnAScreen, KeepClearOfOneAnotherOfTheBuildingsSignsAndOfTheHud) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{withAllStaff(), frame};
   Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
   guild.nGuildUid = 1;
   guild.listMember = {{7, 10701, GuildGrade::Master, 31, "Rosalind"}, {10, 11201, GuildGrade::HighMember, 9, "Bo"}};
@@ -234,24 +237,32 @@ TEST(Lobby, NameBarsKeepClearOfOneAnotherAndOfTheBuildingsSigns) {
   const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
   ASSERT_TRUE(bars);
   ASSERT_EQ(bars->fixedBoxes().size(), static_cast<size_t>(kSchoolNpcCount));
+  ASSERT_FALSE(bars->coveringBoxes().empty()) << "the HUD's buttons";
 
   // The player walks along the back of the yard, under the signs, and past the staff and the visitors.
-  for (const Vec2 place : {Vec2{1000, 500}, Vec2{640, 500}, Vec2{230, 500}, Vec2{640, 200}}) {
+  for (const Vec2 at : {Vec2{1000, 500}, Vec2{640, 500}, Vec2{230, 500}, Vec2{640, 200}}) {
+    const Vec2 place{at.x * frame.width / 1280, at.y * frame.height / 720};
     player.tapAt(place);
-    for (int frame = 0; frame < 200; ++frame) {
+    for (int step = 0; step < 200; ++step) {
       player.step();
       const std::vector<engine::Rect> drawn = bars->drawnBoxes();
       ASSERT_GE(drawn.size(), 3u);
-      ASSERT_FALSE(anyOverlap(drawn)) << "frame " << frame << " on the way to " << place.x;
-      for (const engine::Rect& sign : bars->fixedBoxes()) {
+      ASSERT_FALSE(anyOverlap(drawn)) << "frame " << step << " on the way to " << place.x;
+      // The signs as they stood when the bars were placed, as the view may scroll after, and the HUD's buttons now.
+      std::vector<engine::Rect> clearOf = bars->keptClearBoxes();
+      std::ranges::copy(bars->coveringBoxes(), std::back_inserter(clearOf));
+      for (const engine::Rect& keptClear : clearOf) {
         std::vector<engine::Rect> boxes = drawn;
-        boxes.push_back(sign);
-        ASSERT_FALSE(anyOverlap(boxes)) << "frame " << frame << " on the way to " << place.x;
+        boxes.push_back(keptClear);
+        ASSERT_FALSE(anyOverlap(boxes)) << "frame " << step << " on the way to " << place.x;
       }
     }
-    player.screenshot(fmt::format("school_name_bars_{}", place.x));
+    player.screenshot(fmt::format("school_name_bars_{}x{}_{}", frame.width, frame.height, at.x));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lobby, NameBarsOnAScreen,
+                         testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}));
 
 class LobbyOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
 

@@ -425,6 +425,52 @@ TEST_P(ShopWindow, ThePopupsFitIt) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
 
+/// The shown nodes under `node` whose names begin with `prefix`.
+void shownNamed(const engine::Node& node, std::string_view prefix, std::vector<const engine::Node*>& found) {
+  for (const auto& child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (child->name().starts_with(prefix)) found.push_back(child.get());
+    shownNamed(*child, prefix, found);
+  }
+}
+
+class ShopCells : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ShopCells, EveryCellSaysWhatItGivesInsideItClearOfItsButton) {
+  Player player{Account::afterTutorial(), GetParam()};
+  auto& popup = openShop(player, kSpecials);
+  const engine::Rect screen = engine::Rect::of({}, GetParam());
+  for (int page = 0; page < 7; ++page) {
+    player.tap(static_cast<engine::Node*>(popup.tabs()[page]->button()));
+    player.settle();
+    player.run(0.3s);
+    std::vector<const engine::Node*> texts;
+    std::vector<const engine::Node*> buttons;
+    shownNamed(*popup.pages()[page], "text_goods", texts);
+    shownNamed(*popup.pages()[page], "button_purchase", buttons);
+    EXPECT_FALSE(texts.empty()) << page;
+    for (const engine::Node* text : texts) {
+      const engine::Rect box = text->worldBounds();
+      // A list scrolls cells out of the window; a cell whose button is shown says something, inside the window.
+      const bool shown = std::ranges::any_of(buttons, [&](const engine::Node* button) {
+        const engine::Rect under = button->worldBounds();
+        return under.united(screen) == screen && under.x < box.maxX() && box.x < under.maxX();
+      });
+      if (!shown) continue;
+      EXPECT_FALSE(text->displayedText().empty()) << page << " " << text->name();
+      EXPECT_EQ(box.united(screen), screen) << page << " " << text->name() << " out of the window";
+      for (const engine::Node* button : buttons) {
+        const engine::Rect both = box.intersection(button->worldBounds());
+        EXPECT_FALSE(both.width > 1 && both.height > 1) << page << " " << text->name() << " over " << button->name();
+      }
+    }
+    player.screenshot(fmt::format("shop_cells_{}x{}_{}", GetParam().width, GetParam().height, page));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopCells, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
+
 TEST(Shop, AServerRefusalShowsItsErrorAndChangesNothing) {
   Player player{Account::afterTutorial()};
   auto& popup = openShop(player, kGems);

@@ -4,13 +4,15 @@
 
 namespace engine {
 
-std::vector<std::optional<float>> stackUpwards(std::span<const Rect> nearestFirst, float gap, float highestLift) {
+std::vector<std::optional<float>> stackUpwards(std::span<const Rect> nearestFirst, float gap, float highestLift,
+                                               std::size_t fixed) {
   std::vector<std::optional<float>> lifts;
   lifts.reserve(nearestFirst.size());
   std::vector<Rect> placed;
   placed.reserve(nearestFirst.size());
   for (const Rect& start : nearestFirst) {
-    if (start.empty()) {
+    if (start.empty() || lifts.size() < fixed) {
+      if (!start.empty()) placed.push_back(start);
       lifts.emplace_back(0.f);
       continue;
     }

@@ -13,8 +13,9 @@ namespace engine {
 /// The boxes come nearest first. The first keeps its place, and each box after it rises just above, by `gap`, the
 /// boxes placed before it that it would meet. A box that would have to rise more than `highestLift` is left out, and
 /// takes no room from those after it. The result holds each box's lift, or nothing for a box left out; an empty box
-/// stays where it is and takes no room. The same boxes in the same order always give the same lifts.
+/// stays where it is and takes no room. The same boxes in the same order always give the same lifts. The first `fixed`
+/// boxes, such as signs to keep clear of, stay where they are even where they meet one another.
 [[nodiscard]] std::vector<std::optional<float>> stackUpwards(std::span<const Rect> nearestFirst, float gap,
-                                                             float highestLift);
+                                                             float highestLift, std::size_t fixed = 0);
 
 }  // namespace engine

@@ -118,6 +118,8 @@ void GameLobbySchool::LoadScene() {
   const Ref<NameBarOverlay> nameBars = make<NameBarOverlay>();
   nameBars->setName("school_name_bars");
   nameBars->setFixedBoxes(*school, schoolSignBoxes(school->contentSize()));
+  // The overlay is the lobby's, so the lobby outlives it.
+  nameBars->setCoveringLayer([&lobby = lobby()]() -> const Node* { return lobby.GetLobbyHudUI(); });
   m_pNameBars = nameBars;
   lobby().AddEffect(nameBars, true);
 }

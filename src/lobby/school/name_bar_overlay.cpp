@@ -1,9 +1,11 @@
 #include "lobby/school/name_bar_overlay.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/scene/stacking.h"
+#include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_name_bar_ui.h"
 
 using namespace engine;
@@ -50,6 +52,45 @@ std::vector<Rect> NameBarOverlay::fixedBoxes() const {
   return boxes;
 }
 
+void NameBarOverlay::setCoveringLayer(std::function<const Node*()> layer) {
+  m_fnCoveringLayer = std::move(layer);
+}
+
+namespace {
+
+/// What `node` shows on the screen with all it holds, such as a button's caption under it.
+Rect shownBounds(const Node& node) {
+  Rect box = node.worldBounds();
+  for (const Ref<Node>& child : node.children()) {
+    if (!child->isVisible()) continue;
+    const Rect inner = shownBounds(*child);
+    if (inner.empty()) continue;
+    box = box.empty() ? inner : box.united(inner);
+  }
+  return box;
+}
+
+void collectButtons(const Node& node, std::vector<Rect>& boxes) {
+  for (const Ref<Node>& child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (dynamic_cast<const Button*>(child.get())) {
+      const Rect box = shownBounds(*child);
+      if (!box.empty()) boxes.push_back(box);
+    } else {
+      collectButtons(*child, boxes);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Rect> NameBarOverlay::coveringBoxes() const {
+  std::vector<Rect> boxes;
+  const Node* layer = m_fnCoveringLayer ? m_fnCoveringLayer() : nullptr;
+  if (layer && layer->isVisibleInTree()) collectButtons(*layer, boxes);
+  return boxes;
+}
+
 void NameBarOverlay::stack(std::vector<Deferred>& bars) {
   // The nearest figure, the lowest on the screen, keeps its bar in place, and the bars of those behind it rise over
   // it. The order depends on where the figures stand alone, not on the order they are drawn in, so the bars keep
@@ -59,15 +100,18 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
     return std::pair{each.parentToWorld.origin.y, bar ? bar->serial() : 0};
   };
   std::ranges::sort(bars, std::ranges::less{}, order);
-  std::vector<Rect> boxes = fixedBoxes();
+  // The buttons drawn over the school, and the signs, keep their place before every bar.
+  std::vector<Rect> boxes = coveringBoxes();
+  std::ranges::copy(fixedBoxes(), std::back_inserter(boxes));
   const std::size_t fixed = boxes.size();
+  m_vecKeptClear = boxes;
   boxes.reserve(fixed + bars.size());
   for (const Deferred& each : bars) {
     const GameLobbyNameBarUI* bar = each.bar.get();
     const Rect content = bar ? bar->contentBox() : Rect{};
     boxes.push_back(content.empty() ? Rect{} : (each.parentToWorld * bar->localTransform()).bounds(content));
   }
-  const auto lifts = stackUpwards(boxes, kStackGap, kHighestLift);
+  const auto lifts = stackUpwards(boxes, kStackGap, kHighestLift, fixed);
   m_vecDrawnBoxes.clear();
   for (std::size_t index = 0; index < bars.size(); ++index) {
     const std::optional<float> lift = lifts[fixed + index];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -15,13 +16,21 @@ class GameLobbyNameBarUI;
 /// Bars that would cover one another are stacked: the bar of the figure nearest the viewer stays where it is, and each
 /// bar behind it rises just above the bars that it would meet. In a crowd too thick for that, the bars furthest back
 /// are left out until their figures step away. Fixed boxes, such as the signs painted on the buildings, keep their
-/// place before every bar, so that a bar that would meet one rises over it as over a nearer bar.
+/// place before every bar, so that a bar that would meet one rises over it as over a nearer bar; so do the buttons of
+/// the layer drawn over the school, which would hide a bar under them.
 class NameBarOverlay : public engine::Node {
  public:
   /// The boxes that bars keep clear of, in the local space of `frame`, which they follow.
   void setFixedBoxes(const engine::Node& frame, std::vector<engine::Rect> boxes);
   /// The fixed boxes on the screen, now.
   [[nodiscard]] std::vector<engine::Rect> fixedBoxes() const;
+  /// The layer drawn over the school, such as the HUD, whose buttons bars keep clear of as of the fixed boxes. It is
+  /// asked for at every frame, and may be missing.
+  void setCoveringLayer(std::function<const engine::Node*()> layer);
+  /// The boxes of the covering layer's buttons on the screen, now, each with what it holds.
+  [[nodiscard]] std::vector<engine::Rect> coveringBoxes() const;
+  /// The boxes that the bars of the last frame kept clear of, on the screen: the covering buttons and the fixed boxes.
+  [[nodiscard]] const std::vector<engine::Rect>& keptClearBoxes() const { return m_vecKeptClear; }
   /// The boxes of the bars drawn in the last frame, on the screen.
   [[nodiscard]] const std::vector<engine::Rect>& drawnBoxes() const { return m_vecDrawnBoxes; }
 
@@ -48,5 +57,7 @@ class NameBarOverlay : public engine::Node {
   std::vector<Deferred> m_vecDeferred;
   engine::Weak<const engine::Node> m_pFixedFrame;
   std::vector<engine::Rect> m_vecFixedBoxes;
+  std::function<const engine::Node*()> m_fnCoveringLayer;
+  std::vector<engine::Rect> m_vecKeptClear;
   std::vector<engine::Rect> m_vecDrawnBoxes;
 };

@@ -18,6 +18,7 @@ struct Case {
   const char* what;
   std::vector<Rect> nearestFirst;
   std::vector<std::optional<float>> lifts;
+  std::size_t fixed = 0;
 };
 
 TEST(Stacking, TheNearestStaysAndThoseBehindRiseJustAboveOrAreLeftOut) {
@@ -28,9 +29,11 @@ TEST(Stacking, TheNearestStaysAndThoseBehindRiseJustAboveOrAreLeftOut) {
       {"too high", {{0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}}, {0.f, 12.f, 24.f, std::nullopt}},
       {"one left out takes no room", {{0, 0, 10, 40}, {0, 0, 10, 10}, {20, 0, 10, 10}}, {0.f, std::nullopt, 0.f}},
       {"an empty box", {{0, 0, 10, 10}, {0, 0, 0, 0}, {0, 5, 10, 10}}, {0.f, 0.f, 7.f}},
+      // A sign under a button stays where it is painted, and a name meeting the sign rises over it.
+      {"fixed boxes that meet", {{0, 0, 10, 10}, {5, 5, 10, 10}, {12, 6, 10, 4}}, {0.f, 0.f, 11.f}, 2},
   };
   for (const Case& each : cases) {
-    EXPECT_THAT(stackUpwards(each.nearestFirst, kGap, kHighest), ElementsAreArray(each.lifts)) << each.what;
+    EXPECT_THAT(stackUpwards(each.nearestFirst, kGap, kHighest, each.fixed), ElementsAreArray(each.lifts)) << each.what;
   }
 }
 
