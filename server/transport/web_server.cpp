@@ -125,6 +125,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
   [[nodiscard]] size_t backlog() const { return backlog_; }
 
   beast::websocket::stream<tcp::socket, false> stream;
+  /// Set by the handler when the message just read could not prove who sent it.
+  bool denied = false;
 
  private:
   void account(std::ptrdiff_t change) {
@@ -284,9 +286,15 @@ class WebServer::Loop {
     handler_->onSocketOpen(id);
 
     beast::flat_buffer buffer;
+    int denials = 0;
     for (error_code error; !error; buffer.clear()) {
       co_await peer->stream.async_read(buffer, asio::redirect_error(use_awaitable, error));
-      if (!error) handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
+      if (error) break;
+      handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
+      // As for a connection of commands, but the pause comes before the next message is read, as the answer has gone.
+      if (std::exchange(peer->denied, false) && ++denials >= kFreeDenials) {
+        co_await wait(pauseAfter(denials - kFreeDenials + 1));
+      }
     }
     peers_.erase(id);
     closedSinceTrim_ = true;
@@ -332,6 +340,10 @@ void WebServer::send(SocketId socket, std::string text) {
 
 void WebServer::close(SocketId socket) {
   if (Peer* peer = loop_->find(socket)) peer->close();
+}
+
+void WebServer::deny(SocketId socket) {
+  if (Peer* peer = loop_->find(socket)) peer->denied = true;
 }
 
 }  // namespace server
