@@ -123,6 +123,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
   }
 
   [[nodiscard]] size_t backlog() const { return backlog_; }
+  [[nodiscard]] bool isOpen() const { return stream.next_layer().is_open(); }
 
   beast::websocket::stream<tcp::socket, false> stream;
   /// Set by the handler when the message just read could not prove who sent it.
@@ -203,10 +204,12 @@ class WebServer::Loop {
     Peer* peer = find(id);
     if (!peer) return;
     peer->send(std::move(text));
+    // A socket that is cut already keeps the message that was being written to it, which cutting it again would not
+    // let go of; so only those still open are counted.
+    const auto cuttable = [](const auto& entry) { return entry.second->isOpen() ? entry.second->backlog() : 0; };
     while (*totalBacklog_ > backlog_.allSockets) {
-      const auto largest =
-          std::ranges::max_element(peers_, {}, [](const auto& entry) { return entry.second->backlog(); });
-      if (largest->second->backlog() == 0) return;
+      const auto largest = std::ranges::max_element(peers_, {}, cuttable);
+      if (largest == peers_.end() || cuttable(*largest) == 0) return;
       largest->second->cut();
     }
   }
