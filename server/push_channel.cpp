@@ -69,6 +69,7 @@ void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
     logins_.emplace(socket, login);
     sockets_.emit(socket, "res_login", row(Status::Ok));
   } catch (const Refusal& refusal) {
+    web_.deny(socket);
     sockets_.emit(socket, "res_login", row(refusal.status, refusal.code));
   }
 }

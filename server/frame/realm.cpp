@@ -32,11 +32,7 @@ User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
     require(proven, code);
   };
   switch (access) {
-    case Access::Session:
-      prove(holdsTicket && holdsSession(), ResultCode::DuplicateUser);
-      // A game that is played keeps its ticket, or its reads without a session would lapse a day into play.
-      renewTicket(game.store, game.caller.ticket, game.now);
-      break;
+    case Access::Session: prove(holdsTicket && holdsSession(), ResultCode::DuplicateUser); break;
     case Access::UserIdOnly: prove(holdsTicket || holdsSession(), ResultCode::DuplicateUser); break;
     case Access::Ticket: prove(holdsTicket, ResultCode::NotFound); break;
     case Access::Open: break;
@@ -85,7 +81,19 @@ Json::Value Realm::dispatch(std::string_view name, std::string_view body, Caller
     issued = game.caller.issued;
   });
   caller.issued = std::move(issued);
+  if (command->access == Access::Session) keepTicket(caller);
   return values;
+}
+
+// A game that is played keeps its ticket, or its reads without a session would lapse a day into play. This is saved on
+// its own, after the command: a renewal that cannot be written, as on a full disk, must not refuse a command that has
+// been done, nor undo it.
+void Realm::keepTicket(const Caller& caller) {
+  try {
+    transact([&](Game& game) { renewTicket(game.store, caller.ticket, game.now); });
+  } catch (const std::exception& fault) {
+    reportFault("ticket", fault.what());
+  }
 }
 
 // Anyone can send any name, so these are reported at most once a second, with how many there were.

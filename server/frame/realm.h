@@ -43,6 +43,7 @@ class Realm {
  private:
   Json::Value dispatch(std::string_view name, std::string_view body, Caller& caller);
   void reportUnknown(std::string_view name);
+  void keepTicket(const Caller& caller);
   void runEventsUntil(Time time);
   void transactAt(Time time, const std::function<void(Game&)>& work);
 

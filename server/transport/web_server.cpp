@@ -123,8 +123,11 @@ class Peer : public std::enable_shared_from_this<Peer> {
   }
 
   [[nodiscard]] size_t backlog() const { return backlog_; }
+  [[nodiscard]] bool isOpen() const { return stream.next_layer().is_open(); }
 
   beast::websocket::stream<tcp::socket, false> stream;
+  /// Set by the handler when the message just read could not prove who sent it.
+  bool denied = false;
 
  private:
   void account(std::ptrdiff_t change) {
@@ -201,10 +204,12 @@ class WebServer::Loop {
     Peer* peer = find(id);
     if (!peer) return;
     peer->send(std::move(text));
+    // A socket that is cut already keeps the message that was being written to it, which cutting it again would not
+    // let go of; so only those still open are counted.
+    const auto cuttable = [](const auto& entry) { return entry.second->isOpen() ? entry.second->backlog() : 0; };
     while (*totalBacklog_ > backlog_.allSockets) {
-      const auto largest =
-          std::ranges::max_element(peers_, {}, [](const auto& entry) { return entry.second->backlog(); });
-      if (largest->second->backlog() == 0) return;
+      const auto largest = std::ranges::max_element(peers_, {}, cuttable);
+      if (largest == peers_.end() || cuttable(*largest) == 0) return;
       largest->second->cut();
     }
   }
@@ -284,9 +289,15 @@ class WebServer::Loop {
     handler_->onSocketOpen(id);
 
     beast::flat_buffer buffer;
+    int denials = 0;
     for (error_code error; !error; buffer.clear()) {
       co_await peer->stream.async_read(buffer, asio::redirect_error(use_awaitable, error));
-      if (!error) handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
+      if (error) break;
+      handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
+      // As for a connection of commands, but the pause comes before the next message is read, as the answer has gone.
+      if (std::exchange(peer->denied, false) && ++denials >= kFreeDenials) {
+        co_await wait(pauseAfter(denials - kFreeDenials + 1));
+      }
     }
     peers_.erase(id);
     closedSinceTrim_ = true;
@@ -332,6 +343,10 @@ void WebServer::send(SocketId socket, std::string text) {
 
 void WebServer::close(SocketId socket) {
   if (Peer* peer = loop_->find(socket)) peer->close();
+}
+
+void WebServer::deny(SocketId socket) {
+  if (Peer* peer = loop_->find(socket)) peer->denied = true;
 }
 
 }  // namespace server

@@ -90,6 +90,9 @@ class WebServer {
   /// On the server's thread only. Both ignore a socket that is gone; `close` lets what was sent go out first.
   void send(SocketId socket, std::string text);
   void close(SocketId socket);
+  /// From inside `Handler::onSocketMessage`: the message could not prove who sent it. A socket that keeps sending such
+  /// messages is read more and more slowly, as a connection of commands is answered.
+  void deny(SocketId socket);
 
  private:
   class Loop;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/clock.h"
 #include "registry/result_code.h"
 #include "server/local_server.h"
 #include "support/engine/temp_dir.h"
@@ -34,6 +35,9 @@ void emptyTheDisk() {
 
 struct DiskFailureTest : testing::Test {
   DiskFailureTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  ~DiskFailureTest() override { engine::Clock::instance().reset(); }
+  DiskFailureTest(const DiskFailureTest&) = delete;
+  DiskFailureTest& operator=(const DiskFailureTest&) = delete;
   TempDir folder;
 };
 
@@ -61,10 +65,13 @@ TEST_F(DiskFailureTest, AFailedStartSaysWhatIsWrongAndLeavesNothingBehind) {
 }
 
 TEST_F(DiskFailureTest, WritesThatFailAreRefusedAndTheServerGoesOn) {
+  // On a clock that stands still, what only reads writes nothing, however slow the run.
+  engine::Clock::instance().freezeAt(1'749'038'400);
   const fs::path data = folder.path() / "data";
   LocalServer server({data});
   WireClient ann{server.origin()};
   ASSERT_TRUE(ann.join("Ann"));
+  ASSERT_EQ(ann.post("msg_list", ann.keys())[1], 0);  // So that its tables are made while they can be.
   // The log's index lives in memory, where a failing disk cannot turn it into a signal.
   EXPECT_FALSE(fs::exists(data / "server.db-shm"));
 
@@ -75,12 +82,16 @@ TEST_F(DiskFailureTest, WritesThatFailAreRefusedAndTheServerGoesOn) {
         const bool joined = bob.join("Bob");
         const Json::Value refused = bob.post("join", R"({"serveruid":1,"id":"Cy","nick":"Cy"})");
         const Json::Value served = ann.post("userinfo_refresh", ann.keys());
+        // A second on, a command of Ann's renews her ticket, which cannot be saved: what she asked for is still served.
+        engine::Clock::instance().advance(std::chrono::seconds{1});
+        const Json::Value listed = ann.post("msg_list", ann.keys());
         emptyTheDisk();
-        std::fprintf(stderr, "joined %d, refused %d, served %d\n", joined, refused[1].asInt(), served[1].asInt());
+        std::fprintf(stderr, "joined %d, refused %d, served %d, listed %d\n", joined, refused[1].asInt(),
+                     served[1].asInt(), listed[1].asInt());
         std::exit(0);
       },
       testing::ExitedWithCode(0),
-      fmt::format("joined 0, refused {}, served 0", static_cast<int>(ResultCode::DBFailed)));
+      fmt::format("joined 0, refused {}, served 0, listed 0", static_cast<int>(ResultCode::DBFailed)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/core/clock.h"
 #include "server/local_server.h"
+#include "support/engine/socket_probe.h"
 #include "tests/server/test_realm.h"
 #include "tests/server/wire_client.h"
 
@@ -117,6 +118,45 @@ TEST_F(GuessingTest, AConnectionThatKeepsMissingWaitsLongerEachTimeWhileOthersAr
   EXPECT_GE(guess(12), 2s);
   player.join();
   EXPECT_LT(served.load(), 900ms);
+}
+
+// The push channel's login carries a session alone, so its misses count against the socket as well: after ten, the
+// socket is read only after a pause, which grows, while other sockets log in as ever.
+TEST_F(GuessingTest, APushSocketThatKeepsMissingIsReadMoreSlowlyWhileOthersLogIn) {
+  SocketProbe guesser{server.origin(), {"res_login"}};
+  ASSERT_THAT(guesser.settle(), testing::ElementsAre("connect"));
+  const auto emitGuess = [&](SessionId session) {
+    guesser.client.emit("req_login", fmt::format(R"({{"uid":{},"sessionid":{}}})", ann.id, session));
+  };
+  const auto answer = [&] {
+    const std::string heard = guesser.next();
+    EXPECT_TRUE(heard.starts_with("res_login [") && heard != "res_login [0]") << heard;
+  };
+  auto quick = Clock::duration{};
+  for (SessionId session = 1; session <= 10; ++session) {
+    const auto start = Clock::now();
+    emitGuess(session);
+    answer();
+    quick = std::max(quick, Clock::now() - start);
+  }
+  EXPECT_LT(quick, 900ms);
+
+  auto start = Clock::now();
+  emitGuess(11);
+  {
+    const auto playerStart = Clock::now();
+    SocketProbe player{server.origin(), {"res_login"}};
+    ASSERT_EQ(player.next(), "connect");
+    player.client.emit("req_login", ann.keys());
+    EXPECT_EQ(player.next(), "res_login [0]");
+    EXPECT_LT(Clock::now() - playerStart, 900ms);
+  }
+  answer();
+  EXPECT_GE(Clock::now() - start, 900ms);
+  start = Clock::now();
+  emitGuess(12);
+  answer();
+  EXPECT_GE(Clock::now() - start, 1900ms);
 }
 
 }  // namespace

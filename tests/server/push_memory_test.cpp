@@ -51,6 +51,16 @@ TEST_F(PushMemoryTest, PastTheBoundForAllSocketsTheOneWithTheMostWaitingIsCutFir
   EXPECT_FALSE(peers[2]->isCut(1s));
 }
 
+// Cutting a socket lets go of all that waits for it but the message being written; a bound below that cuts the socket
+// once and goes on serving.
+TEST_F(PushMemoryTest, ABoundBelowOneMessageCutsTheSocketAndTheServerGoesOn) {
+  LocalServer server{{.dataDir = folder.path() / "data", .pushBacklog = {size_t{1} << 20, 1000}}};
+  connect(server, 2);
+  pushTo(server, players[0], 4000);
+  EXPECT_TRUE(peers[0]->isCut(5s));
+  EXPECT_EQ(players[1].post("userinfo_refresh", players[1].keys())[1], 0);
+}
+
 // The address sanitizer keeps freed memory in quarantine, so there what is resident says nothing of the queues.
 #if !defined(__SANITIZE_ADDRESS__)
 TEST_F(PushMemoryTest, WhatClosedSocketsHeldGoesBackToTheSystem) {
