@@ -18,9 +18,11 @@ void reportFault(std::string_view name, std::string_view detail) {
   engine::diagnostics::report(engine::diagnostics::Kind::Data, "server: " + std::string{name}, detail);
 }
 
-/// A command of a session needs both the user's ticket and the session. One without a session may name only the user
-/// of the caller's ticket; one that only reads may also name the user of a session. A caller who fails is marked, so
-/// that the transport can slow down one who guesses.
+/// A command of a session needs both the session and a ticket that was issued to its user: a session number alone
+/// opens nothing. The ticket may have lapsed while the game stood open with nothing to send, since the session is still
+/// the user's latest; it is then not renewed, so that the reads without a session stay closed until the next login.
+/// One without a session may name only the user of the caller's live ticket; one that only reads may also name the
+/// user of a session. A caller who fails is marked, so that the transport can slow down one who guesses.
 User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
   const UserId named = args.id("uid");
   const bool holdsTicket = named != 0 && ticketHolder(game.store, game.caller.ticket, game.now) == named;
@@ -32,7 +34,10 @@ User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
     require(proven, code);
   };
   switch (access) {
-    case Access::Session: prove(holdsTicket && holdsSession(), ResultCode::DuplicateUser); break;
+    case Access::Session:
+      prove(named != 0 && ticketOwner(game.store, game.caller.ticket) == named && holdsSession(),
+            ResultCode::DuplicateUser);
+      break;
     case Access::UserIdOnly: prove(holdsTicket || holdsSession(), ResultCode::DuplicateUser); break;
     case Access::Ticket: prove(holdsTicket, ResultCode::NotFound); break;
     case Access::Open: break;

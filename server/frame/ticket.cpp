@@ -39,9 +39,12 @@ std::string hashOf(std::string_view ticket) {
   return hexOf(digest.data(), size);
 }
 
+Ticket* keptTicket(Store& store, std::string_view ticket) {
+  return ticket.size() == kTicketBytes * 2 ? store.find<Ticket>(hashOf(ticket)) : nullptr;
+}
+
 Ticket* validTicket(Store& store, std::string_view ticket, Time now) {
-  if (ticket.size() != kTicketBytes * 2) return nullptr;
-  Ticket* found = store.find<Ticket>(hashOf(ticket));
+  Ticket* found = keptTicket(store, ticket);
   return found && found->expires > now ? found : nullptr;
 }
 
@@ -65,6 +68,11 @@ std::string issueTicket(Store& store, UserId user, Time now) {
 
 UserId ticketHolder(Store& store, std::string_view ticket, Time now) {
   const Ticket* found = validTicket(store, ticket, now);
+  return found ? found->user : 0;
+}
+
+UserId ticketOwner(Store& store, std::string_view ticket) {
+  const Ticket* found = keptTicket(store, ticket);
   return found ? found->user : 0;
 }
 

@@ -29,6 +29,9 @@ inline constexpr Time kTicketLifetime = Time{24} * 60 * 60;
 /// The user of a ticket that has not lapsed; 0 for any other text.
 [[nodiscard]] UserId ticketHolder(Store& store, std::string_view ticket, Time now);
 
+/// The user to whom a ticket was issued, lapsed or not, while it is kept; 0 for any other text.
+[[nodiscard]] UserId ticketOwner(Store& store, std::string_view ticket);
+
 /// Makes a ticket that has not lapsed last a full lifetime from `now`.
 void renewTicket(Store& store, std::string_view ticket, Time now);
 

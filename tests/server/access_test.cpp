@@ -100,8 +100,8 @@ TEST_F(AccessTest, OnlyTheSendersOwnLiveTicketIsRenewed) {
   engine::Clock::instance().advance(5h);
   EXPECT_FALSE(bob.logIn());
 
-  // And a lapsed ticket stays lapsed, whatever its session still does.
-  static_cast<void>(ann.post("userinfo_refresh", ann.keys()));
+  // A game left open with nothing to send goes on in its session, but its lapsed ticket stays lapsed.
+  EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), 0);
   EXPECT_FALSE(ann.logIn());
   EXPECT_EQ(codeOf(ann.post("world_load_object", onlyUid(R"(,"index":1,"type":0)"))), kNoSession);
 }
