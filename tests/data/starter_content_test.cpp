@@ -233,7 +233,8 @@ TEST_F(StarterContent, TheFirstDayOpensTheArenaAndStocksTheCafeteria) {
   EXPECT_GE(earned, needed) << "the first day reaches the arena's level";
   const auto* locked = tables.GetNormalData<DataMsgPopup>(toInt(MessageId::ArenaLocked));
   ASSERT_TRUE(locked);
-  EXPECT_THAT(locked->message, testing::HasSubstr(fmt::format("level {}", kArenaLevel)));
+  // The message takes the level from the HUD, which opens the arena.
+  EXPECT_THAT(locked->message, testing::HasSubstr("level <s0>"));
 
   std::map<int, int> given;
   for (const DataGuide& guide : tables.all<DataGuide>()) {

@@ -17,6 +17,7 @@
 #include "data/records/messages.h"
 #include "engine/render/draw_list.h"
 #include "engine/widgets/button.h"
+#include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "net/requests/arena/network_arena.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -29,6 +30,7 @@
 #include "support/player.h"
 #include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/messages/game_msg_popup.h"
 
 namespace {
 
@@ -293,6 +295,16 @@ TEST_P(ArenaWindow, TheRankingScreenAndItsPopupsFitIt) {
   auto* help = shownPopup<GameArenaRewardHelp>(player, PopupId::ArenaRewardHelp);
   ASSERT_NE(help, nullptr);
   expectFits(player, *help, Placement::Centred, "arena_help");
+}
+
+TEST_P(ArenaWindow, BelowItsLevelTheArenaSaysTheLevelItOpensAt) {
+  Player player{Account::afterTutorial().atLevel(GameLobbyHudBottomRight::kArenaLevel - 1), GetParam()};
+  player.tap("button_arena");
+  player.waitForText(fmt::format("The arena opens at level {}.", GameLobbyHudBottomRight::kArenaLevel));
+  const GameMsgPopup* box = player.layer().IsOpenMsgPopup(MessageId::ArenaLocked);
+  ASSERT_NE(box, nullptr);
+  expectFits(player, *box, Placement::Centred, "arena_locked");
+  player.screenshot(fmt::format("arena_locked_{}x{}", GetParam().width, GetParam().height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArenaWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "engine/widgets/button.h"
+#include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "lobby/school/name_bar_overlay.h"
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -25,13 +27,14 @@
 #include "support/first_hour.h"
 #include "support/school_round.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
 
 using enum eCashType;
 
 /// The level at which the arena's button opens.
-constexpr int kArenaLevel = 10;
+constexpr int kArenaLevel = GameLobbyHudBottomRight::kArenaLevel;
 constexpr int kChapterStages = 10;
 /// A rice ball takes a minute.
 constexpr auto kRiceBall = 61s;
@@ -142,6 +145,13 @@ void summonEleven(Player& player) {
   ASSERT_TRUE(management && management->isVisible());
   EXPECT_EQ(player.text("num_card_now"), std::to_string(held));
   EXPECT_EQ(management->list()->currentCards().size(), held) << "every card is listed";
+  // The list stands at the leader's row, and every row can be scrolled to.
+  const GameTableViewUI& table = *management->list()->table();
+  EXPECT_EQ(table.rowCount(), static_cast<int>((held + 3) / 4));
+  const auto& cards = management->list()->currentCards();
+  const auto leader = std::ranges::find_if(cards, [](const auto& card) { return card && card->m_bSelect; });
+  ASSERT_NE(leader, cards.end());
+  EXPECT_TRUE(table.contentAt(static_cast<int>((leader - cards.begin()) / 4))) << "the leader's row is in view";
   player.screenshot("first_day_cards");
 }
 

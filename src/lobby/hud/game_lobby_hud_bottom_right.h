@@ -13,6 +13,9 @@ class GameLobbyHudEventUI;
 /// A mode button plays an animation when it is pressed, and the switch comes with that animation's event.
 class GameLobbyHudBottomRight : public HudPiece {
  public:
+  /// The player level at which the arena opens.
+  static constexpr int kArenaLevel = 10;
+
   bool init() override;
   void UiEvent() override;
   void Start() override;

@@ -1,5 +1,6 @@
 // The HUD's four mode buttons.
 
+#include "common/util/text.h"
 #include "engine/widgets/button.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "ui/framework/messages/game_msg_popup.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"
@@ -20,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kArenaLevel = 10;
 constexpr int kFingerZOrder = 1;
 
 bool isRegistered(LobbyView view) {
@@ -57,7 +58,9 @@ void GameLobbyHudBottomRight::onStage() {
 
 void GameLobbyHudBottomRight::onArena() {
   if (userInfo().level < kArenaLevel) {
-    lobby().SetMsgPopup(MessageId::ArenaLocked);
+    if (GameMsgPopup* box = lobby().SetMsgPopup(MessageId::ArenaLocked)) {
+      box->SetMsgText(fillText(box->rowText(), kArenaLevel));
+    }
   } else if (lobbyScreens().popups.contains(PopupId::ArenaRank)) {
     playAction(eHudMode::Arena);
   }

@@ -52,6 +52,7 @@ class GameManagementList : public CGameUI {
   [[nodiscard]] int sortKey() const { return sortKey_; }
   [[nodiscard]] bool isDescending() const { return descending_; }
   [[nodiscard]] const std::vector<engine::Weak<GameItem>>& currentCards() const { return cards_; }
+  [[nodiscard]] GameTableViewUI* table() const { return table_; }
   /// The first listed card with the id, or null.
   [[nodiscard]] GameItem* findListed(CardId id) const;
   /// Focuses the listed cards with the id, and none else.

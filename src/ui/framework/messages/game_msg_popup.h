@@ -20,6 +20,8 @@ class GameMsgPopup : public GamePopup {
   bool SetMsgPopup(MessageId id, simple::mem_ostream payload, MessageCallback onOk,
                    std::optional<MessageCallback> onCancel = std::nullopt);
   [[nodiscard]] MessageId messageId() const { return id_; }
+  /// The message as its table row gives it, before any number is filled in.
+  [[nodiscard]] const std::string& rowText() const { return rowText_; }
 
   // Each setter does nothing on a box that lacks its place. In texts, "<br>" breaks the line.
 
