@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/image.h"
 #include "engine/scene/director.h"
 #include "support/engine/screen_fit.h"
 #include "support/player.h"
@@ -31,6 +32,19 @@ TEST_P(TitleWindow, ShowsTheWholeLogoAndThePromptBelowTheHerosFeet) {
   EXPECT_LT(prompt.maxY(), picture.center().y - rows * kHeroFeetRows) << "the prompt covers the hero's legs";
   EXPECT_GE(prompt.y, 0) << "the prompt stands inside the window";
   player.screenshot(fmt::format("title_touch_to_start_{:.0f}x{:.0f}", window.width, window.height));
+}
+
+// A window narrower than 16:9 shows bands above and below the game, which the backdrop of its screens fills.
+TEST(NarrowWindow, TheBandsAboveAndBelowTheLobbyShowTheBackdrop) {
+  Player player{Account::afterTutorial(), kNarrowWindow};
+  const engine::Image picture = player.capture();
+  const auto isInk = [](engine::Color colour) { return colour.r == 0x1d && colour.g == 0x22 && colour.b == 0x33; };
+  for (const int row : {4, 40, picture.size().height - 5, picture.size().height - 40}) {
+    int ink = 0;
+    for (int column = 0; column < picture.size().width; ++column) ink += isInk(picture.at(column, row)) ? 1 : 0;
+    EXPECT_LT(ink, picture.size().width / 10) << "row " << row << " is a dark bar";
+  }
+  player.screenshot("lobby_school_1024x768");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TitleWindow, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
