@@ -9,8 +9,10 @@ from art.icons import glyphs
 from art.students.cast import CAST
 from art.students.pictures import Model, rays
 
-# The title picture is taller than the design frame, to fill a 4:3 window too. (0, 0) is the middle of the screen.
-WIDTH, HEIGHT = 1280, 960
+# The title picture is taller than the design frame, to fill a 4:3 window too, and wider, for a window wider than 16:9
+# shows it smaller, whole in height. (0, 0) is the middle of the screen.
+WIDTH, HEIGHT = 1760, 960
+EDGE = WIDTH // 2 + 20
 HORIZON = 120
 WALL = "#f3dfb8"
 YARD = "#e7c98f"
@@ -43,7 +45,7 @@ def sky():
 def town():
     chance = random.Random(3)
     return [rect(x, HORIZON - height, 74, height, mix(SKY, NAVY, 0.22), ink=0)
-            for x in range(-660, 660, 70) for height in [chance.randint(110, 230)]]
+            for x in range(-EDGE, EDGE, 70) for height in [chance.randint(110, 230)]]
 
 
 def school():
@@ -61,9 +63,9 @@ def tree(x, colour):
 
 
 def yard():
-    lanes = [line(f"M-660 {y}Q0 {y + sag} 660 {y}", WHITE, 5, opacity=0.5) for y, sag in ((200, 90), (270, 130), (360, 170))]
+    lanes = [line(f"M-{EDGE} {y}Q0 {y + sag} {EDGE} {y}", WHITE, 5, opacity=0.5) for y, sag in ((200, 90), (270, 130), (360, 170))]
     return [rect(-WIDTH / 2, HORIZON, WIDTH, HEIGHT / 2 - HORIZON, linear(YARD, shade(YARD, 0.3)), ink=0),
-            rect(-660, HORIZON - 6, 1320, 24, GREEN, ink=3, stroke=shade(GREEN, 0.5)), lanes]
+            rect(-EDGE, HORIZON - 6, 2 * EDGE, 24, GREEN, ink=3, stroke=shade(GREEN, 0.5)), lanes]
 
 
 def student(key, x, y, scale):
@@ -75,8 +77,8 @@ def student(key, x, y, scale):
 def petals():
     chance = random.Random(8)
     return [group(ellipse(0, 0, 8, 4, tint(PINK), ink=0), rotate=chance.randint(0, 180),
-                  at=(chance.randint(-630, 630), chance.randint(-460, 100)))
-            for _ in range(46)]
+                  at=(chance.randint(-EDGE + 30, EDGE - 30), chance.randint(-460, 100)))
+            for _ in range(64)]
 
 
 def logo():
@@ -92,7 +94,8 @@ def logo():
 
 
 def title_picture():
-    return Drawing.centred(WIDTH, HEIGHT, sky(), town(), school(), tree(-610, PINK), tree(610, PINK), yard(), petals(),
+    trees = [tree(-610, PINK), tree(610, PINK), tree(-790, GREEN), tree(790, GREEN)]
+    return Drawing.centred(WIDTH, HEIGHT, sky(), town(), school(), trees, yard(), petals(),
                            [student(*place) for place in LINE_UP], logo())
 
 

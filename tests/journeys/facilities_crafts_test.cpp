@@ -455,3 +455,24 @@ TEST(Facilities, AResearchFinishedForFreeDrawsItsLineOnTheTreeAndItsBonusCounts)
   EXPECT_GT(worldBonus(WorldAffectType::StageRewardGoldPlus), bonus);
   player.screenshot("facilities_research_learned");
 }
+
+class IngredientTip : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(IngredientTip, NamesTheIngredientAndSaysWhatItIsInLettersThatReadOnItsDarkPanel) {
+  Player player{schoolOfLevel(5), GetParam()};
+  engine::Node& screen = player.open(PopupId::SchoolFood);
+  player.settle();
+  player.tap("button_material_1");
+  player.settle();
+  EXPECT_EQ(player.text("node_item_popup > text_item_name"), "Rice");
+  EXPECT_TRUE(player.seesText("The start of every good lunch."));
+  EXPECT_TRUE(player.seesText("Quests, the market and the city"));
+  for (const char* line : {"text_item_name", "text_item_info", "text_item_get_info"}) {
+    const engine::TextStyle& look = player.get<engine::Text>(fmt::format("node_item_popup > {}", line)).style();
+    EXPECT_GT(look.color.r + look.color.g + look.color.b, 3 * 180) << line << " is dark on the dark panel";
+  }
+  expectFits(player, screen, Placement::Centred, "facilities_cooking_ingredient");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, IngredientTip, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);

@@ -9,6 +9,7 @@
 #include "server/account/user.h"
 #include "server/frame/wire.h"
 #include "server/mail/mail.h"
+#include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -192,3 +193,36 @@ TEST_F(Mail, AReportMarksTheBattleTabUntilItIsSeen) {
 }
 
 }  // namespace
+
+class GiftRows : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(GiftRows, AFighterInAGiftStandsInsideItsRow) {
+  Player player{Account::afterTutorial(), GetParam()};
+  player.edit([](server::User& user) {
+    server::storeGift(user,
+                      {.kind = GiftKind::Operator, .goods = {{eReward::Character, 11401, 1}, {eReward::Gold, 0, 500}}});
+  });
+  player.relogin();
+  GamePostManager& mail = *GamePostManager::getInstancePtr();
+  const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
+  mail.m_nCurrentPost = gift;
+  mail.getPostDetail(gift);
+  player.settle();
+  player.waitFor("button_reward");
+  player.run(0.5s);
+  const std::vector<engine::Node*> pictures = player.findAll("node_reward_icon");
+  ASSERT_EQ(pictures.size(), 2u);
+  for (engine::Node* holder : pictures) {
+    const engine::Rect slot = holder->parent()->worldBounds();
+    for (const engine::Node* picture : holder->children()) {
+      EXPECT_EQ(picture->worldBounds().intersection(slot), picture->worldBounds())
+          << "the picture spills out of its slot";
+    }
+  }
+  const engine::Node* popup = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::PostGiftDetail);
+  ASSERT_NE(popup, nullptr);
+  expectFits(player, *popup, Placement::Centred, "mail_gift_fighter");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GiftRows, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);

@@ -67,6 +67,22 @@ TEST_F(FeatureResults, AReplayStartsByTheKindOfItsReportAndIsNeverLeftWaiting) {
   }
 }
 
+TEST_F(FeatureResults, ADetailOfNoKnownKindShowsTheErrorOnceAndOpensNothing) {
+  game.watch({EventId::ReportDetailLoaded, EventId::ShowPopup, EventId::GoToBattleReplay});
+  // The kind out of range, below the first, of another type, missing, and a reply cut to its status.
+  for (PostId post = 1;
+       const char* reply : {"[0, 0, [99, 1]]", "[0, 0, [-1]]", R"([0, 0, ["6", 1]])", "[0, 0, []]", "[0, 0]"}) {
+    mail.m_bReplay = post % 2 == 0;
+    answer(NNetworkMsg::Msg_Detail_Send(post), reply);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(ResultCode::UnknownError)) << reply;
+    EXPECT_THAT(game.takeEvents(), testing::IsEmpty()) << reply;
+    EXPECT_FALSE(mail.cachedDetail(post++) || mail.m_bReplay) << reply;
+  }
+  answer(NNetworkMsg::Msg_Detail_Send(9), "[0, 0, [1]]");
+  EXPECT_THAT(game.takeEvents(), ElementsAre(EventId::ReportDetailLoaded));
+  EXPECT_THAT(game.takeErrors(), testing::IsEmpty());
+}
+
 TEST_F(FeatureResults, AnElevenSummonChecksPriceAndRoomAndAFailureBlocksNoOther) {
   items.SetCash(eCashType::Gem, 999);
   EXPECT_FALSE(Common::Char_Eleven_Gacha_Send());

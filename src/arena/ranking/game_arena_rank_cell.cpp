@@ -5,7 +5,9 @@
 #include "arena/model/arena_manager.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/arena.h"
+#include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
+#include "ui/framework/presentation/legible_text.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ void GameArenaRankCell::setRankInfo(const RankingInfo& row, int position) {
   setRepresentChar(row.representChar);
   setText("num_level", fmt::format("Lv.{}", row.level));
   setText("text_player_name", row.nickname);
+  keepLegible(get<engine::Text>("text_player_name"));
   setText("text_guild_name", row.guildName);
+  keepLegible(get<engine::Text>("text_guild_name"));
   setText("num_arena_point", row.points);
   setTireIcon(row.points, position);
   setRankIcon(position);

@@ -13,6 +13,7 @@
 #include "player/rewards/reward_mgr.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
+#include "ui/framework/presentation/fit_picture.h"
 
 namespace {
 
@@ -104,7 +105,11 @@ void GamePostGiftDetailCell::SetGMGift(const Json::Value& entry) {
   const int64_t a = size >= 3 ? number(entry[1]) : 0;
   const int64_t b = size >= 3 ? number(entry[2]) : size == 2 ? number(entry[1]) : 0;
   const Shown shown = look(static_cast<int>(number(entry[0])), a, b);
-  if (holder && !shown.icon.empty()) setAddNodeSpriteFrame(shown.icon, holder);
+  if (holder && !shown.icon.empty()) {
+    // A fighter's picture is the whole card, which the row shows as small as the other goods.
+    setAddNodeSpriteFrame(shown.icon, holder);
+    fitPictures(holder);
+  }
   setText("text_name", shown.name);
   setTextMoney("num", shown.count);
 }

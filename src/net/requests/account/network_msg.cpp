@@ -1,5 +1,6 @@
 #include "net/requests/account/network_msg.h"
 
+#include <optional>
 #include <utility>
 
 #include "battle/flow/model/battle_replay.h"
@@ -121,14 +122,18 @@ bool NNetworkMsg::Msg_Detail_Send(PostId post) {
 
 void NNetworkMsg::Msg_Detail_Resurt(PostId post, Reply reply) {
   const Reply detail = reply[2];
-  const auto type = detail[0].as<PostDetailType>();
+  const std::optional<PostDetailType> type = detail[0].get<PostDetailType>();
+  bool read = type.has_value();
   if (type == PostDetailType::Gift) {
     mail().LoadDetailGiftPost(post, detail[2]);
-  } else {
-    mail().LoadDetailPost(post, detail);
+  } else if (read) {
+    read = mail().LoadDetailPost(post, detail);
   }
   // A gift has no replay, but the flag must not stay set for the next report.
-  if (std::exchange(mail().m_bReplay, false)) startReplay(type);
+  const bool replay = std::exchange(mail().m_bReplay, false);
+  // A detail of no kind that the game knows opens nothing, so the player is told, as of a refused command.
+  if (!read) return LayerEventMgr::RunErrorMsg(ResultCode::UnknownError);
+  if (replay) startReplay(*type);
 }
 
 bool NNetworkMsg::Msg_Confirm_Send(ePostTabType tab) {

@@ -15,6 +15,7 @@
 #include "player/rewards/game_reward.h"
 #include "ui/framework/actions/gauge_actions.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/presentation/fit_picture.h"
 #include "world/map/model/own_guild.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_boss.h"
@@ -24,7 +25,6 @@
 #include "world/map/objects/world_resource.h"
 #include "world/map/screen/game_world_tile_map.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
-#include "world/popups/tiles/fit_picture.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "school/services/muster/game_gather_support.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/presentation/fit_picture.h"
 #include "world/map/model/world_obj_mgr.h"
-#include "world/popups/tiles/fit_picture.h"
 
 using namespace engine;
 

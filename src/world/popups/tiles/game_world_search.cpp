@@ -19,10 +19,10 @@
 #include "player/game_db_mgr.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/presentation/fit_picture.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_resource.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"
-#include "world/popups/tiles/fit_picture.h"
 #include "world/popups/tiles/map_distance.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "world/popups/tiles/fit_picture.h"
+#include "ui/framework/presentation/fit_picture.h"
 
 #include <algorithm>
 
