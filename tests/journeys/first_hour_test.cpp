@@ -5,11 +5,14 @@
 
 #include <filesystem>
 
+#include "data/records/grades.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_mgr.h"
+#include "player/game_db/data_default.h"
 #include "server/rules.h"
 #include "support/earlier_process.h"
 #include "support/first_hour.h"
+#include "support/school_round.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -61,6 +64,56 @@ TEST(FirstHour, ANewPlayerLearnsTheGameClearsTheFirstChapterAndComesBackToIt) {
   EXPECT_THAT(player.text("name_chapter"), testing::StartsWith("2.")) << "the map opens where the player goes on";
   EXPECT_TRUE(player.sees("stage_1 > bg_on"));
   player.screenshot("first_hour_13_chapter");
+}
+
+TEST(FirstHour, TheEnergyThatRefilledReadsTheSameAfterARestart) {
+  Player player{Player::Launch{}};
+  ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
+  player.settle();
+  const auto onServer = [&] {
+    int64_t held = 0;
+    player.edit([&](server::User& user) { held = user.wallet.amount(eCashType::Energy); });
+    return held;
+  };
+  // The refill finds the energy full and waits.
+  const std::chrono::minutes interval{gameConstants().energyAddTime};
+  player.skip(interval);
+  player.run(1s);
+  // Two stages of the next chapter, won or lost.
+  tapWhenReady(player, "button_stage");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  for (int stage = 1; stage <= 2; ++stage) {
+    tapWhenReady(player, fmt::format("stage_{} > button_select", stage).c_str());
+    tapWhenReady(player, "button_start");
+    enterStage(player);
+    fightToTheResult(player);
+    player.tap("Button_ok");
+    player.waitFor("name_chapter");
+    player.run(1s);
+    EXPECT_EQ(player.cash(eCashType::Energy), onServer()) << "after stage " << stage;
+  }
+  player.tap("button_lobby");
+  player.settle();
+  int64_t maximum = 0;
+  player.edit(
+      [&](server::User& user) { maximum = user.game.tables.probe<DataPlayerLevel>(user.profile.level)->maxEnergy; });
+  ASSERT_LT(player.cash(eCashType::Energy), maximum) << "the chapter's stages spent some";
+
+  // Each refill as the server counts it, up to full and a while longer.
+  for (int64_t point = player.cash(eCashType::Energy); point <= maximum; ++point) {
+    EXPECT_EQ(player.cash(eCashType::Energy), onServer());
+    player.skip(interval);
+    player.run(1s);
+  }
+  const std::string full = fmt::format("{0}/{0}", maximum);
+  EXPECT_EQ(player.text("bg_energy > num"), full);
+  player.screenshot("first_hour_14_energy_full");
+
+  player.relogin();
+  player.run(2s);
+  EXPECT_EQ(player.text("bg_energy > num"), full) << "as the server keeps it";
+  EXPECT_EQ(onServer(), maximum);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/widgets/text_field.h"
 #include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
+#include "net/connection/network_mgr.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "registry/message_id.h"
@@ -12,6 +15,8 @@
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+#include "ui/framework/layer/layer_tier.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
@@ -106,6 +111,21 @@ TEST_F(Mail, ReceiveAllTakesEveryGiftOneAfterTheOther) {
   player.run(0.5s);
   player.screenshot("mail_box_gifts");
   player.tap("button_receive_all");
+  // Nothing else can be touched while a gift is on its way.
+  const NNetworkMgr& network = *NNetworkMgr::getInstancePtr();
+  const auto locked = [&] {
+    return std::ranges::any_of(player.layer().tier(LayerTier::Lock)->children(),
+                               [](const engine::Ref<engine::Node>& blocker) { return blocker->isVisible(); });
+  };
+  int waiting = 0;
+  for (int frame = 0; frame < 600 && !GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).empty(); ++frame) {
+    if (!network.isIdle()) {
+      ++waiting;
+      EXPECT_TRUE(locked()) << "frame " << frame;
+    }
+    player.step();
+  }
+  EXPECT_GT(waiting, 0);
   player.settle();
   player.run(1s);
   EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).empty());

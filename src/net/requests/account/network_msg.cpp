@@ -90,6 +90,7 @@ void NNetworkMsg::Msg_Gift_Recv_All(std::vector<PostId> posts) {
   posts.erase(posts.begin());
   Request{CommandId::MsgGiftRecv}
       .set("index", post)
+      .lockUI()
       .whenDone([rest = std::move(posts)](CommandId, ResultCode code) {
         // The command is free again only at the next update.
         if (code == ResultCode::Ok) NNetworkMgr::getInstancePtr()->AddNextCmdEvent([rest] { Msg_Gift_Recv_All(rest); });
