@@ -48,20 +48,6 @@ Guild_Info& guild() {
   return NNetworkCommunity::getInstancePtr()->guildInfo();
 }
 
-/// One part of the day: its steps and the way home. A part that gets stuck fails, and the day goes on with the next.
-void part(Player& player, const std::string& name, const std::function<void()>& steps) {
-  SCOPED_TRACE(name);
-  try {
-    player.run(0.5s);
-    home(player);
-    steps();
-  } catch (const std::exception& stuck) {
-    ADD_FAILURE() << "stuck: " << stuck.what();
-  }
-  player.screenshot("first_day_" + name);
-  home(player);
-}
-
 void findTheArenaLocked(Player& player) {
   ASSERT_LT(me().level, kArenaLevel) << "the arena opens later in the day";
   tapWhenReady(player, "button_arena");
@@ -231,22 +217,22 @@ void playTheFirstDay() {
   Player player{Player::Launch{}};
   ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
   home(player);
-  part(player, "00_name_plates", [&] { lookAtTheNamePlates(player); });
-  part(player, "00_reports", [&] { lookAtTheMail(player); });
-  part(player, "01_arena_locked", [&] { findTheArenaLocked(player); });
-  part(player, "02_cooking", [&] { cookARiceBall(player); });
-  part(player, "03_chapter_2", [&] { playStages(player, kChapterStages, "first_day"); });
+  dayPart(player, "first_day_00_name_plates", [&] { lookAtTheNamePlates(player); });
+  dayPart(player, "first_day_00_reports", [&] { lookAtTheMail(player); });
+  dayPart(player, "first_day_01_arena_locked", [&] { findTheArenaLocked(player); });
+  dayPart(player, "first_day_02_cooking", [&] { cookARiceBall(player); });
+  dayPart(player, "first_day_03_chapter_2", [&] { playStages(player, kChapterStages, "first_day"); });
   EXPECT_GE(me().level, kArenaLevel) << "the second chapter opens the arena";
-  part(player, "04_guild", [&] { startAGuild(player); });
-  part(player, "05_attendance", [&] { claimAttendance(player, 1); });
-  part(player, "06_quests", [&] { claimQuests(player, true); });
-  part(player, "07_shop", [&] {
+  dayPart(player, "first_day_04_guild", [&] { startAGuild(player); });
+  dayPart(player, "first_day_05_attendance", [&] { claimAttendance(player, 1); });
+  dayPart(player, "first_day_06_quests", [&] { claimQuests(player, true); });
+  dayPart(player, "first_day_07_shop", [&] {
     buyInTheShop(player);
     lookAtTheGemsPage(player);
   });
-  part(player, "07_mail", [&] { collectTheGifts(player, true); });
-  part(player, "08_arena", [&] { fightInTheArena(player, 1); });
-  part(player, "09_summons", [&] { summonEleven(player); });
+  dayPart(player, "first_day_07_mail", [&] { collectTheGifts(player, true); });
+  dayPart(player, "first_day_08_arena", [&] { fightInTheArena(player, 1); });
+  dayPart(player, "first_day_09_summons", [&] { summonEleven(player); });
 }
 
 TEST(FirstDay, ANewcomerPlaysFromNothingToTheArena) {

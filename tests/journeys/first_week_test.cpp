@@ -50,21 +50,6 @@ const sNetUserInfo& me() {
   return NNetworkMgr::getInstancePtr()->userInfo();
 }
 
-/// One stage of the day: its steps, a look at where they end, and the way home. A stage that gets stuck fails, and the
-/// day goes on with the next.
-void stage(Player& player, const std::string& name, const std::function<void()>& steps) {
-  SCOPED_TRACE(name);
-  try {
-    player.run(0.5s);
-    home(player);
-    steps();
-  } catch (const std::exception& stuck) {
-    ADD_FAILURE() << "stuck: " << stuck.what();
-  }
-  player.screenshot("first_week_" + name);
-  home(player);
-}
-
 void claimTheGiftBox(Player& player) {
   player.skip(31min);
   player.settle();
@@ -158,21 +143,21 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
   Player player{Player::Launch{}};
   ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
   home(player);
-  stage(player, "01_stages", [&] { playStages(player, 3); });
-  stage(player, "02_attendance", [&] { claimAttendance(player, 1); });
-  stage(player, "03_gift_box", [&] { claimTheGiftBox(player); });
-  stage(player, "04_shop", [&] { buyInTheShop(player); });
-  stage(player, "05_mail", [&] { collectTheGifts(player, true); });
-  stage(player, "06_summon", [&] { summonForFree(player); });
-  stage(player, "07_enchant", [&] { enchantAFighter(player); });
-  stage(player, "08_level_up", [&] { levelAFighterWithFood(player); });
-  stage(player, "09_equip", [&] { equipASet(player); });
-  stage(player, "10_staff", [&] { levelUpStaff(player); });
-  stage(player, "11_training", [&] { trainACard(player); });
-  stage(player, "12_research", [&] { startAResearch(player); });
-  stage(player, "18_guild", [&] { foundAGuild(player); });
-  stage(player, "19_chat", [&] { chatInTheGuild(player); });
-  stage(player, "20_report", [&] { replayTheFirstMarch(player); });
+  dayPart(player, "first_week_01_stages", [&] { playStages(player, 3); });
+  dayPart(player, "first_week_02_attendance", [&] { claimAttendance(player, 1); });
+  dayPart(player, "first_week_03_gift_box", [&] { claimTheGiftBox(player); });
+  dayPart(player, "first_week_04_shop", [&] { buyInTheShop(player); });
+  dayPart(player, "first_week_05_mail", [&] { collectTheGifts(player, true); });
+  dayPart(player, "first_week_06_summon", [&] { summonForFree(player); });
+  dayPart(player, "first_week_07_enchant", [&] { enchantAFighter(player); });
+  dayPart(player, "first_week_08_level_up", [&] { levelAFighterWithFood(player); });
+  dayPart(player, "first_week_09_equip", [&] { equipASet(player); });
+  dayPart(player, "first_week_10_staff", [&] { levelUpStaff(player); });
+  dayPart(player, "first_week_11_training", [&] { trainACard(player); });
+  dayPart(player, "first_week_12_research", [&] { startAResearch(player); });
+  dayPart(player, "first_week_18_guild", [&] { foundAGuild(player); });
+  dayPart(player, "first_week_19_chat", [&] { chatInTheGuild(player); });
+  dayPart(player, "first_week_20_report", [&] { replayTheFirstMarch(player); });
   std::vector<CardId> cured;
   std::array<int, 5> given{};
   for (int day = 2; day <= 7; ++day) {
@@ -184,33 +169,33 @@ void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile
     if (day == 2) {
       // The rest of the staff have come to the school by now. The city's monsters leave guild materials, and its
       // rival schools send fighters home hurt.
-      stage(player, "14_hunt", [&] { huntAMonster(player); });
-      stage(player, "14_guild_skill", [&] {
+      dayPart(player, "first_week_14_hunt", [&] { huntAMonster(player); });
+      dayPart(player, "first_week_14_guild_skill", [&] {
         tapWhenReady(player, "button_guild");
         given = giveMaterialsToASkill(player);
       });
       EXPECT_GT(std::accumulate(given.begin(), given.end(), 0), 0) << "the first skill was given materials";
-      stage(player, "14_raid", [&] {
+      dayPart(player, "first_week_14_raid", [&] {
         cured = attackUntilSomebodyIsHurt(player, kAttacksUntilHurt);
         ASSERT_FALSE(cured.empty()) << "somebody comes home hurt";
       });
-      stage(player, "14_cure", [&] { cureTheInjured(player, cured); });
-      stage(player, "15_recruit", [&] { recruitSoldiers(player); });
-      stage(player, "16_defence", [&] { putSoldiersOnTheDefence(player); });
-      stage(player, "17_job", [&] { workAJob(player); });
+      dayPart(player, "first_week_14_cure", [&] { cureTheInjured(player, cured); });
+      dayPart(player, "first_week_15_recruit", [&] { recruitSoldiers(player); });
+      dayPart(player, "first_week_16_defence", [&] { putSoldiersOnTheDefence(player); });
+      dayPart(player, "first_week_17_job", [&] { workAJob(player); });
     }
-    stage(player, fmt::format("day_{}", day), [&] {
+    dayPart(player, fmt::format("first_week_day_{}", day), [&] {
       claimAttendance(player, day);
       collectTheGifts(player, false);
       home(player);
       checkInAtTheGuild(player);
       playStages(player, 4);
     });
-    stage(player, fmt::format("day_{}_quests", day), [&] { claimQuests(player, day == 2); });
+    dayPart(player, fmt::format("first_week_day_{}_quests", day), [&] { claimQuests(player, day == 2); });
   }
-  stage(player, "13_cooking", [&] { cook(player, "Egg Sandwich", true); });
-  stage(player, "21_eleven", [&] { summonElevenForGems(player); });
-  stage(player, "22_arena", [&] { fightInTheArena(player); });
+  dayPart(player, "first_week_13_cooking", [&] { cook(player, "Egg Sandwich", true); });
+  dayPart(player, "first_week_21_eleven", [&] { summonElevenForGems(player); });
+  dayPart(player, "first_week_22_arena", [&] { fightInTheArena(player); });
   const Holdings won = holdings(player, cured);
   EXPECT_EQ(won.well, std::ssize(cured)) << "the cured stay well";
   EXPECT_EQ(won.skillMaterials, given);

@@ -58,6 +58,19 @@ bool says(const engine::Node& node, std::string_view words) {
 
 }  // namespace
 
+void dayPart(Player& player, const std::string& shot, const std::function<void()>& steps) {
+  SCOPED_TRACE(shot);
+  try {
+    player.run(0.5s);
+    home(player);
+    steps();
+  } catch (const std::exception& stuck) {
+    ADD_FAILURE() << "stuck: " << stuck.what();
+  }
+  player.screenshot(shot);
+  home(player);
+}
+
 size_t characters() {
   return ItemManager::getInstancePtr()->inventory().characters().size();
 }

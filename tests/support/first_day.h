@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "support/player.h"
 
 // The game's daily loop, by the buttons that the screens show. Each step expects the school to be in view.
 
+/// One part of the day: its steps, a screenshot named `shot` where they end, and the way home. A part that gets stuck
+/// fails, and the day goes on with the next.
+void dayPart(Player& player, const std::string& shot, const std::function<void()>& steps);
 /// The gifts that wait in the mail box.
 [[nodiscard]] size_t gifts();
 /// The fighters that the player holds.
