@@ -466,7 +466,7 @@ TEST_P(IngredientTip, NamesTheIngredientAndSaysWhatItIsInLettersThatReadOnItsDar
   player.settle();
   EXPECT_EQ(player.text("node_item_popup > text_item_name"), "Rice");
   EXPECT_TRUE(player.seesText("The start of every good lunch."));
-  EXPECT_TRUE(player.seesText("Quests, the market and the city"));
+  EXPECT_TRUE(player.seesText("Roaming rivals in the city, quests and the market"));
   for (const char* line : {"text_item_name", "text_item_info", "text_item_get_info"}) {
     const engine::TextStyle& look = player.get<engine::Text>(fmt::format("node_item_popup > {}", line)).style();
     EXPECT_GT(look.color.r + look.color.g + look.color.b, 3 * 180) << line << " is dark on the dark panel";

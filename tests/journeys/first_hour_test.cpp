@@ -79,20 +79,18 @@ TEST(FirstHour, TheEnergyThatRefilledReadsTheSameAfterARestart) {
   const std::chrono::minutes interval{gameConstants().energyAddTime};
   player.skip(interval);
   player.run(1s);
-  // Two stages of the next chapter, won or lost.
+  // The next chapter's first stage, won or lost. The second would bring a new level, whose refill the school shows.
   tapWhenReady(player, "button_stage");
   player.waitFor("name_chapter");
   player.run(1s);
-  for (int stage = 1; stage <= 2; ++stage) {
-    tapWhenReady(player, fmt::format("stage_{} > button_select", stage).c_str());
-    tapWhenReady(player, "button_start");
-    enterStage(player);
-    fightToTheResult(player);
-    player.tap("Button_ok");
-    player.waitFor("name_chapter");
-    player.run(1s);
-    EXPECT_EQ(player.cash(eCashType::Energy), onServer()) << "after stage " << stage;
-  }
+  tapWhenReady(player, "stage_1 > button_select");
+  tapWhenReady(player, "button_start");
+  enterStage(player);
+  fightToTheResult(player);
+  player.tap("Button_ok");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  EXPECT_EQ(player.cash(eCashType::Energy), onServer()) << "after the stage";
   player.tap("button_lobby");
   player.settle();
   int64_t maximum = 0;
