@@ -25,6 +25,7 @@
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/first_day.h"
 #include "support/first_hour.h"
+#include "support/guild_round.h"
 #include "support/school_round.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
@@ -90,14 +91,7 @@ void cookARiceBall(Player& player) {
 
 /// The guild's page follows a donation and a check-in at once, and after a restart.
 void startAGuild(Player& player) {
-  tapWhenReady(player, "button_guild");
-  tapWhenReady(player, "button_guild_found");
-  player.type("text_field_guild_name", "Robins");
-  tapWhenReady(player, "button_guild_found");
-  player.waitForMessage(MessageId::AskFoundGuild);
-  player.confirm();
-  player.settle();
-  player.run(1s);
+  foundTheGuild(player);
   ASSERT_NE(guild().nGuildUid, 0u);
   const std::string before = player.text("num_guild_exp");
   tapWhenReady(player, "button_give");

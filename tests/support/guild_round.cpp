@@ -38,7 +38,7 @@ GameGuildSkillCell& skillRow(Player& player, int skill) {
 
 }  // namespace
 
-void foundAGuild(Player& player) {
+void foundTheGuild(Player& player) {
   tapWhenReady(player, "button_guild");
   tapWhenReady(player, "button_guild_found");
   player.type("text_field_guild_name", "Robins");
@@ -47,6 +47,10 @@ void foundAGuild(Player& player) {
   player.confirm();
   player.settle();
   player.run(1s);
+}
+
+void foundAGuild(Player& player) {
+  foundTheGuild(player);
   EXPECT_NE(NNetworkCommunity::getInstancePtr()->guildInfo().nGuildUid, 0u);
   tapWhenReady(player, "button_give");
   tapWhenReady(player, "button_gold_1");

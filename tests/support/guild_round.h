@@ -7,6 +7,8 @@
 /// The guild's first skill, which a guild of the first level can raise.
 inline constexpr int kFirstGuildSkill = 1;
 
+/// Founds the guild "Robins" from the HUD's guild button, as a player does, and leaves its main page open.
+void foundTheGuild(Player& player);
 /// Founds the guild "Robins", gives gold to it, and checks in for the day.
 void foundAGuild(Player& player);
 /// The check-in of the day, and the reward for those who checked in the day before.
