@@ -152,6 +152,11 @@ class LocalServer::Service final : public WebServer::Handler {
     return response;
   }
 
+  // A new account is the heaviest command, and one that a newcomer waits for once: other players' commands go first.
+  bool waitsItsTurn(const Request& request) override {
+    return request.isPost && between(request.path, kCommandPath, ".php") == CommandId::Join.name;
+  }
+
   bool acceptsSocket(const Request& request) override {
     return !isForeign(request) && SocketIoServer::isHandshake(request);
   }

@@ -44,7 +44,10 @@ void requireFreeNickname(Game& game, const std::string& nickname) {
   require(!nickname.empty() && isPlainName(nickname, game.balance("account.maxNicknameLength").as<int>()),
           ResultCode::BadWords);
   // Two players whose names read alike, also in another case or with a look-alike letter, would pass for each other.
-  require(!game.store.first<Profile>("nameKey = ?", nameKey(nickname)), ResultCode::NickAlreadyExists);
+  const std::string key = nameKey(nickname);
+  const std::string shape = shapeKey(nickname);
+  require(!game.store.first<Profile>("nameKey IN (?, ?) OR shapeKey IN (?, ?)", key, shape, key, shape),
+          ResultCode::NickAlreadyExists);
 }
 
 User& createPlayer(Game& game, const std::string& accountId, const std::string& nickname) {

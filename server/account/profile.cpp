@@ -6,6 +6,7 @@ namespace server {
 
 void Profile::derive() {
   nameKey = server::nameKey(nickname);
+  shapeKey = server::shapeKey(nickname);
 }
 
 }  // namespace server

@@ -39,15 +39,17 @@ struct Profile {
   /// The school's tile, kept by the world's rules.
   int x = 0;
   int y = 0;
-  /// The nickname as it reads, which no two new players share; see `nameKey`. The store keeps it.
+  /// The nickname as it reads, in the two ways of `nameKey` and `shapeKey`, which no two new players share. The store
+  /// keeps them.
   std::string nameKey;
+  std::string shapeKey;
 
   void derive();
 
   SERVER_TABLE("profiles", id);
   SERVER_FIELDS(nickname, rival, createdAt, lastLogin, level, exp, ability, leader, leaderDataId, characterSlots,
-                equipmentSlots, lastGuide, pushSwitches, guild, guildGrade, x, y, nameKey);
-  SERVER_INDEXES("guild", "nameKey");
+                equipmentSlots, lastGuide, pushSwitches, guild, guildGrade, x, y, nameKey, shapeKey);
+  SERVER_INDEXES("guild", "nameKey", "shapeKey");
 };
 
 }  // namespace server

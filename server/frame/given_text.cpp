@@ -73,6 +73,32 @@ const USpoofChecker& spoofChecker() {
   return *checker;
 }
 
+const icu::Normalizer2& normaliser(const icu::Normalizer2* (*instance)(UErrorCode&)) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* found = instance(status);
+  if (U_FAILURE(status) || !found)
+    throw std::runtime_error{std::string{"The name folding cannot start: "} + u_errorName(status)};
+  return *found;
+}
+
+icu::UnicodeString unicodeOf(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece{text.data(), static_cast<int32_t>(text.size())});
+}
+
+/// Each look-alike character brought to one of its kind; `status` carries what went before, and what goes wrong.
+icu::UnicodeString skeletonOf(const icu::UnicodeString& name, UErrorCode& status) {
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, name, skeleton, &status);
+  return skeleton;
+}
+
+std::string keyOf(const icu::UnicodeString& skeleton, UErrorCode status) {
+  if (U_FAILURE(status)) throw std::runtime_error{std::string{"A name has no key: "} + u_errorName(status)};
+  std::string key;
+  skeleton.toUTF8String(key);
+  return key;
+}
+
 }  // namespace
 
 bool isCleanName(std::string_view name, int maxCharacters) {
@@ -96,16 +122,19 @@ bool isPlainName(std::string_view name, int maxCharacters) {
 
 std::string nameKey(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
-  if (U_FAILURE(status)) throw std::runtime_error{std::string{"The name folding cannot start: "} + u_errorName(status)};
-  const icu::UnicodeString folded = folding->normalize(
-      icu::UnicodeString::fromUTF8(icu::StringPiece{name.data(), static_cast<int32_t>(name.size())}), status);
-  icu::UnicodeString skeleton;
-  uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, folded, skeleton, &status);
-  if (U_FAILURE(status)) throw std::runtime_error{std::string{"A name has no key: "} + u_errorName(status)};
-  std::string key;
-  skeleton.toUTF8String(key);
-  return key;
+  const icu::UnicodeString folded =
+      normaliser(icu::Normalizer2::getNFKCCasefoldInstance).normalize(unicodeOf(name), status);
+  return keyOf(skeletonOf(folded, status), status);
+}
+
+// A capital I is first brought to the small l that it looks like, and a Cyrillic capital to the Latin one, as they are
+// written: folding their case first gives letters that look like nothing else.
+std::string shapeKey(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString shape =
+      skeletonOf(normaliser(icu::Normalizer2::getNFKCInstance).normalize(unicodeOf(name), status), status);
+  const icu::UnicodeString folded = normaliser(icu::Normalizer2::getNFKCCasefoldInstance).normalize(shape, status);
+  return keyOf(skeletonOf(folded, status), status);
 }
 
 std::string withoutControls(std::string_view text, Lines lines) {

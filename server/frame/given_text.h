@@ -19,6 +19,11 @@ namespace server {
 /// brought to one of its kind, so that "Alice", "ALICE" and "Аlice" with a Cyrillic letter give one key.
 [[nodiscard]] std::string nameKey(std::string_view name);
 
+/// The form in which two names look the same: normalised, each look-alike character brought to one of its kind as it
+/// is written, then case-folded and brought together again, so that "Bill" and "BiII" with capital i's, or "Bob" and
+/// an all-Cyrillic "ВОВ", give one key. Two names read as one when either key of the one is a key of the other.
+[[nodiscard]] std::string shapeKey(std::string_view name);
+
 enum class Lines { One, Several };
 
 /// A free text as it is kept and passed on: without control characters, but for line feeds where it may have

@@ -36,15 +36,17 @@ struct Guild {
   /// Both 0 unless a level-up has been started.
   int levelUpPeriod = 0;
   Time levelUpEnd = 0;
-  /// The name as it reads, which no two new guilds share; see `nameKey`. The store keeps it.
+  /// The name as it reads, in the two ways of `nameKey` and `shapeKey`, which no two new guilds share. The store keeps
+  /// them.
   std::string nameKey;
+  std::string shapeKey;
 
   void derive();
 
   SERVER_TABLE("guilds", id);
   SERVER_FIELDS(name, level, exp, joinType, joinLevel, emblem, cloth, description, notice, levelUpPeriod, levelUpEnd,
-                nameKey);
-  SERVER_INDEXES("nameKey");
+                nameKey, shapeKey);
+  SERVER_INDEXES("nameKey", "shapeKey");
 };
 
 /// The user is no longer in the guild: it left, was expelled, or broke the guild up. A listener may refuse.

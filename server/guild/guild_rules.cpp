@@ -56,7 +56,10 @@ Json::Value createGuild(User& user, const Args& args) {
   require(!guild.name.empty(), ResultCode::EmptyData);
   require(isPlainName(guild.name, user.game.balance("guild.maxNameLength").as<int>()), ResultCode::BadWords);
   // Names that read alike, also in another case or with a look-alike letter, would pass for each other.
-  require(!user.store.first<Guild>("nameKey = ?", nameKey(guild.name)), ResultCode::AlreadyExistsName);
+  guild.derive();
+  require(!user.store.first<Guild>("nameKey IN (?, ?) OR shapeKey IN (?, ?)", guild.nameKey, guild.shapeKey,
+                                   guild.nameKey, guild.shapeKey),
+          ResultCode::AlreadyExistsName);
   readSettings(user.game, args, guild);
   user.wallet.pay(eCashType::Gold, user.game.balance("guild.foundingGold").as<int64_t>());
   guild.id = user.store.nextId<Guild>();
@@ -157,6 +160,7 @@ void forgetChat(Game& game, const GuildDisbanded& disbanded) {
 
 void Guild::derive() {
   nameKey = server::nameKey(name);
+  shapeKey = server::shapeKey(name);
 }
 
 std::string guildName(Game& game, GuildId guild) {

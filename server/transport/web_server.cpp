@@ -8,6 +8,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -186,6 +187,7 @@ class WebServer::Loop {
   void stop() {
     io_.stop();
     if (thread_.joinable()) thread_.join();
+    stopped_ = true;
   }
 
   void run(const std::function<void()>& work) {
@@ -219,6 +221,7 @@ class WebServer::Loop {
     while (true) {
       error_code error;
       tcp::socket socket = co_await acceptor_.async_accept(asio::redirect_error(use_awaitable, error));
+      ++moves_;
       if (!error) {
         asio::co_spawn(io_, serve(std::move(socket)), asio::detached);
       } else {
@@ -250,7 +253,71 @@ class WebServer::Loop {
     return std::min(kLongestPause, kFirstPause * (1 << std::min(late - 1, 16)));
   }
 
+  /// Holds the one turn for heavy requests, and hands it on when it ends.
+  class Turn {
+   public:
+    explicit Turn(Loop& loop) : loop_{&loop} {}
+    Turn(Turn&& other) noexcept : loop_{std::exchange(other.loop_, nullptr)} {}
+    Turn& operator=(Turn&&) = delete;
+    ~Turn() {
+      if (loop_) loop_->handOnTurn();
+    }
+
+   private:
+    Loop* loop_;
+  };
+
+  /// A place in the line for the turn, which a connection that ends with the loop, still waiting, gives up.
+  class PlaceInLine {
+   public:
+    PlaceInLine(Loop& loop, asio::steady_timer& call) : loop_{loop}, call_{call} {
+      loop_.waitingForTurn_.push_back(&call_);
+    }
+    ~PlaceInLine() { std::erase(loop_.waitingForTurn_, &call_); }
+    PlaceInLine(const PlaceInLine&) = delete;
+    PlaceInLine& operator=(const PlaceInLine&) = delete;
+
+   private:
+    Loop& loop_;
+    asio::steady_timer& call_;
+  };
+
+  awaitable<Turn> takeTurn() {
+    if (turnTaken_) {
+      asio::steady_timer call{io_, asio::steady_timer::time_point::max()};
+      const PlaceInLine place{*this, call};
+      error_code called;
+      co_await call.async_wait(asio::redirect_error(use_awaitable, called));
+    }
+    turnTaken_ = true;
+    Turn turn{*this};
+    co_await letOthersGoFirst();
+    co_return turn;
+  }
+
+  /// To the first in line, whose wait is called off. Once the loop has stopped, nobody is called.
+  void handOnTurn() {
+    turnTaken_ = !stopped_ && !waitingForTurn_.empty();
+    if (!turnTaken_) return;
+    waitingForTurn_.front()->cancel();
+    waitingForTurn_.pop_front();
+  }
+
+  /// Steps back behind the work that is ready, again and again, until the loop has twice gone round without any other
+  /// connection moving on: what one poll of the sockets finds runs in the round after it, and a request on a new
+  /// connection is accepted, started and read in steps of their own. A loop that never quietens down is let go after
+  /// a while, so that the heavy request is still served.
+  awaitable<void> letOthersGoFirst() {
+    constexpr int kMostRounds = 32;
+    for (int round = 0, quiet = 0; round < kMostRounds && quiet < 2; ++round) {
+      const uint64_t before = moves_;
+      co_await asio::post(io_, use_awaitable);
+      quiet = moves_ == before ? quiet + 1 : 0;
+    }
+  }
+
   awaitable<void> serve(tcp::socket socket) {
+    ++moves_;
     fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
     socket.set_option(tcp::no_delay{true});
     beast::tcp_stream stream{std::move(socket)};
@@ -262,6 +329,7 @@ class WebServer::Loop {
       stream.expires_after(kIdleLimit);
       error_code error;
       co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+      ++moves_;
       if (error == http::error::end_of_stream) co_return;
       if (error == http::error::body_limit) co_return co_await reject(stream, http::status::payload_too_large);
       if (error) co_return co_await reject(stream, http::status::bad_request);
@@ -270,7 +338,10 @@ class WebServer::Loop {
       if (beast::websocket::is_upgrade(parser.get()) && handler_->acceptsSocket(request)) {
         co_return co_await converse(stream.release_socket(), parser.get());
       }
+      std::optional<Turn> turn;
+      if (handler_->waitsItsTurn(request)) turn.emplace(co_await takeTurn());
       auto response = handler_->onRequest(request);
+      turn.reset();
       if (!response) co_return;
       if (response->denied && ++denials > kFreeDenials) {
         co_await wait(pauseAfter(denials - kFreeDenials));
@@ -292,6 +363,7 @@ class WebServer::Loop {
     int denials = 0;
     for (error_code error; !error; buffer.clear()) {
       co_await peer->stream.async_read(buffer, asio::redirect_error(use_awaitable, error));
+      ++moves_;
       if (error) break;
       handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
       // As for a connection of commands, but the pause comes before the next message is read, as the answer has gone.
@@ -304,6 +376,13 @@ class WebServer::Loop {
     handler_->onSocketClose(id);
   }
 
+  // Before the loop's context, whose end ends the connections that wait for the heavy requests' turn or hold it.
+  /// Counts the steps of the connections: accepted, started, a request or a message read.
+  uint64_t moves_ = 0;
+  /// The heavy requests' turn: whether one holds it, and those that wait for it, first come first.
+  bool turnTaken_ = false;
+  std::deque<asio::steady_timer*> waitingForTurn_;
+  bool stopped_ = false;
   asio::io_context io_{1};
   tcp::acceptor acceptor_{io_};
   uint16_t port_ = 0;

@@ -65,6 +65,9 @@ class WebServer {
     virtual std::optional<Response> onRequest(const Request& request) = 0;
     /// Whether this request may become a WebSocket.
     virtual bool acceptsSocket(const Request& request) = 0;
+    /// Whether this request is heavy work that may wait: such requests are served one at a time, each after what the
+    /// other connections have sent meanwhile, so that they hold up the others for one of them at most.
+    virtual bool waitsItsTurn(const Request& request) = 0;
     virtual void onSocketOpen(SocketId socket) = 0;
     virtual void onSocketMessage(SocketId socket, std::string_view text) = 0;
     /// Never from inside `send` or `close`.

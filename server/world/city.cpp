@@ -54,14 +54,15 @@ void retake(Game& game, const Area& area) {
   for (const Site& site : sitesIn(game, area)) taken.mark(site.tile(), markOf(site.kind));
 }
 
-/// Whether something that `placing` must keep apart from stands within a column and two rows.
+/// Whether something that `placing` must keep apart from stands within a column and two rows. The three columns are
+/// named one by one, so that each is a short walk of the key's rows rather than a walk of every row in them.
 bool hasNeighbour(Game& game, Tile tile, Placing placing) {
   if (placing == Placing::Anything) return false;
   const auto [first, last] = Area{tile, tile}.grownBy(1, 2);
   if (placing == Placing::School) {
-    return game.store.count<Site>("x BETWEEN ? AND ? AND y BETWEEN ? AND ?", first.x, last.x, first.y, last.y) > 0;
+    return game.store.count<Site>("x IN (?, ?, ?) AND y BETWEEN ? AND ?", first.x, tile.x, last.x, first.y, last.y) > 0;
   }
-  return game.store.count<Site>("kind = ? AND x BETWEEN ? AND ? AND y BETWEEN ? AND ?", SiteKind::School, first.x,
+  return game.store.count<Site>("kind = ? AND x IN (?, ?, ?) AND y BETWEEN ? AND ?", SiteKind::School, first.x, tile.x,
                                 last.x, first.y, last.y) > 0;
 }
 

@@ -61,6 +61,35 @@ TEST_F(AccountTest, BadAndTakenNicknamesAreRefused) {
   EXPECT_EQ(signIn("new").code(), ResultCode::NotFoundAccount);
 }
 
+// A name is refused when it reads as a taken one, in another case, with look-alike letters, or with look-alikes of
+// another case; names that only resemble each other stay apart.
+TEST_F(AccountTest, ANameThatReadsAsATakenOneIsRefusedAndOnesThatDifferAreWelcome) {
+  for (const char* taken : {"Bill", "PhiI", "Bob", "Tom", "Zoe", "학교", "たなか", "Lee", "Dmitri"}) {
+    ASSERT_EQ(join(taken, taken).code(), ResultCode::Ok) << taken;
+  }
+  realm.advance(1min);
+  const std::pair<const char*, ResultCode> cases[] = {
+      {"ANN", ResultCode::NickAlreadyExists},
+      {"ann", ResultCode::NickAlreadyExists},
+      {"ＡＮＮ", ResultCode::NickAlreadyExists},
+      {"BiII" /* capital i's */, ResultCode::NickAlreadyExists},
+      {"BILL", ResultCode::NickAlreadyExists},
+      {"PHIL" /* the capitals of what "PhiI" looks like */, ResultCode::NickAlreadyExists},
+      {"ВОВ" /* Cyrillic capitals */, ResultCode::NickAlreadyExists},
+      {"B0b" /* a zero */, ResultCode::NickAlreadyExists},
+      {"Anna", ResultCode::Ok},
+      {"Tim", ResultCode::Ok},
+      {"Zoë", ResultCode::Ok},
+      {"학교짱", ResultCode::Ok},
+      {"학생", ResultCode::Ok},
+      {"タナカ", ResultCode::Ok},
+      {"たなべ", ResultCode::Ok},
+      {"李Lee", ResultCode::Ok},
+      {"Дмитрий", ResultCode::Ok},
+  };
+  for (const auto& [name, code] : cases) EXPECT_EQ(join(name, name).code(), code) << name;
+}
+
 TEST_F(AccountTest, NamesOfEveryScriptThatOneLanguageWritesAreWelcome) {
   const char* const names[] = {"학교 짱", "夜学部", "たなか太郎", "Zoë O'Neil", "Дмитрий", "李 Lee", "x_2-y.z"};
   for (const std::string name : names)

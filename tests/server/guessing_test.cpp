@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "server/local_server.h"
 #include "support/engine/socket_probe.h"
+#include "tests/server/raw_connection.h"
 #include "tests/server/test_realm.h"
 #include "tests/server/wire_client.h"
 
@@ -22,49 +19,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kNoSession = static_cast<int>(ResultCode::DuplicateUser);
-
-/// One HTTP connection that stays open for many commands, as a guesser would keep it.
-class KeptConnection {
- public:
-  explicit KeptConnection(uint16_t port) : port_{port}, file_{socket(AF_INET, SOCK_STREAM, 0)} {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(connect(file_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  }
-  ~KeptConnection() { close(file_); }
-  KeptConnection(const KeptConnection&) = delete;
-  KeptConnection& operator=(const KeptConnection&) = delete;
-
-  /// The reply's code; -1 when there was no whole answer.
-  int post(std::string_view command, const std::string& json, std::string_view cookie = {}) {
-    const std::string body = "json=" + json;
-    const std::string request =
-        fmt::format("POST /ls/{}.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n{}\r\n{}", command, port_,
-                    body.size(), cookie.empty() ? "" : fmt::format("Cookie: {}\r\n", cookie), body);
-    if (send(file_, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request)) return -1;
-    std::string answer;
-    for (std::array<char, 4096> bytes{}; !isWhole(answer);) {
-      const ssize_t got = recv(file_, bytes.data(), bytes.size(), 0);
-      if (got <= 0) return -1;
-      answer.append(bytes.data(), static_cast<size_t>(got));
-    }
-    const auto reply = engine::parseJsonText(answer.substr(answer.find("\r\n\r\n") + 4));
-    return reply ? (*reply)[1].asInt() : -1;
-  }
-
- private:
-  static bool isWhole(const std::string& answer) {
-    const size_t end = answer.find("\r\n\r\n");
-    const size_t length = answer.find("Content-Length: ");
-    if (end == std::string::npos || length == std::string::npos) return false;
-    return answer.size() >= end + 4 + std::stoul(answer.substr(length + 16));
-  }
-
-  uint16_t port_;
-  int file_;
-};
 
 struct GuessingTest : testing::Test {
   GuessingTest() { EXPECT_TRUE(ann.join("Ann")); }
@@ -96,7 +50,7 @@ TEST_F(GuessingTest, TheRightSessionWithoutTheUsersTicketOpensNothing) {
 }
 
 TEST_F(GuessingTest, AConnectionThatKeepsMissingWaitsLongerEachTimeWhileOthersAreServed) {
-  KeptConnection guesser{server.port()};
+  RawConnection guesser{server.port()};
   const auto guess = [&](SessionId session) {
     const auto start = Clock::now();
     EXPECT_EQ(guesser.post("userinfo_refresh", fmt::format(R"({{"uid":{},"sessionid":{}}})", ann.id, session)),

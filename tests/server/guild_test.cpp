@@ -89,7 +89,8 @@ TEST_F(GuildSettingsTest, ANameMustBePlainAndReadUnlikeAnyOther) {
                {"Seventeen letters", ResultCode::BadWords},
                {"night study club", ResultCode::AlreadyExistsName},
                {"NIGHT STUDY CLUB", ResultCode::AlreadyExistsName},
-               {"\uFF2Eight Study Club" /* a full-width N */, ResultCode::AlreadyExistsName}};
+               {"\uFF2Eight Study Club" /* a full-width N */, ResultCode::AlreadyExistsName},
+               {"Night Study CIub" /* a capital i */, ResultCode::AlreadyExistsName}};
   for (const auto& [name, code] : cases) {
     EXPECT_EQ(found("name", name).code(), code) << name;
     EXPECT_EQ(realm.cash(ann, eCashType::Gold), 100'000) << name;

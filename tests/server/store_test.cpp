@@ -166,6 +166,31 @@ TEST_F(StoreTest, ADerivedMemberIsWorkedOutForOldRowsAndKeptUp) {
   run([](Store& s) { EXPECT_EQ(s.first<Profile>("nameKey = ?", nameKey("CID"))->id, 3U); });
 }
 
+/// The players' table when it kept one key of each name.
+struct OnceKeyedProfile {
+  UserId id = 0;
+  std::string nickname;
+  std::string nameKey;
+  SERVER_TABLE("profiles", id);
+  SERVER_FIELDS(nickname, nameKey);
+};
+
+TEST_F(StoreTest, AKeyAddedLaterIsWorkedOutForRowsKeyedBefore) {
+  // "BiII" with capital i's did not read as "Bill" by the one key; both stay, and the new key finds both.
+  run([](Store& s) {
+    for (const auto& [id, name] : {std::pair{1U, "Bill"}, {2U, "BiII"}, {3U, "Bob"}})
+      s.add(OnceKeyedProfile{id, name, nameKey(name)});
+  });
+  reopen();
+  run([](Store& s) {
+    std::vector<std::string> alike;
+    for (const Profile* found : s.where<Profile>("shapeKey = ? ORDER BY id", shapeKey("Bill")))
+      alike.push_back(found->nickname);
+    EXPECT_THAT(alike, ElementsAre("Bill", "BiII"));
+    EXPECT_EQ(s.first<Profile>("nameKey = ?", nameKey("BIII"))->id, 2U);
+  });
+}
+
 TEST_F(StoreTest, MisuseThrowsRatherThanLosingData) {
   run([](Store& s) { s.add(Locker{1, 1}); });
   EXPECT_THROW(run([](Store& s) { s.add(Locker{1, 1}); }), std::logic_error);

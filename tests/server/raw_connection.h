@@ -1,0 +1,35 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// One HTTP connection of commands, written by hand: it may stay open for many, and a command may be sent now and its
+/// answer read later, so that a test can line requests up at the server while it is busy.
+class RawConnection {
+ public:
+  struct Answer {
+    /// Null when there was no whole answer.
+    Json::Value reply;
+    /// The "Set-Cookie" value, up to its first ";".
+    std::string cookie;
+  };
+
+  explicit RawConnection(uint16_t port);
+  ~RawConnection();
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  /// False when it could not all be sent.
+  bool send(std::string_view command, const std::string& json, std::string_view cookie = {});
+  [[nodiscard]] Answer receive();
+
+  /// The reply's code; -1 when there was no whole answer.
+  int post(std::string_view command, const std::string& json, std::string_view cookie = {});
+
+ private:
+  uint16_t port_;
+  int file_;
+};
