@@ -3,10 +3,12 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
 #include "host/desktop_activity.h"
+#include "host/store_catalogue.h"
 #include "platform/analytics.h"
 #include "platform/google_service.h"
 #include "platform/in_app.h"
 #include "support/engine/driver.h"
+#include "support/screen_driver.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -163,4 +165,21 @@ TEST(DesktopActivity, TheSheetKeepsTouchesFromTheGameAndASecondPurchaseTakesItOv
   EXPECT_THAT(second.answers[0].receipt, testing::HasSubstr("gems_500"));
   driver.tapAt({640, 360});
   EXPECT_EQ(pressed, 1) << "the game takes touches again";
+}
+
+TEST(StoreGoods, EachKindOfGoodsIsNamedAndPricedByItsStoreId) {
+  const ScreenDriver driver;  // for the game's tables
+  struct Case {
+    const char* product;
+    const char* name;
+    const char* price;
+  };
+  for (const Case& each : {Case{"corvane.goods.2001", "Freshman Kit", "$3"},
+                           {"corvane.goods.4001", "Growth Fund", "$10"},
+                           {"corvane.goods.5002", "Transfer Student II", "$10"},
+                           {"corvane.goods.9999", "corvane.goods.9999", ""}}) {
+    const StoreSheet::Goods goods = storeGoods(each.product);
+    EXPECT_EQ(goods.name, each.name) << each.product;
+    EXPECT_EQ(goods.price, each.price) << each.product;
+  }
 }
