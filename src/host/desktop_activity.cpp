@@ -10,6 +10,8 @@
 #include "engine/net/json_text.h"
 #include "engine/platform/desktop.h"
 #include "engine/storage/key_value_store.h"
+#include "host/store_catalogue.h"
+#include "host/store_sheet.h"
 #include "platform/native_entries.h"
 
 using engine::KeyValueStore;
@@ -58,12 +60,17 @@ void signOut(const Arguments&) {
   native::ResponseGoogleLogout();
 }
 
-void approvePurchase(const Arguments& arguments) {
+void approvePurchase(const std::string& productId) {
   Json::Value receipt;
   receipt["orderId"] = fmt::format("desktop.{:016x}", randomNumber(0, UINT64_MAX));
-  receipt["productId"] = firstText(arguments);
+  receipt["productId"] = productId;
   receipt["purchaseTime"] = Json::Int64{engine::Clock::instance().nowMilliseconds()};
   native::ResponseInAppResult(kYes, "success", engine::toJsonText(receipt), "unsigned");
+}
+
+/// As a phone's store answers when the player backs out of its sheet: nothing paid, nothing to show.
+void cancelPurchase() {
+  native::ResponseInAppResult(kNo, "cancelled", "empty", "empty");
 }
 
 void openLink(const Arguments& arguments) {
@@ -82,7 +89,6 @@ const std::map<std::string_view, void (*)(const Arguments&)> kMethods = {
     {"login", signIn},
     {"signInSilently", signInSilently},
     {"logout", signOut},
-    {"requestBilling", approvePurchase},
     {"openWebURL", openLink},
     {"IgawDeviceSetUser", [](const Arguments&) { native::CallbackIgawSetUser(); }},
     {"IgawGameInit", [](const Arguments&) { native::CallbackIgawGameInit(); }},
@@ -106,6 +112,7 @@ std::string DesktopActivity::signInId() {
 }
 
 void DesktopActivity::onCall(std::string_view method, const Arguments& arguments) {
+  if (method == "requestBilling") return later([this, productId = firstText(arguments)] { askToBuy(productId); });
   const auto found = kMethods.find(method);
   if (found != kMethods.end()) later([answer = found->second, arguments] { answer(arguments); });
 }
@@ -114,4 +121,18 @@ void DesktopActivity::later(std::function<void()> answer) {
   engine::game_thread::post([alive = std::weak_ptr{alive_}, answer = std::move(answer)] {
     if (!alive.expired()) answer();
   });
+}
+
+void DesktopActivity::askToBuy(const std::string& productId) {
+  // The sheet may outlive the activity, when the scene goes last.
+  StoreSheet::Answer answer = [alive = std::weak_ptr{alive_}, productId](bool bought) {
+    engine::game_thread::post([alive, productId, bought] {
+      if (alive.expired()) return;
+      bought ? approvePurchase(productId) : cancelPurchase();
+    });
+  };
+  if (StoreSheet* shown = sheet_) return shown->refill(storeGoods(productId), std::move(answer));
+  sheet_ = StoreSheet::show(storeGoods(productId), std::move(answer));
+  // With no scene to show it in, nobody could answer it.
+  if (!sheet_) cancelPurchase();
 }

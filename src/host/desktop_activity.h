@@ -4,10 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/ref.h"
 #include "platform/activity.h"
 
+class StoreSheet;
+
 /// The desktop's stand-in for the phone's activity. It keeps a device id and one local sign-in in the settings, grants
-/// the permissions, confirms the analytics steps and approves every purchase. It sends nothing anywhere.
+/// the permissions and confirms the analytics steps. A purchase shows a `StoreSheet`, and is approved only by its
+/// "Buy". It sends nothing anywhere.
+///
+/// A purchase asked for while the sheet shows takes the sheet over: the earlier one gets no answer, as the game's
+/// billing bridge hears only the latest.
 class DesktopActivity : public Activity {
  public:
   /// What the version file's list of testers is compared with.
@@ -26,6 +33,8 @@ class DesktopActivity : public Activity {
  private:
   /// Runs in the next frame, unless the activity is gone by then.
   void later(std::function<void()> answer);
+  void askToBuy(const std::string& productId);
 
+  engine::Weak<StoreSheet> sheet_;
   std::shared_ptr<const bool> alive_ = std::make_shared<bool>(true);
 };

@@ -113,8 +113,7 @@ TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
   player.run(2s);
   EXPECT_NE(player.text("node_ing > num"), left);
   player.screenshot("level_package");
-  player.tap("button_purchase");
-  player.settle();
+  player.buy("button_purchase");
   player.waitForMessage(MessageId::PurchaseCompleted);
   EXPECT_TRUE(shop().GetPackageGoods(2002));
 }

@@ -74,8 +74,7 @@ bool confirmationShown(Player& player) {
 /// Every goods asks first; this says yes.
 void confirmPurchase(Player& player) {
   player.waitUntil([&] { return confirmationShown(player); });
-  player.tap("button_purchase");
-  player.settle();
+  player.buy("button_purchase");
 }
 
 /// Taps the goods' button and buys it through its confirmation.
@@ -143,8 +142,7 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   player.settle();
   EXPECT_TRUE(confirmationShown(player));
   player.screenshot("shop_confirm_big");
-  player.tap("button_purchase");
-  player.settle();
+  player.buy("button_purchase");
   player.waitForMessage(MessageId::PurchaseCompleted);
   EXPECT_FALSE(player.layer().FindPopupUI(PopupId::ShopConfirm)->isVisible());
   EXPECT_EQ(giftCount(), gifts + 1);
@@ -279,9 +277,14 @@ TEST(Shop, ASecondBuyWhileOneIsPendingDoesNothing) {
   Player player{Account::afterTutorial()};
   player.muteHost("requestBilling");
   auto& popup = openShop(player, kMonthly);
-  buyAt(player, popup, kMonthly, "button_purchase");
-  player.tap("button_purchase");
+  player.tap(pageNode(popup, kMonthly, "button_purchase"));
   player.settle();
+  player.waitUntil([&] { return confirmationShown(player); });
+  // The store does not answer, so the purchase stays pending.
+  for (int tap = 0; tap < 2; ++tap) {
+    player.tap("button_purchase");
+    player.settle();
+  }
   EXPECT_EQ(player.hostCalls("requestBilling").size(), 1u);
 }
 

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/director.h"
+#include "engine/widgets/widget.h"
 #include "host/desktop_activity.h"
+#include "host/store_catalogue.h"
 #include "platform/analytics.h"
 #include "platform/google_service.h"
 #include "platform/in_app.h"
 #include "support/engine/driver.h"
+#include "support/screen_driver.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -76,17 +81,105 @@ TEST(Billing, ThePurchaseCallbackStaysUntilItsOwnerGoes) {
   EXPECT_THAT(messages, ElementsAre("disconnected", "late"));
 }
 
-TEST(DesktopActivity, ApprovesAPurchaseAfterTheCallHasReturned) {
+/// A purchase asked of the desktop's store, and what the store answered.
+struct StorePurchase {
+  explicit StorePurchase(const std::string& product = "gems_100") {
+    InApp::getInstancePtr()->requestBilling(
+        product, product, *owner, [this](bool success, const std::string& message, const std::string& receipt, auto&) {
+          answers.push_back({success, message, receipt});
+        });
+  }
+
+  struct Answer {
+    bool success;
+    std::string message;
+    std::string receipt;
+  };
+  std::vector<Answer> answers;
+  /// Outside the scene, which a test may replace.
+  engine::Ref<engine::Object> owner = engine::make<engine::Node>();
+};
+
+TEST(DesktopActivity, AsksOnItsSheetAndApprovesOnlyOnBuy) {
   Driver driver;
   const DesktopActivity host;
   driver.step();
-  std::string approved;
-  InApp::getInstancePtr()->requestBilling("gems_100", "", driver.scene(),
-                                          [&](bool success, auto&, const std::string& receipt, auto&) {
-                                            if (success) approved = receipt;
-                                          });
+  StorePurchase purchase;
   traceLevelUp(2);
-  EXPECT_EQ(approved, "");
+  driver.run(5s);
+  EXPECT_TRUE(purchase.answers.empty()) << "the store waits for the player";
+  EXPECT_EQ(driver.text("store_sheet > text_goods"), "gems_100") << "a product of no goods goes by its id";
+  EXPECT_FALSE(driver.sees("store_sheet > text_price"));
+
+  driver.tap("store_sheet > button_store_buy");
+  driver.step(3);
+  EXPECT_FALSE(driver.sees("store_sheet"));
+  ASSERT_EQ(purchase.answers.size(), 1u);
+  EXPECT_TRUE(purchase.answers[0].success);
+  EXPECT_THAT(purchase.answers[0].receipt, testing::HasSubstr("gems_100"));
+}
+
+TEST(DesktopActivity, ACancelOrALostSceneAnswersAsACancel) {
+  for (const bool tapsCancel : {true, false}) {
+    Driver driver;
+    const DesktopActivity host;
+    driver.step();
+    StorePurchase purchase{"gems_500"};
+    driver.step();
+    if (tapsCancel) {
+      driver.tap("store_sheet > button_store_cancel");
+    } else {
+      engine::Director::instance().runScene(engine::make<engine::Scene>());
+    }
+    driver.step(3);
+    EXPECT_FALSE(driver.sees("store_sheet"));
+    ASSERT_EQ(purchase.answers.size(), 1u) << tapsCancel;
+    EXPECT_FALSE(purchase.answers[0].success);
+    EXPECT_EQ(purchase.answers[0].message, "cancelled");
+    EXPECT_EQ(purchase.answers[0].receipt, "empty");
+  }
+}
+
+TEST(DesktopActivity, TheSheetKeepsTouchesFromTheGameAndASecondPurchaseTakesItOver) {
+  Driver driver;
+  const DesktopActivity host;
+  int pressed = 0;
+  auto* below = driver.add<engine::Widget>(engine::Size{400, 400});
+  below->setPosition({640, 360});
+  below->setTouchEnabled(true);
+  below->setClickCallback([&](engine::Widget*) { ++pressed; });
   driver.step();
-  EXPECT_THAT(approved, testing::HasSubstr("gems_100"));
+  StorePurchase first{"gems_100"};
+  driver.step();
+  StorePurchase second{"gems_500"};
+  driver.step();
+  EXPECT_EQ(driver.findAll("store_sheet").size(), 1u);
+  EXPECT_EQ(driver.text("store_sheet > text_goods"), "gems_500");
+  driver.tapAt({640, 360});
+  EXPECT_EQ(pressed, 0);
+
+  driver.tap("store_sheet > button_store_buy");
+  driver.step(3);
+  EXPECT_TRUE(first.answers.empty());
+  ASSERT_EQ(second.answers.size(), 1u);
+  EXPECT_THAT(second.answers[0].receipt, testing::HasSubstr("gems_500"));
+  driver.tapAt({640, 360});
+  EXPECT_EQ(pressed, 1) << "the game takes touches again";
+}
+
+TEST(StoreGoods, EachKindOfGoodsIsNamedAndPricedByItsStoreId) {
+  const ScreenDriver driver;  // for the game's tables
+  struct Case {
+    const char* product;
+    const char* name;
+    const char* price;
+  };
+  for (const Case& each : {Case{"corvane.goods.2001", "Freshman Kit", "$3"},
+                           {"corvane.goods.4001", "Growth Fund", "$10"},
+                           {"corvane.goods.5002", "Transfer Student II", "$10"},
+                           {"corvane.goods.9999", "corvane.goods.9999", ""}}) {
+    const StoreSheet::Goods goods = storeGoods(each.product);
+    EXPECT_EQ(goods.name, each.name) << each.product;
+    EXPECT_EQ(goods.price, each.price) << each.product;
+  }
 }

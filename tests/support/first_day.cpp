@@ -247,8 +247,7 @@ void buyInTheShop(Player& player) {
   player.tap(page.cells().at(0)->findByName("button_purchase"));
   player.settle();
   player.screenshot("first_week_shop_confirm");
-  player.tap("button_purchase");
-  player.settle();
+  player.buy("button_purchase");
   player.waitForMessage(MessageId::PurchaseCompleted);
   player.confirm();
   EXPECT_EQ(gifts(), before + 1) << "what is bought comes by mail";

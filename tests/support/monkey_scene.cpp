@@ -7,6 +7,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
+#include "host/store_sheet.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -73,6 +74,8 @@ std::string kindOf(const Node& node) {
 
 Node* frontPopup() {
   Scene* scene = Director::instance().runningScene();
+  // The store's sheet stands over the game until it is answered.
+  if (Node* sheet = scene ? scene->findByName(StoreSheet::kName) : nullptr) return sheet;
   BaseLayer* layer = scene ? findLayer(*scene) : nullptr;
   if (!layer) return nullptr;
   for (const LayerTier tier : {LayerTier::MsgPopup, LayerTier::Popup}) {

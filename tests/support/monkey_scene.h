@@ -31,7 +31,8 @@ void collectTouchable(engine::Node& node, std::vector<engine::Widget*>& found);
 [[nodiscard]] bool isFrontBox(const BaseLayer& layer, const engine::Node& box);
 /// The node's class name, readable.
 [[nodiscard]] std::string kindOf(const engine::Node& node);
-/// The popup or box in front, if one shows. The HUD's top strip, which stands among the popups, is passed over.
+/// The popup or box in front, if one shows, and before all the store's sheet. The HUD's top strip, which stands among
+/// the popups, is passed over.
 [[nodiscard]] engine::Node* frontPopup();
 /// Whether the touch lock shows.
 [[nodiscard]] bool isLocked();

@@ -11,6 +11,7 @@
 #include "engine/storage/key_value_store.h"
 #include "events/layer_event_mgr.h"
 #include "host/desktop_activity.h"
+#include "host/store_sheet.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "player/item_manager.h"
@@ -240,6 +241,20 @@ void Player::tapFirstOf(std::initializer_list<const char*> buttons) {
   const Ref<Node> button = find(*shown());
   waitUntilTouchable();
   tap(button);
+}
+
+// The store
+
+void Player::buy(const Target& storeButton) {
+  tap(storeButton);
+  answerStore(true);
+}
+
+void Player::answerStore(bool buy) {
+  waitFor(StoreSheet::kName);
+  tap(fmt::format("{} > {}", StoreSheet::kName, buy ? "button_store_buy" : "button_store_cancel"));
+  waitUntilGone(StoreSheet::kName);
+  settle();
 }
 
 // The server

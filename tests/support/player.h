@@ -94,6 +94,13 @@ class Player : public Driver {
   void confirm();
   void cancel();
 
+  // The store
+
+  /// Taps the button that asks the store for goods, then "Buy" on the store's sheet, and settles.
+  void buy(const Target& storeButton);
+  /// On the store's sheet that shows or is about to, "Buy" or "Cancel", and settles.
+  void answerStore(bool buy);
+
   // The server
 
   [[nodiscard]] server::LocalServer& server() { return *server_; }
