@@ -12,6 +12,7 @@
 #include "arena/battle/game_arena_result_ui.h"
 #include "bench/app/fresh_process.h"
 #include "common/game_static.h"
+#include "engine/platform/heap_policy.h"
 #include "engine/platform/offscreen_surface.h"
 #include "mail/model/game_post_manager.h"
 #include "server/account/user.h"
@@ -59,6 +60,10 @@ struct Figures {
   /// Resident once the allocator has given back the free pages that it keeps, in a drawn game that does so each
   /// round: what stays is what the game, the server and the driver hold.
   std::array<double, kRounds> trimmed{};
+  /// In milliseconds: one call that gives the free heap back, at the end of the rounds of a drawn game that left that
+  /// to its changes of scene, where the heap is about its fullest; and the slowest of the calls of each round.
+  double trimMs = 0;
+  double slowestTrimMs = 0;
   int played = 0;
 
   [[nodiscard]] double peak() const { return std::ranges::max(rounds); }
@@ -94,7 +99,7 @@ class Rounds {
       idle(2s);
       figures.rounds[round] = residentMegabytes();
       if (trims_) {
-        malloc_trim(0);
+        figures.slowestTrimMs = std::max(figures.slowestTrimMs, engine::giveFreeHeapBack());
         figures.trimmed[round] = residentMegabytes();
       }
       // The picture cache keeps what the last screens showed until the next change of scene; it is emptied of what
@@ -103,6 +108,7 @@ class Rounds {
       figures.live[round] = liveHeapMegabytes();
       ++figures.played;
     }
+    if (surface_ && !trims_) figures.trimMs = engine::giveFreeHeapBack();
     return figures;
   }
 
@@ -224,8 +230,12 @@ void TwentyRoundsOfMemory(benchmark::State& state) {
     state.counters["growth MB"] = unseen->growth();
     state.counters["resident growth MB"] = drawn->residentGrowth();
     state.counters["trimmed growth MB"] = trimmed->trimmedGrowth();
+    state.counters["trim ms"] = drawn->trimMs;
+    state.counters["slowest trim ms"] = trimmed->slowestTrimMs;
   }
-  state.SetLabel("budget: 400 MB at the peak, live heap growth under 8 MB from the first rounds to the last");
+  state.SetLabel(
+      "budget: 300 MB at the peak, from the first rounds to the last live heap growth under 1 MB and resident under 5 "
+      "MB");
 }
 BENCHMARK(TwentyRoundsOfMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

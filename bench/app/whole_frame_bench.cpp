@@ -27,7 +27,7 @@
 #include "ui/framework/lobby/lobby_layer.h"
 
 // Whole frames as a window shows them: the step, the scene walk and the rasterising by the renderer of the desktop
-// host, waited for to the end. Without a graphics card that is Mesa's software renderer, whose threads share the
+// host, waited for to the end. Without a graphics card that is a software renderer, whose threads share the
 // machine with everything else: "cpu ms" is the work of a frame, which a quiet machine spreads over its cores.
 
 namespace {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/platform/heap_policy.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,7 @@ void requestContextAttributes() {
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(Kind kind) {
+  keepLargeBlocksMapped();
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn an interrupt into an event, which nobody reads here.

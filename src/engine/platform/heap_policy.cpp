@@ -10,12 +10,22 @@
 
 namespace engine {
 
-void giveFreeHeapBack() {
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+  static const bool done = mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes)) == 1;
+  (void)done;
+#endif
+}
+
+double giveFreeHeapBack() {
 #if defined(__GLIBC__)
   const auto start = std::chrono::steady_clock::now();
   malloc_trim(0);
-  log::debug("heap: free pages given back in {:.2f} ms",
-             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  log::debug("heap: free pages given back in {:.2f} ms", took);
+  return took;
+#else
+  return 0;
 #endif
 }
 

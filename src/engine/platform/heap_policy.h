@@ -1,14 +1,28 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
-/// Hands the free pages that the heap keeps, on every thread's heap, back to the system, and logs what that took.
+/// The size from which a block is mapped on its own and given back to the system as soon as it is freed.
+inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
+
+/// Has every block of `kLargeBlockBytes` or more mapped on its own, whatever was freed before.
 ///
 /// A process that draws passes pictures through the heap in blocks of megabytes: decoded files, and the graphics
-/// driver's copies of the textures, which a software renderer keeps in ordinary memory. When many of them go at once,
-/// as at a change of scene, the holes that they leave stay resident until the C library is asked to give them back.
-/// The call walks the whole heap, so it belongs between scenes, never in a frame of play. Where the C library has no
-/// such call it does nothing.
-void giveFreeHeapBack();
+/// driver's copies of the textures, which a software renderer keeps in ordinary memory. Left to itself, the C library
+/// raises the size that it maps on its own to the largest block freed so far, so that after the first big picture is
+/// dropped the later ones come from the heap, where the holes that they leave stay resident. The bound sits above the
+/// blocks of a megabyte or so that the renderer takes and frees while it draws a frame, which stay on the heap. Calling
+/// this again does nothing more; where the C library has no such setting it does nothing.
+void keepLargeBlocksMapped();
+
+/// Hands the free pages that the heap keeps, on every thread's heap, back to the system, logs what that took and
+/// answers it in milliseconds.
+///
+/// When many pictures go at once, as at a change of scene, the holes that the smaller ones leave stay resident until
+/// the C library is asked to give them back. The call walks the whole heap, so it belongs between scenes, never in a
+/// frame of play. Where the C library has no such call it does nothing.
+double giveFreeHeapBack();
 
 }  // namespace engine

@@ -1,11 +1,19 @@
 #include "engine/platform/heap_policy.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "support/engine/heap_holes.h"
 
 namespace engine {
 namespace {
+
+/// Called through pointers, so that the compiler keeps each pair of calls.
+void* (*volatile allocate)(size_t) = std::malloc;
+void (*volatile release)(void*) = std::free;
 
 TEST(HeapPolicy, TheHolesThatManyPicturesLeaveGoBackToTheSystem) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -15,6 +23,28 @@ TEST(HeapPolicy, TheHolesThatManyPicturesLeaveGoBackToTheSystem) {
   ASSERT_FALSE(holes.givenBack()) << "the C library gave the pages back by itself";
   giveFreeHeapBack();
   EXPECT_TRUE(holes.givenBack());
+}
+
+TEST(HeapPolicy, APictureFreedLeavesTheNextLargeOnesMappedOnTheirOwn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+#endif
+  keepLargeBlocksMapped();
+  // A picture of 2048 by 1024 goes, then one of 1024 by 1024 and one just at the bound come.
+  void* big = allocate(8 << 20);
+  std::memset(big, 1, 8 << 20);
+  release(big);
+  for (const size_t bytes : {size_t{4} << 20, kLargeBlockBytes}) {
+    const size_t mapped = mallinfo2().hblks;
+    void* picture = allocate(bytes);
+    EXPECT_EQ(mallinfo2().hblks, mapped + 1) << bytes << " bytes came from the heap";
+    release(picture);
+  }
+  // The blocks that the renderer takes and frees in every frame stay on the heap.
+  const size_t mapped = mallinfo2().hblks;
+  void* block = allocate(kLargeBlockBytes / 2);
+  EXPECT_EQ(mallinfo2().hblks, mapped);
+  release(block);
 }
 
 }  // namespace
