@@ -127,16 +127,20 @@ TEST_F(BusyServerTest, AJoinThatFailsOrWhoseClientHangsUpHandsTheTurnOn) {
 TEST_F(BusyServerTest, TheServerStopsWithJoinsWaitingForTheirTurn) {
   auto stopping = std::make_unique<LocalServer>(ServerOptions{folder.path() / "stopping"});
   std::promise<void> joining;
+  std::promise<void> stopAsked;
+  std::future<void> stopAskedNow = stopAsked.get_future();
   bool first = true;
   stopping->observeCommands([&](std::string_view name, const Json::Value& /*reply*/) {
     if (name != "join" || !std::exchange(first, false)) return true;
     joining.set_value();
-    // Long enough for the stop to have been asked for: what waits behind this join is never served.
-    std::this_thread::sleep_for(200ms);
+    // Long enough for the stop to reach the loop: what waits behind this join is never served.
+    stopAskedNow.wait();
+    std::this_thread::sleep_for(100ms);
     return true;
   });
   const std::vector<std::unique_ptr<RawConnection>> newcomers = lineUpJoins(*stopping, 8);
   joining.get_future().wait();
+  stopAsked.set_value();
   stopping.reset();
   // Each connection ends with the server, answered or not.
   int answered = 0;
