@@ -44,10 +44,7 @@ void requireFreeNickname(Game& game, const std::string& nickname) {
   require(!nickname.empty() && isPlainName(nickname, game.balance("account.maxNicknameLength").as<int>()),
           ResultCode::BadWords);
   // Two players whose names read alike, also in another case or with a look-alike letter, would pass for each other.
-  const std::string key = nameKey(nickname);
-  const std::string shape = shapeKey(nickname);
-  require(!game.store.first<Profile>("nameKey IN (?, ?) OR shapeKey IN (?, ?)", key, shape, key, shape),
-          ResultCode::NickAlreadyExists);
+  require(!readsAsTaken<Profile>(game.store, nickname), ResultCode::NickAlreadyExists);
 }
 
 User& createPlayer(Game& game, const std::string& accountId, const std::string& nickname) {

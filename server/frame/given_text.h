@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/store/store.h"
+
 namespace server {
 
 /// Whether a name that a player gives (a school, a guild, a bookmark) may stand: valid UTF-8 of at most
@@ -23,6 +25,15 @@ namespace server {
 /// is written, then case-folded and brought together again, so that "Bill" and "BiII" with capital i's, or "Bob" and
 /// an all-Cyrillic "ВОВ", give one key. Two names read as one when either key of the one is a key of the other.
 [[nodiscard]] std::string shapeKey(std::string_view name);
+
+/// Whether a name that a `Named` record keeps, by its `nameKey` and `shapeKey`, reads as `name`: either key of the one
+/// is either key of the other.
+template <class Named>
+[[nodiscard]] bool readsAsTaken(Store& store, std::string_view name) {
+  const std::string key = nameKey(name);
+  const std::string shape = shapeKey(name);
+  return store.first<Named>("nameKey IN (?, ?) OR shapeKey IN (?, ?)", key, shape, key, shape) != nullptr;
+}
 
 enum class Lines { One, Several };
 

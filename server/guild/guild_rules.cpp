@@ -56,10 +56,7 @@ Json::Value createGuild(User& user, const Args& args) {
   require(!guild.name.empty(), ResultCode::EmptyData);
   require(isPlainName(guild.name, user.game.balance("guild.maxNameLength").as<int>()), ResultCode::BadWords);
   // Names that read alike, also in another case or with a look-alike letter, would pass for each other.
-  guild.derive();
-  require(!user.store.first<Guild>("nameKey IN (?, ?) OR shapeKey IN (?, ?)", guild.nameKey, guild.shapeKey,
-                                   guild.nameKey, guild.shapeKey),
-          ResultCode::AlreadyExistsName);
+  require(!readsAsTaken<Guild>(user.store, guild.name), ResultCode::AlreadyExistsName);
   readSettings(user.game, args, guild);
   user.wallet.pay(eCashType::Gold, user.game.balance("guild.foundingGold").as<int64_t>());
   guild.id = user.store.nextId<Guild>();

@@ -376,9 +376,10 @@ class WebServer::Loop {
     handler_->onSocketClose(id);
   }
 
-  // Before the loop's context, whose end ends the connections that wait for the heavy requests' turn or hold it.
   /// Counts the steps of the connections: accepted, started, a request or a message read.
   uint64_t moves_ = 0;
+  // The turn is declared before the loop's context so that it outlives it: destroying the context destroys the
+  // connections that still wait for the turn or hold it, and they give it up as they go.
   /// The heavy requests' turn: whether one holds it, and those that wait for it, first come first.
   bool turnTaken_ = false;
   std::deque<asio::steady_timer*> waitingForTurn_;

@@ -64,7 +64,7 @@ TEST_F(AccountTest, BadAndTakenNicknamesAreRefused) {
 // A name is refused when it reads as a taken one, in another case, with look-alike letters, or with look-alikes of
 // another case; names that only resemble each other stay apart.
 TEST_F(AccountTest, ANameThatReadsAsATakenOneIsRefusedAndOnesThatDifferAreWelcome) {
-  for (const char* taken : {"Bill", "PhiI", "Bob", "Tom", "Zoe", "학교", "たなか", "Lee", "Dmitri"}) {
+  for (const char* taken : {"Bill", "PhiI", "EMIL", "Bob", "Tom", "Zoe", "학교", "たなか", "Lee", "Dmitri"}) {
     ASSERT_EQ(join(taken, taken).code(), ResultCode::Ok) << taken;
   }
   realm.advance(1min);
@@ -75,6 +75,7 @@ TEST_F(AccountTest, ANameThatReadsAsATakenOneIsRefusedAndOnesThatDifferAreWelcom
       {"BiII" /* capital i's */, ResultCode::NickAlreadyExists},
       {"BILL", ResultCode::NickAlreadyExists},
       {"PHIL" /* the capitals of what "PhiI" looks like */, ResultCode::NickAlreadyExists},
+      {"EmiI" /* with a capital i, it looks like what "EMIL" reads as */, ResultCode::NickAlreadyExists},
       {"ВОВ" /* Cyrillic capitals */, ResultCode::NickAlreadyExists},
       {"B0b" /* a zero */, ResultCode::NickAlreadyExists},
       {"Anna", ResultCode::Ok},

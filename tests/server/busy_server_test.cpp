@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "server/account/profile.h"
 #include "server/frame/game.h"
@@ -17,6 +19,8 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 struct BusyServerTest : testing::Test {
   /// A join's body, for the `number`-th newcomer.
   static std::string newcomer(int number) {
@@ -24,17 +28,31 @@ struct BusyServerTest : testing::Test {
   }
 
   /// Holds the server's one thread until `release` is set, so that requests line up at it.
-  std::jthread hold(std::future<void> release) {
+  std::jthread hold(std::future<void> release) { return hold(server, std::move(release)); }
+  static std::jthread hold(LocalServer& held, std::future<void> release) {
     std::promise<void> holding;
-    std::future<void> held = holding.get_future();
-    std::jthread holder{[this, &holding, release = std::move(release)]() mutable {
-      server.edit([&](Game&) {
+    std::future<void> holdingNow = holding.get_future();
+    std::jthread holder{[&held, &holding, release = std::move(release)]() mutable {
+      held.edit([&](Game&) {
         holding.set_value();
         release.wait();
       });
     }};
-    held.wait();
+    holdingNow.wait();
     return holder;
+  }
+
+  /// Joins, each on a connection of its own as the game sends every command, lined up while the server is held.
+  static std::vector<std::unique_ptr<RawConnection>> lineUpJoins(LocalServer& busy, int count) {
+    std::promise<void> release;
+    std::jthread holder = hold(busy, release.get_future());
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    for (int number = 0; number < count; ++number) {
+      newcomers.push_back(std::make_unique<RawConnection>(busy.port()));
+      EXPECT_TRUE(newcomers.back()->send("join", newcomer(number)));
+    }
+    release.set_value();
+    return newcomers;
   }
 
   TempDir folder;
@@ -74,6 +92,60 @@ TEST_F(BusyServerTest, ACommandSentBehindEightJoinsWaitsForOneOfThemAtMostAndEve
   EXPECT_LE(std::ranges::find(served, "userinfo_refresh") - served.begin(), 1) << fmt::format("{}", served);
   EXPECT_EQ(std::ranges::count(served, "join"), 8);
   server.edit([](Game& game) { EXPECT_EQ(game.store.count<Profile>("NOT rival"), 9); });
+}
+
+// A join that fails on the way, and clients that hang up while their join holds the turn or waits for it, leave the
+// turn to the next one; what was sent is made whole.
+TEST_F(BusyServerTest, AJoinThatFailsOrWhoseClientHangsUpHandsTheTurnOn) {
+  std::promise<void> joining;
+  std::promise<void> hungUp;
+  std::future<void> hangUpDone = hungUp.get_future();
+  bool first = true;
+  server.observeCommands([&](std::string_view name, const Json::Value& /*reply*/) {
+    if (name != "join" || !std::exchange(first, false)) return true;
+    joining.set_value();
+    hangUpDone.wait();
+    throw std::runtime_error{"The join failed after it was saved"};
+  });
+  std::vector<std::unique_ptr<RawConnection>> newcomers = lineUpJoins(server, 4);
+  joining.get_future().wait();
+  // The first holds the turn; which of the others wait for it is up to the server.
+  newcomers[0].reset();
+  newcomers[2].reset();
+  hungUp.set_value();
+
+  for (const size_t kept : {1, 3}) EXPECT_EQ(newcomers[kept]->receive().reply[1].asInt(), 0) << kept;
+  RawConnection late{server.port()};
+  EXPECT_TRUE(late.send("join", newcomer(4)));
+  EXPECT_EQ(late.receive().reply[1].asInt(), 0);
+  server.observeCommands({});
+  server.edit([](Game& game) { EXPECT_EQ(game.store.count<Profile>("NOT rival"), 5); });
+}
+
+// The server stops while joins wait for the turn and one holds it: their connections end with it, and what they leave
+// behind is not touched after it.
+TEST_F(BusyServerTest, TheServerStopsWithJoinsWaitingForTheirTurn) {
+  auto stopping = std::make_unique<LocalServer>(ServerOptions{folder.path() / "stopping"});
+  std::promise<void> joining;
+  std::promise<void> stopAsked;
+  std::future<void> stopAskedNow = stopAsked.get_future();
+  bool first = true;
+  stopping->observeCommands([&](std::string_view name, const Json::Value& /*reply*/) {
+    if (name != "join" || !std::exchange(first, false)) return true;
+    joining.set_value();
+    // Long enough for the stop to reach the loop: what waits behind this join is never served.
+    stopAskedNow.wait();
+    std::this_thread::sleep_for(100ms);
+    return true;
+  });
+  const std::vector<std::unique_ptr<RawConnection>> newcomers = lineUpJoins(*stopping, 8);
+  joining.get_future().wait();
+  stopAsked.set_value();
+  stopping.reset();
+  // Each connection ends with the server, answered or not.
+  int answered = 0;
+  for (const auto& joiner : newcomers) answered += joiner->receive().reply.isArray() ? 1 : 0;
+  EXPECT_LE(answered, 1);
 }
 
 }  // namespace

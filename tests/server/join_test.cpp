@@ -56,6 +56,27 @@ TEST_F(JoinTest, OnACrowdedMapANewSchoolFindsTheLastPlaceWhereItStandsApart) {
   EXPECT_LE(std::abs(tile.y - hole.y), 4);
 }
 
+// The tiles in memory may lag behind the store, which is asked last about the tile that they give. Here the hole is the
+// one tile that memory finds apart, and only the store knows of the sites two rows above and below it.
+TEST_F(JoinTest, ANewSchoolStandsApartFromSitesThatOnlyTheStoreKnowsOf) {
+  const Tile hole{301, 702};
+  crowd(hole);
+  const Tile unseen[] = {{hole.x, hole.y - 2}, {hole.x, hole.y + 2}};
+  realm.edit([&](Game& game) {
+    for (const Tile closing :
+         {Tile{hole.x, hole.y - 3}, Tile{hole.x, hole.y + 3}, Tile{hole.x - 2, hole.y - 2},
+          Tile{hole.x - 2, hole.y + 2}, Tile{hole.x + 2, hole.y - 2}, Tile{hole.x + 2, hole.y + 2}})
+      static_cast<void>(spawn(game, closing, SiteKind::Monster, 1, 1));
+    for (const Tile site : unseen) game.store.add(Site{.x = site.x, .y = site.y, .kind = SiteKind::Monster});
+  });
+  const Answer joined = join("Ann");
+  ASSERT_EQ(joined.code(), ResultCode::Ok);
+  const Tile tile = home(joined[2].as<UserId>());
+  for (const Tile site : unseen) {
+    EXPECT_FALSE((Area{site, site}.grownBy(1, 2).contains(tile))) << tile.x << ", " << tile.y;
+  }
+}
+
 TEST_F(JoinTest, OnAFullMapANewSchoolStandsBesideAnotherRatherThanBeingTurnedAway) {
   crowd();
   const Answer joined = join("Ann");

@@ -8,12 +8,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 
 #include "engine/net/json_text.h"
 
 namespace {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
+/// Past the longest pause that the server puts between two answers on one connection.
+constexpr std::chrono::seconds kLongestWait{40};
 
 /// The value of a header in the head of an answer; empty when it is not there.
 std::string headerOf(std::string_view head, std::string_view name) {
@@ -38,6 +41,9 @@ RawConnection::RawConnection(uint16_t port) : port_{port}, file_{socket(AF_INET,
   address.sin_port = htons(port);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   EXPECT_EQ(connect(file_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // A server that never answers fails the test rather than holding it up.
+  const timeval wait{kLongestWait.count(), 0};
+  setsockopt(file_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
 }
 
 RawConnection::~RawConnection() {

@@ -11,7 +11,7 @@
 class RawConnection {
  public:
   struct Answer {
-    /// Null when there was no whole answer.
+    /// Null when there was no whole answer, or none came in time.
     Json::Value reply;
     /// The "Set-Cookie" value, up to its first ";".
     std::string cookie;
