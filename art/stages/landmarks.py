@@ -48,8 +48,9 @@ def awning(width, y, colour):
 
 
 def shop(name, wall, colour):
+    # The sign hangs on the top floor, above the names of the stages that stand in front of the shop.
     return [house(220, 3, wall, shade(wall)), block(-96, -72, 130, 58, GLASS), block(46, -72, 48, 72, WOOD),
-            awning(232, -100, colour), sign(name, -120, colour)]
+            awning(232, -100, colour), sign(name, -172, colour)]
 
 
 def stall(name, colour):

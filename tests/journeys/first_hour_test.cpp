@@ -66,6 +66,59 @@ TEST(FirstHour, ANewPlayerLearnsTheGameClearsTheFirstChapterAndComesBackToIt) {
   player.screenshot("first_hour_13_chapter");
 }
 
+/// The energy that the server holds for the player.
+int64_t energyOnServer(Player& player) {
+  int64_t held = 0;
+  player.edit([&](server::User& user) { held = user.wallet.amount(eCashType::Energy); });
+  return held;
+}
+
+void playStage(Player& player, const char* stage) {
+  tapWhenReady(player, stage);
+  tapWhenReady(player, "button_start");
+  enterStage(player);
+  fightToTheResult(player);
+}
+
+// The server fills the energy as a stage brings a new level; the school shows the level only when the player comes
+// back to it, and the stages played on the way spend some of that energy.
+TEST(FirstHour, ANewLevelsEnergyReadsAsTheServerHoldsItOnTheMapInTheSchoolAndAfterARestart) {
+  Player player{Player::Launch{}};
+  ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
+  player.settle();
+  const int level = me().level;
+  tapWhenReady(player, "button_stage");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  playStage(player, "stage_1 > button_select");
+  player.tap("Button_next");
+  enterStage(player);
+  fightToTheResult(player);
+  ASSERT_GT(me().level, level) << "the chapter's second stage brings a level";
+  EXPECT_EQ(player.cash(eCashType::Energy), energyOnServer(player)) << "on the stage's result";
+  player.tap("Button_ok");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  EXPECT_EQ(player.cash(eCashType::Energy), energyOnServer(player)) << "on the chapter map";
+  playStage(player, "stage_3 > button_select");
+  player.tap("Button_ok");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  EXPECT_EQ(player.cash(eCashType::Energy), energyOnServer(player)) << "after a stage of the new level";
+
+  player.tap("button_lobby");
+  player.settle();
+  player.run(2s);
+  ASSERT_TRUE(player.seesText("Tap to continue")) << "the school shows the new level";
+  readTheNews(player);
+  EXPECT_EQ(player.cash(eCashType::Energy), energyOnServer(player)) << "in the school";
+  const std::string shown = player.text("bg_energy > num");
+  player.screenshot("first_hour_15_level_energy");
+  player.relogin();
+  player.run(2s);
+  EXPECT_EQ(player.text("bg_energy > num"), shown) << "after a restart";
+}
+
 TEST(FirstHour, TheEnergyThatRefilledReadsTheSameAfterARestart) {
   Player player{Player::Launch{}};
   ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
@@ -79,7 +132,7 @@ TEST(FirstHour, TheEnergyThatRefilledReadsTheSameAfterARestart) {
   const std::chrono::minutes interval{gameConstants().energyAddTime};
   player.skip(interval);
   player.run(1s);
-  // The next chapter's first stage, won or lost. The second would bring a new level, whose refill the school shows.
+  // The next chapter's first stage, won or lost; the second would bring a new level.
   tapWhenReady(player, "button_stage");
   player.waitFor("name_chapter");
   player.run(1s);

@@ -437,6 +437,25 @@ void shownNamed(const engine::Node& node, std::string_view prefix, std::vector<c
   }
 }
 
+/// A fund not bought covers each of its steps with a note, which leaves what the step gives to be read and shows no
+/// button of its own.
+void expectFundNotesClear(const engine::Node& growth) {
+  std::vector<const engine::Node*> notes;
+  shownNamed(growth, "node_notice", notes);
+  ASSERT_FALSE(notes.empty());
+  for (const engine::Node* note : notes) {
+    std::vector<const engine::Node*> covered;
+    for (const char* name : {"num", "node_icon", "button_reward_special"}) shownNamed(*note->parent(), name, covered);
+    ASSERT_GE(covered.size(), 2u);
+    for (const auto& text : note->children()) {
+      for (const engine::Node* under : covered) {
+        const engine::Rect both = text->worldBounds().intersection(under->worldBounds());
+        EXPECT_FALSE(both.width > 1 && both.height > 1) << "the note over " << under->name();
+      }
+    }
+  }
+}
+
 class ShopCells : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(ShopCells, EveryCellSaysWhatItGivesInsideItClearOfItsButton) {
@@ -469,6 +488,7 @@ TEST_P(ShopCells, EveryCellSaysWhatItGivesInsideItClearOfItsButton) {
     }
     player.screenshot(fmt::format("shop_cells_{}x{}_{}", GetParam().width, GetParam().height, page));
   }
+  expectFundNotesClear(*popup.pages()[kGrowth]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopCells, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),

@@ -85,8 +85,9 @@ TEST_F(Alarms, BoxesStackCloseUpAndFinishInTheNextScene) {
   ui.waitUntilGone("bg_message_box", 4s);
 }
 
-TEST_F(Alarms, ALevelUpWaitsForTheSchoolRefillsEnergyAndShowsOnce) {
+TEST_F(Alarms, ALevelUpWaitsForTheSchoolAndShowsOnceLeavingTheEnergyThatCameWithIt) {
   ui.open(PopupId::Post);
+  ItemManager::getInstancePtr()->SetCash(eCashType::Energy, 7);
   userInfo().level = 3;
   LayerEventMgr::DirectEvent(EventId::CheckLevelUp);
   EXPECT_THAT(ui.lobby().history(), ElementsAre(PopupId::Post));
@@ -98,7 +99,7 @@ TEST_F(Alarms, ALevelUpWaitsForTheSchoolRefillsEnergyAndShowsOnce) {
   ui.run(0.5s);
   ui.screenshot("level_up");
   EXPECT_TRUE(ui.seesText("Level 3!"));
-  EXPECT_EQ(ItemManager::getInstancePtr()->GetCash(eCashType::Energy), 32);
+  EXPECT_EQ(ItemManager::getInstancePtr()->GetCash(eCashType::Energy), 7) << "spent since the level came";
 
   ui.tapAt(kAnywhere);
   ui.run(1s);

@@ -8,6 +8,7 @@
 #include "mail/gifts/game_post_gift_detail.h"
 #include "mail/model/chat_data.h"
 #include "mail/model/post_info.h"
+#include "net/connection/net_user_info.h"
 #include "support/json.h"
 #include "support/screen_driver.h"
 
@@ -69,37 +70,57 @@ TEST(ChatRows, ALinkedLineIsMaskedAndGetsItsBlueCoordinates) {
   EXPECT_EQ(entry.lines[0].text, "you idiot [x : 12, y : 34] Gate");
 }
 
-TEST(ChatRows, AnotherPlayersBubblesHoldTheirTextWithTwentyToSpareAndStartBesideTheFace) {
+/// Each line's node and its text, as the row lays them out.
+std::vector<std::pair<Node*, engine::Text*>> bubbleLines(const Node& row) {
+  std::vector<std::pair<Node*, engine::Text*>> found;
+  for (Node* line : row.children()) {
+    if (auto* text = dynamic_cast<engine::Text*>(line->findByName("text_line"))) found.emplace_back(line, text);
+  }
+  return found;
+}
+
+TEST(ChatRows, AnotherPlayersFirstBubbleStartsBesideTheFaceAtItsLeastWidth) {
   ScreenDriver driver;
-  const auto bubbles = [](CChatData& entry) {
-    const engine::Ref<Node> row = engine::make<Node>();
-    ChatTableCell::SetChatData(*row, entry);
-    std::vector<std::pair<Node*, engine::Text*>> found;  // The line's node and its text.
-    for (Node* line : row->children()) {
-      if (auto* text = dynamic_cast<engine::Text*>(line->findByName("text_line"))) found.emplace_back(line, text);
-    }
-    return std::pair{row, found};
-  };
-  const std::string wide(60, 'w');
   CChatData other;
   other.sender = 99;
   other.nickname = "Bea";
-  other.lines = {{.text = "hi"}, {.text = wide}};
-  const auto [row, lines] = bubbles(other);
+  other.lines = {{.text = "hi"}, {.text = "and more"}};
+  const engine::Ref<Node> row = engine::make<Node>();
+  ChatTableCell::SetChatData(*row, other);
+  const auto lines = bubbleLines(*row);
   ASSERT_EQ(lines.size(), 2u);
   const Node& header = *row->children().front();
   EXPECT_FLOAT_EQ(header.position().y, other.cellSize.height - 32);
   const Node& first = *lines[0].first;
   EXPECT_FLOAT_EQ(first.position().y, other.cellSize.height - 32 - first.contentSize().height / 2);
   EXPECT_EQ(first.findByName("bg_chat_speech")->contentSize().width, 345) << "the first bubble's least width";
-  const Node& second = *lines[1].first;
-  const engine::Text& text = *lines[1].second;
-  const Node& bubble = *second.findByName("bg_chat_speech");
-  EXPECT_FLOAT_EQ(bubble.contentSize().width, text.textSize().width + 20);
-  // The text keeps the same margin on both sides, whatever the bubble's tail takes.
-  const float left = text.position().x - bubble.position().x;
-  EXPECT_GT(left, 0);
-  EXPECT_LT(left, 20);
+}
+
+TEST(ChatRows, EveryBubbleHoldsItsTextWithTwentyToSpareClearOfItsTail) {
+  ScreenDriver driver;
+  // The tail stands out of the bubble's left side, whoever speaks.
+  constexpr float kTail = 10;
+  for (const int sender : {static_cast<int>(userInfo().userId), 99}) {
+    CChatData entry;
+    entry.sender = sender;
+    entry.nickname = "Bea";
+    entry.lines = {{.text = "a first line that is long enough to pass the least width"},
+                   {.text = std::string(60, 'w')}};
+    const engine::Ref<Node> row = engine::make<Node>();
+    ChatTableCell::SetChatData(*row, entry);
+    const auto lines = bubbleLines(*row);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& [line, text] : lines) {
+      const Node& bubble = *line->findByName("bg_chat_speech");
+      EXPECT_FLOAT_EQ(bubble.contentSize().width, text->textSize().width + 20) << sender;
+      const engine::Rect inside = bubble.worldBounds();
+      const engine::Rect words = text->worldBounds();
+      EXPECT_GE(words.x - inside.x, kTail) << sender << " the text over the tail";
+      EXPECT_GT(inside.maxX() - words.maxX(), 0) << sender;
+      EXPECT_GT(words.y - inside.y, 0) << sender;
+      EXPECT_GT(inside.maxY() - words.maxY(), 0) << sender;
+    }
+  }
 }
 
 TEST(ReportRows, AReportWithoutItsRowsShowsOnlyItsDate) {

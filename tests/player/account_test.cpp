@@ -2,6 +2,7 @@
 
 #include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
+#include "data/records/grades.h"
 #include "data/records/supplies.h"
 #include "data/string_table.h"
 #include "engine/core/clock.h"
@@ -145,6 +146,18 @@ TEST_F(Account, ALevelUpLetsFullEnergyFillFurther) {
   EXPECT_EQ(items.GetCash(eCashType::Energy), 30);
   wait(120);
   EXPECT_EQ(items.GetCash(eCashType::Energy), 31);
+}
+
+TEST_F(Account, ANewLevelFillsTheEnergiesUpButTakesNoneAway) {
+  const auto* level = gameTables().probe<DataPlayerLevel>(3);
+  ASSERT_NE(level, nullptr);
+  items.SetCash(eCashType::Energy, level->maxEnergy + 40);
+  items.SetCash(eCashType::WorldEnergy, 1);
+  jobs.CreateWorldEnegyAddEvent(json("50"));
+  jobs.LevelReached(3);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), level->maxEnergy + 40) << "as the server keeps it";
+  EXPECT_EQ(items.GetCash(eCashType::WorldEnergy), level->maxWorldEnergy);
+  EXPECT_EQ(jobs.worldEnergy.first()->maximum, level->maxWorldEnergy);
 }
 
 TEST_F(Account, RefillsAndBuffsAreDroppedWhenTheyEnd) {

@@ -135,18 +135,6 @@ TEST_F(LobbyLayerTest, OnlyVisiblePopupsAndTheirPartsHearOfCurrencies) {
   EXPECT_THAT((std::array{hidden.wealthUpdates, shown.wealthUpdates, part.wealthUpdates}), ElementsAre(0, 1, 1));
 }
 
-TEST_F(LobbyLayerTest, ANewLevelFillsTheEnergiesUpButTakesNoneAway) {
-  const auto* level = gameTables().probe<DataPlayerLevel>(3);
-  ASSERT_NE(level, nullptr);
-  auto& items = *ItemManager::getInstancePtr();
-  items.SetCash(eCashType::Energy, level->maxEnergy + 40);
-  items.SetCash(eCashType::WorldEnergy, 1);
-  userInfo().level = 3;
-  LayerEventMgr::DirectEvent(EventId::CheckLevelUp);
-  EXPECT_EQ(items.GetCash(eCashType::Energy), level->maxEnergy + 40) << "as the server keeps it";
-  EXPECT_EQ(items.GetCash(eCashType::WorldEnergy), level->maxWorldEnergy);
-}
-
 TEST_F(LobbyLayerTest, TenRewardsFlyToTheHudAndTheirCellsAreUsedAgain) {
   registerShopScreens(lobbyScreens());
   engine::Node* purse = lobby.GetLobbyHudUI()->add<engine::Node>();

@@ -24,9 +24,8 @@ namespace {
 
 constexpr float kRowWidth = 700;
 constexpr float kWrapWidth = 700;
+/// Either layout places the text so that it keeps a margin on each side, clear of the bubble's tail.
 constexpr float kBubblePad = 20;
-/// The player's own bubbles keep a wider margin, which their layout's text is placed for.
-constexpr float kOwnBubblePad = 2 * kBubblePad;
 constexpr float kLineGap = 10;
 constexpr float kOwnLineX = 1094;
 constexpr float kOwnTimeGap = 50;
@@ -62,7 +61,7 @@ std::string shown(const sChatInfo& line) {
 
 /// A bubble with its line, sized to the text, which wraps when it is too wide. The node's size is the bubble's plus the
 /// gap below it.
-LineParts makeLine(std::string_view file, const sChatInfo& line, float minimumWidth, float widthPad) {
+LineParts makeLine(std::string_view file, const sChatInfo& line, float minimumWidth) {
   LineParts parts{.node = CGameUI::getCSS(file)};
   parts.text = child<Text>(*parts.node, "text_line");
   parts.time = child<Text>(*parts.node, "time");
@@ -73,8 +72,7 @@ LineParts makeLine(std::string_view file, const sChatInfo& line, float minimumWi
   if (parts.time) parts.time->setText(line.time);
   if (parts.text->textSize().width > kWrapWidth) parts.text->setWrapWidth(kWrapWidth);
   const Size textSize = parts.text->textSize();
-  // The layout places the text so that it keeps the same margin on each side.
-  const Size bubble{std::max(textSize.width + widthPad, minimumWidth), textSize.height + kBubblePad};
+  const Size bubble{std::max(textSize.width + kBubblePad, minimumWidth), textSize.height + kBubblePad};
   parts.bubble->setContentSize(bubble);
   parts.node->setContentSize({bubble.width, bubble.height + kLineGap});
   if (!linkParts(line.link).empty()) {
@@ -157,7 +155,7 @@ void ChatTableCell::SetMyChat(Node& row, CChatData& entry) {
   std::vector<engine::Ref<Node>> lines;
   float total = 0;
   for (const sChatInfo& said : entry.lines) {
-    LineParts parts = makeLine("ui/Public/Chat/Chat_speech_right.csb", said, 0, kOwnBubblePad);
+    LineParts parts = makeLine("ui/Public/Chat/Chat_speech_right.csb", said, 0);
     if (parts.time && parts.bubble) parts.time->setPositionX(-kOwnTimeGap - parts.bubble->contentSize().width);
     parts.node->setPositionX(kOwnLineX);
     row.addChild(parts.node);
@@ -179,8 +177,7 @@ void ChatTableCell::SetOtherChat(Node& row, CChatData& entry) {
   std::vector<engine::Ref<Node>> lines;
   float total = kHeaderHeight;
   for (const sChatInfo& said : entry.lines) {
-    LineParts parts =
-        makeLine("ui/Public/Chat/Chat_speech_left.csb", said, lines.empty() ? kFirstBubbleWidth : 0, kBubblePad);
+    LineParts parts = makeLine("ui/Public/Chat/Chat_speech_left.csb", said, lines.empty() ? kFirstBubbleWidth : 0);
     if (parts.time && parts.bubble) parts.time->setPositionX(parts.bubble->contentSize().width + kOtherTimeGap);
     row.addChild(parts.node);
     total += parts.node->contentSize().height;

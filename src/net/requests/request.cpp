@@ -3,6 +3,7 @@
 #include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "player/item_manager.h"
+#include "player/jobs/global_game_event_mgr.h"
 
 Request::Request(CommandId command, SessionKeys keys) : command_{command} {
   if (keys == SessionKeys::Both) NNetworkMgr::getInstancePtr()->MakeSession(body_);
@@ -45,6 +46,7 @@ void storeCash(Reply totals, std::initializer_list<eCashType> currencies, int fi
 void raisePlayerExp(Reply values, int first) {
   const int exp = values[first].as<int>();
   const int level = values[first + 1].as<int>();
+  if (level > userInfo().level) GlobalGameEventMgr::getInstancePtr()->LevelReached(level);
   LayerEventMgr::RunLayerEvent(EventId::PlayerExpGained, exp, values[first + 2].as<int>(), level);
 }
 

@@ -116,6 +116,7 @@ void storeAbility(Reply ability);
 void storeCash(Reply totals, std::initializer_list<eCashType> currencies, int first = 0);
 
 /// Has the HUD run its gauge up to the [experience, level, unused] that stands in an array from element `first` on.
+/// A new level fills the energies at once, as the server did.
 void raisePlayerExp(Reply values, int first);
 
 /// Raises several UI events that carry nothing, in order.

@@ -158,6 +158,19 @@ bool GlobalGameEventMgr::CreateArenaTicketAddEvent(Reply seconds) {
   return true;
 }
 
+void GlobalGameEventMgr::LevelReached(int level) {
+  const auto* row = gameTables().probe<DataPlayerLevel>(level);
+  if (!row) return;
+  auto& items = *ItemManager::getInstancePtr();
+  for (const auto& [currency, most] :
+       {std::pair{eCashType::Energy, row->maxEnergy}, std::pair{eCashType::WorldEnergy, row->maxWorldEnergy}}) {
+    items.SetCash(currency, std::max<int64_t>(items.GetCash(currency), most));
+  }
+  if (auto* refill = energy.first()) refill->maximum = row->maxEnergy;
+  if (auto* refill = worldEnergy.first()) refill->maximum = row->maxWorldEnergy;
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
+}
+
 // Buffs
 
 bool GlobalGameEventMgr::CreateConsumeBuffEvent(Reply rows) {

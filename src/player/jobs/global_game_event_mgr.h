@@ -42,6 +42,9 @@ class GlobalGameEventMgr {
   bool CreateRecommentAddEvent(Reply seconds);
   bool UpdateRecommentAddEvent(Reply seconds) { return CreateRecommentAddEvent(seconds); }
   bool CreateArenaTicketAddEvent(Reply seconds);
+  /// The server fills both energies up to a new level's maxima as the level is reached, and no reply says so: the
+  /// same here, at once, and the refills' maxima follow. Energy held above a maximum stays.
+  void LevelReached(int level);
 
   // Buffs
 

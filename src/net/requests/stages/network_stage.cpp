@@ -85,6 +85,7 @@ void NNetworkStage::Stage_Reward_Resurt(Reply reply) {
   player.levelBeforeReward = player.level;
   player.expBeforeReward = player.exp;
   totals.readInto(player.level, player.exp);
+  if (player.level > player.levelBeforeReward) GlobalGameEventMgr::getInstancePtr()->LevelReached(player.level);
   storeCash(totals, {Gold, RedStone, BlueStone, YellowStone}, 2);
   storeAbility(totals[6]);
   gameDb().LoadStageClearInfo(reply[3]);

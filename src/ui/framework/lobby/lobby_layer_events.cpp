@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "common/game_share.h"
-#include "data/normal_data_mgr.h"
-#include "data/records/grades.h"
 #include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "platform/analytics.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
-#include "player/jobs/global_game_event_mgr.h"
 #include "player/quests/achieve_quest_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
@@ -27,23 +24,6 @@ namespace {
 /// The action alarm of a level is this plus the level.
 constexpr int kLevelUpAlarms = 1000;
 constexpr int kGradeUpZOrder = 200;
-
-/// Fills both energies up to the level's maximum, and sets their limits to it. Energy held above the maximum stays,
-/// as the server keeps it: a new level never takes any away.
-void refillEnergies(int level) {
-  const auto* row = gameTables().probe<DataPlayerLevel>(level);
-  if (!row) return;
-  auto& items = *ItemManager::getInstancePtr();
-  for (const auto& [energy, most] :
-       {std::pair{eCashType::Energy, row->maxEnergy}, std::pair{eCashType::WorldEnergy, row->maxWorldEnergy}}) {
-    items.SetCash(energy, std::max<int64_t>(items.GetCash(energy), most));
-  }
-
-  const auto& jobs = *GlobalGameEventMgr::getInstancePtr();
-  if (auto* refill = jobs.energy.first()) refill->maximum = row->maxEnergy;
-  if (auto* refill = jobs.worldEnergy.first()) refill->maximum = row->maxWorldEnergy;
-  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
-}
 
 }  // namespace
 
@@ -132,7 +112,7 @@ void LobbyLayer::LevelUpCheck() {
 
   ownAvata().level = level;
   if (userInfo().acknowledgedLevel >= level) return;
+  // The energies were filled when the level came, as the server filled them; the player may have spent some since.
   onActionAlarm(kLevelUpAlarms + level);
-  refillEnergies(level);
   traceLevelUp(level);
 }
