@@ -133,26 +133,25 @@ TEST_P(StoreCancel, ACancelInTheStoreLeavesNothingHalfDoneAndTheNextPurchaseGoes
 INSTANTIATE_TEST_SUITE_P(Shop, StoreCancel, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Back" : "Cancel"; });
 
-TEST(Shop, TheStoreSheetOutlastsAMinuteAwayAndAnHourAwayEndsItWithNothingBought) {
+TEST(Shop, AnHourAwayEndsTheStoreSheetWithNothingBoughtAndAMinuteAwayLeavesItBuying) {
   Player player{Account::afterTutorial()};
   const size_t gifts = giftCount();
   askForPocketOfGems(player);
-  player.stayAway(60s);
-  player.settle();
-  EXPECT_EQ(player.findAll(StoreSheet::kName).size(), 1u);
-
   player.stayAway(1h);
   player.waitForScene(SceneType::Lobby);
   player.settle();
-  player.takeCommands();
   EXPECT_FALSE(player.sees(StoreSheet::kName));
+  EXPECT_EQ(purchasesSent(player), 0);
   EXPECT_TRUE(KeptReceipts::load().empty());
   EXPECT_EQ(giftCount(), gifts);
 
   askForPocketOfGems(player);
+  player.stayAway(60s);
+  player.settle();
+  EXPECT_EQ(player.findAll(StoreSheet::kName).size(), 1u);
   player.answerStore(true);
   player.waitForMessage(MessageId::PurchaseCompleted);
-  EXPECT_EQ(purchasesSent(player), 1);
+  EXPECT_EQ(purchasesSent(player), 1) << "the sheet still buys after the refresh";
 }
 
 }  // namespace
