@@ -48,7 +48,17 @@ bool StoreSheet::init() {
   for (const auto& [button, bought] : {std::pair{"button_store_buy", true}, {"button_store_cancel", false}}) {
     if (auto* widget = find<Button>(button)) widget->setClickCallback([this, bought](Widget*) { answer(bought); });
   }
+  // The keys' focus hears every key before the game's listeners, and Back ends it.
+  keys_ = listen<TextListener>();
+  keys_->onFocusLost = [this] { answer(false); };
+  keys_->onKey = [this](Key key) {
+    if (key == Key::Backspace) answer(false);
+  };
   return true;
+}
+
+void StoreSheet::onEnter() {
+  Director::instance().input().focusText(keys_);
 }
 
 void StoreSheet::refill(const Goods& goods, Answer answer) {

@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/listeners.h"
 #include "engine/scene/node.h"
 
 /// The desktop's stand-in for the sheet in which a phone's store asks before it takes money: over a dimmed game it
-/// names the goods and their price and waits for "Buy" or "Cancel". While it shows, nothing below it takes a touch.
+/// names the goods and their price and waits for "Buy" or "Cancel". While it shows, nothing below it takes a touch, and
+/// it holds the keys: the game hears none, and Back (or Backspace, which the game takes as Back) answers as "Cancel".
 ///
 /// It answers once. Taken down without an answer, as when the scene under it is replaced, it answers as a cancel.
 class StoreSheet : public engine::Node {
@@ -31,10 +33,12 @@ class StoreSheet : public engine::Node {
   void refill(const Goods& goods, Answer answer);
 
  protected:
+  void onEnter() override;
   void teardown() override;
 
  private:
   void answer(bool bought);
 
   Answer answer_;
+  engine::TextListener* keys_ = nullptr;
 };

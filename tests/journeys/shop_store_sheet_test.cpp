@@ -91,13 +91,23 @@ TEST_P(StoreSheetWindow, TheSheetNamesTheGoodsAndTheirPriceAndWaitsWithTheGameBe
 INSTANTIATE_TEST_SUITE_P(Windows, StoreSheetWindow,
                          testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow), windowName);
 
-TEST(Shop, ACancelInTheStoreLeavesNothingHalfDoneAndTheNextPurchaseGoesThroughOnce) {
+/// The player's ways out of the store's sheet: its "Cancel", or Back, which closes only the sheet, as on a phone.
+class StoreCancel : public testing::TestWithParam<bool> {};
+
+TEST_P(StoreCancel, ACancelInTheStoreLeavesNothingHalfDoneAndTheNextPurchaseGoesThroughOnce) {
+  const bool byBack = GetParam();
   Player player{Account::afterTutorial()};
   const size_t gifts = giftCount();
   const int64_t gems = player.cash(eCashType::Gem);
   askForPocketOfGems(player);
   player.takeCommands();
-  player.answerStore(false);
+  if (byBack) {
+    player.back();
+    player.waitUntilGone(StoreSheet::kName);
+    player.settle();
+  } else {
+    player.answerStore(false);
+  }
   player.run(1s);
   EXPECT_EQ(purchasesSent(player), 0);
   EXPECT_TRUE(KeptReceipts::load().empty());
@@ -118,6 +128,30 @@ TEST(Shop, ACancelInTheStoreLeavesNothingHalfDoneAndTheNextPurchaseGoesThroughOn
   EXPECT_TRUE(KeptReceipts::load().empty());
   EXPECT_EQ(player.cash(eCashType::Gem), gems) << "the gems come by mail";
   EXPECT_FALSE(player.sees(StoreSheet::kName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, StoreCancel, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Back" : "Cancel"; });
+
+TEST(Shop, AnHourAwayEndsTheStoreSheetWithNothingBoughtAndAMinuteAwayLeavesItBuying) {
+  Player player{Account::afterTutorial()};
+  const size_t gifts = giftCount();
+  askForPocketOfGems(player);
+  player.stayAway(1h);
+  player.waitForScene(SceneType::Lobby);
+  player.settle();
+  EXPECT_FALSE(player.sees(StoreSheet::kName));
+  EXPECT_EQ(purchasesSent(player), 0);
+  EXPECT_TRUE(KeptReceipts::load().empty());
+  EXPECT_EQ(giftCount(), gifts);
+
+  askForPocketOfGems(player);
+  player.stayAway(60s);
+  player.settle();
+  EXPECT_EQ(player.findAll(StoreSheet::kName).size(), 1u);
+  player.answerStore(true);
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  EXPECT_EQ(purchasesSent(player), 1) << "the sheet still buys after the refresh";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/listeners.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
 #include "host/desktop_activity.h"
@@ -119,24 +120,36 @@ TEST(DesktopActivity, AsksOnItsSheetAndApprovesOnlyOnBuy) {
   EXPECT_THAT(purchase.answers[0].receipt, testing::HasSubstr("gems_100"));
 }
 
-TEST(DesktopActivity, ACancelOrALostSceneAnswersAsACancel) {
-  for (const bool tapsCancel : {true, false}) {
+TEST(DesktopActivity, ACancelBackOrALostSceneAnswersAsACancelAndTheGameHearsNoKey) {
+  enum class Way { TapCancel, Back, Backspace, LoseTheScene };
+  for (const Way way : {Way::TapCancel, Way::Back, Way::Backspace, Way::LoseTheScene}) {
     Driver driver;
     const DesktopActivity host;
+    std::vector<engine::Key> heard;
+    const auto game = [&](engine::Key key) { heard.push_back(key); };
+    auto* keys = driver.add<engine::Node>()->listen<engine::KeyListener>();
+    keys->onPressed = game;
+    keys->onReleased = game;
     driver.step();
     StorePurchase purchase{"gems_500"};
     driver.step();
-    if (tapsCancel) {
-      driver.tap("store_sheet > button_store_cancel");
-    } else {
-      engine::Director::instance().runScene(engine::make<engine::Scene>());
+    switch (way) {
+      case Way::TapCancel: driver.tap("store_sheet > button_store_cancel"); break;
+      case Way::Back: driver.back(); break;
+      case Way::Backspace: driver.press(engine::Key::Backspace); break;
+      case Way::LoseTheScene: engine::Director::instance().runScene(engine::make<engine::Scene>()); break;
     }
     driver.step(3);
-    EXPECT_FALSE(driver.sees("store_sheet"));
-    ASSERT_EQ(purchase.answers.size(), 1u) << tapsCancel;
+    const auto label = static_cast<int>(way);
+    EXPECT_FALSE(driver.sees("store_sheet")) << label;
+    EXPECT_THAT(heard, IsEmpty()) << label;
+    ASSERT_EQ(purchase.answers.size(), 1u) << label;
     EXPECT_FALSE(purchase.answers[0].success);
     EXPECT_EQ(purchase.answers[0].message, "cancelled");
     EXPECT_EQ(purchase.answers[0].receipt, "empty");
+    if (way == Way::LoseTheScene) continue;
+    driver.back();
+    EXPECT_THAT(heard, ElementsAre(engine::Key::Back, engine::Key::Back)) << "once answered, keys reach the game";
   }
 }
 
