@@ -265,7 +265,8 @@ Program& Renderer::programFor(const std::shared_ptr<Shader>& shader, unsigned te
 
   // Rounding up keeps the variants few.
   const unsigned samplerCount = std::bit_ceil(textureCount);
-  const auto [entry, isNew] = compiled.bySamplerCount.try_emplace(samplerCount, *shader, samplerCount);
+  const auto tinting = shader == plainShader_ ? Program::Tinting::Multiplies : Program::Tinting::Any;
+  const auto [entry, isNew] = compiled.bySamplerCount.try_emplace(samplerCount, *shader, samplerCount, tinting);
   Program& program = entry->second;
   if (isNew) compiled.owner = shader;
   if (program.isValid()) return program;
