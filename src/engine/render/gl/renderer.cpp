@@ -138,12 +138,23 @@ Renderer::Renderer(Sampling sampling)
   describeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(FrameVertex, color));
   describeAttribute(Program::kUv, 2, GL_FLOAT, false, offsetof(FrameVertex, uv));
   describeAttribute(Program::kFlags, 2, GL_UNSIGNED_BYTE, false, offsetof(FrameVertex, textureSlot));
+  glGenSamplers(static_cast<GLsizei>(nearestSamplers_.size()), nearestSamplers_.data());
+  for (const bool repeating : {false, true}) {
+    const GLuint sampler = nearestSamplers_[repeating];
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glSamplerParameteri(sampler, filter, GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glSamplerParameteri(sampler, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
 }
 
 Renderer::~Renderer() {
   for (const auto& [texture, uploaded] : textures_) glDeleteTextures(1, &uploaded.name);
+  glDeleteSamplers(static_cast<GLsizei>(nearestSamplers_.size()), nearestSamplers_.data());
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -224,19 +235,19 @@ void Renderer::drawCalls(const DrawList& list, const Target& target) {
   const Projection projection = projectionOf(list, viewport, target.upsideDown);
   const Program* inUse = nullptr;
   for (const auto& call : list.calls()) {
-    const bool splits = samplesOneByOne_ && call.textureCount > 1;
-    Program& program = programFor(call.shader ? call.shader : plainShader_, splits ? 1 : call.textureCount);
+    Program& program = programFor(call.shader ? call.shader : plainShader_, samplesOneByOne_ ? 1 : call.textureCount);
     if (std::exchange(inUse, &program) != &program) program.use(projection);
     if (call.shader) program.setUniforms(*call.shader, list.uniformValues(call));
     applyBlend(call.blend);
     applyStencil(call.clip);
     applyScissor(call.clip.bounds, list.pixelScale(), viewport, target.upsideDown);
-    if (splits) {
+    if (samplesOneByOne_) {
       drawOneByOne(list, call);
     } else {
       drawAllAtOnce(call);
     }
   }
+  glBindSampler(0, 0);
 }
 
 void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
@@ -245,11 +256,27 @@ void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
 }
 
 void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call) const {
-  const auto slotAt = [&list](uint32_t index) { return list.vertices()[list.indices()[index]].textureSlot; };
+  const auto vertexAt = [&list](uint32_t index) -> const FrameVertex& {
+    return list.vertices()[list.indices()[index]];
+  };
+  const auto isLike = [](const FrameVertex& one, const FrameVertex& other) {
+    return one.textureSlot == other.textureSlot && one.look == other.look;
+  };
+  // What an opaque surface hides needs no blending, which saves reading the frame for each of its pixels.
+  const bool mayLeaveOutBlending = call.blend == Blend::Normal && call.clip.stencilUse == StencilUse::Test;
   const uint32_t end = call.firstIndex + call.indexCount;
   for (uint32_t first = call.firstIndex, next = first; first < end; first = next) {
-    while (next < end && slotAt(next) == slotAt(first)) next += 3;
-    bind(call.textures[slotAt(first)], 0);
+    const FrameVertex& surface = vertexAt(first);
+    while (next < end && isLike(vertexAt(next), surface)) next += 3;
+    const TexturePtr& texture = call.textures[surface.textureSlot];
+    bind(texture, 0);
+    const bool isExact = (surface.look & DrawList::kExactPixels) != 0;
+    glBindSampler(0, isExact ? nearestSamplers_[texture->isRepeating()] : 0);
+    if (mayLeaveOutBlending && (surface.look & DrawList::kOpaque) != 0) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+    }
     drawTriangles(first, next - first);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -57,7 +58,9 @@ class Renderer {
   void bind(const TexturePtr& texture, unsigned unit) const;
   Program& programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount);
 
+  /// Draws a call's surfaces in runs that share a texture and a look, each as the look allows.
   bool samplesOneByOne_;
+  std::array<unsigned, 2> nearestSamplers_{};  ///< For clamped and for repeating textures.
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
