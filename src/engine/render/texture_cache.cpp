@@ -38,6 +38,7 @@ struct TextureCache::State {
     std::optional<std::string> path;
     Callback callback;
     game_thread::PendingWork pending;
+    bool onlyDecodes = false;  ///< For a texture that the cache holds already.
   };
 
   std::optional<Job> nextJob(const std::stop_token& stop) {
@@ -51,12 +52,35 @@ struct TextureCache::State {
 
   void work(const std::stop_token& stop) {
     while (auto job = nextJob(stop)) {
+      if (job->onlyDecodes) {
+        decode(std::move(*job->path));
+        continue;
+      }
       TexturePtr texture = job->path ? open(*job->path, decodesAhead) : nullptr;
       game_thread::post([this, texture = std::move(texture), callback = std::move(job->callback)] {
         const TexturePtr cached = texture ? textures.try_emplace(texture->path(), texture).first->second : nullptr;
         if (callback) callback(cached);
       });
     }
+  }
+
+  void decode(std::string path) {
+    auto image = Image::loadPremultiplied(path);
+    if (!image) return;
+    game_thread::post([this, path = std::move(path), image = std::move(image)]() mutable {
+      const auto cached = textures.find(path);
+      if (cached == textures.end()) return;
+      // Once it has been drawn, its pixels have gone to the graphics driver.
+      auto* file = std::get_if<Texture::File>(&cached->second->source());
+      if (file && !file->decoded && !cached->second->alphaGrid()) file->decoded = std::move(image);
+    });
+  }
+
+  void push(Job job) {
+    const std::lock_guard lock{mutex};
+    jobs.push_back(std::move(job));
+    if (!worker.joinable()) worker = std::jthread{[this](const std::stop_token& stop) { work(stop); }};
+    wake.notify_one();
   }
 
   std::unordered_map<std::string, TexturePtr> textures;
@@ -94,13 +118,16 @@ TexturePtr TextureCache::tryLoad(std::string_view name) {
 void TextureCache::loadAsync(std::string_view name, Callback callback) {
   auto path = keyOf(name);
   if (!path) diagnostics::report(diagnostics::Kind::Picture, name);
+  state_->push({std::move(path), std::move(callback)});
+}
 
-  const std::lock_guard lock{state_->mutex};
-  state_->jobs.push_back({std::move(path), std::move(callback)});
-  if (!state_->worker.joinable()) {
-    state_->worker = std::jthread{[state = state_.get()](const std::stop_token& stop) { state->work(stop); }};
-  }
-  state_->wake.notify_one();
+void TextureCache::decodeAhead(std::string_view name) {
+  if (!state_->decodesAhead) return;
+  auto path = keyOf(name);
+  const auto cached = path ? state_->textures.find(*path) : state_->textures.end();
+  if (cached == state_->textures.end() || cached->second->alphaGrid()) return;
+  const auto* file = std::get_if<Texture::File>(&cached->second->source());
+  if (file && !file->decoded) state_->push({.path = std::move(path), .onlyDecodes = true});
 }
 
 void TextureCache::setDecodesAhead(bool decodesAhead) {

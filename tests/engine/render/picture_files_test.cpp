@@ -141,6 +141,28 @@ TEST_F(PictureFiles, AWorkerMayStartLoadsThatAnswerInOrderOnTheGameThread) {
   EXPECT_TRUE(shows({{50, 50, kGreen}}));
 }
 
+TEST_F(PictureFiles, APictureLoadedAheadIsDecodedMeanwhileAndOneDrawnAlreadyIsNot) {
+  const auto decoded = [](const SpriteFramePtr& frame) {
+    return std::get<Texture::File>(frame->texture->source()).decoded.has_value();
+  };
+  const auto drawn = savePicture("drawn.png", {{4, 4}, kRed});
+  addAt<Sprite>({20, 20}, drawn);
+  ASSERT_TRUE(shows({{20, 20, kRed}}));
+  const auto ahead = savePicture("ahead.png", {{4, 4}, kBlue});
+  textures.decodeAhead("ahead.png");
+  textures.setDecodesAhead(true);
+  textures.decodeAhead("drawn.png");
+  textures.decodeAhead("ahead.png");
+  driver.waitUntil([&] { return decoded(ahead); });
+  textures.setDecodesAhead(false);
+
+  // Its pixels went to the graphics driver when it was drawn, and are not kept twice.
+  EXPECT_FALSE(decoded(drawn));
+  addAt<Sprite>({60, 60}, ahead);
+  EXPECT_TRUE(shows({{60, 60, kBlue}, {20, 20, kRed}}));
+  EXPECT_FALSE(decoded(ahead));
+}
+
 TEST_F(PictureFiles, ParticlesFlyStayBehindTheirEmitterAndRunOut) {
   savePicture("spark.png", {{6, 6}, kWhite});
   files.write("spark.plist", propertyList("<key>rate</key><integer>10</integer><key>burst</key><integer>50</integer>"
