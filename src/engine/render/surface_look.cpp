@@ -37,23 +37,23 @@ bool mapsPixelsOneToOne(std::span<const DrawList::FrameVertex, 4> quad, PixelSiz
   const auto& bottomLeft = quad[1];
   const auto& topRight = quad[2];
   const auto& bottomRight = quad[3];
-  // Perspective moves what does not lie in the frame's plane.
-  if (!std::all_of(quad.begin(), quad.end(), [](const auto& corner) { return std::abs(corner.position.z) < 1e-4f; })) {
-    return false;
-  }
   const Vec3 across = topRight.position - topLeft.position;
   const Vec3 down = bottomLeft.position - topLeft.position;
   const Vec2 uvAcross = topRight.uv - topLeft.uv;
   const Vec2 uvDown = bottomLeft.uv - topLeft.uv;
-  const bool isUpright = across.y == 0 && down.x == 0 && uvAcross.y == 0 && uvDown.x == 0;
-  const bool isParallelogram =
-      bottomRight.position == topLeft.position + across + down && bottomRight.uv == topLeft.uv + uvAcross + uvDown;
-  if (!isUpright || !isParallelogram) return false;
-
+  if (across.y != 0 || down.x != 0 || uvAcross.y != 0 || uvDown.x != 0) return false;
+  // The cheapest tests first: most surfaces that fail, fail them.
   const float width = static_cast<float>(picture.width);
   const float height = static_cast<float>(picture.height);
-  return mapsAxis(topLeft.position.x * pixelScale, across.x * pixelScale, topLeft.uv.x * width, uvAcross.x * width) &&
-         mapsAxis(topLeft.position.y * pixelScale, down.y * pixelScale, topLeft.uv.y * height, uvDown.y * height);
+  const bool mapsAxes =
+      mapsAxis(topLeft.position.x * pixelScale, across.x * pixelScale, topLeft.uv.x * width, uvAcross.x * width) &&
+      mapsAxis(topLeft.position.y * pixelScale, down.y * pixelScale, topLeft.uv.y * height, uvDown.y * height);
+  if (!mapsAxes) return false;
+  const bool isParallelogram =
+      bottomRight.position == topLeft.position + across + down && bottomRight.uv == topLeft.uv + uvAcross + uvDown;
+  // Perspective moves what does not lie in the frame's plane.
+  return isParallelogram &&
+         std::all_of(quad.begin(), quad.end(), [](const auto& corner) { return std::abs(corner.position.z) < 1e-4f; });
 }
 
 uint8_t lookOf(const Material& material, std::span<const DrawList::FrameVertex> corners, float pixelScale) {
