@@ -234,6 +234,7 @@ void Renderer::drawCalls(const DrawList& list, const Target& target) {
 
   const Projection projection = projectionOf(list, viewport, target.upsideDown);
   const Program* inUse = nullptr;
+  RunState runState;
   for (const auto& call : list.calls()) {
     Program& program = programFor(call.shader ? call.shader : plainShader_, samplesOneByOne_ ? 1 : call.textureCount);
     if (std::exchange(inUse, &program) != &program) program.use(projection);
@@ -242,12 +243,13 @@ void Renderer::drawCalls(const DrawList& list, const Target& target) {
     applyStencil(call.clip);
     applyScissor(call.clip.bounds, list.pixelScale(), viewport, target.upsideDown);
     if (samplesOneByOne_) {
-      drawOneByOne(list, call);
+      drawOneByOne(list, call, runState);
     } else {
       drawAllAtOnce(call);
     }
   }
-  glBindSampler(0, 0);
+  if (runState.sampler != 0) glBindSampler(0, 0);
+  if (!runState.blending) glEnable(GL_BLEND);
 }
 
 void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
@@ -255,15 +257,17 @@ void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
   drawTriangles(call.firstIndex, call.indexCount);
 }
 
-void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call) const {
+void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call, RunState& state) const {
   const auto vertexAt = [&list](uint32_t index) -> const FrameVertex& {
     return list.vertices()[list.indices()[index]];
   };
-  const auto isLike = [](const FrameVertex& one, const FrameVertex& other) {
-    return one.textureSlot == other.textureSlot && one.look == other.look;
-  };
-  // What an opaque surface hides needs no blending, which saves reading the frame for each of its pixels.
+  // What an opaque surface hides needs no blending, which saves reading the frame for each of its pixels. Where
+  // blending stays on either way, opacity changes nothing and does not break a run.
   const bool mayLeaveOutBlending = call.blend == Blend::Normal && call.clip.stencilUse == StencilUse::Test;
+  const uint8_t telling = mayLeaveOutBlending ? DrawList::kExactPixels | DrawList::kOpaque : DrawList::kExactPixels;
+  const auto isLike = [telling](const FrameVertex& one, const FrameVertex& other) {
+    return one.textureSlot == other.textureSlot && ((one.look ^ other.look) & telling) == 0;
+  };
   const uint32_t end = call.firstIndex + call.indexCount;
   for (uint32_t first = call.firstIndex, next = first; first < end; first = next) {
     const FrameVertex& surface = vertexAt(first);
@@ -271,11 +275,15 @@ void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call) co
     const TexturePtr& texture = call.textures[surface.textureSlot];
     bind(texture, 0);
     const bool isExact = (surface.look & DrawList::kExactPixels) != 0;
-    glBindSampler(0, isExact ? nearestSamplers_[texture->isRepeating()] : 0);
-    if (mayLeaveOutBlending && (surface.look & DrawList::kOpaque) != 0) {
-      glDisable(GL_BLEND);
-    } else {
-      glEnable(GL_BLEND);
+    const unsigned sampler = isExact ? nearestSamplers_[texture->isRepeating()] : 0;
+    if (std::exchange(state.sampler, sampler) != sampler) glBindSampler(0, sampler);
+    const bool blending = !mayLeaveOutBlending || (surface.look & DrawList::kOpaque) == 0;
+    if (std::exchange(state.blending, blending) != blending) {
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
     }
     drawTriangles(first, next - first);
   }

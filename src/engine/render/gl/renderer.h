@@ -54,7 +54,12 @@ class Renderer {
   void paint(const DrawList& drawing, unsigned texture, PixelSize size);
   void drawCalls(const DrawList& list, const Target& target);
   void drawAllAtOnce(const DrawList::Call& call) const;
-  void drawOneByOne(const DrawList& list, const DrawList::Call& call) const;
+  /// What the runs of surfaces drawn one by one have set, so that a run sets only what differs.
+  struct RunState {
+    bool blending = true;
+    unsigned sampler = 0;
+  };
+  void drawOneByOne(const DrawList& list, const DrawList::Call& call, RunState& state) const;
   void bind(const TexturePtr& texture, unsigned unit) const;
   Program& programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount);
 
