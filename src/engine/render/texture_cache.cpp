@@ -1,11 +1,13 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/diagnostics.h"
 #include "engine/core/game_thread.h"
@@ -66,10 +68,10 @@ struct TextureCache::State {
 
   void decode(std::string path) {
     auto image = Image::loadPremultiplied(path);
-    if (!image) return;
     game_thread::post([this, path = std::move(path), image = std::move(image)]() mutable {
+      decoding.erase(path);
       const auto cached = textures.find(path);
-      if (cached == textures.end()) return;
+      if (!image || cached == textures.end()) return;
       // Once it has been drawn, its pixels have gone to the graphics driver.
       auto* file = std::get_if<Texture::File>(&cached->second->source());
       if (file && !file->decoded && !cached->second->alphaGrid()) file->decoded = std::move(image);
@@ -78,12 +80,16 @@ struct TextureCache::State {
 
   void push(Job job) {
     const std::lock_guard lock{mutex};
-    jobs.push_back(std::move(job));
+    // A load is waited for; a decode ahead only spares a later frame, so loads go before it.
+    const auto firstDecode = job.onlyDecodes ? jobs.end() : std::ranges::find_if(jobs, &Job::onlyDecodes);
+    jobs.insert(firstDecode, std::move(job));
     if (!worker.joinable()) worker = std::jthread{[this](const std::stop_token& stop) { work(stop); }};
     wake.notify_one();
   }
 
   std::unordered_map<std::string, TexturePtr> textures;
+  /// The paths whose decodes ahead are under way, so that one asked for twice is decoded once. Of the game thread.
+  std::unordered_set<std::string> decoding;
   std::atomic<bool> decodesAhead = false;
   std::mutex mutex;
   std::condition_variable_any wake;
@@ -127,7 +133,8 @@ void TextureCache::decodeAhead(std::string_view name) {
   const auto cached = path ? state_->textures.find(*path) : state_->textures.end();
   if (cached == state_->textures.end() || cached->second->alphaGrid()) return;
   const auto* file = std::get_if<Texture::File>(&cached->second->source());
-  if (file && !file->decoded) state_->push({.path = std::move(path), .onlyDecodes = true});
+  if (!file || file->decoded || !state_->decoding.insert(*path).second) return;
+  state_->push({.path = std::move(path), .onlyDecodes = true});
 }
 
 void TextureCache::setDecodesAhead(bool decodesAhead) {
@@ -155,6 +162,7 @@ void TextureCache::clear() {
     worker = std::move(state_->worker);
   }
   state_->textures.clear();
+  state_->decoding.clear();
 }
 
 }  // namespace engine

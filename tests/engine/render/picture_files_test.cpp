@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "engine/render/drawing_fixture.h"
@@ -161,6 +163,27 @@ TEST_F(PictureFiles, APictureLoadedAheadIsDecodedMeanwhileAndOneDrawnAlreadyIsNo
   addAt<Sprite>({60, 60}, ahead);
   EXPECT_TRUE(shows({{60, 60, kBlue}, {20, 20, kRed}}));
   EXPECT_FALSE(decoded(ahead));
+}
+
+TEST_F(PictureFiles, ALoadAskedForWhileDecodesAheadWaitGoesBeforeThem) {
+  const auto decoded = [](const SpriteFramePtr& frame) {
+    return std::get<Texture::File>(frame->texture->source()).decoded.has_value();
+  };
+  std::vector<SpriteFramePtr> ahead;
+  for (int index = 0; index < 4; ++index) {
+    ahead.push_back(savePicture(fmt::format("ahead{}.png", index), {{64, 64}, kBlue}));
+  }
+  ASSERT_TRUE((Image{{8, 8}, kGreen}.savePng(files.file("wanted.png"))));
+  textures.setDecodesAhead(true);
+  for (int index = 0; index < 4; ++index) textures.decodeAhead(fmt::format("ahead{}.png", index));
+  std::optional<long> decodedBefore;
+  textures.loadAsync("wanted.png", [&](const TexturePtr&) { decodedBefore = std::ranges::count_if(ahead, decoded); });
+  driver.waitUntil([&] { return std::ranges::all_of(ahead, decoded); });
+  textures.setDecodesAhead(false);
+
+  // The worker may have begun one of them before the load was asked for.
+  ASSERT_TRUE(decodedBefore.has_value());
+  EXPECT_LE(*decodedBefore, 1);
 }
 
 TEST_F(PictureFiles, ParticlesFlyStayBehindTheirEmitterAndRunOut) {
