@@ -74,5 +74,22 @@ TEST_F(DrawingTest, WhatASurfaceLetsTheRendererSpareLeavesItLookingTheSame) {
   }
 }
 
+/// Surfaces of one picture with different looks share a call, so the runs that draw them must follow the looks.
+TEST_F(DrawingTest, SurfacesOfOnePictureWithDifferentLooksAreEachDrawnAsTheirOwnLookAllows) {
+  const auto opaque = savePicture("opaque.png", ramp(255));
+  addBox({0, 0, 100, 100}, {40, 90, 160});
+  addAt<Sprite>({20, 20}, opaque);
+  addAt<Sprite>({60.5f, 20}, opaque);
+  addAt<Sprite>({60, 60}, opaque);
+  addAt<Sprite>({20, 60}, opaque)->setOpacity(120);
+  (void)driver.capture();
+  driver.step();
+
+  ASSERT_EQ(driver.drawList().calls().size(), 1u);
+  const Image expected = OffscreenSurface{Sampling::AllAtOnce}.render(driver.drawList());
+  const Image seen = OffscreenSurface{Sampling::OneByOne}.render(driver.drawList());
+  EXPECT_TRUE(std::equal(expected.data(), expected.data() + 100 * 100, seen.data()));
+}
+
 }  // namespace
 }  // namespace engine
