@@ -1,6 +1,7 @@
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/drawing_fixture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/surface_look.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,34 @@ TEST_F(DrawingTest, SurfacesOfOnePictureWithDifferentLooksAreEachDrawnAsTheirOwn
   const Image expected = OffscreenSurface{Sampling::AllAtOnce}.render(driver.drawList());
   const Image seen = OffscreenSurface{Sampling::OneByOne}.render(driver.drawList());
   EXPECT_TRUE(std::equal(expected.data(), expected.data() + 100 * 100, seen.data()));
+}
+
+/// Under the window's scale a picture lies pixel for pixel where its size and place in the frame's pixels are whole.
+TEST(SurfaceLook, APictureLiesPixelForPixelByTheFramesPixelsNotTheDesignsUnits) {
+  struct Scaled {
+    float pixelScale;
+    Vec2 origin;
+    Vec2 size;
+    bool isExact;
+  };
+  const Scaled cases[] = {
+      {1.5f, {20 / 1.5f, 30 / 1.5f}, {16 / 1.5f, 16 / 1.5f}, true},
+      {1.5f, {20, 30}, {16, 16}, false},
+      {1.5f, {20.5f / 1.5f, 30 / 1.5f}, {16 / 1.5f, 16 / 1.5f}, false},
+      {0.8f, {20 / 0.8f, 30 / 0.8f}, {16 / 0.8f, 16 / 0.8f}, true},
+      {0.8f, {20, 30}, {16, 16}, false},
+  };
+  for (const Scaled& test : cases) {
+    std::array<DrawList::FrameVertex, 4> quad{};
+    const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (size_t index = 0; index < quad.size(); ++index) {
+      const Vec2 corner = corners[index];
+      quad[index].position = {test.origin.x + corner.x * test.size.x, test.origin.y + corner.y * test.size.y, 0};
+      quad[index].uv = corner;
+    }
+    EXPECT_EQ(mapsPixelsOneToOne(quad, {16, 16}, test.pixelScale), test.isExact)
+        << test.pixelScale << " at " << test.origin.x << ", size " << test.size.x;
+  }
 }
 
 }  // namespace
