@@ -11,6 +11,7 @@
 #include "bench/mail/chat_entries.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture_cache.h"
 #include "events/layer_event_mgr.h"
 #include "mail/chat/game_chat_popup.h"
 #include "server/account/user.h"
@@ -84,7 +85,11 @@ Figures watchFrames(Player& player, int limit, const std::function<bool()>& more
 
 void report(benchmark::State& state, Figures (*watch)()) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is not read.
-    const auto figures = inFreshProcess(watch);
+    const auto figures = inFreshProcess([watch] {
+      // As for a window: pictures loaded ahead of their showing are decoded in the background.
+      engine::TextureCache::instance().setDecodesAhead(true);
+      return watch();
+    });
     if (!figures || figures->frames == 0) return state.SkipWithError("the game did not get there");
     state.SetIterationTime(figures->p99Ms / 1000);
     state.counters["mean ms"] = figures->meanMs;

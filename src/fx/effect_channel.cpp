@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/texture_cache.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "fx/spine_cache.h"
@@ -63,7 +65,10 @@ ReSkeletonAnimation* Effect_Channel::takeNode() {
 
 void Effect_Channel::EffectCache() const {
   auto& cache = *NSpineCache::getInstancePtr();
-  cache.getData(file_);
+  // Its picture is decoded meanwhile, so that the blow that first shows it does not hold up a frame.
+  if (const auto data = cache.getData(file_); data && data->atlas) {
+    engine::TextureCache::instance().decodeAhead(data->atlas->textureName);
+  }
   if (!cache.typeOf(file_)) cache.setType(file_, SpineCacheType::BattleEffect);
 }
 

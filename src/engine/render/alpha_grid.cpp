@@ -39,7 +39,10 @@ AlphaGrid::AlphaGrid(const Image& image)
     for (int x = 0; x < size_.width; ++x) {
       const uint8_t alpha = pixels[x].a;
       if (alpha != 0) cells[x / kCell] |= kOccupied;
-      if (alpha != 255) cells[x / kCell] &= ~kOpaque;
+      if (alpha != 255) {
+        cells[x / kCell] &= ~kOpaque;
+        opaque_ = false;
+      }
     }
   }
 }

@@ -30,6 +30,8 @@ class AlphaGrid {
   /// The largest rectangle of a region that is opaque all over, sampled as drawn; nothing when it is too small to hide
   /// anything.
   [[nodiscard]] std::optional<Rect> opaquePart(const Rect& region) const;
+  /// Whether every pixel of the picture is opaque, so that any sampling of it is.
+  [[nodiscard]] bool isOpaque() const { return opaque_; }
 
  private:
   struct Span {
@@ -56,6 +58,7 @@ class AlphaGrid {
   int columns_;
   int rows_;
   std::vector<uint8_t> content_;
+  bool opaque_ = true;
   /// Regions asked about before, by their pixels.
   mutable std::unordered_map<uint64_t, std::optional<Cells>> known_;
   mutable std::unordered_map<uint64_t, std::optional<Span>> knownOpaque_;

@@ -7,6 +7,7 @@
 #include "engine/render/alpha_grid.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/render/surface_look.h"
 
 namespace engine {
 namespace {
@@ -246,6 +247,8 @@ void DrawList::commit(const Material& material) {
     vertices[index].textureSlot = slot;
     vertices[index].additive = material.blend == Blend::Additive;
   }
+  const uint8_t look = lookOf(material, {vertices, kCount}, pixelScale_);
+  for (size_t index = 0; index < kCount; ++index) vertices[index].look = look;
   constexpr auto& corners = cornersOf<kCount>();
   uint32_t* indices = spareRoom(indices_, indexCount_, corners.size());
   for (const uint32_t corner : corners) *indices++ = static_cast<uint32_t>(vertexCount_) + corner;

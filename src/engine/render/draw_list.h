@@ -34,6 +34,14 @@ class DrawList {
     Vec2 uv;
     uint8_t textureSlot = 0;
     uint8_t additive = 0;
+    uint8_t look = 0;  ///< The `Look` of its surface.
+  };
+
+  /// What a renderer may spare in filling a surface, the same for all its corners.
+  enum Look : uint8_t {
+    kExactPixels =
+        1,        ///< Each of the picture's pixels lies on one of the frame's, so the nearest is what filtering gives.
+    kOpaque = 2,  ///< Opaque all over, so it needs no blending.
   };
 
   /// What a call does with the stencil, which counts the clip shapes that cover a pixel.

@@ -54,6 +54,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The full path of the file; empty for a texture of another kind.
   [[nodiscard]] std::string path() const;
   [[nodiscard]] Source& source() { return source_; }
+  [[nodiscard]] const Source& source() const { return source_; }
   /// Tells the renderer that the source has new contents.
   void markChanged() { ++revision_; }
   [[nodiscard]] uint64_t revision() const { return revision_; }
@@ -66,6 +67,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// kinds of texture.
   [[nodiscard]] const AlphaGrid* alphaGrid() const { return alphaGrid_.get(); }
   void setAlphaGrid(std::shared_ptr<const AlphaGrid> grid) { alphaGrid_ = std::move(grid); }
+  /// Whether every pixel is known to be opaque: a plain opaque colour, or a picture file once its pixels are known.
+  [[nodiscard]] bool isOpaque() const;
 
  private:
   PixelSize size_;

@@ -1,11 +1,13 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/diagnostics.h"
 #include "engine/core/game_thread.h"
@@ -38,6 +40,7 @@ struct TextureCache::State {
     std::optional<std::string> path;
     Callback callback;
     game_thread::PendingWork pending;
+    bool onlyDecodes = false;  ///< For a texture that the cache holds already.
   };
 
   std::optional<Job> nextJob(const std::stop_token& stop) {
@@ -51,6 +54,10 @@ struct TextureCache::State {
 
   void work(const std::stop_token& stop) {
     while (auto job = nextJob(stop)) {
+      if (job->onlyDecodes) {
+        decode(std::move(*job->path));
+        continue;
+      }
       TexturePtr texture = job->path ? open(*job->path, decodesAhead) : nullptr;
       game_thread::post([this, texture = std::move(texture), callback = std::move(job->callback)] {
         const TexturePtr cached = texture ? textures.try_emplace(texture->path(), texture).first->second : nullptr;
@@ -59,7 +66,30 @@ struct TextureCache::State {
     }
   }
 
+  void decode(std::string path) {
+    auto image = Image::loadPremultiplied(path);
+    game_thread::post([this, path = std::move(path), image = std::move(image)]() mutable {
+      decoding.erase(path);
+      const auto cached = textures.find(path);
+      if (!image || cached == textures.end()) return;
+      // Once it has been drawn, its pixels have gone to the graphics driver.
+      auto* file = std::get_if<Texture::File>(&cached->second->source());
+      if (file && !file->decoded && !cached->second->alphaGrid()) file->decoded = std::move(image);
+    });
+  }
+
+  void push(Job job) {
+    const std::lock_guard lock{mutex};
+    // A load is waited for; a decode ahead only spares a later frame, so loads go before it.
+    const auto firstDecode = job.onlyDecodes ? jobs.end() : std::ranges::find_if(jobs, &Job::onlyDecodes);
+    jobs.insert(firstDecode, std::move(job));
+    if (!worker.joinable()) worker = std::jthread{[this](const std::stop_token& stop) { work(stop); }};
+    wake.notify_one();
+  }
+
   std::unordered_map<std::string, TexturePtr> textures;
+  /// The paths whose decodes ahead are under way, so that one asked for twice is decoded once. Of the game thread.
+  std::unordered_set<std::string> decoding;
   std::atomic<bool> decodesAhead = false;
   std::mutex mutex;
   std::condition_variable_any wake;
@@ -94,13 +124,17 @@ TexturePtr TextureCache::tryLoad(std::string_view name) {
 void TextureCache::loadAsync(std::string_view name, Callback callback) {
   auto path = keyOf(name);
   if (!path) diagnostics::report(diagnostics::Kind::Picture, name);
+  state_->push({std::move(path), std::move(callback)});
+}
 
-  const std::lock_guard lock{state_->mutex};
-  state_->jobs.push_back({std::move(path), std::move(callback)});
-  if (!state_->worker.joinable()) {
-    state_->worker = std::jthread{[state = state_.get()](const std::stop_token& stop) { state->work(stop); }};
-  }
-  state_->wake.notify_one();
+void TextureCache::decodeAhead(std::string_view name) {
+  if (!state_->decodesAhead) return;
+  auto path = keyOf(name);
+  const auto cached = path ? state_->textures.find(*path) : state_->textures.end();
+  if (cached == state_->textures.end() || cached->second->alphaGrid()) return;
+  const auto* file = std::get_if<Texture::File>(&cached->second->source());
+  if (!file || file->decoded || !state_->decoding.insert(*path).second) return;
+  state_->push({.path = std::move(path), .onlyDecodes = true});
 }
 
 void TextureCache::setDecodesAhead(bool decodesAhead) {
@@ -128,6 +162,7 @@ void TextureCache::clear() {
     worker = std::move(state_->worker);
   }
   state_->textures.clear();
+  state_->decoding.clear();
 }
 
 }  // namespace engine

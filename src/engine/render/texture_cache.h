@@ -26,6 +26,9 @@ class TextureCache {
   void loadAsync(std::string_view name, Callback callback);
   /// Whether background loads decode the pixels too. A window wants that; a run that never rasterises does not.
   void setDecodesAhead(bool decodesAhead);
+  /// When background loads decode, decodes the pixels of a file's texture in the background, so that the frame that
+  /// first draws it need not. For what is loaded ahead of being shown; nothing happens once it has been drawn.
+  void decodeAhead(std::string_view name);
 
   [[nodiscard]] bool contains(std::string_view name) const;
   /// Forgets a texture. Whatever shows it keeps it alive.

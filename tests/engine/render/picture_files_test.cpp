@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "engine/render/drawing_fixture.h"
@@ -139,6 +141,49 @@ TEST_F(PictureFiles, AWorkerMayStartLoadsThatAnswerInOrderOnTheGameThread) {
   EXPECT_THAT(misses(), ElementsAre(HasSubstr("absent.png")));
   addAt<Sprite>({50, 50}, SpriteFrame::of(arrived.front()));
   EXPECT_TRUE(shows({{50, 50, kGreen}}));
+}
+
+TEST_F(PictureFiles, APictureLoadedAheadIsDecodedMeanwhileAndOneDrawnAlreadyIsNot) {
+  const auto decoded = [](const SpriteFramePtr& frame) {
+    return std::get<Texture::File>(frame->texture->source()).decoded.has_value();
+  };
+  const auto drawn = savePicture("drawn.png", {{4, 4}, kRed});
+  addAt<Sprite>({20, 20}, drawn);
+  ASSERT_TRUE(shows({{20, 20, kRed}}));
+  const auto ahead = savePicture("ahead.png", {{4, 4}, kBlue});
+  textures.decodeAhead("ahead.png");
+  textures.setDecodesAhead(true);
+  textures.decodeAhead("drawn.png");
+  textures.decodeAhead("ahead.png");
+  driver.waitUntil([&] { return decoded(ahead); });
+  textures.setDecodesAhead(false);
+
+  // Its pixels went to the graphics driver when it was drawn, and are not kept twice.
+  EXPECT_FALSE(decoded(drawn));
+  addAt<Sprite>({60, 60}, ahead);
+  EXPECT_TRUE(shows({{60, 60, kBlue}, {20, 20, kRed}}));
+  EXPECT_FALSE(decoded(ahead));
+}
+
+TEST_F(PictureFiles, ALoadAskedForWhileDecodesAheadWaitGoesBeforeThem) {
+  const auto decoded = [](const SpriteFramePtr& frame) {
+    return std::get<Texture::File>(frame->texture->source()).decoded.has_value();
+  };
+  std::vector<SpriteFramePtr> ahead;
+  for (int index = 0; index < 4; ++index) {
+    ahead.push_back(savePicture(fmt::format("ahead{}.png", index), {{64, 64}, kBlue}));
+  }
+  ASSERT_TRUE((Image{{8, 8}, kGreen}.savePng(files.file("wanted.png"))));
+  textures.setDecodesAhead(true);
+  for (int index = 0; index < 4; ++index) textures.decodeAhead(fmt::format("ahead{}.png", index));
+  std::optional<long> decodedBefore;
+  textures.loadAsync("wanted.png", [&](const TexturePtr&) { decodedBefore = std::ranges::count_if(ahead, decoded); });
+  driver.waitUntil([&] { return std::ranges::all_of(ahead, decoded); });
+  textures.setDecodesAhead(false);
+
+  // The worker may have begun one of them before the load was asked for.
+  ASSERT_TRUE(decodedBefore.has_value());
+  EXPECT_LE(*decodedBefore, 1);
 }
 
 TEST_F(PictureFiles, ParticlesFlyStayBehindTheirEmitterAndRunOut) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+// A shader whose colour is the picture times the tint takes an additive surface's cover in the tint's alpha, which
+// saves a multiplication for every pixel.
 constexpr const char* kVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
@@ -20,15 +22,15 @@ out vec2 e_uv;
 flat out float e_slot;
 flat out float e_cover;
 
-void main() {
+void main() {{
   float w = 1.0 - a_position.z / e_eye.z;
   vec2 projected = a_position.xy + e_eye.xy * (w - 1.0);
   gl_Position = vec4(projected * e_mapping.xy + e_mapping.zw * w, 0.0, w);
-  e_tint = vec4(a_color.rgb * a_color.a, a_color.a);
+  e_cover = 1.0 - a_flags.y;
+  e_tint = vec4(a_color.rgb * a_color.a, a_color.a{tint_cover});
   e_uv = a_uv;
   e_slot = a_flags.x;
-  e_cover = 1.0 - a_flags.y;
-}
+}}
 )";
 
 // An additive surface is a normal one that hides nothing behind it: with premultiplied colours, its alpha is 0.
@@ -47,8 +49,7 @@ vec2 pictureSize() {{ {size} }}
 {source}
 
 void main() {{
-  e_color = shade(e_tint, e_uv);
-  e_color.a *= e_cover;
+  e_color = shade(e_tint, e_uv){cover};
 }}
 )";
 
@@ -60,8 +61,13 @@ std::string selectSampler(unsigned first, unsigned count, std::string_view expre
                      selectSampler(first, half, expression), selectSampler(first + half, count - half, expression));
 }
 
-std::string fragmentSource(const Shader& shader, unsigned samplerCount) {
+std::string vertexSource(bool coverInTint) {
+  return fmt::format(kVertexSource, fmt::arg("tint_cover", coverInTint ? " * e_cover" : ""));
+}
+
+std::string fragmentSource(const Shader& shader, unsigned samplerCount, bool coverInTint) {
   return fmt::format(kFragmentFrame, fmt::arg("samplers", samplerCount), fmt::arg("source", shader.source()),
+                     fmt::arg("cover", coverInTint ? "" : " * vec4(1.0, 1.0, 1.0, e_cover)"),
                      fmt::arg("picture", selectSampler(0, samplerCount, "texture(e_textures[{}], uv)")),
                      fmt::arg("size", selectSampler(0, samplerCount, "vec2(textureSize(e_textures[{}], 0))")));
 }
@@ -74,9 +80,10 @@ std::string readLog(GLuint object, decltype(glGetShaderInfoLog) reader) {
 
 }  // namespace
 
-Program::Program(const Shader& shader, unsigned samplerCount) : name_(glCreateProgram()) {
-  if (!attach(GL_VERTEX_SHADER, kVertexSource)) return;
-  if (!attach(GL_FRAGMENT_SHADER, fragmentSource(shader, samplerCount))) return;
+Program::Program(const Shader& shader, unsigned samplerCount, Tinting tinting) : name_(glCreateProgram()) {
+  const bool coverInTint = tinting == Tinting::Multiplies;
+  if (!attach(GL_VERTEX_SHADER, vertexSource(coverInTint))) return;
+  if (!attach(GL_FRAGMENT_SHADER, fragmentSource(shader, samplerCount, coverInTint))) return;
 
   glLinkProgram(name_);
   GLint linked = GL_FALSE;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,7 +24,10 @@ class Program {
   /// The vertex attributes' locations.
   enum Attribute : unsigned { kPosition, kColor, kUv, kFlags };
 
-  Program(const Shader& shader, unsigned samplerCount);
+  /// What a shader does with the tint: anything, or only multiply the picture by it.
+  enum class Tinting : uint8_t { Any, Multiplies };
+
+  Program(const Shader& shader, unsigned samplerCount, Tinting tinting = Tinting::Any);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -138,12 +138,23 @@ Renderer::Renderer(Sampling sampling)
   describeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(FrameVertex, color));
   describeAttribute(Program::kUv, 2, GL_FLOAT, false, offsetof(FrameVertex, uv));
   describeAttribute(Program::kFlags, 2, GL_UNSIGNED_BYTE, false, offsetof(FrameVertex, textureSlot));
+  glGenSamplers(static_cast<GLsizei>(nearestSamplers_.size()), nearestSamplers_.data());
+  for (const bool repeating : {false, true}) {
+    const GLuint sampler = nearestSamplers_[repeating];
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glSamplerParameteri(sampler, filter, GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glSamplerParameteri(sampler, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
 }
 
 Renderer::~Renderer() {
   for (const auto& [texture, uploaded] : textures_) glDeleteTextures(1, &uploaded.name);
+  glDeleteSamplers(static_cast<GLsizei>(nearestSamplers_.size()), nearestSamplers_.data());
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -223,20 +234,22 @@ void Renderer::drawCalls(const DrawList& list, const Target& target) {
 
   const Projection projection = projectionOf(list, viewport, target.upsideDown);
   const Program* inUse = nullptr;
+  RunState runState;
   for (const auto& call : list.calls()) {
-    const bool splits = samplesOneByOne_ && call.textureCount > 1;
-    Program& program = programFor(call.shader ? call.shader : plainShader_, splits ? 1 : call.textureCount);
+    Program& program = programFor(call.shader ? call.shader : plainShader_, samplesOneByOne_ ? 1 : call.textureCount);
     if (std::exchange(inUse, &program) != &program) program.use(projection);
     if (call.shader) program.setUniforms(*call.shader, list.uniformValues(call));
     applyBlend(call.blend);
     applyStencil(call.clip);
     applyScissor(call.clip.bounds, list.pixelScale(), viewport, target.upsideDown);
-    if (splits) {
-      drawOneByOne(list, call);
+    if (samplesOneByOne_) {
+      drawOneByOne(list, call, runState);
     } else {
       drawAllAtOnce(call);
     }
   }
+  if (runState.sampler != 0) glBindSampler(0, 0);
+  if (!runState.blending) glEnable(GL_BLEND);
 }
 
 void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
@@ -244,12 +257,34 @@ void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
   drawTriangles(call.firstIndex, call.indexCount);
 }
 
-void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call) const {
-  const auto slotAt = [&list](uint32_t index) { return list.vertices()[list.indices()[index]].textureSlot; };
+void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call, RunState& state) const {
+  const auto vertexAt = [&list](uint32_t index) -> const FrameVertex& {
+    return list.vertices()[list.indices()[index]];
+  };
+  // What an opaque surface hides needs no blending, which saves reading the frame for each of its pixels. Where
+  // blending stays on either way, opacity changes nothing and does not break a run.
+  const bool mayLeaveOutBlending = call.blend == Blend::Normal && call.clip.stencilUse == StencilUse::Test;
+  const uint8_t telling = mayLeaveOutBlending ? DrawList::kExactPixels | DrawList::kOpaque : DrawList::kExactPixels;
+  const auto isLike = [telling](const FrameVertex& one, const FrameVertex& other) {
+    return one.textureSlot == other.textureSlot && ((one.look ^ other.look) & telling) == 0;
+  };
   const uint32_t end = call.firstIndex + call.indexCount;
   for (uint32_t first = call.firstIndex, next = first; first < end; first = next) {
-    while (next < end && slotAt(next) == slotAt(first)) next += 3;
-    bind(call.textures[slotAt(first)], 0);
+    const FrameVertex& surface = vertexAt(first);
+    while (next < end && isLike(vertexAt(next), surface)) next += 3;
+    const TexturePtr& texture = call.textures[surface.textureSlot];
+    bind(texture, 0);
+    const bool isExact = (surface.look & DrawList::kExactPixels) != 0;
+    const unsigned sampler = isExact ? nearestSamplers_[texture->isRepeating()] : 0;
+    if (std::exchange(state.sampler, sampler) != sampler) glBindSampler(0, sampler);
+    const bool blending = !mayLeaveOutBlending || (surface.look & DrawList::kOpaque) == 0;
+    if (std::exchange(state.blending, blending) != blending) {
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
     drawTriangles(first, next - first);
   }
 }
@@ -265,7 +300,8 @@ Program& Renderer::programFor(const std::shared_ptr<Shader>& shader, unsigned te
 
   // Rounding up keeps the variants few.
   const unsigned samplerCount = std::bit_ceil(textureCount);
-  const auto [entry, isNew] = compiled.bySamplerCount.try_emplace(samplerCount, *shader, samplerCount);
+  const auto tinting = shader == plainShader_ ? Program::Tinting::Multiplies : Program::Tinting::Any;
+  const auto [entry, isNew] = compiled.bySamplerCount.try_emplace(samplerCount, *shader, samplerCount, tinting);
   Program& program = entry->second;
   if (isNew) compiled.owner = shader;
   if (program.isValid()) return program;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -53,11 +54,18 @@ class Renderer {
   void paint(const DrawList& drawing, unsigned texture, PixelSize size);
   void drawCalls(const DrawList& list, const Target& target);
   void drawAllAtOnce(const DrawList::Call& call) const;
-  void drawOneByOne(const DrawList& list, const DrawList::Call& call) const;
+  /// What the runs of surfaces drawn one by one have set, so that a run sets only what differs.
+  struct RunState {
+    bool blending = true;
+    unsigned sampler = 0;
+  };
+  void drawOneByOne(const DrawList& list, const DrawList::Call& call, RunState& state) const;
   void bind(const TexturePtr& texture, unsigned unit) const;
   Program& programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount);
 
+  /// Draws a call's surfaces in runs that share a texture and a look, each as the look allows.
   bool samplesOneByOne_;
+  std::array<unsigned, 2> nearestSamplers_{};  ///< For clamped and for repeating textures.
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
