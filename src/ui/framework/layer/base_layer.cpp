@@ -4,6 +4,7 @@
 #include "common/game_static.h"
 #include "common/scene_control.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
 #include "events/layer_event_mgr.h"
@@ -38,6 +39,29 @@ Node* addLetterBoxBar(Node& layer, std::string_view layout) {
   bar->setVisible(false);
   layer.addChild(bar, kAboveTiers);
   return bar;
+}
+
+constexpr std::string_view kBandBackdrop = "band_backdrop";
+
+/// Shows in the bar that stands on the frame's edge at height `edge` the scene's backdrop mirrored at that edge, in
+/// place of the screens' backdrop. The bar's clipping panel keeps what lies beyond the edge out of the frame.
+void showBand(Node& bar, float edge, const std::optional<BandPicture>& picture) {
+  Node* panel = bar.findByName(kBandBackdrop);
+  if (!panel) return;
+  panel->removeAllChildren();
+  panel->setVisible(picture.has_value());
+  if (!picture) return;
+  const Ref<Node> mirror = make<Node>();
+  // A point of the frame at height y is seen again at 2 x edge - y, which is edge - y from the bar.
+  mirror->setPosition(panel->localTransform().unapply({picture->position.x, edge - picture->position.y}));
+  mirror->setScale(1, -1);
+  panel->addChild(mirror);
+  NEffectMgr& effects = *NEffectMgr::getInstancePtr();
+  if (effects.uiEffectInfo(picture->name)) {
+    effects.CreateUIEffect(picture->name, mirror.get());
+  } else {
+    mirror->addChild(Sprite::create(picture->name));
+  }
 }
 
 void LayerTouchEffect(Widget& screen) {
@@ -119,6 +143,12 @@ void BaseLayer::SetLayerPos() {
     bar->setPosition({0, side * kDesignSize.height / 2});
     bar->setVisible(isInGame);
   }
+}
+
+void BaseLayer::SetBandPictures(const std::optional<BandPicture>& top, const std::optional<BandPicture>& bottom) {
+  const float edge = kDesignSize.height / 2;
+  if (Node* bar = topBar_.get()) showBand(*bar, edge, top);
+  if (Node* bar = bottomBar_.get()) showBand(*bar, -edge, bottom);
 }
 
 void BaseLayer::TouchInit() {

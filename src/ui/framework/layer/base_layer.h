@@ -36,6 +36,12 @@ struct DataPassive;
 struct DataSkill;
 struct DataTeamSkill;
 
+/// A backdrop of a scene: an effect or, failing that, a picture, by name, at its place in the frame.
+struct BandPicture {
+  std::string name;
+  engine::Vec2 position;
+};
+
 /// How a battle's background is made.
 enum class BackgroundKind {
   EffectOrPicture = 0,  ///< The UI effect of that name, else the picture.
@@ -101,6 +107,11 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
 
   /// Centres and scales the layer, and places the letterbox bars.
   virtual void SetLayerPos();
+  /// What the scene shows in the bands above and below the frame, on a window narrower than the design: its own
+  /// backdrop, mirrored at the frame's edge. Until a scene names one the bands show the screens' backdrop; with
+  /// `std::nullopt` they show what the scene itself draws there.
+  void SetBandPictures(const std::optional<BandPicture>& top, const std::optional<BandPicture>& bottom);
+  void SetBandPicture(const std::optional<BandPicture>& both) { SetBandPictures(both, both); }
   /// Sorts a tier by depth: what stands lower on the screen is in front.
   virtual void LayerZOrder(LayerTier which);
   /// Shakes all but the tiers of the interface.
