@@ -23,16 +23,7 @@ void goTo(Player& player, SceneKind kind) {
   switch (kind) {
     case SceneKind::Title: player.goToTouchToStart(); break;
     case SceneKind::School: break;
-    case SceneKind::Battle:
-      player.tap("button_stage");
-      player.waitFor("name_chapter");
-      player.run(1s);
-      player.tap("stage_2 > button_select");
-      player.waitFor("button_start");
-      player.run(0.5s);
-      player.tap("button_start");
-      player.waitForScene(SceneType::NormalPlay);
-      break;
+    case SceneKind::Battle: startTheSecondStage(player); break;
     case SceneKind::CityMap:
       player.tap("button_world");
       player.waitUntil([] { return BaseLayer::m_LayerState == LobbyView::World; });
