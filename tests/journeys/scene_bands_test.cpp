@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena };
+enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena, FullPopup };
 
 /// Brings the player to a scene of that kind, at rest.
 void goTo(Player& player, SceneKind kind) {
@@ -32,6 +32,10 @@ void goTo(Player& player, SceneKind kind) {
       player.tap("button_stage");
       player.waitFor("name_chapter");
       break;
+    case SceneKind::FullPopup:
+      player.tap("button_quest");
+      player.waitFor("button_achive");
+      break;
     case SceneKind::Arena:
       player.tap("button_arena");
       player.settle();
@@ -42,7 +46,8 @@ void goTo(Player& player, SceneKind kind) {
   player.run(2s);
 }
 
-/// What a subtree shows first, depth first: a skeleton by its data, a picture by its file; empty for none.
+/// What a subtree shows first, depth first, leaving out what is hidden: a skeleton by its data, a picture by its file;
+/// empty for none.
 std::string pictureOf(const engine::Node& node) {
   if (const auto* effect = dynamic_cast<const engine::SkeletonNode*>(&node)) {
     return fmt::format("skeleton {}", static_cast<const void*>(effect->data().get()));
@@ -51,6 +56,7 @@ std::string pictureOf(const engine::Node& node) {
     if (sprite->texture()) return sprite->texture()->path();
   }
   for (const engine::Node* child : node.children()) {
+    if (!child->isVisible()) continue;
     if (std::string found = pictureOf(*child); !found.empty()) return found;
   }
   return {};
@@ -68,6 +74,11 @@ std::pair<std::string, std::string> backdropOf(Player& player, SceneKind kind) {
     case SceneKind::School: return {pictureOf(player.get("school_back")), pictureOf(player.get("school"))};
     case SceneKind::ChapterMap:
       return {pictureOf(player.get("chapter_scenery")), pictureOf(player.get("chapter_scenery"))};
+    case SceneKind::FullPopup: {
+      // The backdrop that the screen draws first, over the lobby's view.
+      const std::string back = pictureOf(*player.layer().tier(LayerTier::Popup));
+      return {back, back};
+    }
     default: {
       const std::string back = pictureOf(*player.layer().tier(LayerTier::Back));
       return {back, back};
@@ -83,7 +94,8 @@ bool spansTheWindowsHeight(const engine::Node& node) {
 
 class SceneBands : public testing::TestWithParam<SceneKind> {};
 
-// A window narrower than 16:9 shows bands above and below the frame, which carry on each scene's own backdrop.
+// A window narrower than 16:9 shows bands above and below the frame, which carry on each scene's own backdrop, or
+// that of the full-size popup over it.
 TEST_P(SceneBands, ShowTheScenesOwnBackdrop) {
   const SceneKind kind = GetParam();
   Player player = kind == SceneKind::Title
@@ -118,6 +130,6 @@ TEST_P(SceneBands, ShowTheScenesOwnBackdrop) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneBands,
                          testing::Values(SceneKind::Title, SceneKind::School, SceneKind::Battle, SceneKind::CityMap,
-                                         SceneKind::ChapterMap, SceneKind::Arena));
+                                         SceneKind::ChapterMap, SceneKind::Arena, SceneKind::FullPopup));
 
 }  // namespace

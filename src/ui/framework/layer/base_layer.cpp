@@ -42,16 +42,20 @@ Node* addLetterBoxBar(Node& layer, std::string_view layout) {
 }
 
 constexpr std::string_view kBandBackdrop = "band_backdrop";
+constexpr std::string_view kBandMirror = "band_mirror";
 
-/// Shows in the bar that stands on the frame's edge at height `edge` the scene's backdrop mirrored at that edge, in
-/// place of the screens' backdrop. The bar's clipping panel keeps what lies beyond the edge out of the frame.
-void showBand(Node& bar, float edge, const std::optional<BandPicture>& picture) {
+/// Shows in the bar that stands on the frame's edge at height `edge` a backdrop mirrored at that edge, in place of the
+/// screens' backdrop that the bar's layout holds; with none the bar shows nothing there. The bar's clipping panel keeps
+/// what lies beyond the edge out of the frame.
+void showBand(Node& bar, float edge, const BandPicture* picture, bool named) {
   Node* panel = bar.findByName(kBandBackdrop);
   if (!panel) return;
-  panel->removeAllChildren();
-  panel->setVisible(picture.has_value());
+  if (Node* old = panel->findByName(kBandMirror)) old->removeFromParent();
+  panel->setVisible(picture || !named);
+  for (Node* layout : panel->children()) layout->setVisible(!picture);
   if (!picture) return;
   const Ref<Node> mirror = make<Node>();
+  mirror->setName(kBandMirror);
   // A point of the frame at height y is seen again at 2 x edge - y, which is edge - y from the bar.
   mirror->setPosition(panel->localTransform().unapply({picture->position.x, edge - picture->position.y}));
   mirror->setScale(1, -1);
@@ -146,9 +150,24 @@ void BaseLayer::SetLayerPos() {
 }
 
 void BaseLayer::SetBandPictures(const std::optional<BandPicture>& top, const std::optional<BandPicture>& bottom) {
+  bandPictures_ = {top, bottom};
+  bandsNamed_ = true;
+  showBands();
+}
+
+void BaseLayer::SetBandCover(bool covered) {
+  if (covered == bandCover_) return;
+  bandCover_ = covered;
+  showBands();
+}
+
+void BaseLayer::showBands() {
   const float edge = kDesignSize.height / 2;
-  if (Node* bar = topBar_.get()) showBand(*bar, edge, top);
-  if (Node* bar = bottomBar_.get()) showBand(*bar, -edge, bottom);
+  for (const auto& [bar, side, index] : {std::tuple{topBar_.get(), 1.0f, 0}, std::tuple{bottomBar_.get(), -1.0f, 1}}) {
+    if (!bar) continue;
+    const std::optional<BandPicture>& own = bandPictures_[index];
+    showBand(*bar, side * edge, !bandCover_ && own ? &*own : nullptr, bandsNamed_ && !bandCover_);
+  }
 }
 
 void BaseLayer::TouchInit() {
