@@ -21,6 +21,18 @@ inline Account accountWithClears(int count, int stars = 3) {
   });
 }
 
+/// Goes from the lobby to the chapter map and starts stage 1-2, which a player after the tutorial may play.
+inline void startTheSecondStage(Player& player) {
+  player.tap("button_stage");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  player.tap("stage_2 > button_select");
+  player.waitFor("button_start");
+  player.run(0.5s);
+  player.tap("button_start");
+  player.waitForScene(SceneType::NormalPlay);
+}
+
 /// A player who stands on the chapter map. Files that a test writes to `dataDir()` count as content.
 struct Campaigner : Player {
   explicit Campaigner(const Account& account = Account::afterTutorial(), engine::Size frameSize = {1280, 720})

@@ -20,6 +20,7 @@
 #include "events/layer_event_mgr.h"
 #include "net/connection/network_mgr.h"
 #include "school/facilities/ring/game_school_npc_button_popup.h"
+#include "support/campaigner.h"
 #include "support/city_map.h"
 #include "support/facility_ring.h"
 #include "support/monkey_scene.h"
@@ -185,16 +186,7 @@ void Monkey::goToStart() {
   switch (plan_.start) {
     case Place::Lobby: break;
     case Place::CityMap: openCityMap(player_); break;
-    case Place::Battle:
-      player_.tap("button_stage");
-      player_.waitFor("name_chapter");
-      player_.run(1s);
-      player_.tap("stage_2 > button_select");
-      player_.waitFor("button_start");
-      player_.run(0.5s);
-      player_.tap("button_start");
-      player_.waitForScene(SceneType::NormalPlay);
-      break;
+    case Place::Battle: startTheSecondStage(player_); break;
     case Place::Board:
       player_.tap("button_arrow");
       player_.run(1s);

@@ -113,6 +113,8 @@ void GameHudUI::popupBgShow() {
     backdrop->stopAllActions();
     backdrop->runAction(act::fadeIn(kFadeSeconds));
   }
+  // A narrow window's bands go on with the full-size screens' backdrop while one covers the scene.
+  ownerLayer()->SetBandCover(true);
   if (workArrow_) workArrow_->requestFade();
 }
 
@@ -121,6 +123,7 @@ void GameHudUI::popupBgClose() {
     backdrop->stopAllActions();
     if (backdrop->opacity() != 0) backdrop->runAction(act::fadeOut(kFadeSeconds));
   }
+  ownerLayer()->SetBandCover(false);
   if (workArrow_) workArrow_->requestFade();
 }
 

@@ -105,6 +105,10 @@ void GameLobbySchool::LoadScene() {
   m_pSchoolSprite = school;
   addChild(school, 1);
 
+  // A narrow window's bands carry the sky on above the school and the yard on below it.
+  lobby().SetBandPictures(BandPicture{std::string{kBackPicture}, back->position()},
+                          BandPicture{std::string{kSchoolPicture}, school->position()});
+
   const Ref<Node> sunlight = createLayer("school_sunlight", {}, {});
   m_pSunlightNode = sunlight;
   NEffectMgr::getInstancePtr()->CreateUIEffectAuto(kSunlightEffect, sunlight);

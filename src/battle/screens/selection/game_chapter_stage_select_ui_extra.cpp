@@ -179,6 +179,9 @@ void GameChapterStageSelectUIExtra::showBackground() {
   scenery_->removeAllChildren();
   backgroundName_ = data_.background(chapter_);
   effects.CreateUIEffectAuto(backgroundName_, scenery_, {kScrollRange / 2, 0});
+  if (backgroundName_.empty()) return;
+  BaseLayer& layer = *ownerLayer();
+  layer.SetBandPicture(BandPicture{backgroundName_, layer.toLocal(scenery_->toWorld({kScrollRange / 2, 0}))});
 }
 
 void GameChapterStageSelectUIExtra::addRival(const ChapterStagePosInfo& stage, int index) {

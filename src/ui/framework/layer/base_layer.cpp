@@ -4,6 +4,7 @@
 #include "common/game_static.h"
 #include "common/scene_control.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
 #include "events/layer_event_mgr.h"
@@ -38,6 +39,33 @@ Node* addLetterBoxBar(Node& layer, std::string_view layout) {
   bar->setVisible(false);
   layer.addChild(bar, kAboveTiers);
   return bar;
+}
+
+constexpr std::string_view kBandBackdrop = "band_backdrop";
+constexpr std::string_view kBandMirror = "band_mirror";
+
+/// Shows in the bar that stands on the frame's edge at height `edge` a backdrop mirrored at that edge, in place of the
+/// screens' backdrop that the bar's layout holds; with none the bar shows nothing there. The bar's clipping panel keeps
+/// what lies beyond the edge out of the frame.
+void showBand(Node& bar, float edge, const BandPicture* picture, bool named) {
+  Node* panel = bar.findByName(kBandBackdrop);
+  if (!panel) return;
+  if (Node* old = panel->findByName(kBandMirror)) old->removeFromParent();
+  panel->setVisible(picture || !named);
+  for (Node* layout : panel->children()) layout->setVisible(!picture);
+  if (!picture) return;
+  const Ref<Node> mirror = make<Node>();
+  mirror->setName(kBandMirror);
+  // A point of the frame at height y is seen again at 2 x edge - y, which is edge - y from the bar.
+  mirror->setPosition(panel->localTransform().unapply({picture->position.x, edge - picture->position.y}));
+  mirror->setScale(1, -1);
+  panel->addChild(mirror);
+  NEffectMgr& effects = *NEffectMgr::getInstancePtr();
+  if (effects.uiEffectInfo(picture->name)) {
+    effects.CreateUIEffect(picture->name, mirror.get());
+  } else {
+    mirror->addChild(Sprite::create(picture->name));
+  }
 }
 
 void LayerTouchEffect(Widget& screen) {
@@ -118,6 +146,27 @@ void BaseLayer::SetLayerPos() {
     if (!bar) continue;
     bar->setPosition({0, side * kDesignSize.height / 2});
     bar->setVisible(isInGame);
+  }
+}
+
+void BaseLayer::SetBandPictures(const std::optional<BandPicture>& top, const std::optional<BandPicture>& bottom) {
+  bandPictures_ = {top, bottom};
+  bandsNamed_ = true;
+  showBands();
+}
+
+void BaseLayer::SetBandCover(bool covered) {
+  if (covered == bandCover_) return;
+  bandCover_ = covered;
+  showBands();
+}
+
+void BaseLayer::showBands() {
+  const float edge = kDesignSize.height / 2;
+  for (const auto& [bar, side, index] : {std::tuple{topBar_.get(), 1.0f, 0}, std::tuple{bottomBar_.get(), -1.0f, 1}}) {
+    if (!bar) continue;
+    const std::optional<BandPicture>& own = bandPictures_[index];
+    showBand(*bar, side * edge, !bandCover_ && own ? &*own : nullptr, bandsNamed_ && !bandCover_);
   }
 }
 

@@ -36,6 +36,12 @@ struct DataPassive;
 struct DataSkill;
 struct DataTeamSkill;
 
+/// A backdrop of a scene: an effect or, failing that, a picture, by name, at its place in the frame.
+struct BandPicture {
+  std::string name;
+  engine::Vec2 position;
+};
+
 /// How a battle's background is made.
 enum class BackgroundKind {
   EffectOrPicture = 0,  ///< The UI effect of that name, else the picture.
@@ -101,6 +107,14 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
 
   /// Centres and scales the layer, and places the letterbox bars.
   virtual void SetLayerPos();
+  /// What the scene shows in the bands above and below the frame, on a window narrower than the design: its own
+  /// backdrop, mirrored at the frame's edge. Until a scene names one the bands show the screens' backdrop; with
+  /// `std::nullopt` they show what the scene itself draws there.
+  void SetBandPictures(const std::optional<BandPicture>& top, const std::optional<BandPicture>& bottom);
+  void SetBandPicture(const std::optional<BandPicture>& both) { SetBandPictures(both, both); }
+  /// While a full-size screen covers the scene, the bands show the screens' backdrop, as it does, in place of the
+  /// scene's.
+  void SetBandCover(bool covered);
   /// Sorts a tier by depth: what stands lower on the screen is in front.
   virtual void LayerZOrder(LayerTier which);
   /// Shakes all but the tiers of the interface.
@@ -270,6 +284,8 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   void addTo(LayerTier which, engine::Node* node);
   [[nodiscard]] ReSkeletonAnimation* createFade(std::string_view effect);
   void setEffectBackground(std::string_view name);
+  /// Shows in the bars what the scene or the popup over it names.
+  void showBands();
   void setLayoutBackground(std::string_view name);
 
   void CreateInvisiblePopup();
@@ -303,6 +319,10 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   std::array<engine::Weak<engine::Node>, kLayerTierCount> tiers_;
   engine::Weak<engine::Node> topBar_;
   engine::Weak<engine::Node> bottomBar_;
+  /// What the scene names for its bands, top and bottom, and whether it named any.
+  std::array<std::optional<BandPicture>, 2> bandPictures_;
+  bool bandsNamed_ = false;
+  bool bandCover_ = false;
   engine::Weak<engine::Node> createFade_;
   engine::Weak<engine::Node> changeFade_;
   SceneType nextScene_ = SceneType::None;

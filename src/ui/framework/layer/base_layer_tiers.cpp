@@ -164,6 +164,7 @@ void BaseLayer::setEffectBackground(std::string_view name) {
   node->setPosition(kBackgroundPosition);
   background_ = node;
   backgroundName_ = name;
+  SetBandPicture(BandPicture{backgroundName_, kBackgroundPosition});
 }
 
 void BaseLayer::setLayoutBackground(std::string_view name) {

@@ -22,6 +22,8 @@ void GameWorldMap::UiEvent() {
 
 void GameWorldMap::Start() {
   LayerEventMgr::RunBgm("bgm_world");
+  // The city goes on into a narrow window's bands, as it does beyond the frame's sides.
+  ownerLayer()->SetBandPicture(std::nullopt);
   const auto tileMap = CGameUI::CreateUI<GameWorldTileMap>(ownerLayer());
   if (!tileMap) return;
   tileMap->Start();

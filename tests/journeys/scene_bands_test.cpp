@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/director.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "engine/tilemap/tile_map.h"
+#include "support/arena_journey.h"
+#include "support/campaigner.h"
+#include "support/engine/screen_fit.h"
+#include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
+#include "world/map/screen/game_world_tile_map.h"
+
+namespace {
+
+enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena, FullPopup };
+
+/// Brings the player to a scene of that kind, at rest.
+void goTo(Player& player, SceneKind kind) {
+  switch (kind) {
+    case SceneKind::Title: player.goToTouchToStart(); break;
+    case SceneKind::School: break;
+    case SceneKind::Battle: startTheSecondStage(player); break;
+    case SceneKind::CityMap:
+      player.tap("button_world");
+      player.waitUntil([] { return BaseLayer::m_LayerState == LobbyView::World; });
+      break;
+    case SceneKind::ChapterMap:
+      player.tap("button_stage");
+      player.waitFor("name_chapter");
+      break;
+    case SceneKind::FullPopup:
+      player.tap("button_quest");
+      player.waitFor("button_achive");
+      break;
+    case SceneKind::Arena:
+      player.tap("button_arena");
+      player.settle();
+      player.tap("button_battle_start");
+      player.waitForScene(SceneType::ArenaPlay, 60s);
+      break;
+  }
+  player.run(2s);
+}
+
+/// What a subtree shows first, depth first, leaving out what is hidden: a skeleton by its data, a picture by its file;
+/// empty for none.
+std::string pictureOf(const engine::Node& node) {
+  if (const auto* effect = dynamic_cast<const engine::SkeletonNode*>(&node)) {
+    return fmt::format("skeleton {}", static_cast<const void*>(effect->data().get()));
+  }
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+    if (sprite->texture()) return sprite->texture()->path();
+  }
+  for (const engine::Node* child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (std::string found = pictureOf(*child); !found.empty()) return found;
+  }
+  return {};
+}
+
+/// The nodes of that name, shown or not, depth first.
+void collectNamed(engine::Node& node, std::string_view name, std::vector<engine::Node*>& found) {
+  if (node.name() == name) found.push_back(&node);
+  for (engine::Node* child : node.children()) collectNamed(*child, name, found);
+}
+
+/// What the scene draws as its own backdrop at the top and at the bottom of the frame.
+std::pair<std::string, std::string> backdropOf(Player& player, SceneKind kind) {
+  switch (kind) {
+    case SceneKind::School: return {pictureOf(player.get("school_back")), pictureOf(player.get("school"))};
+    case SceneKind::ChapterMap:
+      return {pictureOf(player.get("chapter_scenery")), pictureOf(player.get("chapter_scenery"))};
+    case SceneKind::FullPopup: {
+      // The backdrop that the screen draws first, over the lobby's view.
+      const std::string back = pictureOf(*player.layer().tier(LayerTier::Popup));
+      return {back, back};
+    }
+    default: {
+      const std::string back = pictureOf(*player.layer().tier(LayerTier::Back));
+      return {back, back};
+    }
+  }
+}
+
+/// Whether the node's picture covers the window from top to bottom, so that it is what the bands show.
+bool spansTheWindowsHeight(const engine::Node& node) {
+  const engine::Rect shown = node.worldBounds();
+  return shown.y <= 0.5f && shown.maxY() >= engine::Director::instance().frameSize().height - 0.5f;
+}
+
+class SceneBands : public testing::TestWithParam<SceneKind> {};
+
+// A window narrower than 16:9 shows bands above and below the frame, which carry on each scene's own backdrop, or
+// that of the full-size popup over it.
+TEST_P(SceneBands, ShowTheScenesOwnBackdrop) {
+  const SceneKind kind = GetParam();
+  Player player = kind == SceneKind::Title
+                      ? Player{Player::Launch{.frameSize = kNarrowWindow}}
+                      : Player{kind == SceneKind::Arena ? arenaPlayer() : Account::afterTutorial(), kNarrowWindow};
+  if (kind == SceneKind::Title) player.install(Account::afterTutorial());
+  goTo(player, kind);
+  player.screenshot(fmt::format("scene_bands_{}", static_cast<int>(kind)));
+
+  std::vector<engine::Node*> bands;
+  collectNamed(player.layer(), "band_backdrop", bands);
+  ASSERT_EQ(bands.size(), 2u);
+  std::ranges::sort(bands, std::ranges::greater{}, [](const engine::Node* band) { return band->toWorld({}).y; });
+  if (kind == SceneKind::Title) {
+    EXPECT_FALSE(bands[0]->isVisibleInTree() || bands[1]->isVisibleInTree());
+    EXPECT_TRUE(spansTheWindowsHeight(player.get("title_picture")));
+    return;
+  }
+  if (kind == SceneKind::CityMap) {
+    EXPECT_FALSE(bands[0]->isVisibleInTree() || bands[1]->isVisibleInTree()) << "the city goes on under the bars";
+    const auto* city = findIn<GameWorldTileMap>(player.layer());
+    ASSERT_TRUE(city && city->map());
+    EXPECT_TRUE(spansTheWindowsHeight(*city->map()));
+    return;
+  }
+  const auto [top, bottom] = backdropOf(player, kind);
+  ASSERT_FALSE(top.empty() || bottom.empty());
+  EXPECT_TRUE(bands[0]->isVisibleInTree() && bands[1]->isVisibleInTree());
+  EXPECT_EQ(pictureOf(*bands[0]), top);
+  EXPECT_EQ(pictureOf(*bands[1]), bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneBands,
+                         testing::Values(SceneKind::Title, SceneKind::School, SceneKind::Battle, SceneKind::CityMap,
+                                         SceneKind::ChapterMap, SceneKind::Arena, SceneKind::FullPopup));
+
+}  // namespace
