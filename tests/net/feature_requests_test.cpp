@@ -101,7 +101,7 @@ class Sender : public Player {
     const sShopGoodsInfo offer{
         .goodsId = goods, .kind = kind, .productId = fmt::format("corvane.goods.{}", goods), .fundCategory = 1};
     layer().AskBuyItem(&offer);
-    step(2);
+    answerStore(true);
     return run(true);
   }
 
