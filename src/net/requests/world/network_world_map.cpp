@@ -89,10 +89,9 @@ void World_Recon_Result(Reply reply) {
 bool NNetworkWorld::World_Load_Object_Send(Tile first, Tile last) {
   return withBox(Request{CommandId::WorldLoadObject, SessionKeys::UidOnly}, first, last)
       .send([asked = world().clearings()](ResultCode code, Reply reply) {
-        if (asked == world().clearings()) return World_Load_Object_Result(code, reply);
         // The map screen that asked has gone, and with it the view: what the reply lists would stand on no map and
-        // hold its pictures until the next map screen empties the world. A map screen opened since asks anew.
-        LayerEventMgr::RunLayerEvent(EventId::WorldReloadObjects);
+        // hold its pictures until the next map screen empties the world.
+        if (asked == world().clearings()) World_Load_Object_Result(code, reply);
       });
 }
 
