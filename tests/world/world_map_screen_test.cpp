@@ -167,6 +167,19 @@ TEST_F(WorldMapViews, OneThatMustWaitLeavesTheBoxOnItsWayAndIsAskedForLater) {
   EXPECT_FALSE(world.FindWorldObject(far)) << "its own reply did not list it";
 }
 
+TEST_F(WorldMapViews, OneAnsweredAfterTheMapIsLeftLeavesNothingInTheWorld) {
+  auto& world = *NWorldObjMgr::getInstancePtr();
+  const Vec2 near = kHome + Vec2{1, 2};
+  view->removeFromParent();
+  NNetworkMgr::getInstancePtr()->Update(0);
+  const auto command =
+      server->answer(fmt::format("[0, 0, [], [], [], [[{}, {}, 300001, 3]], [], [], []]", near.x, near.y));
+  NNetworkMgr::getInstancePtr()->Update(0);
+  driver.step();
+  EXPECT_EQ(command.name, "world_load_object");
+  EXPECT_FALSE(world.FindWorldObject(near)) << "the monster of a view that nothing shows stays in the world";
+}
+
 TEST_F(WorldMapScreen, TheGuidesRingWaitsForTheNextLayout) {
   LayerEventMgr::RunLayerEvent(EventId::GuideFocusWorldRing, 2);
   LayerEventMgr::RunLayerEvent(EventId::GuideFocusWorldRing, 5);

@@ -87,7 +87,12 @@ void World_Recon_Result(Reply reply) {
 }  // namespace
 
 bool NNetworkWorld::World_Load_Object_Send(Tile first, Tile last) {
-  return withBox(Request{CommandId::WorldLoadObject, SessionKeys::UidOnly}, first, last).send(World_Load_Object_Result);
+  return withBox(Request{CommandId::WorldLoadObject, SessionKeys::UidOnly}, first, last)
+      .send([asked = world().clearings()](ResultCode code, Reply reply) {
+        // The map screen that asked has gone, and with it the view: what the reply lists would stand on no map and
+        // hold its pictures until the next map screen empties the world.
+        if (asked == world().clearings()) World_Load_Object_Result(code, reply);
+      });
 }
 
 bool NNetworkWorld::Other_World_Load_Object_Send(ServerId server, Tile first, Tile last) {

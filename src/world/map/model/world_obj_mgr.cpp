@@ -137,6 +137,7 @@ bool NWorldObjMgr::IsAvataMale(uint32_t characterId) const {
 }
 
 void NWorldObjMgr::ClearAllObject() {
+  ++clearings_;
   recentTiles_.clear();
   ownMarches_.clear();
   viewCenter_ = {};

@@ -108,6 +108,8 @@ class NWorldObjMgr {
   void markViewLoaded() { viewLoaded_ = true; }
   /// Stops waiting for a view reply, so that nothing leaves the map on its account.
   void cancelViewLoad();
+  /// Goes up at every `ClearAllObject`, so that a reply can tell whether the screen that asked for it is still there.
+  [[nodiscard]] uint64_t clearings() const { return clearings_; }
 
   /// Places what is new, and drops what is stale.
   void LayerUpdate(engine::TileMap& map, const WorldLayers& layers);
@@ -218,6 +220,7 @@ class NWorldObjMgr {
   std::list<Tile> recentTiles_;            ///< The most recent first.
   std::set<Tile, TileOrder> unconfirmed_;  ///< Stood in the requested box, and has not been listed since.
   bool viewLoaded_ = false;
+  uint64_t clearings_ = 0;
 
   std::map<MarchId, engine::Ref<WorldArrow>> marches_;
   std::set<MarchId> ownMarches_;
