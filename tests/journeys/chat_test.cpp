@@ -126,6 +126,12 @@ TEST_P(ChatWindow, TheChatAndTheMailBoxFitIt) {
   player.tap("button_enter");
   player.settle();
   player.waitForText("hello from the wide screen");
+  // A line as long as the field takes, which wraps to several rows of its bubble.
+  const std::string rows = "meet me at the school gate after the last bell and we walk to the arena together";
+  player.type("textfield_chat", rows);
+  player.tap("button_enter");
+  player.settle();
+  player.waitForText(rows);
   expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Free, "chat");
   // The first press puts the keyboard away.
   player.back();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/normal_data_mgr.h"
@@ -11,6 +12,7 @@
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
+#include "net/requests/request.h"
 #include "player/item_manager.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/shop/shop_manager.h"
@@ -137,6 +139,20 @@ TEST_F(Hud, ExperienceWrapsTheGaugeAtANewLevel) {
 
   raise(EventId::PlayerExpGained, 1, 0, 9999);
   EXPECT_EQ(userInfo().level, 2);
+}
+
+TEST_F(Hud, ANewLevelFillsTheEnergyOnceAndTheTopBarReadsTheNewMaximum) {
+  const auto* row = gameTables().probe<DataPlayerLevel>(3);
+  ASSERT_NE(row, nullptr);
+  auto& items = *ItemManager::getInstancePtr();
+  items.SetCash(eCashType::Energy, 1);
+  raisePlayerExp(json("[5, 3, 0]"), 0);
+  ui.run(1s);
+  EXPECT_EQ(ui.text("bg_energy > num"), fmt::format("{0}/{0}", row->maxEnergy));
+
+  items.SetCash(eCashType::Energy, 1);
+  raisePlayerExp(json("[9, 3, 0]"), 0);
+  EXPECT_EQ(items.GetCash(eCashType::Energy), 1) << "more experience at the same level fills nothing";
 }
 
 TEST_F(Hud, TheChatLineFollowsTheChat) {

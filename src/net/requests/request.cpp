@@ -46,8 +46,10 @@ void storeCash(Reply totals, std::initializer_list<eCashType> currencies, int fi
 void raisePlayerExp(Reply values, int first) {
   const int exp = values[first].as<int>();
   const int level = values[first + 1].as<int>();
-  if (level > userInfo().level) GlobalGameEventMgr::getInstancePtr()->LevelReached(level);
+  const bool reached = level > userInfo().level;
   LayerEventMgr::RunLayerEvent(EventId::PlayerExpGained, exp, values[first + 2].as<int>(), level);
+  // After the top bar has taken the level, so that the energies read against the new maxima.
+  if (reached) GlobalGameEventMgr::getInstancePtr()->LevelReached(level);
 }
 
 void raiseEvents(std::initializer_list<EventId> events) {

@@ -80,6 +80,7 @@ void GameShopGrowCellUI::SetLevelFund(bool bought, int fundId) {
   }
   if (!bought) {
     setNodeVisible("node_notice", true);
+    setNodeVisible("button_reward_special", false);
     setNodeVisible("notice_special", false);
     setNodeVisible("button_reward_special_no", false);
     fundLocked_ = true;
