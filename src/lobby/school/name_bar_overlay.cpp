@@ -1,7 +1,6 @@
 #include "lobby/school/name_bar_overlay.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -112,10 +111,7 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
     const Rect content = bar ? bar->contentBox() : Rect{};
     boxes.push_back(content.empty() ? Rect{} : (each.parentToWorld * bar->localTransform()).bounds(content));
   }
-  // The gap and the highest lift are in the school's units, so that a wide window leaves out no more than another.
-  const Vec3 up = worldTransform().yAxis;
-  const float scale = std::hypot(up.x, up.y);
-  const auto lifts = stackUpwards(boxes, kStackGap * scale, kHighestLift * scale, fixed);
+  const auto lifts = stackUpwards(boxes, kStackGap, kHighestLift, fixed);
   m_vecDrawnBoxes.clear();
   for (std::size_t index = 0; index < bars.size(); ++index) {
     const std::optional<float> lift = lifts[fixed + index];
