@@ -133,14 +133,8 @@ class EveryScreen : public testing::TestWithParam<std::tuple<Group, engine::Size
     });
     player.relogin();
 
-    GamePostManager& mail = *GamePostManager::getInstancePtr();
-    ASSERT_EQ(mail.posts(ePostTabType::Gift).size(), 1u);
-    const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
-    mail.m_nCurrentPost = gift;
-    mail.getPostDetail(gift);
-    player.settle();
-    player.waitFor("button_reward");
-    player.run(0.5s);
+    ASSERT_EQ(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size(), 1u);
+    openFirstGift(player);
     tour.shoot("1015_gift");
     tour.closeAll();
 

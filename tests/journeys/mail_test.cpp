@@ -223,13 +223,7 @@ TEST_P(GiftRows, AFighterInAGiftStandsInsideItsRow) {
                       {.kind = GiftKind::Operator, .goods = {{eReward::Character, 11401, 1}, {eReward::Gold, 0, 500}}});
   });
   player.relogin();
-  GamePostManager& mail = *GamePostManager::getInstancePtr();
-  const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
-  mail.m_nCurrentPost = gift;
-  mail.getPostDetail(gift);
-  player.settle();
-  player.waitFor("button_reward");
-  player.run(0.5s);
+  openFirstGift(player);
   const std::vector<engine::Node*> pictures = player.findAll("node_reward_icon");
   ASSERT_EQ(pictures.size(), 2u);
   for (engine::Node* holder : pictures) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "server/account/profile.h"
 #include "server/frame/given_text.h"
 #include "support/engine/temp_dir.h"
@@ -142,6 +145,13 @@ TEST_F(StoreTest, MembersAddedLaterHaveTheirDefaultsInOldRows) {
   run([](Store& s) { EXPECT_THAT(coinsOf(s.where<Locker>("weight = 0 AND label = ''")), ElementsAre(5)); });
 }
 
+/// The nicknames of the players that `condition` finds with `key`, in the order they joined.
+std::vector<std::string> nicknamesWhere(Store& store, Condition condition, const std::string& key) {
+  std::vector<std::string> names;
+  for (const Profile* found : store.where<Profile>(condition, key)) names.push_back(found->nickname);
+  return names;
+}
+
 /// The players' table before it kept the key of each name.
 struct OldProfile {
   UserId id = 0;
@@ -157,10 +167,7 @@ TEST_F(StoreTest, ADerivedMemberIsWorkedOutForOldRowsAndKeptUp) {
   });
   reopen();
   run([](Store& s) {
-    std::vector<std::string> alike;
-    for (const Profile* found : s.where<Profile>("nameKey = ? ORDER BY id", nameKey("ann")))
-      alike.push_back(found->nickname);
-    EXPECT_THAT(alike, ElementsAre("Ann", "ＡＮＮ"));
+    EXPECT_THAT(nicknamesWhere(s, "nameKey = ? ORDER BY id", nameKey("ann")), ElementsAre("Ann", "ＡＮＮ"));
     s.find<Profile>(3U)->nickname = "Cid";
   });
   run([](Store& s) { EXPECT_EQ(s.first<Profile>("nameKey = ?", nameKey("CID"))->id, 3U); });
@@ -183,10 +190,7 @@ TEST_F(StoreTest, AKeyAddedLaterIsWorkedOutForRowsKeyedBefore) {
   });
   reopen();
   run([](Store& s) {
-    std::vector<std::string> alike;
-    for (const Profile* found : s.where<Profile>("shapeKey = ? ORDER BY id", shapeKey("Bill")))
-      alike.push_back(found->nickname);
-    EXPECT_THAT(alike, ElementsAre("Bill", "BiII"));
+    EXPECT_THAT(nicknamesWhere(s, "shapeKey = ? ORDER BY id", shapeKey("Bill")), ElementsAre("Bill", "BiII"));
     EXPECT_EQ(s.first<Profile>("nameKey = ?", nameKey("BIII"))->id, 2U);
   });
 }

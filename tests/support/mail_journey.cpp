@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "mail/model/game_post_manager.h"
+
 using namespace std::chrono_literals;
 
 CGameUI& openNewestReport(Player& player, PopupId popup) {
@@ -27,4 +29,14 @@ CGameUI& openNewestReport(Player& player, PopupId popup) {
   });
   player.run(0.5s);
   return *lobby.FindPopupUI(popup);
+}
+
+void openFirstGift(Player& player) {
+  GamePostManager& mail = *GamePostManager::getInstancePtr();
+  const PostId gift = mail.posts(ePostTabType::Gift).front()->id;
+  mail.m_nCurrentPost = gift;
+  mail.getPostDetail(gift);
+  player.settle();
+  player.waitFor("button_reward");
+  player.run(0.5s);
 }

@@ -28,3 +28,6 @@ class Mail : public testing::Test {
 
 /// From the HUD's mail button, the battle tab's newest report, once that popup shows.
 CGameUI& openNewestReport(Player& player, PopupId popup);
+
+/// Opens the detail of the gift tab's first gift, as its row does, and waits until its reward button shows.
+void openFirstGift(Player& player);
