@@ -131,8 +131,7 @@ def play(game, screen, data_dir):
         wait_until("the title", lambda: (shot := screen.capture()) and not _is_paper(shot.at(640, 380))
                    and shot.differs_from(terms))
 
-        screen.key("Escape")
-        wait_until("the question whether to quit", lambda: (shot := screen.capture()) and _is_paper(shot.at(640, 380)))
+        ask_to_quit(screen)
         screen.click(QUIT_OK)
         code = process.wait(timeout=PATIENCE)
         output = process.stdout.read().decode(errors="replace")
@@ -148,6 +147,21 @@ def play(game, screen, data_dir):
         if process.poll() is None:
             process.kill()
             process.wait()
+
+
+def ask_to_quit(screen, limit=PATIENCE, every=6.0):
+    """Presses Escape until the quit question shows. A title still busy with its first frames may miss one key, and a
+    key pressed again only after a wait with no question cannot close the question it asked for."""
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        screen.key("Escape")
+        try:
+            return wait_until("the question whether to quit",
+                              lambda: (shot := screen.capture()) and _is_paper(shot.at(640, 380)),
+                              min(every, max(0.2, end - time.monotonic())))
+        except Failure:
+            continue
+    raise Failure(f"waited {limit} s for the question whether to quit")
 
 
 def _is_paper(colour):
