@@ -16,7 +16,10 @@
 
 namespace {
 
-enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena, FullPopup };
+enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena, FullPopup, ClubRoom };
+
+/// The picture of the guild's club room, which stands behind its screens.
+constexpr std::string_view kClubRoom = "Img/ui/ui_guildpopup_bg.png";
 
 /// Brings the player to a scene of that kind, at rest.
 void goTo(Player& player, SceneKind kind) {
@@ -35,6 +38,10 @@ void goTo(Player& player, SceneKind kind) {
     case SceneKind::FullPopup:
       player.tap("button_quest");
       player.waitFor("button_achive");
+      break;
+    case SceneKind::ClubRoom:
+      player.tap("button_guild");
+      player.waitFor("button_guild_found");
       break;
     case SceneKind::Arena:
       player.tap("button_arena");
@@ -62,6 +69,20 @@ std::string pictureOf(const engine::Node& node) {
   return {};
 }
 
+/// The file of the first shown picture whose file ends with `file`, depth first and leaving out the bands; empty for
+/// none.
+std::string shownPicture(const engine::Node& node, std::string_view file) {
+  if (node.name() == "band_backdrop") return {};
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+    if (sprite->texture() && sprite->texture()->path().ends_with(file)) return sprite->texture()->path();
+  }
+  for (const engine::Node* child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (std::string found = shownPicture(*child, file); !found.empty()) return found;
+  }
+  return {};
+}
+
 /// The nodes of that name, shown or not, depth first.
 void collectNamed(engine::Node& node, std::string_view name, std::vector<engine::Node*>& found) {
   if (node.name() == name) found.push_back(&node);
@@ -78,6 +99,10 @@ std::pair<std::string, std::string> backdropOf(Player& player, SceneKind kind) {
       // The backdrop that the screen draws first, over the lobby's view.
       const std::string back = pictureOf(*player.layer().tier(LayerTier::Popup));
       return {back, back};
+    }
+    case SceneKind::ClubRoom: {
+      const std::string room = shownPicture(player.layer(), kClubRoom);
+      return {room, room};
     }
     default: {
       const std::string back = pictureOf(*player.layer().tier(LayerTier::Back));
@@ -130,6 +155,7 @@ TEST_P(SceneBands, ShowTheScenesOwnBackdrop) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneBands,
                          testing::Values(SceneKind::Title, SceneKind::School, SceneKind::Battle, SceneKind::CityMap,
-                                         SceneKind::ChapterMap, SceneKind::Arena, SceneKind::FullPopup));
+                                         SceneKind::ChapterMap, SceneKind::Arena, SceneKind::FullPopup,
+                                         SceneKind::ClubRoom));
 
 }  // namespace

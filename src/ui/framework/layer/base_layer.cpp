@@ -155,9 +155,11 @@ void BaseLayer::SetBandPictures(const std::optional<BandPicture>& top, const std
   showBands();
 }
 
-void BaseLayer::SetBandCover(bool covered) {
-  if (covered == bandCover_) return;
+void BaseLayer::SetBandCover(bool covered, const std::optional<BandPicture>& backdrop) {
+  const std::optional<BandPicture> picture = covered ? backdrop : std::nullopt;
+  if (covered == bandCover_ && picture == coverPicture_) return;
   bandCover_ = covered;
+  coverPicture_ = picture;
   showBands();
 }
 
@@ -165,8 +167,8 @@ void BaseLayer::showBands() {
   const float edge = kDesignSize.height / 2;
   for (const auto& [bar, side, index] : {std::tuple{topBar_.get(), 1.0f, 0}, std::tuple{bottomBar_.get(), -1.0f, 1}}) {
     if (!bar) continue;
-    const std::optional<BandPicture>& own = bandPictures_[index];
-    showBand(*bar, side * edge, !bandCover_ && own ? &*own : nullptr, bandsNamed_ && !bandCover_);
+    const std::optional<BandPicture>& shown = bandCover_ ? coverPicture_ : bandPictures_[index];
+    showBand(*bar, side * edge, shown ? &*shown : nullptr, bandsNamed_ && !bandCover_);
   }
 }
 

@@ -40,6 +40,8 @@ struct DataTeamSkill;
 struct BandPicture {
   std::string name;
   engine::Vec2 position;
+
+  bool operator==(const BandPicture&) const = default;
 };
 
 /// How a battle's background is made.
@@ -112,9 +114,9 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   /// `std::nullopt` they show what the scene itself draws there.
   void SetBandPictures(const std::optional<BandPicture>& top, const std::optional<BandPicture>& bottom);
   void SetBandPicture(const std::optional<BandPicture>& both) { SetBandPictures(both, both); }
-  /// While a full-size screen covers the scene, the bands show the screens' backdrop, as it does, in place of the
-  /// scene's.
-  void SetBandCover(bool covered);
+  /// While a full-size screen covers the scene, the bands show that screen's backdrop in place of the scene's: the
+  /// picture named, or with none the screens' shared backdrop.
+  void SetBandCover(bool covered, const std::optional<BandPicture>& backdrop = std::nullopt);
   /// Sorts a tier by depth: what stands lower on the screen is in front.
   virtual void LayerZOrder(LayerTier which);
   /// Shakes all but the tiers of the interface.
@@ -323,6 +325,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   std::array<std::optional<BandPicture>, 2> bandPictures_;
   bool bandsNamed_ = false;
   bool bandCover_ = false;
+  std::optional<BandPicture> coverPicture_;
   engine::Weak<engine::Node> createFade_;
   engine::Weak<engine::Node> changeFade_;
   SceneType nextScene_ = SceneType::None;
