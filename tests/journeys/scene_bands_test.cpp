@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/screens/layers/game_layer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
@@ -157,5 +158,42 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneBands,
                          testing::Values(SceneKind::Title, SceneKind::School, SceneKind::Battle, SceneKind::CityMap,
                                          SceneKind::ChapterMap, SceneKind::Arena, SceneKind::FullPopup,
                                          SceneKind::ClubRoom));
+
+/// The place on the screen of each shown picture under the node, depth first.
+void collectPictures(const engine::Node& node, std::vector<engine::Vec2>& places) {
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
+    places.push_back(node.toWorld({}));
+  }
+  for (const engine::Node* child : node.children()) {
+    if (child->isVisible()) collectPictures(*child, places);
+  }
+}
+
+// A field that scrolls with the fighters goes on in the bands, and scrolls there with it.
+TEST(SceneBands, CarryOnAScrollingField) {
+  Campaigner player{accountWithClears(2), kNarrowWindow};
+  player.openStage(3);
+  player.tap("button_start");
+  player.waitForScene(SceneType::NormalPlay);
+  player.run(2s);
+  std::vector<engine::Node*> bands;
+  collectNamed(player.layer(), "band_backdrop", bands);
+  ASSERT_EQ(bands.size(), 2u);
+  const engine::Node& field = *player.layer().tier(LayerTier::Back);
+  ASSERT_EQ(pictureOf(field), pictureOf(*bands[0]));
+  ASSERT_EQ(pictureOf(field), pictureOf(*bands[1]));
+
+  dynamic_cast<GameLayer&>(player.layer()).LayerMoveUpdate(300, 1);
+  player.step();
+  player.screenshot("scene_bands_scrolling");
+  std::vector<engine::Vec2> shown;
+  collectPictures(field, shown);
+  for (const engine::Node* band : bands) {
+    std::vector<engine::Vec2> mirrored;
+    collectPictures(*band, mirrored);
+    ASSERT_EQ(mirrored.size(), shown.size());
+    for (size_t index = 0; index < shown.size(); ++index) EXPECT_NEAR(mirrored[index].x, shown[index].x, 0.5f);
+  }
+}
 
 }  // namespace

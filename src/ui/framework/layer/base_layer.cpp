@@ -4,6 +4,7 @@
 #include "common/game_static.h"
 #include "common/scene_control.h"
 #include "engine/core/random.h"
+#include "engine/layout/layouts.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
@@ -14,6 +15,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/layer_hooks.h"
+#include "ui/framework/layer/pose_copy.h"
 #include "world/map/model/arrive_list_mgr.h"
 
 using namespace engine;
@@ -60,11 +62,21 @@ void showBand(Node& bar, float edge, const BandPicture* picture, bool named) {
   mirror->setPosition(panel->localTransform().unapply({picture->position.x, edge - picture->position.y}));
   mirror->setScale(1, -1);
   panel->addChild(mirror);
+  Node* holder = mirror.get();
+  if (Node* original = picture->follows.get()) holder = mirror->add<PoseCopy>(*original);
+  if (Layouts::instance().exists(picture->name)) {
+    const Ref<Node> copy = CGameUI::getCSS(picture->name);
+    copy->setPosition({});
+    holder->addChild(copy);
+    return;
+  }
+  // What the node that shows it holds, which a copy of its pose moves.
+  if (holder != mirror.get()) holder = holder->add<Node>();
   NEffectMgr& effects = *NEffectMgr::getInstancePtr();
   if (effects.uiEffectInfo(picture->name)) {
-    effects.CreateUIEffect(picture->name, mirror.get());
+    effects.CreateUIEffect(picture->name, holder);
   } else {
-    mirror->addChild(Sprite::create(picture->name));
+    holder->addChild(Sprite::create(picture->name));
   }
 }
 

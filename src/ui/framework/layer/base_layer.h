@@ -36,12 +36,16 @@ struct DataPassive;
 struct DataSkill;
 struct DataTeamSkill;
 
-/// A backdrop of a scene: an effect or, failing that, a picture, by name, at its place in the frame.
+/// A backdrop of a scene: a layout, an effect or, failing that, a picture, by name, at its place in the frame.
 struct BandPicture {
   std::string name;
   engine::Vec2 position;
+  /// The node that shows it on a scene that moves it, as a scrolling field or map does; the bands' copy keeps its pose.
+  engine::Weak<engine::Node> follows;
 
-  bool operator==(const BandPicture&) const = default;
+  bool operator==(const BandPicture& other) const {
+    return name == other.name && position == other.position && follows.get() == other.follows.get();
+  }
 };
 
 /// How a battle's background is made.
