@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -18,6 +18,9 @@
 namespace {
 
 enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena, FullPopup, ClubRoom };
+
+/// The ending of the name of a backdrop's twin without writing.
+constexpr std::string_view kTwin = "_band";
 
 /// The picture of the guild's club room, which stands behind its screens.
 constexpr std::string_view kClubRoom = "Img/ui/ui_guildpopup_bg.png";
@@ -54,11 +57,12 @@ void goTo(Player& player, SceneKind kind) {
   player.run(2s);
 }
 
-/// What a subtree shows first, depth first, leaving out what is hidden: a skeleton by its data, a picture by its file;
-/// empty for none.
+/// What a subtree shows first, depth first, leaving out what is hidden: an effect by its animation, a picture by its
+/// file; empty for none.
 std::string pictureOf(const engine::Node& node) {
   if (const auto* effect = dynamic_cast<const engine::SkeletonNode*>(&node)) {
-    return fmt::format("skeleton {}", static_cast<const void*>(effect->data().get()));
+    const auto playing = effect->current();
+    return fmt::format("effect {}", playing ? playing->name() : "");
   }
   if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
     if (sprite->texture()) return sprite->texture()->path();
@@ -147,8 +151,13 @@ TEST_P(SceneBands, ShowTheScenesOwnBackdrop) {
     EXPECT_TRUE(spansTheWindowsHeight(*city->map()));
     return;
   }
-  const auto [top, bottom] = backdropOf(player, kind);
+  auto [top, bottom] = backdropOf(player, kind);
   ASSERT_FALSE(top.empty() || bottom.empty());
+  // Writing would read backwards in the mirror: a backdrop with some is seen there through its twin without it.
+  if (kind == SceneKind::Battle || kind == SceneKind::ChapterMap) {
+    top += kTwin;
+    bottom += kTwin;
+  }
   EXPECT_TRUE(bands[0]->isVisibleInTree() && bands[1]->isVisibleInTree());
   EXPECT_EQ(pictureOf(*bands[0]), top);
   EXPECT_EQ(pictureOf(*bands[1]), bottom);
@@ -180,8 +189,11 @@ TEST(SceneBands, CarryOnAScrollingField) {
   collectNamed(player.layer(), "band_backdrop", bands);
   ASSERT_EQ(bands.size(), 2u);
   const engine::Node& field = *player.layer().tier(LayerTier::Back);
-  ASSERT_EQ(pictureOf(field), pictureOf(*bands[0]));
-  ASSERT_EQ(pictureOf(field), pictureOf(*bands[1]));
+  ASSERT_THAT(pictureOf(field), testing::EndsWith("Img/field/hallway_0.png"));
+  // The hallway's signs are left out of its twin, which the bands show.
+  for (const engine::Node* band : bands) {
+    ASSERT_THAT(pictureOf(*band), testing::EndsWith("Img/field/hallway_band_0.png"));
+  }
 
   dynamic_cast<GameLayer&>(player.layer()).LayerMoveUpdate(300, 1);
   player.step();

@@ -1,5 +1,7 @@
 #include "ui/framework/layer/base_layer.h"
 
+#include <fmt/format.h>
+
 #include "common/game_share.h"
 #include "common/game_static.h"
 #include "common/scene_control.h"
@@ -46,6 +48,21 @@ Node* addLetterBoxBar(Node& layer, std::string_view layout) {
 constexpr std::string_view kBandBackdrop = "band_backdrop";
 constexpr std::string_view kBandMirror = "band_mirror";
 
+/// The ending of the name of a backdrop's twin without writing, which the art makes for a backdrop that has some: in
+/// the mirror it would read backwards.
+constexpr std::string_view kBandTwin = "_band";
+constexpr std::string_view kLayoutEnding = ".csb";
+
+/// The name of what the bands show of the backdrop: its twin when there is one, else the backdrop itself.
+std::string bandTwinOf(std::string_view backdrop) {
+  const bool isLayout = backdrop.ends_with(kLayoutEnding);
+  const std::string_view stem = isLayout ? backdrop.substr(0, backdrop.size() - kLayoutEnding.size()) : backdrop;
+  const std::string twin = fmt::format("{}{}{}", stem, kBandTwin, isLayout ? kLayoutEnding : "");
+  const bool exists =
+      isLayout ? Layouts::instance().exists(twin) : NEffectMgr::getInstancePtr()->uiEffectInfo(twin) != nullptr;
+  return exists ? twin : std::string{backdrop};
+}
+
 /// Shows in the bar that stands on the frame's edge at height `edge` a backdrop mirrored at that edge, in place of the
 /// screens' backdrop that the bar's layout holds; with none the bar shows nothing there. The bar's clipping panel keeps
 /// what lies beyond the edge out of the frame.
@@ -64,8 +81,9 @@ void showBand(Node& bar, float edge, const BandPicture* picture, bool named) {
   panel->addChild(mirror);
   Node* holder = mirror.get();
   if (Node* original = picture->follows.get()) holder = mirror->add<PoseCopy>(*original);
-  if (Layouts::instance().exists(picture->name)) {
-    const Ref<Node> copy = CGameUI::getCSS(picture->name);
+  const std::string shown = bandTwinOf(picture->name);
+  if (Layouts::instance().exists(shown)) {
+    const Ref<Node> copy = CGameUI::getCSS(shown);
     copy->setPosition({});
     holder->addChild(copy);
     return;
@@ -73,10 +91,10 @@ void showBand(Node& bar, float edge, const BandPicture* picture, bool named) {
   // What the node that shows it holds, which a copy of its pose moves.
   if (holder != mirror.get()) holder = holder->add<Node>();
   NEffectMgr& effects = *NEffectMgr::getInstancePtr();
-  if (effects.uiEffectInfo(picture->name)) {
-    effects.CreateUIEffect(picture->name, holder);
+  if (effects.uiEffectInfo(shown)) {
+    effects.CreateUIEffect(shown, holder);
   } else {
-    holder->addChild(Sprite::create(picture->name));
+    holder->addChild(Sprite::create(shown));
   }
 }
 
