@@ -82,14 +82,25 @@ def rooftop(sky):
                   band(-140, -126, GREY, ink=4), band(-46, HORIZON, shade(GREY), ink=4), ground(mix(GREY, sky, 0.15), sky))
 
 
+# The name's ending of a background's twin without writing, which the bands of a narrow window show mirrored.
+BAND = "_band"
+
+
 def still(name, drawing):
     effect = Effect(name, 1)
     effect.layer(drawing)
     return effect
 
 
+def still_background(art, name, drawing):
+    """The background, and its twin for the bands when it has writing."""
+    art.effect(still(name, drawing), loop=True)
+    if plain := drawing.wordless():
+        art.effect(still(name + BAND, plain), loop=True)
+
+
 def build(art):
     fields = {"bg_schoolyard": schoolyard(), "bg_street": street(), "bg_gym": gym()}
     fields.update({f"bg_raid_{boss}": rooftop(sky) for boss, sky in RAID_SKIES.items()})
     for name, drawing in fields.items():
-        art.effect(still(name, drawing), loop=True)
+        still_background(art, name, drawing)

@@ -6,7 +6,7 @@ from artkit.draw import (GREY, NAVY, ORANGE, PAPER, TEAL, WOOD, YELLOW, Drawing,
                          mix, rect, shade, star, tint)
 from artkit.effects import Effect
 
-from art.battle.fields import HALF_HEIGHT, HALF_WIDTH, HORIZON, band, canvas, ground, rooftop, still
+from art.battle.fields import BAND, HALF_HEIGHT, HALF_WIDTH, HORIZON, band, canvas, ground, rooftop, still_background
 from art.title.title import cloud
 
 from . import rooms
@@ -59,9 +59,10 @@ def roadway(chapter, half_width):
             rect(left, HORIZON - 2, width, 14, tint(colour), ink=3, stroke=shade(colour, 0.55))]
 
 
-def outdoors(name, chapter, centre):
-    """Clouds drift between the sky and the scenery."""
-    effect, chance = Effect(name, DRIFT_SECONDS), random.Random(name)
+def outdoors(name, chapter, centre, near):
+    """Clouds drift between the sky and the scenery, which stands in `near`."""
+    # A twin for the bands has the clouds of its background.
+    effect, chance = Effect(name, DRIFT_SECONDS), random.Random(name.removesuffix(BAND))
     effect.layer(Drawing.within(-HALF_WIDTH, -HALF_HEIGHT, HALF_WIDTH, 0, sky(chapter), town(chapter)))
     puff = Drawing.centred(230, 130, cloud(0, 0, 1))
     for x in (-520, -90, 380):
@@ -69,7 +70,7 @@ def outdoors(name, chapter, centre):
         drift = effect.layer(puff, (x + chance.uniform(-80, 80), chance.uniform(-300, -250)), scaleX=size, scaleY=size)
         drift.fade(0, 0.9 if chapter.sky is DAY else 0.3)
         drift.move(0, x=0).move(DRIFT_SECONDS / 2, x=chance.uniform(70, 140)).move(DRIFT_SECONDS, x=0)
-    effect.layer(canvas(scenery(chapter, centre), roadway(chapter, HALF_WIDTH)))
+    effect.layer(near)
     return effect
 
 
@@ -91,6 +92,14 @@ def scrolling(art, name, far, near):
     art.file(f"ui/Field/{name}.xml", f'<layout origin="left">{"".join(layers)}</layout>'.encode())
 
 
+def scrolling_field(art, name, far, near):
+    """The field, and its twin for the bands when it has writing."""
+    scrolling(art, name, far, near)
+    if any(drawing.wordless() for drawing, _ in far) or near.wordless():
+        scrolling(art, name + BAND, [(drawing.wordless() or drawing, moves) for drawing, moves in far],
+                  near.wordless() or near)
+
+
 def hallway():
     tiles = [line(f"M{x} {HORIZON}l-200 {HALF_HEIGHT + 10}", shade(LINO, 0.12), 3) for x in range(-720, 961, 120)]
     rows = [line(f"M-730 {y}h1460", shade(LINO, 0.12), 3) for y in (50, 125, 215, 320)]
@@ -99,13 +108,16 @@ def hallway():
 
 def build(art):
     for name, (wall, floor) in ROOMS.items():
-        art.effect(still(name, canvas(ground(floor, name), group(wall(), at=(0, HORIZON)))), loop=True)
-    art.effect(still("bg_roof", rooftop(ORANGE)), loop=True)
-    scrolling(art, "hallway", [], hallway())
+        still_background(art, name, canvas(ground(floor, name), group(wall(), at=(0, HORIZON))))
+    still_background(art, "bg_roof", rooftop(ORANGE))
+    scrolling_field(art, "hallway", [], hallway())
 
     for number, chapter in enumerate(CHAPTERS, 1):
         for view, centre in enumerate(VIEWS, 1):
-            art.effect(outdoors(f"bg_chapter_{number}_{view}", chapter, centre), loop=True)
+            name, near = f"bg_chapter_{number}_{view}", canvas(scenery(chapter, centre), roadway(chapter, HALF_WIDTH))
+            art.effect(outdoors(name, chapter, centre, near), loop=True)
+            if plain := near.wordless():
+                art.effect(outdoors(name + BAND, chapter, centre, plain), loop=True)
         length = round(MAP_WIDTH * ZOOM)
         road = Drawing.centred(length, 2 * HALF_HEIGHT, scenery(chapter), roadway(chapter, length // 2))
-        scrolling(art, f"road_{number}", [(canvas(sky(chapter)), False), (canvas(town(chapter)), True)], road)
+        scrolling_field(art, f"road_{number}", [(canvas(sky(chapter)), False), (canvas(town(chapter)), True)], road)

@@ -7,6 +7,7 @@ from artkit.draw import (BLUE, GREEN, GREY, NAVY, ORANGE, PAPER, PINK, PURPLE, R
                          Drawing, ellipse, group, line, linear, mix, rect, shade, star, tint)
 from artkit.effects import Effect
 
+from art.battle.fields import BAND
 from art.title.title import cloud
 
 from . import landmarks as mark
@@ -108,13 +109,15 @@ def ground(chapter, chance):
             line(road, WHITE, 4, stroke_dasharray="10 16", opacity=0.8), pads]
 
 
-def chapter_map(number, chapter):
-    """The picture, with clouds that drift over it."""
+def chapter_map(number, chapter, wordless=False):
+    """The picture, with clouds that drift over it; or its twin without writing, for the bands, None when it has none."""
     chance, seconds = random.Random(number), 24
-    effect = Effect(f"stage_map_{number}", seconds)
-    effect.layer(Drawing.centred(WIDTH, HEIGHT, backdrop(chapter, chance),
-                                 [group(shapes, at=(x, HORIZON)) for x, shapes in chapter.scenery],
-                                 ground(chapter, chance)))
+    picture = Drawing.centred(WIDTH, HEIGHT, backdrop(chapter, chance),
+                              [group(shapes, at=(x, HORIZON)) for x, shapes in chapter.scenery], ground(chapter, chance))
+    if wordless and not (picture := picture.wordless()):
+        return None
+    effect = Effect(f"stage_map_{number}{BAND if wordless else ''}", seconds)
+    effect.layer(picture)
     puff = Drawing.centred(230, 130, cloud(0, 0, 1))
     for x in range(-1000, 1200, 400):
         size = chance.uniform(0.5, 0.8)
@@ -135,7 +138,8 @@ def stage_entries(chapter):
 
 def build(art):
     maps = [chapter_map(number, chapter) for number, chapter in enumerate(CHAPTERS, 1)]
-    for effect in maps:
+    twins = [chapter_map(number, chapter, wordless=True) for number, chapter in enumerate(CHAPTERS, 1)]
+    for effect in maps + [twin for twin in twins if twin]:
         art.effect(effect, loop=True)
     stages = {f"Chapter_{index + 1}": list(stage_entries(index)) for index in range(len(CHAPTERS))}
     titles = [f"{number}. {chapter.title}" for number, chapter in enumerate(CHAPTERS, 1)]

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
+#include "battle/screens/layers/game_layer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
@@ -16,7 +17,13 @@
 
 namespace {
 
-enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena, FullPopup };
+enum class SceneKind { Title, School, Battle, CityMap, ChapterMap, Arena, FullPopup, ClubRoom };
+
+/// The ending of the name of a backdrop's twin without writing.
+constexpr std::string_view kTwin = "_band";
+
+/// The picture of the guild's club room, which stands behind its screens.
+constexpr std::string_view kClubRoom = "Img/ui/ui_guildpopup_bg.png";
 
 /// Brings the player to a scene of that kind, at rest.
 void goTo(Player& player, SceneKind kind) {
@@ -36,6 +43,10 @@ void goTo(Player& player, SceneKind kind) {
       player.tap("button_quest");
       player.waitFor("button_achive");
       break;
+    case SceneKind::ClubRoom:
+      player.tap("button_guild");
+      player.waitFor("button_guild_found");
+      break;
     case SceneKind::Arena:
       player.tap("button_arena");
       player.settle();
@@ -46,11 +57,12 @@ void goTo(Player& player, SceneKind kind) {
   player.run(2s);
 }
 
-/// What a subtree shows first, depth first, leaving out what is hidden: a skeleton by its data, a picture by its file;
-/// empty for none.
+/// What a subtree shows first, depth first, leaving out what is hidden: an effect by its animation, a picture by its
+/// file; empty for none.
 std::string pictureOf(const engine::Node& node) {
   if (const auto* effect = dynamic_cast<const engine::SkeletonNode*>(&node)) {
-    return fmt::format("skeleton {}", static_cast<const void*>(effect->data().get()));
+    const auto playing = effect->current();
+    return fmt::format("effect {}", playing ? playing->name() : "");
   }
   if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
     if (sprite->texture()) return sprite->texture()->path();
@@ -58,6 +70,20 @@ std::string pictureOf(const engine::Node& node) {
   for (const engine::Node* child : node.children()) {
     if (!child->isVisible()) continue;
     if (std::string found = pictureOf(*child); !found.empty()) return found;
+  }
+  return {};
+}
+
+/// The file of the first shown picture whose file ends with `file`, depth first and leaving out the bands; empty for
+/// none.
+std::string shownPicture(const engine::Node& node, std::string_view file) {
+  if (node.name() == "band_backdrop") return {};
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+    if (sprite->texture() && sprite->texture()->path().ends_with(file)) return sprite->texture()->path();
+  }
+  for (const engine::Node* child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (std::string found = shownPicture(*child, file); !found.empty()) return found;
   }
   return {};
 }
@@ -78,6 +104,10 @@ std::pair<std::string, std::string> backdropOf(Player& player, SceneKind kind) {
       // The backdrop that the screen draws first, over the lobby's view.
       const std::string back = pictureOf(*player.layer().tier(LayerTier::Popup));
       return {back, back};
+    }
+    case SceneKind::ClubRoom: {
+      const std::string room = shownPicture(player.layer(), kClubRoom);
+      return {room, room};
     }
     default: {
       const std::string back = pictureOf(*player.layer().tier(LayerTier::Back));
@@ -121,8 +151,13 @@ TEST_P(SceneBands, ShowTheScenesOwnBackdrop) {
     EXPECT_TRUE(spansTheWindowsHeight(*city->map()));
     return;
   }
-  const auto [top, bottom] = backdropOf(player, kind);
+  auto [top, bottom] = backdropOf(player, kind);
   ASSERT_FALSE(top.empty() || bottom.empty());
+  // Writing would read backwards in the mirror: a backdrop with some is seen there through its twin without it.
+  if (kind == SceneKind::Battle || kind == SceneKind::ChapterMap) {
+    top += kTwin;
+    bottom += kTwin;
+  }
   EXPECT_TRUE(bands[0]->isVisibleInTree() && bands[1]->isVisibleInTree());
   EXPECT_EQ(pictureOf(*bands[0]), top);
   EXPECT_EQ(pictureOf(*bands[1]), bottom);
@@ -130,6 +165,47 @@ TEST_P(SceneBands, ShowTheScenesOwnBackdrop) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneBands,
                          testing::Values(SceneKind::Title, SceneKind::School, SceneKind::Battle, SceneKind::CityMap,
-                                         SceneKind::ChapterMap, SceneKind::Arena, SceneKind::FullPopup));
+                                         SceneKind::ChapterMap, SceneKind::Arena, SceneKind::FullPopup,
+                                         SceneKind::ClubRoom));
+
+/// The place on the screen of each shown picture under the node, depth first.
+void collectPictures(const engine::Node& node, std::vector<engine::Vec2>& places) {
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture()) {
+    places.push_back(node.toWorld({}));
+  }
+  for (const engine::Node* child : node.children()) {
+    if (child->isVisible()) collectPictures(*child, places);
+  }
+}
+
+// A field that scrolls with the fighters goes on in the bands, and scrolls there with it.
+TEST(SceneBands, CarryOnAScrollingField) {
+  Campaigner player{accountWithClears(2), kNarrowWindow};
+  player.openStage(3);
+  player.tap("button_start");
+  player.waitForScene(SceneType::NormalPlay);
+  player.run(2s);
+  std::vector<engine::Node*> bands;
+  collectNamed(player.layer(), "band_backdrop", bands);
+  ASSERT_EQ(bands.size(), 2u);
+  const engine::Node& field = *player.layer().tier(LayerTier::Back);
+  ASSERT_THAT(pictureOf(field), testing::EndsWith("Img/field/hallway_0.png"));
+  // The hallway's signs are left out of its twin, which the bands show.
+  for (const engine::Node* band : bands) {
+    ASSERT_THAT(pictureOf(*band), testing::EndsWith("Img/field/hallway_band_0.png"));
+  }
+
+  dynamic_cast<GameLayer&>(player.layer()).LayerMoveUpdate(300, 1);
+  player.step();
+  player.screenshot("scene_bands_scrolling");
+  std::vector<engine::Vec2> shown;
+  collectPictures(field, shown);
+  for (const engine::Node* band : bands) {
+    std::vector<engine::Vec2> mirrored;
+    collectPictures(*band, mirrored);
+    ASSERT_EQ(mirrored.size(), shown.size());
+    for (size_t index = 0; index < shown.size(); ++index) EXPECT_NEAR(mirrored[index].x, shown[index].x, 0.5f);
+  }
+}
 
 }  // namespace

@@ -28,8 +28,8 @@ constexpr DataId kBoxer = 1001;
 
 }  // namespace
 
-Commander::Commander(const Account& account)
-    : Player{account.atLevel(20).withCash(eCashType::WorldEnergy, 200).with(settleIn)} {}
+Commander::Commander(const Account& account, engine::Size frameSize)
+    : Player{account.atLevel(20).withCash(eCashType::WorldEnergy, 200).with(settleIn), frameSize} {}
 
 void Commander::settleIn(server::User& user) {
   placeSchool(user, kHome);

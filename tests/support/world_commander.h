@@ -41,7 +41,7 @@ class Commander : public Player {
   static constexpr server::Tile kField{220, 502};
   static constexpr server::Tile kBackStreet{221, 498};
 
-  explicit Commander(const Account& account = Account::afterTutorial());
+  explicit Commander(const Account& account = Account::afterTutorial(), engine::Size frameSize = {1280, 720});
 
   static void settleIn(server::User& user);
   static engine::Vec2 tile(server::Tile at) { return {static_cast<float>(at.x), static_cast<float>(at.y)}; }

@@ -25,6 +25,7 @@ constexpr int kWorkBoardZOrder = 6;
 
 constexpr float kFadeSeconds = 0.3f;
 
+constexpr std::string_view kClubRoomBackdrop = "Img/ui/ui_guildpopup_bg.png";
 constexpr PopupId kClubRoomPopups[] = {PopupId::Guild, PopupId::GuildMember, PopupId::GuildReward, PopupId::GuildSkill,
                                        PopupId::GuildManager};
 
@@ -101,8 +102,10 @@ void GameHudUI::fillPopupBackground(PopupId popup) {
 
   popupBackground_->removeAllChildren();
   if (std::ranges::count(kClubRoomPopups, popup) > 0) {
-    setAddNodeSpriteFrame("Img/ui/ui_guildpopup_bg.png", popupBackground_);
+    popupBackdrop_ = kClubRoomBackdrop;
+    setAddNodeSpriteFrame(popupBackdrop_, popupBackground_);
   } else {
+    popupBackdrop_.clear();
     NEffectMgr::getInstancePtr()->CreateUIEffectAuto("fx_bg_eff", popupBackground_);
   }
   for (Node* backdrop : content) backdrop->setOpacity(opacity);
@@ -113,8 +116,11 @@ void GameHudUI::popupBgShow() {
     backdrop->stopAllActions();
     backdrop->runAction(act::fadeIn(kFadeSeconds));
   }
-  // A narrow window's bands go on with the full-size screens' backdrop while one covers the scene.
-  ownerLayer()->SetBandCover(true);
+  // A narrow window's bands go on with the full-size screen's backdrop while one covers the scene.
+  BaseLayer& layer = *ownerLayer();
+  std::optional<BandPicture> band;
+  if (!popupBackdrop_.empty()) band = BandPicture{popupBackdrop_, layer.toLocal(popupBackground_->toWorld({}))};
+  layer.SetBandCover(true, band);
   if (workArrow_) workArrow_->requestFade();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "lobby/hud/hud_piece.h"
 #include "ui/framework/lobby/lobby_roles.h"
 
@@ -46,6 +48,8 @@ class GameHudUI : public HudPiece, public LobbyHud {
   GameWorldHudLocation* location_ = nullptr;
   GameWorldHudCompass* compass_ = nullptr;
   engine::Node* popupBackground_ = nullptr;
+  /// The picture that the popup background shows, for a narrow window's bands; empty for the screens' shared backdrop.
+  std::string popupBackdrop_;
   /// The tab of the work-status board.
   GameInfoArrow* workArrow_ = nullptr;
 };

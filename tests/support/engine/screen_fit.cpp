@@ -232,6 +232,10 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
   return faults;
 }
 
+Rect windowBox(const Node& screen) {
+  return windowOf(screen, true);
+}
+
 void expectFits(Driver& driver, const Node& screen, Placement placement, std::string_view what) {
   EXPECT_THAT(misfits(screen, placement), testing::IsEmpty()) << what;
   const engine::Size frame = engine::Director::instance().frameSize();

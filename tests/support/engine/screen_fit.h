@@ -37,6 +37,10 @@ enum class Placement {
 ///     EXPECT_THAT(misfits(player.get("popup_buy"), Placement::Centred), IsEmpty());
 [[nodiscard]] std::vector<std::string> misfits(const engine::Node& screen, Placement placement);
 
+/// The box of the pictures that the screen shows in the frame, with its buttons, such as a close button on a window's
+/// corner: its window, leaving out the darkness, the backdrops and the bars that span the frame.
+[[nodiscard]] engine::Rect windowBox(const engine::Node& screen);
+
 /// Expects that the screen fits, naming it by `what`, and saves its picture as shots/<what>_<width>x<height>.png.
 void expectFits(Driver& driver, const engine::Node& screen, Placement placement, std::string_view what);
 

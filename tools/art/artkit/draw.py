@@ -5,6 +5,7 @@ taken, nested lists of them and None are fine too. Every shape has an ink outlin
 none); other keywords become SVG attributes (`opacity=0.5`, `stroke=WHITE`, `stroke_dasharray="4 4"`).
 """
 
+import copy
 import hashlib
 import math
 import re
@@ -61,6 +62,15 @@ class Drawing:
         if not size or not all(size):
             raise ValueError(f"{path}: the <svg> element needs a width and a height in pixels")
         return cls(float(size[0][1]), float(size[1][1]), markup[root.start():])
+
+    def wordless(self):
+        """A copy without its lettering, for where writing would read backwards, as in a mirror; None when it has none."""
+        markup = re.sub(r"<text\b[^>]*>.*?</text>", "", self.markup, flags=re.S)
+        if markup == self.markup:
+            return None
+        plain = copy.copy(self)
+        plain.markup = markup
+        return plain
 
     def document(self):
         view = _numbers(-self.origin[0], -self.origin[1], self.width / self.scale, self.height / self.scale)

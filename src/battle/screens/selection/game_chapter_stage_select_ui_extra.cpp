@@ -181,7 +181,7 @@ void GameChapterStageSelectUIExtra::showBackground() {
   effects.CreateUIEffectAuto(backgroundName_, scenery_, {kScrollRange / 2, 0});
   if (backgroundName_.empty()) return;
   BaseLayer& layer = *ownerLayer();
-  layer.SetBandPicture(BandPicture{backgroundName_, layer.toLocal(scenery_->toWorld({kScrollRange / 2, 0}))});
+  layer.SetBandPicture(BandPicture{backgroundName_, layer.toLocal(scenery_->toWorld({})), scenery_});
 }
 
 void GameChapterStageSelectUIExtra::addRival(const ChapterStagePosInfo& stage, int index) {

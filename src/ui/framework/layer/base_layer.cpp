@@ -1,9 +1,12 @@
 #include "ui/framework/layer/base_layer.h"
 
+#include <fmt/format.h>
+
 #include "common/game_share.h"
 #include "common/game_static.h"
 #include "common/scene_control.h"
 #include "engine/core/random.h"
+#include "engine/layout/layouts.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/widget.h"
@@ -14,6 +17,7 @@
 #include "player/jobs/global_game_event_mgr.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/layer_hooks.h"
+#include "ui/framework/layer/pose_copy.h"
 #include "world/map/model/arrive_list_mgr.h"
 
 using namespace engine;
@@ -44,6 +48,21 @@ Node* addLetterBoxBar(Node& layer, std::string_view layout) {
 constexpr std::string_view kBandBackdrop = "band_backdrop";
 constexpr std::string_view kBandMirror = "band_mirror";
 
+/// The ending of the name of a backdrop's twin without writing, which the art makes for a backdrop that has some: in
+/// the mirror it would read backwards.
+constexpr std::string_view kBandTwin = "_band";
+constexpr std::string_view kLayoutEnding = ".csb";
+
+/// The name of what the bands show of the backdrop: its twin when there is one, else the backdrop itself.
+std::string bandTwinOf(std::string_view backdrop) {
+  const bool isLayout = backdrop.ends_with(kLayoutEnding);
+  const std::string_view stem = isLayout ? backdrop.substr(0, backdrop.size() - kLayoutEnding.size()) : backdrop;
+  const std::string twin = fmt::format("{}{}{}", stem, kBandTwin, isLayout ? kLayoutEnding : "");
+  const bool exists =
+      isLayout ? Layouts::instance().exists(twin) : NEffectMgr::getInstancePtr()->uiEffectInfo(twin) != nullptr;
+  return exists ? twin : std::string{backdrop};
+}
+
 /// Shows in the bar that stands on the frame's edge at height `edge` a backdrop mirrored at that edge, in place of the
 /// screens' backdrop that the bar's layout holds; with none the bar shows nothing there. The bar's clipping panel keeps
 /// what lies beyond the edge out of the frame.
@@ -60,11 +79,22 @@ void showBand(Node& bar, float edge, const BandPicture* picture, bool named) {
   mirror->setPosition(panel->localTransform().unapply({picture->position.x, edge - picture->position.y}));
   mirror->setScale(1, -1);
   panel->addChild(mirror);
+  Node* holder = mirror.get();
+  if (Node* original = picture->follows.get()) holder = mirror->add<PoseCopy>(*original);
+  const std::string shown = bandTwinOf(picture->name);
+  if (Layouts::instance().exists(shown)) {
+    const Ref<Node> copy = CGameUI::getCSS(shown);
+    copy->setPosition({});
+    holder->addChild(copy);
+    return;
+  }
+  // What the node that shows it holds, which a copy of its pose moves.
+  if (holder != mirror.get()) holder = holder->add<Node>();
   NEffectMgr& effects = *NEffectMgr::getInstancePtr();
-  if (effects.uiEffectInfo(picture->name)) {
-    effects.CreateUIEffect(picture->name, mirror.get());
+  if (effects.uiEffectInfo(shown)) {
+    effects.CreateUIEffect(shown, holder);
   } else {
-    mirror->addChild(Sprite::create(picture->name));
+    holder->addChild(Sprite::create(shown));
   }
 }
 
@@ -155,9 +185,11 @@ void BaseLayer::SetBandPictures(const std::optional<BandPicture>& top, const std
   showBands();
 }
 
-void BaseLayer::SetBandCover(bool covered) {
-  if (covered == bandCover_) return;
+void BaseLayer::SetBandCover(bool covered, const std::optional<BandPicture>& backdrop) {
+  const std::optional<BandPicture> picture = covered ? backdrop : std::nullopt;
+  if (covered == bandCover_ && picture == coverPicture_) return;
   bandCover_ = covered;
+  coverPicture_ = picture;
   showBands();
 }
 
@@ -165,8 +197,8 @@ void BaseLayer::showBands() {
   const float edge = kDesignSize.height / 2;
   for (const auto& [bar, side, index] : {std::tuple{topBar_.get(), 1.0f, 0}, std::tuple{bottomBar_.get(), -1.0f, 1}}) {
     if (!bar) continue;
-    const std::optional<BandPicture>& own = bandPictures_[index];
-    showBand(*bar, side * edge, !bandCover_ && own ? &*own : nullptr, bandsNamed_ && !bandCover_);
+    const std::optional<BandPicture>& shown = bandCover_ ? coverPicture_ : bandPictures_[index];
+    showBand(*bar, side * edge, shown ? &*shown : nullptr, bandsNamed_ && !bandCover_);
   }
 }
 

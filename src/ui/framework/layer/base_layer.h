@@ -36,10 +36,16 @@ struct DataPassive;
 struct DataSkill;
 struct DataTeamSkill;
 
-/// A backdrop of a scene: an effect or, failing that, a picture, by name, at its place in the frame.
+/// A backdrop of a scene: a layout, an effect or, failing that, a picture, by name, at its place in the frame.
 struct BandPicture {
   std::string name;
   engine::Vec2 position;
+  /// The node that shows it on a scene that moves it, as a scrolling field or map does; the bands' copy keeps its pose.
+  engine::Weak<engine::Node> follows;
+
+  bool operator==(const BandPicture& other) const {
+    return name == other.name && position == other.position && follows.get() == other.follows.get();
+  }
 };
 
 /// How a battle's background is made.
@@ -112,9 +118,9 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   /// `std::nullopt` they show what the scene itself draws there.
   void SetBandPictures(const std::optional<BandPicture>& top, const std::optional<BandPicture>& bottom);
   void SetBandPicture(const std::optional<BandPicture>& both) { SetBandPictures(both, both); }
-  /// While a full-size screen covers the scene, the bands show the screens' backdrop, as it does, in place of the
-  /// scene's.
-  void SetBandCover(bool covered);
+  /// While a full-size screen covers the scene, the bands show that screen's backdrop in place of the scene's: the
+  /// picture named, or with none the screens' shared backdrop.
+  void SetBandCover(bool covered, const std::optional<BandPicture>& backdrop = std::nullopt);
   /// Sorts a tier by depth: what stands lower on the screen is in front.
   virtual void LayerZOrder(LayerTier which);
   /// Shakes all but the tiers of the interface.
@@ -323,6 +329,7 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   std::array<std::optional<BandPicture>, 2> bandPictures_;
   bool bandsNamed_ = false;
   bool bandCover_ = false;
+  std::optional<BandPicture> coverPicture_;
   engine::Weak<engine::Node> createFade_;
   engine::Weak<engine::Node> changeFade_;
   SceneType nextScene_ = SceneType::None;

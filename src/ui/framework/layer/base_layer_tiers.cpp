@@ -176,6 +176,7 @@ void BaseLayer::setLayoutBackground(std::string_view name) {
   timeline->pause();
   AddBack(node);
   background_ = node;
+  SetBandPicture(BandPicture{std::string{name}, toLocal(node->toWorld({})), node.get()});
 }
 
 void BaseLayer::FindSpriteChildShader(Node* node, ShaderIndex shader) {
