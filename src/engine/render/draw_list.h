@@ -114,6 +114,8 @@ class DrawList {
     bool hasShape = false;
   };
 
+  /// Room for `count` vertices after the last one in the list, to be written.
+  FrameVertex* spareVertices(size_t count);
   /// Makes the last call fit the material, starting a new one if need be, and gives the slot of its texture.
   uint8_t prepareCall(const Material& material);
   [[nodiscard]] bool continuesLastCall(Blend blend, const ShaderState* shader) const;
