@@ -49,6 +49,14 @@ constexpr const auto& cornersOf() {
   }
 }
 
+/// Writes where a vertex lies and what it shows, member by member, as the rest is written when it is taken in. A whole
+/// vertex would be put together aside and copied, which costs more than all the rest of a sprite's corner.
+void place(DrawList::FrameVertex& vertex, Vec3 position, Color color, Vec2 uv) {
+  vertex.position = position;
+  vertex.color = color;
+  vertex.uv = uv;
+}
+
 /// Makes room without touching what is there, since every element is about to be written.
 template <class T>
 T* spareRoom(std::vector<T>& storage, size_t used, size_t count) {
@@ -84,10 +92,10 @@ void DrawList::addPicture(const SpriteFrame& frame, const Rect& box, const Trans
   const float bottom = frame.rect.maxY() / whole.height;
 
   FrameVertex* vertices = spareVertices(4);
-  vertices[0] = {corner + up, tint, {left, top}};
-  vertices[1] = {corner, tint, {left, bottom}};
-  vertices[2] = {corner + across + up, tint, {right, top}};
-  vertices[3] = {corner + across, tint, {right, bottom}};
+  place(vertices[0], corner + up, tint, {left, top});
+  place(vertices[1], corner, tint, {left, bottom});
+  place(vertices[2], corner + across + up, tint, {right, top});
+  place(vertices[3], corner + across, tint, {right, bottom});
   commit<4>({frame.texture.get(), shader, blend});
 }
 
@@ -115,7 +123,7 @@ void DrawList::addSurface(const Material& material, const Vertex* corners, const
   const bool isTinted = tint != kWhite;
   for (size_t index = 0; index < kCount; ++index) {
     const Vertex& corner = corners[index];
-    vertices[index] = {toWorld.apply(corner.position), isTinted ? corner.color * tint : corner.color, corner.uv};
+    place(vertices[index], toWorld.apply(corner.position), isTinted ? corner.color * tint : corner.color, corner.uv);
   }
   commit<kCount>(material);
 }

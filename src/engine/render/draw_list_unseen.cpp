@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/render/alpha_grid.h"
@@ -80,7 +81,9 @@ DrawList::Trim DrawList::trimClearParts(const Material& material) {
   Texture* texture = material.texture;
   const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
   // A shader may paint where the picture is clear, and a clip shape counts what it covers whatever its colour.
-  if (!grid || texture->isRepeating() || clip_.stencilUse != StencilUse::Test) return Trim::Whole;
+  if (!grid || !grid->hasClearCells() || texture->isRepeating() || clip_.stencilUse != StencilUse::Test) {
+    return Trim::Whole;
+  }
   if (material.shader && !material.shader->shader().isPlain()) return Trim::Whole;
 
   FrameVertex* quad = spareVertices(8);
@@ -128,8 +131,13 @@ DrawList::Trim DrawList::trimClearParts(const Material& material) {
 void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
   // Looking is only worth it for surfaces of some size, of which a frame has few.
   constexpr float kLeastShareOfFrame = 1.f / 16;
+  const Vec3 from = vertices_[first].position;
+  const Vec3 to = vertices_[first + 3].position;
+  // Opposite corners tell the size of an upright quad, which is all that is looked at, before anything else is.
+  const float area = std::abs(to.x - from.x) * std::abs(to.y - from.y);
+  if (area < kLeastShareOfFrame * frameSize_.width * frameSize_.height) return;
   const auto bounds = frameBounds(&vertices_[first]);
-  if (!bounds || bounds->width * bounds->height < kLeastShareOfFrame * frameSize_.width * frameSize_.height) return;
+  if (!bounds) return;
 
   if (const auto cover = opaqueBounds(material, first, *bounds)) {
     std::erase_if(backdrops_, [&](Backdrop& backdrop) {
