@@ -136,9 +136,17 @@ void DrawList::commit(const Material& material) {
     const Trim trim = trimClearParts(material);
     if (trim == Trim::Nothing) return;
     if (trim == Trim::Frame) return commit<8>(material);
-    vertices = vertices_.data() + vertexCount_;
+    if (splitOffOpaqueInside(material)) {
+      take<8>(material);
+      return take<4>(material, Sampled::OpaqueOnly);
+    }
   }
+  take<kCount>(material);
+}
 
+template <size_t kCount>
+void DrawList::take(const Material& material, Sampled sampled) {
+  FrameVertex* vertices = vertices_.data() + vertexCount_;
   const uint8_t slot = prepareCall(material);
   const Color tint = material.shader ? material.shader->shader().plainTint().value_or(kWhite) : kWhite;
   for (size_t index = 0; index < kCount; ++index) {
@@ -146,7 +154,7 @@ void DrawList::commit(const Material& material) {
     vertices[index].textureSlot = slot;
     vertices[index].additive = material.blend == Blend::Additive;
   }
-  const uint8_t look = lookOf(material, {vertices, kCount}, pixelScale_);
+  const uint8_t look = lookOf(material, {vertices, kCount}, pixelScale_, sampled == Sampled::OpaqueOnly);
   for (size_t index = 0; index < kCount; ++index) vertices[index].look = look;
   constexpr auto& corners = cornersOf<kCount>();
   uint32_t* indices = spareRoom(indices_, indexCount_, corners.size());
@@ -154,7 +162,7 @@ void DrawList::commit(const Material& material) {
   vertexCount_ += kCount;
   indexCount_ += corners.size();
   calls_.back().indexCount += corners.size();
-  if constexpr (kCount == 4) hideWhatIsBehind(material, vertexCount_ - kCount);
+  if constexpr (kCount == 4) hideWhatIsBehind(material, vertexCount_ - kCount, sampled);
 }
 
 uint8_t DrawList::prepareCall(const Material& material) {

@@ -123,18 +123,29 @@ class DrawList {
   /// Adds a triangle or a quad.
   template <size_t kCount>
   void addSurface(const Material& material, const Vertex* corners, const Transform& toWorld, Color tint);
-  /// Takes the vertices that were written after the last one into the list, unless they are out of sight.
+  /// Takes the vertices that were written after the last one into the list, unless they are out of sight, leaving out
+  /// what need not be drawn.
   template <size_t kCount>
   void commit(const Material& material);
+  /// What the pixels of its picture that a surface samples are known to be.
+  enum class Sampled : uint8_t { AsThePicture, OpaqueOnly };
+  /// Takes the vertices that were written after the last one into the list as they are.
+  template <size_t kCount>
+  void take(const Material& material, Sampled sampled = Sampled::AsThePicture);
   enum class Trim : uint8_t { Whole, Box, Frame, Nothing };
   /// Shrinks the quad at the end of the list to the part of its picture that is not clear, once the texture's pixels
   /// are known. A `Frame` has eight corners: the box's, and those of a clear hole in it.
   [[nodiscard]] Trim trimClearParts(const Material& material);
+  /// Whether the quad at the end of the list is large and opaque inside but not all over. Then it is written again as
+  /// eight corners around that inside, as in a `Trim::Frame`, and four of the inside, so that the inside can be drawn
+  /// without blending.
+  [[nodiscard]] bool splitOffOpaqueInside(const Material& material);
   /// Cuts from the large surfaces before it what the quad that starts at `first` hides, and remembers it if it may be
   /// hidden itself.
-  void hideWhatIsBehind(const Material& material, size_t first);
+  void hideWhatIsBehind(const Material& material, size_t first, Sampled sampled);
   /// The part of the frame where the quad that starts at `first` is opaque all over, if it is worth a look.
-  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds) const;
+  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds,
+                                                 Sampled sampled) const;
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 

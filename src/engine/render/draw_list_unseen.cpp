@@ -38,6 +38,62 @@ std::optional<UprightQuad> uprightQuad(const DrawList::FrameVertex* quad) {
   return UprightQuad{uvFrom, uvTo, across, down};
 }
 
+/// The picture of an upright quad in the picture's pixels, and the way back from them to corners of the quad.
+struct PictureOnQuad {
+  DrawList::FrameVertex topLeft;
+  UprightQuad upright;
+  Vec2 from;  ///< The picture's pixel at the top left corner.
+  Vec2 to;    ///< And at the bottom right.
+
+  [[nodiscard]] Rect region() const {
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+  }
+
+  /// Writes the corners of a part of the picture, found by its fractions of the way from the first corner.
+  void place(DrawList::FrameVertex* corners, const Rect& pixels) const {
+    const auto fractions = [](float low, float high, float start, float end) {
+      const float first = (low - start) / (end - start);
+      const float second = (high - start) / (end - start);
+      return std::pair{std::min(first, second), std::max(first, second)};
+    };
+    const auto [left, right] = fractions(pixels.x, pixels.maxX(), from.x, to.x);
+    const auto [top, bottom] = fractions(pixels.y, pixels.maxY(), from.y, to.y);
+    const auto& [uvFrom, uvTo, across, down] = upright;
+    const auto corner = [&](float x, float y) {
+      return DrawList::FrameVertex{topLeft.position + across * x + down * y, topLeft.color,
+                                   uvFrom + Vec2{(uvTo.x - uvFrom.x) * x, (uvTo.y - uvFrom.y) * y}};
+    };
+    corners[0] = corner(left, top);
+    corners[1] = corner(left, bottom);
+    corners[2] = corner(right, top);
+    corners[3] = corner(right, bottom);
+  }
+};
+
+/// Nothing unless the quad is upright and shows a part of its picture with some width and height.
+std::optional<PictureOnQuad> pictureOnQuad(const DrawList::FrameVertex* quad, Size pictureSize) {
+  const auto upright = uprightQuad(quad);
+  if (!upright) return std::nullopt;
+  const auto [uvFrom, uvTo, across, down] = *upright;
+  const bool isInPicture = std::min({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) >= 0 &&
+                           std::max({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) <= 1 && uvFrom.x != uvTo.x &&
+                           uvFrom.y != uvTo.y;
+  if (!isInPicture) return std::nullopt;
+  return PictureOnQuad{quad[0],
+                       *upright,
+                       {uvFrom.x * pictureSize.width, uvFrom.y * pictureSize.height},
+                       {uvTo.x * pictureSize.width, uvTo.y * pictureSize.height}};
+}
+
+/// Whether a quad is large enough on the frame to be worth a look at what it hides or what it may spare, which a frame
+/// has few of. Its opposite corners tell its size when it is upright, and well enough otherwise.
+bool isLarge(const DrawList::FrameVertex* quad, Size frame) {
+  constexpr float kLeastShareOfFrame = 1.f / 16;
+  const Vec3 from = quad[0].position;
+  const Vec3 to = quad[3].position;
+  return std::abs(to.x - from.x) * std::abs(to.y - from.y) >= kLeastShareOfFrame * frame.width * frame.height;
+}
+
 /// Where a quad lies when it is upright on the frame, sides along its axes.
 std::optional<Rect> frameBounds(const DrawList::FrameVertex* quad) {
   const Vec3 across = quad[2].position - quad[0].position;
@@ -87,59 +143,44 @@ DrawList::Trim DrawList::trimClearParts(const Material& material) {
   if (material.shader && !material.shader->shader().isPlain()) return Trim::Whole;
 
   FrameVertex* quad = spareVertices(8);
-  const FrameVertex topLeft = quad[0];
-  const auto upright = uprightQuad(quad);
-  if (!upright) return Trim::Whole;
-  const auto [uvFrom, uvTo, across, down] = *upright;
-  const bool isInPicture = std::min({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) >= 0 &&
-                           std::max({uvFrom.x, uvFrom.y, uvTo.x, uvTo.y}) <= 1 && uvFrom.x != uvTo.x &&
-                           uvFrom.y != uvTo.y;
-  if (!isInPicture) return Trim::Whole;
-
-  const Size size = texture->size();
-  const Vec2 from{uvFrom.x * size.width, uvFrom.y * size.height};
-  const Vec2 to{uvTo.x * size.width, uvTo.y * size.height};
-  const Rect region{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+  const auto picture = pictureOnQuad(quad, texture->size());
+  if (!picture) return Trim::Whole;
+  const Rect region = picture->region();
   const auto part = grid->visiblePart(region);
   if (!part) return Trim::Nothing;
   if (part->box == region && !part->hole) return Trim::Whole;
 
-  // Writes the corners of a part of the picture, found by its fractions of the way from the first corner.
-  const auto place = [&](FrameVertex* corners, const Rect& pixels) {
-    const auto fractions = [](float low, float high, float start, float end) {
-      const float first = (low - start) / (end - start);
-      const float second = (high - start) / (end - start);
-      return std::pair{std::min(first, second), std::max(first, second)};
-    };
-    const auto [left, right] = fractions(pixels.x, pixels.maxX(), from.x, to.x);
-    const auto [top, bottom] = fractions(pixels.y, pixels.maxY(), from.y, to.y);
-    const auto corner = [&](float x, float y) {
-      return FrameVertex{topLeft.position + across * x + down * y, topLeft.color,
-                         uvFrom + Vec2{(uvTo.x - uvFrom.x) * x, (uvTo.y - uvFrom.y) * y}};
-    };
-    corners[0] = corner(left, top);
-    corners[1] = corner(left, bottom);
-    corners[2] = corner(right, top);
-    corners[3] = corner(right, bottom);
-  };
-  if (part->box != region) place(quad, part->box);
+  if (part->box != region) picture->place(quad, part->box);
   if (!part->hole) return Trim::Box;
-  place(quad + 4, *part->hole);
+  picture->place(quad + 4, *part->hole);
   return Trim::Frame;
 }
 
-void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
-  // Looking is only worth it for surfaces of some size, of which a frame has few.
-  constexpr float kLeastShareOfFrame = 1.f / 16;
-  const Vec3 from = vertices_[first].position;
-  const Vec3 to = vertices_[first + 3].position;
-  // Opposite corners tell the size of an upright quad, which is all that is looked at, before anything else is.
-  const float area = std::abs(to.x - from.x) * std::abs(to.y - from.y);
-  if (area < kLeastShareOfFrame * frameSize_.width * frameSize_.height) return;
+bool DrawList::splitOffOpaqueInside(const Material& material) {
+  Texture* texture = material.texture;
+  const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
+  // What the renderer may draw without blending: see `lookOf`.
+  if (!grid || grid->isOpaque() || texture->isRepeating() || material.blend != Blend::Normal) return false;
+  if (clip_.stencilUse != StencilUse::Test || (material.shader && !material.shader->shader().isPlain())) return false;
+  FrameVertex* quad = spareVertices(12);
+  if (quad[0].color.a != 255 || !isLarge(quad, frameSize_)) return false;
+  const auto picture = pictureOnQuad(quad, texture->size());
+  if (!picture) return false;
+  const auto inside = grid->opaquePart(picture->region());
+  if (!inside) return false;
+
+  // A ring around the inside, then the inside.
+  picture->place(quad + 4, *inside);
+  std::copy_n(quad + 4, 4, quad + 8);
+  return true;
+}
+
+void DrawList::hideWhatIsBehind(const Material& material, size_t first, Sampled sampled) {
+  if (!isLarge(&vertices_[first], frameSize_)) return;
   const auto bounds = frameBounds(&vertices_[first]);
   if (!bounds) return;
 
-  if (const auto cover = opaqueBounds(material, first, *bounds)) {
+  if (const auto cover = opaqueBounds(material, first, *bounds, sampled)) {
     std::erase_if(backdrops_, [&](Backdrop& backdrop) {
       const Rect kept = uncovered(backdrop.bounds, backdrop.clip, *cover);
       if (kept == backdrop.bounds) return false;
@@ -171,7 +212,8 @@ void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
   }
 }
 
-std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t first, const Rect& bounds) const {
+std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t first, const Rect& bounds,
+                                           Sampled sampled) const {
   Texture* texture = material.texture;
   const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
   const bool drawsEverywhere = clip_.stencilUse == StencilUse::Test && clip_.stencilDepth == 0;
@@ -180,6 +222,10 @@ std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t firs
   const FrameVertex* quad = &vertices_[first];
   const auto upright = uprightQuad(quad);
   if (!upright || quad[0].color.a != 255) return std::nullopt;
+  if (sampled == Sampled::OpaqueOnly) {
+    const Rect cover = bounds.intersection(clip_.bounds);
+    return cover.empty() ? std::nullopt : std::optional{cover};
+  }
 
   const Size size = texture->size();
   const Vec2 from{upright->uvFrom.x * size.width, upright->uvFrom.y * size.height};
