@@ -136,34 +136,42 @@ void DrawList::commit(const Material& material) {
     const Trim trim = trimClearParts(material);
     if (trim == Trim::Nothing) return;
     if (trim == Trim::Frame) return commit<8>(material);
-    if (splitOffOpaqueInside(material)) {
-      take<8>(material);
-      return take<4>(material, Sampled::OpaqueOnly);
-    }
+    if (const auto inside = opaqueInside(material)) return takeAroundOpaqueInside(material, *inside);
   }
   take<kCount>(material);
 }
 
 template <size_t kCount>
-void DrawList::take(const Material& material, Sampled sampled) {
-  FrameVertex* vertices = vertices_.data() + vertexCount_;
+void DrawList::take(const Material& material) {
   const uint8_t slot = prepareCall(material);
+  mark(material, {&vertices_[vertexCount_], kCount}, slot, false);
+  addIndices<kCount>(vertexCount_);
+  vertexCount_ += kCount;
+  if constexpr (kCount == 4) hideWhatIsBehind(material, vertexCount_ - kCount);
+}
+
+void DrawList::mark(const Material& material, std::span<FrameVertex> vertices, uint8_t slot,
+                    bool samplesOpaquePixels) const {
   const Color tint = material.shader ? material.shader->shader().plainTint().value_or(kWhite) : kWhite;
-  for (size_t index = 0; index < kCount; ++index) {
-    if (tint != kWhite) vertices[index].color = vertices[index].color * tint;
-    vertices[index].textureSlot = slot;
-    vertices[index].additive = material.blend == Blend::Additive;
+  for (FrameVertex& vertex : vertices) {
+    if (tint != kWhite) vertex.color = vertex.color * tint;
+    vertex.textureSlot = slot;
+    vertex.additive = material.blend == Blend::Additive;
   }
-  const uint8_t look = lookOf(material, {vertices, kCount}, pixelScale_, sampled == Sampled::OpaqueOnly);
-  for (size_t index = 0; index < kCount; ++index) vertices[index].look = look;
+  const uint8_t look = lookOf(material, vertices, pixelScale_, samplesOpaquePixels);
+  for (FrameVertex& vertex : vertices) vertex.look = look;
+}
+
+template <size_t kCount>
+void DrawList::addIndices(size_t first) {
   constexpr auto& corners = cornersOf<kCount>();
   uint32_t* indices = spareRoom(indices_, indexCount_, corners.size());
-  for (const uint32_t corner : corners) *indices++ = static_cast<uint32_t>(vertexCount_) + corner;
-  vertexCount_ += kCount;
+  for (const uint32_t corner : corners) *indices++ = static_cast<uint32_t>(first) + corner;
   indexCount_ += corners.size();
   calls_.back().indexCount += corners.size();
-  if constexpr (kCount == 4) hideWhatIsBehind(material, vertexCount_ - kCount, sampled);
 }
+
+template void DrawList::addIndices<4>(size_t first);
 
 uint8_t DrawList::prepareCall(const Material& material) {
   const Blend blend = material.blend == Blend::Additive ? Blend::Normal : material.blend;

@@ -127,25 +127,30 @@ class DrawList {
   /// what need not be drawn.
   template <size_t kCount>
   void commit(const Material& material);
-  /// What the pixels of its picture that a surface samples are known to be.
-  enum class Sampled : uint8_t { AsThePicture, OpaqueOnly };
   /// Takes the vertices that were written after the last one into the list as they are.
   template <size_t kCount>
-  void take(const Material& material, Sampled sampled = Sampled::AsThePicture);
+  void take(const Material& material);
+  /// Gives vertices their texture's slot and their look, and the tint of a plain shader.
+  void mark(const Material& material, std::span<FrameVertex> vertices, uint8_t slot, bool samplesOpaquePixels) const;
+  /// Draws the surface of `kCount` corners from `first` in the last call.
+  template <size_t kCount>
+  void addIndices(size_t first);
   enum class Trim : uint8_t { Whole, Box, Frame, Nothing };
   /// Shrinks the quad at the end of the list to the part of its picture that is not clear, once the texture's pixels
   /// are known. A `Frame` has eight corners: the box's, and those of a clear hole in it.
   [[nodiscard]] Trim trimClearParts(const Material& material);
-  /// Whether the quad at the end of the list is large and opaque inside but not all over. Then it is written again as
-  /// eight corners around that inside, as in a `Trim::Frame`, and four of the inside, so that the inside can be drawn
-  /// without blending.
-  [[nodiscard]] bool splitOffOpaqueInside(const Material& material);
+  /// Where the quad at the end of the list, if it is large and upright on the frame, is opaque inside but not all over:
+  /// a part of the frame in whole pixels.
+  [[nodiscard]] std::optional<Rect> opaqueInside(const Material& material);
+  /// Takes the quad at the end of the list in calls of their own: the inside, which the renderer may draw without
+  /// blending, and the four sides around it. Each call draws the whole quad within its part of the clip, so that every
+  /// pixel is filled once and as it would be in one call.
+  void takeAroundOpaqueInside(const Material& material, const Rect& inside);
   /// Cuts from the large surfaces before it what the quad that starts at `first` hides, and remembers it if it may be
   /// hidden itself.
-  void hideWhatIsBehind(const Material& material, size_t first, Sampled sampled);
+  void hideWhatIsBehind(const Material& material, size_t first);
   /// The part of the frame where the quad that starts at `first` is opaque all over, if it is worth a look.
-  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds,
-                                                 Sampled sampled) const;
+  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds) const;
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 

@@ -156,31 +156,74 @@ DrawList::Trim DrawList::trimClearParts(const Material& material) {
   return Trim::Frame;
 }
 
-bool DrawList::splitOffOpaqueInside(const Material& material) {
-  Texture* texture = material.texture;
-  const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
-  // What the renderer may draw without blending: see `lookOf`.
-  if (!grid || grid->isOpaque() || texture->isRepeating() || material.blend != Blend::Normal) return false;
-  if (clip_.stencilUse != StencilUse::Test || (material.shader && !material.shader->shader().isPlain())) return false;
-  FrameVertex* quad = spareVertices(12);
-  if (quad[0].color.a != 255 || !isLarge(quad, frameSize_)) return false;
-  const auto picture = pictureOnQuad(quad, texture->size());
-  if (!picture) return false;
-  const auto inside = grid->opaquePart(picture->region());
-  if (!inside) return false;
+std::optional<Rect> DrawList::opaqueInside(const Material& material) {
+  const Texture* texture = material.texture;
+  // What is opaque all over is drawn without blending as it is.
+  if (!texture || texture->isOpaque() || !isLarge(&vertices_[vertexCount_], frameSize_)) return std::nullopt;
+  const auto bounds = frameBounds(&vertices_[vertexCount_]);
+  if (!bounds) return std::nullopt;
+  const auto cover = opaqueBounds(material, vertexCount_, *bounds);
+  if (!cover) return std::nullopt;
 
-  // A ring around the inside, then the inside.
-  picture->place(quad + 4, *inside);
-  std::copy_n(quad + 4, 4, quad + 8);
-  return true;
+  // The clip's edges must lie on whole pixels as well, so that the parts share every edge however it is rounded.
+  const auto isWhole = [this](float place) {
+    const float pixels = place * pixelScale_;
+    return std::abs(pixels - std::round(pixels)) < 1.f / 64;
+  };
+  const Rect& seen = clip_.bounds;
+  if (!isWhole(seen.x) || !isWhole(seen.y) || !isWhole(seen.maxX()) || !isWhole(seen.maxY())) return std::nullopt;
+  const auto inwards = [this](float low, float high) {
+    return std::pair{std::ceil(low * pixelScale_) / pixelScale_, std::floor(high * pixelScale_) / pixelScale_};
+  };
+  const auto [left, right] = inwards(cover->x, cover->maxX());
+  const auto [bottom, top] = inwards(cover->y, cover->maxY());
+  if (right <= left || top <= bottom) return std::nullopt;
+  return Rect{left, bottom, right - left, top - bottom};
 }
 
-void DrawList::hideWhatIsBehind(const Material& material, size_t first, Sampled sampled) {
+void DrawList::takeAroundOpaqueInside(const Material& material, const Rect& inside) {
+  FrameVertex* quad = spareVertices(8);
+  // A copy of the quad for the inside, whose look differs.
+  std::copy_n(quad, 4, quad + 4);
+  const size_t around = vertexCount_;
+  const size_t within = vertexCount_ + 4;
+  const Clip clip = clip_;
+  const Rect& seen = clip.bounds;
+  const Rect parts[] = {
+      inside,
+      {seen.x, seen.y, seen.width, inside.y - seen.y},
+      {seen.x, inside.maxY(), seen.width, seen.maxY() - inside.maxY()},
+      {seen.x, inside.y, inside.x - seen.x, inside.height},
+      {inside.maxX(), inside.y, seen.maxX() - inside.maxX(), inside.height},
+  };
+  for (const Rect& part : parts) {
+    if (part.empty()) continue;
+    clip_.bounds = part;
+    startCall(Blend::Normal, nullptr);
+    Call& call = calls_.back();
+    call.textures[0] = material.texture->shared_from_this();
+    call.textureCount = 1;
+    addIndices<4>(&part == parts ? within : around);
+  }
+  clip_ = clip;
+  mark(material, {quad, 4}, 0, false);
+  mark(material, {quad + 4, 4}, 0, true);
+  vertexCount_ += 8;
+  // Both copies are cut alike by what hides them.
+  hideWhatIsBehind(material, around);
+  if (!backdrops_.empty() && backdrops_.back().first == around) {
+    Backdrop copy = backdrops_.back();
+    copy.first = within;
+    backdrops_.push_back(copy);
+  }
+}
+
+void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
   if (!isLarge(&vertices_[first], frameSize_)) return;
   const auto bounds = frameBounds(&vertices_[first]);
   if (!bounds) return;
 
-  if (const auto cover = opaqueBounds(material, first, *bounds, sampled)) {
+  if (const auto cover = opaqueBounds(material, first, *bounds)) {
     std::erase_if(backdrops_, [&](Backdrop& backdrop) {
       const Rect kept = uncovered(backdrop.bounds, backdrop.clip, *cover);
       if (kept == backdrop.bounds) return false;
@@ -212,8 +255,7 @@ void DrawList::hideWhatIsBehind(const Material& material, size_t first, Sampled 
   }
 }
 
-std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t first, const Rect& bounds,
-                                           Sampled sampled) const {
+std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t first, const Rect& bounds) const {
   Texture* texture = material.texture;
   const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
   const bool drawsEverywhere = clip_.stencilUse == StencilUse::Test && clip_.stencilDepth == 0;
@@ -222,10 +264,6 @@ std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t firs
   const FrameVertex* quad = &vertices_[first];
   const auto upright = uprightQuad(quad);
   if (!upright || quad[0].color.a != 255) return std::nullopt;
-  if (sampled == Sampled::OpaqueOnly) {
-    const Rect cover = bounds.intersection(clip_.bounds);
-    return cover.empty() ? std::nullopt : std::optional{cover};
-  }
 
   const Size size = texture->size();
   const Vec2 from{upright->uvFrom.x * size.width, upright->uvFrom.y * size.height};

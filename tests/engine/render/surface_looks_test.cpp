@@ -93,7 +93,7 @@ TEST_F(DrawingTest, SurfacesOfOnePictureWithDifferentLooksAreEachDrawnAsTheirOwn
 }
 
 /// A large picture that is opaque to its edges, as a region of a sheet with clear room around it, has its inside drawn
-/// without blending and a blended ring around it, where sampling reaches the clear room.
+/// without blending and blends around it, where sampling reaches the clear room, and every pixel stays as it was.
 TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooksTheSame) {
   struct Split {
     const char* what;
@@ -107,7 +107,8 @@ TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooks
   const Split cases[] = {
       {.what = "on whole pixels", .position = {50, 50}},
       {.what = "stretched between pixels", .position = {50.3f, 49.6f}, .scale = {1.6f, 1.3f}},
-      {.what = "turned", .position = {50, 50}, .scale = {1.5f, 1.5f}, .rotation = 30},
+      {.what = "mirrored", .position = {50, 50}, .scale = {-1.5f, 1.5f}},
+      {.what = "turned", .position = {50, 50}, .scale = {1.5f, 1.5f}, .rotation = 30, .isSplit = false},
       {.what = "small", .position = {50, 50}, .scale = {0.5f, 0.5f}, .isSplit = false},
       {.what = "faded", .position = {50, 50}, .opacity = 200, .isSplit = false},
       {.what = "added", .position = {50, 50}, .blend = Blend::Additive, .isSplit = false},
@@ -137,9 +138,9 @@ TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooks
 
     const auto vertices = driver.drawList().vertices().subspan(4);
     if (test.isSplit) {
-      ASSERT_EQ(vertices.size(), 12u);
-      EXPECT_EQ(vertices[0].look & Look::kOpaque, 0) << "the ring";
-      EXPECT_EQ(vertices[8].look & Look::kOpaque, Look::kOpaque) << "the inside";
+      ASSERT_EQ(vertices.size(), 8u);
+      EXPECT_EQ(vertices[0].look & Look::kOpaque, 0) << "around the inside";
+      EXPECT_EQ(vertices[4].look & Look::kOpaque, Look::kOpaque) << "the inside";
     } else {
       EXPECT_EQ(vertices.size(), 4u);
     }
