@@ -159,7 +159,7 @@ DrawList::Trim DrawList::trimClearParts(const Material& material) {
 std::optional<Rect> DrawList::opaqueInside(const Material& material) {
   const Texture* texture = material.texture;
   // What is opaque all over is drawn without blending as it is.
-  if (!texture || texture->isOpaque() || !isLarge(&vertices_[vertexCount_], frameSize_)) return std::nullopt;
+  if (!texture || !isLarge(&vertices_[vertexCount_], frameSize_) || texture->isOpaque()) return std::nullopt;
   const auto bounds = frameBounds(&vertices_[vertexCount_]);
   if (!bounds) return std::nullopt;
   const auto cover = opaqueBounds(material, vertexCount_, *bounds);
