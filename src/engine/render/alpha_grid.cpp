@@ -45,6 +45,7 @@ AlphaGrid::AlphaGrid(const Image& image)
       }
     }
   }
+  hasClearCells_ = std::ranges::any_of(content_, [](uint8_t content) { return (content & kOccupied) == 0; });
 }
 
 AlphaGrid::Span AlphaGrid::pixelsOf(const Rect& region) const {

@@ -32,6 +32,8 @@ class AlphaGrid {
   [[nodiscard]] std::optional<Rect> opaquePart(const Rect& region) const;
   /// Whether every pixel of the picture is opaque, so that any sampling of it is.
   [[nodiscard]] bool isOpaque() const { return opaque_; }
+  /// Whether some cell is clear all over, without which no region has a part to leave out.
+  [[nodiscard]] bool hasClearCells() const { return hasClearCells_; }
 
  private:
   struct Span {
@@ -59,6 +61,7 @@ class AlphaGrid {
   int rows_;
   std::vector<uint8_t> content_;
   bool opaque_ = true;
+  bool hasClearCells_ = false;
   /// Regions asked about before, by their pixels.
   mutable std::unordered_map<uint64_t, std::optional<Cells>> known_;
   mutable std::unordered_map<uint64_t, std::optional<Span>> knownOpaque_;

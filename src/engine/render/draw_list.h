@@ -114,6 +114,8 @@ class DrawList {
     bool hasShape = false;
   };
 
+  /// Room for `count` vertices after the last one in the list, to be written.
+  FrameVertex* spareVertices(size_t count);
   /// Makes the last call fit the material, starting a new one if need be, and gives the slot of its texture.
   uint8_t prepareCall(const Material& material);
   [[nodiscard]] bool continuesLastCall(Blend blend, const ShaderState* shader) const;
@@ -121,13 +123,29 @@ class DrawList {
   /// Adds a triangle or a quad.
   template <size_t kCount>
   void addSurface(const Material& material, const Vertex* corners, const Transform& toWorld, Color tint);
-  /// Takes the vertices that were written after the last one into the list, unless they are out of sight.
+  /// Takes the vertices that were written after the last one into the list, unless they are out of sight, leaving out
+  /// what need not be drawn.
   template <size_t kCount>
   void commit(const Material& material);
+  /// Takes the vertices that were written after the last one into the list as they are.
+  template <size_t kCount>
+  void take(const Material& material);
+  /// Gives vertices their texture's slot and their look, and the tint of a plain shader.
+  void mark(const Material& material, std::span<FrameVertex> vertices, uint8_t slot, bool samplesOpaquePixels) const;
+  /// Draws the surface of `kCount` corners from `first` in the last call.
+  template <size_t kCount>
+  void addIndices(size_t first);
   enum class Trim : uint8_t { Whole, Box, Frame, Nothing };
   /// Shrinks the quad at the end of the list to the part of its picture that is not clear, once the texture's pixels
   /// are known. A `Frame` has eight corners: the box's, and those of a clear hole in it.
   [[nodiscard]] Trim trimClearParts(const Material& material);
+  /// Where the quad at the end of the list, if it is large and upright on the frame, is opaque inside but not all over:
+  /// a part of the frame in whole pixels.
+  [[nodiscard]] std::optional<Rect> opaqueInside(const Material& material);
+  /// Takes the quad at the end of the list in calls of their own: the inside, which the renderer may draw without
+  /// blending, and the four sides around it. Each call draws the whole quad within its part of the clip, so that every
+  /// pixel is filled once and as it would be in one call.
+  void takeAroundOpaqueInside(const Material& material, const Rect& inside);
   /// Cuts from the large surfaces before it what the quad that starts at `first` hides, and remembers it if it may be
   /// hidden itself.
   void hideWhatIsBehind(const Material& material, size_t first);

@@ -56,14 +56,15 @@ bool mapsPixelsOneToOne(std::span<const DrawList::FrameVertex, 4> quad, PixelSiz
          std::all_of(quad.begin(), quad.end(), [](const auto& corner) { return std::abs(corner.position.z) < 1e-4f; });
 }
 
-uint8_t lookOf(const Material& material, std::span<const DrawList::FrameVertex> corners, float pixelScale) {
+uint8_t lookOf(const Material& material, std::span<const DrawList::FrameVertex> corners, float pixelScale,
+               bool samplesOpaquePixels) {
   // Another shader may sample around a point or change what is opaque.
   if (material.shader && !material.shader->shader().isPlain()) return 0;
   const Texture& texture = material.texture ? *material.texture : Texture::white();
   // A plain colour is the same wherever it is sampled; a box around a hole maps its picture as its box does.
   const bool isExact = std::holds_alternative<Texture::Solid>(texture.source()) ||
                        (corners.size() >= 4 && mapsPixelsOneToOne(corners.first<4>(), texture.pixelSize(), pixelScale));
-  const bool isOpaque = material.blend == Blend::Normal && texture.isOpaque() &&
+  const bool isOpaque = material.blend == Blend::Normal && (samplesOpaquePixels || texture.isOpaque()) &&
                         std::ranges::all_of(corners, [](const auto& corner) { return corner.color.a == 255; });
   return (isExact ? DrawList::kExactPixels : 0) | (isOpaque ? DrawList::kOpaque : 0);
 }

@@ -7,9 +7,10 @@
 namespace engine {
 
 /// The `DrawList::Look` of a surface: a triangle, a quad, or the eight corners of a box around a hole, whose first four
-/// are the box's as in a quad.
-[[nodiscard]] uint8_t lookOf(const Material& material, std::span<const DrawList::FrameVertex> corners,
-                             float pixelScale);
+/// are the box's as in a quad. `samplesOpaquePixels` tells that all of the picture that the surface samples is opaque,
+/// though the picture may not be.
+[[nodiscard]] uint8_t lookOf(const Material& material, std::span<const DrawList::FrameVertex> corners, float pixelScale,
+                             bool samplesOpaquePixels = false);
 
 /// Whether a quad, upright on a frame of `pixelScale` pixels to the unit, puts each pixel of its picture of `picture`
 /// pixels on one pixel of the frame, centre on centre, mirrored or not. Then every pixel of the frame samples the

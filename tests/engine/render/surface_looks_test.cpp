@@ -92,6 +92,64 @@ TEST_F(DrawingTest, SurfacesOfOnePictureWithDifferentLooksAreEachDrawnAsTheirOwn
   EXPECT_TRUE(std::equal(expected.data(), expected.data() + 100 * 100, seen.data()));
 }
 
+/// A large picture that is opaque to its edges, as a region of a sheet with clear room around it, has its inside drawn
+/// without blending and blends around it, where sampling reaches the clear room, and every pixel stays as it was.
+TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooksTheSame) {
+  struct Split {
+    const char* what;
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    uint8_t opacity = 255;
+    Blend blend = Blend::Normal;
+    bool isSplit = true;
+  };
+  const Split cases[] = {
+      {.what = "on whole pixels", .position = {50, 50}},
+      {.what = "stretched between pixels", .position = {50.3f, 49.6f}, .scale = {1.6f, 1.3f}},
+      {.what = "mirrored", .position = {50, 50}, .scale = {-1.5f, 1.5f}},
+      {.what = "turned", .position = {50, 50}, .scale = {1.5f, 1.5f}, .rotation = 30, .isSplit = false},
+      {.what = "small", .position = {50, 50}, .scale = {0.5f, 0.5f}, .isSplit = false},
+      {.what = "faded", .position = {50, 50}, .opacity = 200, .isSplit = false},
+      {.what = "added", .position = {50, 50}, .blend = Blend::Additive, .isSplit = false},
+  };
+  Image sheet{{64, 64}, kTransparent};
+  const Image inside = ramp(255);
+  for (int y = 8; y < 48; ++y) {
+    for (int x = 8; x < 48; ++x) sheet.at(x, y) = inside.at(x % 16, y % 16);
+  }
+  addBox({0, 0, 100, 100}, {40, 90, 160});
+  OffscreenSurface plain{Sampling::AllAtOnce};
+  OffscreenSurface sparing{Sampling::OneByOne};
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const Split& test = cases[index];
+    SCOPED_TRACE(test.what);
+    // A sheet of its own, whose pixels the first frame does not know yet.
+    const auto texture = savePicture(fmt::format("sheet{}.png", index), sheet)->texture;
+    auto* sprite = addAt<Sprite>(test.position, SpriteFrame::of(texture, {8, 8, 40, 40}));
+    sprite->setScale(test.scale.x, test.scale.y);
+    sprite->setRotation(test.rotation);
+    sprite->setOpacity(test.opacity);
+    sprite->setBlend(test.blend);
+    driver.step();
+    ASSERT_EQ(driver.drawList().vertices().size(), 8u);
+    const Image whole = plain.render(driver.drawList());
+    driver.step();
+
+    const auto vertices = driver.drawList().vertices().subspan(4);
+    if (test.isSplit) {
+      ASSERT_EQ(vertices.size(), 8u);
+      EXPECT_EQ(vertices[0].look & Look::kOpaque, 0) << "around the inside";
+      EXPECT_EQ(vertices[4].look & Look::kOpaque, Look::kOpaque) << "the inside";
+    } else {
+      EXPECT_EQ(vertices.size(), 4u);
+    }
+    const Image seen = sparing.render(driver.drawList());
+    EXPECT_TRUE(std::equal(whole.data(), whole.data() + 100 * 100, seen.data()));
+    sprite->removeFromParent();
+  }
+}
+
 /// Under the window's scale a picture lies pixel for pixel where its size and place in the frame's pixels are whole.
 TEST(SurfaceLook, APictureLiesPixelForPixelByTheFramesPixelsNotTheDesignsUnits) {
   struct Scaled {
