@@ -96,6 +96,46 @@ TEST(Arena, TheRankingScreenAsksOncePerListAndOpensTheHelpAndAnOpponent) {
   player.screenshot("arena_help_rewards");
 }
 
+/// Where a draw list puts anything that can be seen.
+engine::Rect boundsOf(const engine::DrawList& list) {
+  engine::Rect bounds;
+  for (const auto& vertex : list.vertices()) {
+    if (vertex.color.a > 0) bounds = bounds.united({vertex.position.x, vertex.position.y, 0.01f, 0.01f});
+  }
+  return bounds;
+}
+
+/// Where a node's own picture is drawn, leaving out its children.
+engine::Rect drawnBounds(engine::Node& effect, engine::Size frame) {
+  engine::DrawList list;
+  list.begin(frame);
+  effect.draw(list, effect.worldTransform());
+  return boundsOf(list);
+}
+
+/// Every face of the fight record, in its header and in each row, is drawn inside the panel that holds it: a face
+/// larger than its place ran over the panel's edge, the row's numbers and the next row.
+void expectFacesInTheirPanels(Player& player, engine::Size frame) {
+  int faces = 0;
+  for (const char* name : {"node_char_my", "node_char_enemy", "node_my_char", "node_enemy_char"}) {
+    for (engine::Node* holder : player.findAll(name)) {
+      if (!holder->isVisibleInTree() || holder->children().empty()) continue;
+      ++faces;
+      engine::DrawList list;
+      list.begin(frame);
+      holder->visit(list, holder->parent()->worldTransform());
+      const engine::Rect face = boundsOf(list);
+      engine::Rect panel;
+      for (engine::Node* around = holder->parent(); around && panel.empty(); around = around->parent()) {
+        panel = drawnBounds(*around, frame);
+      }
+      EXPECT_EQ(face.intersection(panel), face)
+          << name << " y " << face.y << "-" << face.maxY() << " in " << panel.y << "-" << panel.maxY();
+    }
+  }
+  EXPECT_GT(faces, 2) << "the record shows both players and their fighters";
+}
+
 TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   Player player{arenaPlayer()};
   player.tap("button_arena");
@@ -126,18 +166,7 @@ TEST(Arena, AFightSpendsATicketAndEndsOnTheResultAndItsStatistics) {
   ASSERT_TRUE(result->statistics()->isVisible());
   EXPECT_GT(result->statistics()->statistics().rowCount(), 0);
   player.screenshot("arena_statistics");
-}
-
-/// Opens the arena team popup from the ranking screen, and the ranking screen first when `fromTheLobby`.
-engine::Rect drawnBounds(engine::Node& effect, engine::Size frame) {
-  engine::DrawList list;
-  list.begin(frame);
-  effect.draw(list, effect.worldTransform());
-  engine::Rect bounds;
-  for (const auto& vertex : list.vertices()) {
-    if (vertex.color.a > 0) bounds = bounds.united({vertex.position.x, vertex.position.y, 0.01f, 0.01f});
-  }
-  return bounds;
+  expectFacesInTheirPanels(player, {1280, 720});
 }
 
 /// The verdict's lettering and the tier's medal stand apart, and both inside the window.

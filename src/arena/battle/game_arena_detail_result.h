@@ -10,7 +10,7 @@ class GameTableViewUI;
 /// One rank of the statistics: the player's fighter on the left, the opponent's on the right, either may be missing.
 class ArenaDetailCellUI : public CGameUI {
  public:
-  static constexpr engine::Size kSize{630, 60};
+  static constexpr engine::Size kSize{880, 68};
   /// 0 to 2 show one column, 3 all three.
   enum class BarKind { Attack = 0, Defence = 1, Heal = 2, All = 3 };
 
