@@ -263,7 +263,20 @@ TEST_F(Consumables, ChainUseOfBoxesListsTheSummedRewards) {
   player.settle();
   player.waitFor("node_reward_icon");
   player.run(1s);
-  EXPECT_FALSE(NRewardMgr::getInstancePtr()->m_RewardCount.empty());
+  const auto& rewards = NRewardMgr::getInstancePtr()->m_RewardCount;
+  EXPECT_FALSE(rewards.empty());
+  // An ingredient's row names the ingredient, not the kind of reward.
+  std::vector<std::string> names;
+  for (engine::Node* name : player.findAll("text_name")) names.push_back(player.text(name));
+  int ingredients = 0;
+  for (const RewardCount& reward : rewards) {
+    if (reward.type != eReward::FoodIngredients) continue;
+    const auto* row = gameTables().probe<DataFoodMaterial>(reward.kind);
+    ASSERT_NE(row, nullptr);
+    EXPECT_THAT(names, testing::Contains(row->materialName));
+    ++ingredients;
+  }
+  EXPECT_GT(ingredients, 0) << "the hampers of this world hold ingredients";
   player.screenshot("consumables_chain_result");
   player.tap("button_ok");
   player.step(2);

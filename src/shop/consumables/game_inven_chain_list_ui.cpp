@@ -50,7 +50,7 @@ bool isConsumable(eReward type) {
 }
 constexpr int kListZOrder = 99;
 
-/// The icon and the name of a reward's kind; nothing for a kind without a row.
+/// The icon and the name of a reward's kind, an ingredient's from its own table; nothing for a kind without a row.
 struct Named {
   std::string picture;
   std::string name;
@@ -74,6 +74,11 @@ std::optional<Named> namedOf(const RewardCount& reward) {
       if (!row) return std::nullopt;
       return Named{row->consumeIcon, row->consumeName};
     }
+    case eReward::FoodIngredients: {
+      const auto* row = gameTables().probe<DataFoodMaterial>(reward.kind);
+      if (!row) return std::nullopt;
+      return Named{row->materialPicture, row->materialName};
+    }
     default: return std::nullopt;
   }
 }
@@ -88,7 +93,8 @@ bool GameInvenChainCellUI::init() {
 void GameInvenChainCellUI::SetData(const RewardCount& reward) {
   Node* icon = get("node_reward_icon");
   if (icon) icon->removeAllChildren();
-  const bool tabled = reward.type == eReward::Character || reward.type == eReward::Item || isConsumable(reward.type);
+  const bool tabled = reward.type == eReward::Character || reward.type == eReward::Item ||
+                      reward.type == eReward::FoodIngredients || isConsumable(reward.type);
   if (!tabled) return showCurrency(reward, icon);
   const std::optional<Named> named = namedOf(reward);
   setText("text_name", named ? named->name : "");
