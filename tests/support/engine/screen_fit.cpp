@@ -256,6 +256,13 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
   return faults;
 }
 
+bool darkensTheWindow(const Node& screen) {
+  return std::ranges::any_of(shownNodes(screen), [](const Node* node) {
+    const int alpha = paintedAlpha(*node);
+    return paints(*node) && alpha > 0 && alpha < 255 && holds(node->worldBounds(), frame());
+  });
+}
+
 void expectFits(Driver& driver, const Node& screen, Placement placement, std::string_view what) {
   EXPECT_THAT(misfits(screen, placement), testing::IsEmpty()) << what;
   const engine::Size frame = engine::Director::instance().frameSize();

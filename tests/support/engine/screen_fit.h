@@ -38,6 +38,10 @@ enum class Placement {
 ///     EXPECT_THAT(misfits(player.get("popup_buy"), Placement::Centred), IsEmpty());
 [[nodiscard]] std::vector<std::string> misfits(const engine::Node& screen, Placement placement);
 
+/// Whether the screen shows a see-through darkness over the whole window, as a popup does over the live buttons of the
+/// screen beneath it.
+[[nodiscard]] bool darkensTheWindow(const engine::Node& screen);
+
 /// Expects that the screen fits, naming it by `what`, and saves its picture as shots/<what>_<width>x<height>.png.
 void expectFits(Driver& driver, const engine::Node& screen, Placement placement, std::string_view what);
 
