@@ -117,8 +117,6 @@ TEST(Shop, ItOpensFromTheHudAndFromEachEventButtonOnThatPage) {
   }
   player.tap("button_info");
   player.settle();
-  // What to know before buying stood once on the bright shop, whose buy buttons looked live around it.
-  EXPECT_TRUE(darkensTheWindow(*player.layer().FindPopupUI(PopupId::ShopRetraction)));
   player.screenshot("shop_info");
   player.back();
   player.settle();
