@@ -240,3 +240,19 @@ TEST_P(GiftRows, AFighterInAGiftStandsInsideItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, GiftRows, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
                          windowName);
+
+// The letter's reader and writer once darkened no more than the design's window: a wide window's sides and a tall
+// one's bands stayed bright over the HUD's buttons.
+class Letters : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(Letters, TheReaderAndTheWriterDarkenTheWholeWindow) {
+  Player player{Account::afterTutorial(), GetParam()};
+  for (const auto& [popup, shot] :
+       {std::pair{PopupId::PostSend, "mail_writer"}, {PopupId::PostDetail, "mail_reader"}}) {
+    expectFits(player, player.open(popup), Placement::Centred, shot);
+    player.back();
+    player.settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Letters, testing::Values(kWideWindow, kNarrowWindow), windowName);

@@ -154,4 +154,14 @@ TEST(Shop, AnHourAwayEndsTheStoreSheetWithNothingBoughtAndAMinuteAwayLeavesItBuy
   EXPECT_EQ(purchasesSent(player), 1) << "the sheet still buys after the refresh";
 }
 
+// What to know before buying stood once on the bright shop, whose buy buttons looked live around it.
+TEST(Shop, WhatToKnowBeforeBuyingDarkensTheShopBeneathIt) {
+  Player player{Account::afterTutorial()};
+  player.tap("button_shop");
+  player.settle();
+  player.tap("button_info");
+  player.settle();
+  EXPECT_TRUE(darkensTheWindow(*player.layer().FindPopupUI(PopupId::ShopRetraction)));
+}
+
 }  // namespace

@@ -105,6 +105,29 @@ bool isBar(const Node& node) {
   return false;
 }
 
+/// How opaque the node paints, from 0 to 255: a panel's colour under the tint that comes down to it.
+int paintedAlpha(const Node& node) {
+  const int alpha = node.displayedColor().a;
+  const auto* panel = dynamic_cast<const engine::Panel*>(&node);
+  return panel ? alpha * panel->fillColor().a / 255 : alpha;
+}
+
+/// A darkness behind a popup, a see-through picture that spans the frame one way and covers most of it the other, must
+/// span it both ways: a darkness of the design's size leaves a wide window's sides, or a tall one's bands, bright, with
+/// the buttons there looking live.
+void checkDarkness(const Node& node, std::vector<std::string>& faults) {
+  const int alpha = paintedAlpha(node);
+  if (!paints(node) || alpha == 0 || alpha == 255) return;
+  const Rect box = node.worldBounds();
+  const Rect window = frame();
+  const bool across = box.x <= window.x + kSlack && box.maxX() >= window.maxX() - kSlack;
+  const bool down = box.y <= window.y + kSlack && box.maxY() >= window.maxY() - kSlack;
+  if (across == down) return;
+  if (across ? box.height >= window.height / 2 : box.width >= window.width / 2) {
+    faults.push_back(fmt::format("the darkness {} stops short of the window, at {}", nameOf(node), describe(box)));
+  }
+}
+
 const engine::Button* buttonAbove(const Node& node) {
   for (const Node* above = node.parent(); above; above = above->parent()) {
     if (const auto* button = dynamic_cast<const engine::Button*>(above)) return button;
@@ -199,6 +222,7 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
   };
   std::vector<std::size_t> buttons;
   for (std::size_t index = 0; index < nodes.size(); ++index) {
+    checkDarkness(*nodes[index], faults);
     if (const auto* text = dynamic_cast<const engine::Label*>(nodes[index])) {
       checkText(*text, text->worldTransform(), nullptr, faults);
     }
@@ -234,6 +258,13 @@ std::vector<std::string> misfits(const Node& screen, Placement placement) {
 
 Rect windowBox(const Node& screen) {
   return windowOf(screen, true);
+}
+
+bool darkensTheWindow(const Node& screen) {
+  return std::ranges::any_of(shownNodes(screen), [](const Node* node) {
+    const int alpha = paintedAlpha(*node);
+    return paints(*node) && alpha > 0 && alpha < 255 && holds(node->worldBounds(), frame());
+  });
 }
 
 void expectFits(Driver& driver, const Node& screen, Placement placement, std::string_view what) {

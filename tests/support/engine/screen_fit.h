@@ -30,6 +30,7 @@ enum class Placement {
 /// What keeps the shown screen from fitting the window at its present size, one line each; empty when it fits:
 /// - the screen does not stand as its placement says;
 /// - a shown text is larger than its box, or runs off the screen; a button's title runs out of the button;
+/// - a see-through darkness behind a popup spans the window one way and stops short of it the other;
 /// - a shown button leaves the frame, or it lies under another, unless one of them shows no picture (such a button is a
 ///   place to touch over a picture, as over a card) or a picture drawn between them covers the lower one whole.
 /// Whatever a list or a clipping panel holds counts only while it lies wholly inside it; the rest is scrolled away.
@@ -40,6 +41,10 @@ enum class Placement {
 /// The box of the pictures that the screen shows in the frame, with its buttons, such as a close button on a window's
 /// corner: its window, leaving out the darkness, the backdrops and the bars that span the frame.
 [[nodiscard]] engine::Rect windowBox(const engine::Node& screen);
+
+/// Whether the screen shows a see-through darkness over the whole window, as a popup does over the live buttons of the
+/// screen beneath it.
+[[nodiscard]] bool darkensTheWindow(const engine::Node& screen);
 
 /// Expects that the screen fits, naming it by `what`, and saves its picture as shots/<what>_<width>x<height>.png.
 void expectFits(Driver& driver, const engine::Node& screen, Placement placement, std::string_view what);
