@@ -97,7 +97,7 @@ class LocalServer::Service final : public WebServer::Handler {
   explicit Service(const LocalServer& owner)
       : owner_{owner},
         lock_{owner.options_.dataDir},
-        web_{owner.options_.port, owner.options_.pushBacklog},
+        web_{owner.options_.port, owner.options_.pushBacklog, owner.options_.givesMemoryBack},
         channel_{web_, realm_, owner.options_.heartbeat},
         realm_{owner.options_.dataDir / "server.db", *owner.data_,
                allRules({originOf(web_.port()) + kCommandPath, originOf(web_.port(), "ws")}),

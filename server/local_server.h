@@ -29,6 +29,10 @@ struct ServerOptions {
   Heartbeat heartbeat = {};
   /// What may wait to be written to push sockets.
   BacklogBounds pushBacklog = {};
+  /// Whether what closed sockets held goes back to the system soon after. A server inside the game leaves that to the
+  /// game, which gives its heap back between scenes: the call walks the heaps of every thread, the game's too, and
+  /// would hold up a frame of play.
+  bool givesMemoryBack = true;
 };
 
 /// The whole server on a thread of its own: version file, patches, commands and push channel on one loopback port.

@@ -163,7 +163,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
 /// Each connection is a coroutine, which a failed read or write ends by throwing.
 class WebServer::Loop {
  public:
-  Loop(uint16_t port, BacklogBounds backlog) : backlog_{backlog} {
+  Loop(uint16_t port, BacklogBounds backlog, bool givesMemoryBack)
+      : backlog_{backlog}, givesMemoryBack_{givesMemoryBack} {
     try {
       acceptor_ = tcp::acceptor{io_, {asio::ip::address_v4::loopback(), port}};
     } catch (const boost::system::system_error& error) {
@@ -236,7 +237,7 @@ class WebServer::Loop {
       const auto now = std::chrono::steady_clock::now();
       for (const auto& [id, peer] : peers_) peer->check(now);
       // What closed sockets held goes back to the system, not only to the heap.
-      if (std::exchange(closedSinceTrim_, false)) releaseFreeMemory();
+      if (std::exchange(closedSinceTrim_, false) && givesMemoryBack_) releaseFreeMemory();
       handler_->onTick();
     }
   }
@@ -392,12 +393,14 @@ class WebServer::Loop {
   /// What waits for all peers together.
   std::shared_ptr<size_t> totalBacklog_ = std::make_shared<size_t>(0);
   BacklogBounds backlog_;
+  bool givesMemoryBack_;
   bool closedSinceTrim_ = false;
   SocketId lastId_ = 0;
   std::thread thread_;
 };
 
-WebServer::WebServer(uint16_t port, BacklogBounds backlog) : loop_{std::make_unique<Loop>(port, backlog)} {}
+WebServer::WebServer(uint16_t port, BacklogBounds backlog, bool givesMemoryBack)
+    : loop_{std::make_unique<Loop>(port, backlog, givesMemoryBack)} {}
 
 WebServer::~WebServer() = default;
 

@@ -79,7 +79,8 @@ class WebServer {
   };
 
   /// Takes the port, or any free one for 0. Throws `std::runtime_error` with a message for the player when it cannot.
-  explicit WebServer(uint16_t port, BacklogBounds backlog = {});
+  /// With `givesMemoryBack`, what closed sockets held goes back to the system at the next tick.
+  explicit WebServer(uint16_t port, BacklogBounds backlog = {}, bool givesMemoryBack = true);
   ~WebServer();
 
   [[nodiscard]] uint16_t port() const;

@@ -86,12 +86,12 @@ void SceneControl::NextScene(SceneType type) {
   director.runScene(scene);
   // The old scene's nodes hold its pictures until the end of this frame frees them, so the cache is swept after it:
   // swept now, the pictures of the scene just left would stay cached until the next change of scene. The renderer
-  // lets go of its copies of the swept pictures when it draws that frame, and the free memory that they all leave is
-  // given back to the system before the frame after.
+  // lets go of its copies of the swept pictures when it next draws, and the free memory that they all leave is given
+  // back to the system once it has.
   if (old) {
     game_thread::post([] {
       GameStatic::RemoveNoPackerSprite();
-      game_thread::post(giveFreeHeapBack);
+      giveFreeHeapBackOnceDrawn();
     });
   }
   m_CurrSceneType = type;

@@ -40,7 +40,8 @@ void play(const Options& options) {
   engine::KeyValueStore::instance().open(dataDir / engine::KeyValueStore::kFileName);
 
   std::optional<server::LocalServer> embedded;
-  if (options.server.empty()) embedded.emplace(server::ServerOptions{dataDir / "server"});
+  if (options.server.empty())
+    embedded.emplace(server::ServerOptions{.dataDir = dataDir / "server", .givesMemoryBack = false});
 
   engine::Window window{Application::kName, {options.size.first, options.size.second}};
   const SoundCard sound;

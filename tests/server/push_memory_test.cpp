@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "server/local_server.h"
+#include "support/engine/heap_holes.h"
 #include "tests/server/silent_peer.h"
 #include "tests/server/test_realm.h"
 #include "tests/server/wire_client.h"
@@ -73,6 +74,20 @@ TEST_F(PushMemoryTest, WhatClosedSocketsHeldGoesBackToTheSystem) {
   peers.clear();
   std::this_thread::sleep_for(500ms);
   EXPECT_LT(statusBytes("VmRSS:"), before + held / 4);
+}
+
+// The server inside the game leaves that to the game, which gives its heap back between scenes: the call walks the
+// game's heap too, and would hold up a frame of play.
+TEST_F(PushMemoryTest, OnlyAServerThatGivesMemoryBackGivesBackTheHeapOfTheWholeProcess) {
+  for (const bool givesBack : {true, false}) {
+    LocalServer server{{.dataDir = folder.path() / fmt::format("data_{}", givesBack), .givesMemoryBack = givesBack}};
+    connect(server, 1);
+    const HeapHoles holes;
+    peers.clear();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(holes.givenBack(), givesBack) << (givesBack ? "kept" : "given back") << " as a socket closed";
+    players.clear();
+  }
 }
 #endif
 

@@ -80,7 +80,7 @@ Player::Player(const Launch& launch) : Driver{launch.frameSize}, commands_{std::
     KeyValueStore::instance().open(dataDir().file(KeyValueStore::kFileName));
   }
   server_ = std::make_unique<server::LocalServer>(
-      server::ServerOptions{.dataDir = dataDir().path() / "server", .seed = kServerSeed});
+      server::ServerOptions{.dataDir = dataDir().path() / "server", .seed = kServerSeed, .givesMemoryBack = false});
   server_->observeCommands([log = commands_.get()](std::string_view name, const Json::Value&) {
     const std::lock_guard lock{log->mutex};
     log->names.emplace_back(name);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/heap_policy.h"
 #include "engine/render/image.h"
 
 struct SDL_Window;
@@ -32,6 +33,7 @@ class GlWindow {
   };
 
   VideoSystem video_;
+  DrawsFrames draws_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
 };

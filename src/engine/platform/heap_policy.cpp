@@ -5,10 +5,22 @@
 #endif
 
 #include <chrono>
+#include <utility>
 
+#include "engine/core/game_thread.h"
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+int drawers = 0;
+bool dueAfterDrawing = false;
+
+void giveBackInTheNextFrame() {
+  game_thread::post([] { giveFreeHeapBack(); });
+}
+
+}  // namespace
 
 void keepLargeBlocksMapped() {
 #if defined(__GLIBC__)
@@ -27,6 +39,23 @@ double giveFreeHeapBack() {
 #else
   return 0;
 #endif
+}
+
+void giveFreeHeapBackOnceDrawn() {
+  if (drawers == 0) return giveBackInTheNextFrame();
+  dueAfterDrawing = true;
+}
+
+void frameDrawn() {
+  if (std::exchange(dueAfterDrawing, false)) giveFreeHeapBack();
+}
+
+DrawsFrames::DrawsFrames() {
+  ++drawers;
+}
+
+DrawsFrames::~DrawsFrames() {
+  if (--drawers == 0 && std::exchange(dueAfterDrawing, false)) giveBackInTheNextFrame();
 }
 
 }  // namespace engine

@@ -25,4 +25,24 @@ void keepLargeBlocksMapped();
 /// frame of play. Where the C library has no such call it does nothing.
 double giveFreeHeapBack();
 
+/// Gives the free heap back once the graphics driver has let go of what was just dropped, as after a change of scene.
+///
+/// A renderer frees its copies of the pictures that have gone as it draws, and those copies leave holes in the heap
+/// too. So while anything draws frames (`DrawsFrames`), the call comes after the next frame drawn (`frameDrawn`),
+/// however many frames pass unseen before it; where nothing draws, it comes at the start of the next frame.
+/// Game thread only.
+void giveFreeHeapBackOnceDrawn();
+
+/// Told by whatever draws, after each frame that it has drawn: gives the free heap back if that is due.
+void frameDrawn();
+
+/// Held by whatever draws frames, such as a window or an offscreen surface, for as long as it lives. Game thread only.
+class DrawsFrames {
+ public:
+  DrawsFrames();
+  ~DrawsFrames();
+  DrawsFrames(const DrawsFrames&) = delete;
+  DrawsFrames& operator=(const DrawsFrames&) = delete;
+};
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/platform/gl_window.h"
+#include "engine/platform/heap_policy.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/renderer.h"
 
@@ -33,6 +34,7 @@ void OffscreenSurface::draw(const DrawList& list) {
   if (!framebuffer || framebuffer->size() != size) framebuffer.emplace(size);
   renderer.render(list, framebuffer->name(), {.size = size});
   glFinish();
+  frameDrawn();
 }
 
 Image OffscreenSurface::render(const DrawList& list) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/gl_window.h"
+#include "engine/platform/heap_policy.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -149,6 +150,7 @@ void Window::runFrame(float elapsed) {
     state.window.makeCurrent();
     state.renderer.render(state.list, 0, state.viewport);
     SDL_GL_SwapWindow(state.window.get());
+    frameDrawn();
   }
   state.followTextFocus();
   director.endFrame();

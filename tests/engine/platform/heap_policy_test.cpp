@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/game_thread.h"
 #include "support/engine/heap_holes.h"
 
 namespace engine {
@@ -23,6 +24,27 @@ TEST(HeapPolicy, TheHolesThatManyPicturesLeaveGoBackToTheSystem) {
   ASSERT_FALSE(holes.givenBack()) << "the C library gave the pages back by itself";
   giveFreeHeapBack();
   EXPECT_TRUE(holes.givenBack());
+}
+
+TEST(HeapPolicy, WhileFramesAreDrawnTheHeapGoesBackAfterTheNextOneDrawnAndElseInTheNextFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+#endif
+  game_thread::discardPosted();
+  {
+    const DrawsFrames window;
+    const HeapHoles holes;
+    giveFreeHeapBackOnceDrawn();
+    game_thread::runPosted();
+    EXPECT_FALSE(holes.givenBack()) << "given back before the driver let go of what the frame draws no more";
+    frameDrawn();
+    EXPECT_TRUE(holes.givenBack());
+  }
+  const HeapHoles holes;
+  giveFreeHeapBackOnceDrawn();
+  EXPECT_FALSE(holes.givenBack());
+  game_thread::runPosted();
+  EXPECT_TRUE(holes.givenBack()) << "with nothing drawing, nothing would ever give the heap back";
 }
 
 TEST(HeapPolicy, APictureFreedLeavesTheNextLargeOnesMappedOnTheirOwn) {
