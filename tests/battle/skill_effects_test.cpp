@@ -106,14 +106,17 @@ TEST_F(SkillEffectsTest, ASkillListsWhatItsActionsObjectsBuffsAndShieldsShowEach
   }
 }
 
-TEST_F(SkillEffectsTest, AFighterLoadsAheadEveryEffectOfItsSkillsWhereTheFightAllowsIt) {
+TEST_F(SkillEffectsTest, AFighterLoadsAheadEveryEffectOfItsSkillsInAStageOrArenaFightAlone) {
   const auto loaded = [](std::string_view effect) {
     return NSpineCache::getInstancePtr()->isLoaded(NEffectMgr::getInstancePtr()->EffectInfo(effect)->file);
   };
   const struct {
     SceneType scene;
     bool loadsAhead;
-  } cases[]{{SceneType::NormalPlay, true}, {SceneType::ArenaPlay, true}, {SceneType::BattlePlay, false}};
+  } cases[]{{SceneType::NormalPlay, true},
+            {SceneType::ArenaPlay, true},
+            {SceneType::BattlePlay, false},
+            {SceneType::Lobby, false}};
   for (const auto& [scene, loadsAhead] : cases) {
     SCOPED_TRACE(fmt::format("scene {}", static_cast<int>(scene)));
     NSpineCache::getInstancePtr()->CacheLoadInit();

@@ -148,18 +148,25 @@ void CharacterManager::SpineCache(uint32_t characterId, int grade) {
 void CharacterManager::cacheSkills(uint32_t characterId, int grade) {
   const auto* gradeRow = gameTables().probe<DataCharGrade>(gradeRowId(characterId, grade));
   if (!gradeRow) return;
-  // Every effect that its attacks can show, so that the blow that first shows one need not load it.
+  // A fighter loads every effect that its attacks can show, so that the blow that first shows one need not load it. A
+  // figure of the school never fights, and loads only what its skills name.
+  const bool fights = SceneControl::m_CurrSceneType != SceneType::Lobby;
   SkillEffects effects;
-  effects.addHits();
+  if (fights) effects.addHits();
   for (const int32_t skillId : gradeRow->skillIds) {
     const auto* skill = gameTables().probe<DataSkill>(skillId);
     if (!skill) continue;
-    effects.addSkill(*skill);
+    if (fights) {
+      effects.addSkill(*skill);
+    } else {
+      effects.addEffect(skill->skillEffect1);
+      effects.addEffect(skill->skillEffect2);
+    }
     for (const std::string* sound : {&skill->skillSound1, &skill->skillSound2}) {
       if (!sound->empty()) NSoundMgr::getInstancePtr()->Preload(*sound);
     }
   }
-  effects.addAction(gradeRow->hitActionId);
+  if (fights) effects.addAction(gradeRow->hitActionId);
   for (const std::string& effect : effects.names()) NEffectMgr::getInstancePtr()->ChannelEffectCache(effect);
 }
 
