@@ -206,12 +206,12 @@ void NEffectMgr::HitEffect(const Node& fighter, float height) {
   const float x = kScatterFrom + kScatterWidth * random.unit();
   const float y = kScatterFrom + kScatterWidth * random.unit() + kChestShare * height;
   const float turn = random.unit();
-  turnHit(RunEffect("hit_skill", fighter.position() + Vec2{x, y}), turn);
+  turnHit(RunEffect(kHitEffect, fighter.position() + Vec2{x, y}), turn);
 }
 
 void NEffectMgr::HitAddEffect(Vec2 point) {
   const float turn = Random::instance().unit();
-  turnHit(RunEffect("cover_hit", point), turn);
+  turnHit(RunEffect(kHitAddEffect, point), turn);
 }
 
 void NEffectMgr::SetTimeScale(float scale) {

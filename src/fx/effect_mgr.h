@@ -61,6 +61,9 @@ class NEffectMgr {
   /// Plays on the tier, and leaves it to the caller whether the node is kept.
   ReSkeletonAnimation* CreateSkillEffect(std::string_view name, engine::Vec2 point);
 
+  /// What `HitEffect` and `HitAddEffect` play.
+  static constexpr std::string_view kHitEffect = "hit_skill", kHitAddEffect = "cover_hit";
+
   /// The spark of a hit, somewhere on the chest of a fighter that tall.
   void HitEffect(const engine::Node& fighter, float height);
   void HitAddEffect(engine::Vec2 point);

@@ -73,9 +73,9 @@ void HeroAniController::CompleteSpineAnimation() {
 }
 
 void HeroAniController::EventSpineAnimation(const engine::TrackEntry& entry, const engine::SkeletonEvent& event) {
-  const bool raisesDust = std::string_view{event.name}.substr(0, event.name.find(',')) == "dust_dead";
+  const bool raisesDust = std::string_view{event.name}.substr(0, event.name.find(',')) == kDustEffect;
   AniController::EventSpineAnimation(entry, event);
-  if (raisesDust) RunEffect("dust_dead", true);
+  if (raisesDust) RunEffect(kDustEffect, true);
 }
 
 void HeroAniController::SetStateAttack(int slot, int skillId) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/actors/animation/ani_controller.h"
 
 /// The body of a hero, on either side: its gauge, its skill's cut-in, and the touch that picks it.
 class HeroAniController : public AniController {
  public:
+  /// Raised where the skeleton's event of that name lets the fighter fall.
+  static constexpr std::string_view kDustEffect = "dust_dead";
+
   using AniController::AniController;
 
   void Start() override;

@@ -8,6 +8,7 @@
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "battle/actors/manager/skill_effects.h"
 #include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
@@ -147,16 +148,26 @@ void CharacterManager::SpineCache(uint32_t characterId, int grade) {
 void CharacterManager::cacheSkills(uint32_t characterId, int grade) {
   const auto* gradeRow = gameTables().probe<DataCharGrade>(gradeRowId(characterId, grade));
   if (!gradeRow) return;
+  // A fighter loads every effect that its attacks can show, so that the blow that first shows one need not load it. A
+  // figure of the school never fights, and loads only what its skills name.
+  const bool fights = SceneControl::m_CurrSceneType != SceneType::Lobby;
+  SkillEffects effects;
+  if (fights) effects.addHits();
   for (const int32_t skillId : gradeRow->skillIds) {
     const auto* skill = gameTables().probe<DataSkill>(skillId);
     if (!skill) continue;
-    for (const std::string* effect : {&skill->skillEffect1, &skill->skillEffect2}) {
-      if (!effect->empty()) NEffectMgr::getInstancePtr()->ChannelEffectCache(*effect);
+    if (fights) {
+      effects.addSkill(*skill);
+    } else {
+      effects.addEffect(skill->skillEffect1);
+      effects.addEffect(skill->skillEffect2);
     }
     for (const std::string* sound : {&skill->skillSound1, &skill->skillSound2}) {
       if (!sound->empty()) NSoundMgr::getInstancePtr()->Preload(*sound);
     }
   }
+  if (fights) effects.addAction(gradeRow->hitActionId);
+  for (const std::string& effect : effects.names()) NEffectMgr::getInstancePtr()->ChannelEffectCache(effect);
 }
 
 void CharacterManager::RemoveTypeSpineCache(uint32_t characterId) {

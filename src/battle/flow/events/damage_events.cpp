@@ -3,6 +3,7 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "battle/actors/manager/skill_effects.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/events/event_targets.h"
 #include "battle/flow/game_mode.h"
@@ -70,6 +71,10 @@ void EventDamageRect::SetData(EventArgs& args) {
 
 void EventDamageRect::Run(GameMode* mode) {
   if (mode) GameMode::DamageRect(*this);
+}
+
+void EventDamageRect::listEffects(SkillEffects& effects) const {
+  effects.addAction(hitActionId);
 }
 
 void EventTypeAttack::SetData(EventArgs& args) {

@@ -41,6 +41,7 @@ struct EventHeal final : EventKind<EventHeal, PercentEvent> {
 struct EventDamageRect final : EventKind<EventDamageRect, EventMovePos> {
   void SetData(EventArgs& args) override;
   void Run(GameMode* mode) override;
+  void listEffects(SkillEffects& effects) const override;
   [[nodiscard]] bool IsOnly() const override { return true; }
 
   float percent = 0;

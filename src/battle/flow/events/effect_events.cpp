@@ -1,6 +1,7 @@
 #include "battle/flow/events/effect_events.h"
 
 #include "battle/actors/fighter/character.h"
+#include "battle/actors/manager/skill_effects.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/events/event_targets.h"
 #include "battle/flow/game_mode.h"
@@ -38,12 +39,20 @@ void EventBuff::Run(GameMode* /*mode*/) {
   for (Character* target : takeTargetsOf(owner())) target->ActionBuff(buffId, static_cast<float>(damage), attackData);
 }
 
+void EventBuff::listEffects(SkillEffects& effects) const {
+  effects.addBuff(static_cast<int32_t>(buffId));
+}
+
 void EventShield::SetData(EventArgs& args) {
   args.read(shieldId);
 }
 
 void EventShield::Run(GameMode* /*mode*/) {
   for (Character* target : takeTargetsOf(owner())) target->ActionShield(shieldId);
+}
+
+void EventShield::listEffects(SkillEffects& effects) const {
+  effects.addShield(static_cast<int32_t>(shieldId));
 }
 
 void EventCharEffect::SetData(EventArgs& args) {
@@ -53,6 +62,10 @@ void EventCharEffect::SetData(EventArgs& args) {
 
 void EventCharEffect::Run(GameMode* /*mode*/) {
   for (Character* target : targetsOf(owner())) target->ActionCharEffect(effect, onLayer, scale.x, scale.y);
+}
+
+void EventCharEffect::listEffects(SkillEffects& effects) const {
+  effects.addEffect(effect);
 }
 
 void EventRunParticle::SetData(EventArgs& args) {
@@ -91,6 +104,10 @@ void EventLayerEffect::Run(GameMode* /*mode*/) {
   if (point == Vec2{}) node->setScale(backgroundScale());
   if (scale.x != 0) node->setScaleX(node->scaleX() * scale.x);
   if (scale.y != 0) node->setScaleY(node->scaleY() * scale.y);
+}
+
+void EventLayerEffect::listEffects(SkillEffects& effects) const {
+  effects.addEffect(effect);
 }
 
 void EventLayerUIEffect::SetData(EventArgs& args) {

@@ -25,6 +25,7 @@ struct EventSound final : EventKind<EventSound> {
 struct EventBuff final : EventKind<EventBuff> {
   void SetData(EventArgs& args) override;
   void Run(GameMode* mode) override;
+  void listEffects(SkillEffects& effects) const override;
 
   uint32_t buffId = 0;
 };
@@ -33,6 +34,7 @@ struct EventBuff final : EventKind<EventBuff> {
 struct EventShield final : EventKind<EventShield> {
   void SetData(EventArgs& args) override;
   void Run(GameMode* mode) override;
+  void listEffects(SkillEffects& effects) const override;
 
   uint32_t shieldId = 0;
 };
@@ -41,6 +43,7 @@ struct EventShield final : EventKind<EventShield> {
 struct EventCharEffect final : EventKind<EventCharEffect> {
   void SetData(EventArgs& args) override;
   void Run(GameMode* mode) override;
+  void listEffects(SkillEffects& effects) const override;
 
   std::string effect;
   bool onLayer = false;
@@ -51,6 +54,7 @@ struct EventCharEffect final : EventKind<EventCharEffect> {
 struct EventLayerEffect final : EventKind<EventLayerEffect, EventMovePos> {
   void SetData(EventArgs& args) override;
   void Run(GameMode* mode) override;
+  void listEffects(SkillEffects& effects) const override;
 
   std::string effect;
   engine::Vec2 scale;

@@ -10,6 +10,7 @@
 
 class EventArgs;
 class GameMode;
+class SkillEffects;
 
 /// One scripted operation of a battle, such as a hit, a move or a spawn. Whoever runs it fills its fields first, and
 /// may run it any number of times.
@@ -24,6 +25,8 @@ class GameEvent {
   virtual void SetData(EventArgs& /*args*/) {}
   /// Loads ahead what it will need when it runs.
   virtual void Cache() {}
+  /// Adds the effects that it may show when it runs, and what it sets off.
+  virtual void listEffects(SkillEffects& /*effects*/) const {}
 
   /// Whether it is an `EventMovePos`.
   [[nodiscard]] virtual bool IsMovePos() const { return false; }

@@ -3,6 +3,7 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
+#include "battle/actors/manager/skill_effects.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/game_mode.h"
 #include "common/game_static.h"
@@ -23,6 +24,10 @@ void EventThrow::Run(GameMode* mode) {
   if (mode) mode->EventThrow(*this);
 }
 
+void EventThrow::listEffects(SkillEffects& effects) const {
+  effects.addObject(static_cast<int32_t>(objectId));
+}
+
 void EventSkillObject::SetData(EventArgs& args) {
   args.read(objectId, startPoint.x, startPoint.y, power);
   args.readOptional(extraActionId, power);
@@ -30,6 +35,11 @@ void EventSkillObject::SetData(EventArgs& args) {
 
 void EventSkillObject::Run(GameMode* mode) {
   if (mode) mode->SkillObject(*this);
+}
+
+void EventSkillObject::listEffects(SkillEffects& effects) const {
+  effects.addObject(static_cast<int32_t>(objectId));
+  effects.addAction(static_cast<int32_t>(extraActionId));
 }
 
 // Moves

@@ -8,6 +8,7 @@
 struct EventThrow final : EventKind<EventThrow> {
   void SetData(EventArgs& args) override;
   void Run(GameMode* mode) override;
+  void listEffects(SkillEffects& effects) const override;
 
   uint32_t objectId = 0;
   engine::Vec2 from;
@@ -21,6 +22,7 @@ struct EventThrow final : EventKind<EventThrow> {
 struct EventSkillObject final : EventKind<EventSkillObject, LaunchEvent> {
   void SetData(EventArgs& args) override;
   void Run(GameMode* mode) override;
+  void listEffects(SkillEffects& effects) const override;
 
   uint32_t extraActionId = 0;  ///< Runs on every fighter that the object hits.
 };

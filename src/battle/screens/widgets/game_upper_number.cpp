@@ -43,7 +43,19 @@ std::string_view dealerOf(int kind) {
   return kind < GameUpperNumber::kEnemyKinds ? "enemy" : "player";
 }
 
+std::string burstOf(int kind) {
+  return fmt::format("ui_fx_critical_{}_{}", dealerOf(kind), lookOf(kind).burst);
+}
+
 }  // namespace
+
+std::vector<std::string> GameUpperNumber::burstEffects() {
+  std::vector<std::string> effects;
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    if (!lookOf(kind).burst.empty()) effects.push_back(burstOf(kind));
+  }
+  return effects;
+}
 
 bool GameUpperNumber::init() {
   root_ = addCSS(lookOf(kind_).layout);
@@ -59,8 +71,7 @@ void GameUpperNumber::Set(int value, Vec2 point) {
     layOutDigits(std::to_string(value), *holder);
   }
   if (Node* holder = look.burst.empty() ? nullptr : findByName("node_cri_effect")) {
-    const std::string burst = fmt::format("ui_fx_critical_{}_{}", dealerOf(kind_), look.burst);
-    NEffectMgr::getInstancePtr()->RunEffect(burst, holder, {});
+    NEffectMgr::getInstancePtr()->RunEffect(burstOf(kind_), holder, {});
   }
   root_->setVisible(true);
   root_->setPosition(point);

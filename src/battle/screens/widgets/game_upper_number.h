@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/framework/base/game_ui.h"
 
 /// One number that rises over a fighter, and then removes itself.
@@ -8,6 +11,9 @@ class GameUpperNumber : public CGameUI {
   /// A kind is a `DamageType` for a player's fighter, and that plus `kEnemyKinds` for an enemy.
   static constexpr int kEnemyKinds = 8;
   static constexpr int kKindCount = 2 * kEnemyKinds;
+
+  /// The effects that burst out of the numbers of critical hits.
+  [[nodiscard]] static std::vector<std::string> burstEffects();
 
   /// `kind` must be one of them.
   explicit GameUpperNumber(int kind) : kind_{kind} {}

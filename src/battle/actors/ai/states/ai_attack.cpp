@@ -130,7 +130,7 @@ void AiAttack::runSkillEffect(const std::string& name, std::span<const std::stri
 }
 
 void AiAttack::awaken() {
-  ani().RunEffect("skill_awakening", true);
+  ani().RunEffect(kAwakeningEffect, true);
   ani().SetAwakenShader(true);
   if (!playsSkillSounds()) return;
   playSound(skill_->skillSound1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "battle/actors/ai/states/ai_base.h"
@@ -9,6 +10,9 @@ struct DataSkill;
 /// One blow of the basic combo, or a skill. The events of its animation say when it lands.
 class AiAttack : public AiBase {
  public:
+  /// Played on the fighter when its skill awakens.
+  static constexpr std::string_view kAwakeningEffect = "skill_awakening";
+
   using AiBase::AiBase;
 
   bool Init() override;
