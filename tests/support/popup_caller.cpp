@@ -274,6 +274,13 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
       {ItemUse, nullptr, fromTheBag},
       {ItemInfo, nullptr, fromTheBag},
       {Accel, nullptr, [](PopupCaller& caller, PopupId) { caller.speedUpAResearch(); }},
+      // The bells of the research's speed-up, used by the handful.
+      {AccelChain, "bells",
+       [](PopupCaller& caller, PopupId) {
+         caller.speedUpAResearch();
+         caller.player_.run(0.5s);
+         caller.player_.tap("button_chain_use");
+       }},
   };
   return all;
 }
