@@ -133,6 +133,8 @@ TEST_F(MassReportPopups, TheViewersSideDecidesThePanelTheExperienceAndTheLoot) {
     EXPECT_EQ(popup.find<Node>("node_def")->isVisible(), !each.attacks);
     EXPECT_EQ(shown(popup, "num_gold").size(), each.loot ? 1U : 0U);
     EXPECT_THAT(shown(popup, "num_exp_1"), ElementsAre(each.attacks ? "+120 EXP" : "0 Exp"));
+    // The leader brings three cards: the places of a fourth and a fifth show no empty bar's track.
+    EXPECT_FALSE(popup.find<Node>("exp_progress_4")->parent()->isVisibleInTree());
   }
 }
 

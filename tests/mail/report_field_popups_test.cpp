@@ -151,6 +151,9 @@ TEST_F(ReportPopups, TheBackStreetBattleShowsTheLeaderTheSupportersAndTheGangsLi
   EXPECT_FALSE(second->get("node_char_def_3")->children().front()->isVisible());
   EXPECT_EQ(text("num_exp_2"), "+25EXP");
   EXPECT_FALSE(driver.sees("num_exp_3")) << "the leader has two cards";
+  auto* experience = dynamic_cast<CGameUI*>(rows[3]);
+  ASSERT_TRUE(experience);
+  EXPECT_FALSE(experience->get("exp_progress_3")->parent()->isVisible()) << "nor an empty bar's track";
   driver.screenshot("report_back_street_battle");
 }
 

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -11,6 +14,7 @@
 #include "school/facilities/cooking/combine_recipe.h"
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
+#include "school/facilities/cooking/game_jewel_sorenna_combine.h"
 #include "school/facilities/research/zel_skill_popup.h"
 #include "school/facilities/warehouse/npc_bellturi_inventory.h"
 #include "support/json.h"
@@ -24,7 +28,37 @@ struct AffectCase {
   const char* text;
 };
 
+/// The places of a row's material cards that its mark, ready or not, lies over.
+template <class Screen>
+std::vector<std::string> marksOverMaterials() {
+  ScreenDriver ui;
+  ui.open<Screen>();
+  ui.step();
+  std::vector<std::string> faults;
+  for (const char* mark : {"icon_ok", "icon_no"}) {
+    for (const engine::Node* shown : ui.findAll(mark)) {
+      const engine::Rect box = shown->worldBounds();
+      for (int slot = 1; slot <= 4; ++slot) {
+        const engine::Node* holder = shown->parent()->findByName(fmt::format("node_material_{}", slot));
+        if (!holder) continue;
+        for (const engine::Node* card : holder->children()) {
+          // The card's slot, the first picture of its layout.
+          const engine::Node& layout = *card->findByName("node_material_img")->parent();
+          const engine::Rect under = layout.children().front()->worldBounds();
+          if (box.intersects(under)) faults.push_back(fmt::format("{} over material {}", mark, slot));
+        }
+      }
+    }
+  }
+  return faults;
+}
+
 }  // namespace
+
+TEST(CraftLists, ARowsMarkLiesClearOfItsMaterials) {
+  EXPECT_THAT(marksOverMaterials<GameFoodTuvelinCombine>(), testing::IsEmpty()) << "the cafeteria";
+  EXPECT_THAT(marksOverMaterials<GameJewelSorennaCombine>(), testing::IsEmpty()) << "the jeweller";
+}
 
 TEST(ResearchDetail, PrintsEachBonusInItsOwnForm) {
   const AffectCase cases[] = {

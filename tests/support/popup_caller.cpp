@@ -239,6 +239,14 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
       {JewelSell, "sale", [](PopupCaller& caller, PopupId) { sellJewels(caller.player_); }},
       {LevelGoods, "offer", [](PopupCaller& caller, PopupId) { openLevelOffer(caller.player_); }},
       {RokArriveAtk, "attack", [](PopupCaller& caller, PopupId) { seeAttackComing(caller.player_); }},
+      // The filter and the refill of world energy, as the search and the hunts open them.
+      {WorldSearchFilter, "level",
+       [](PopupCaller& caller, PopupId) { tapIn(caller.player_, WorldSearch, "button_filter"); }},
+      {UseConsume, "energy",
+       [](PopupCaller&, PopupId) {
+         LayerEventMgr::RunLayerEvent(EventId::ShowUseConsumePopup, ConsumeType::WorldEnergy,
+                                      ItemManager::getInstancePtr()->GetCash(eCashType::WorldEnergy));
+       }},
       // As the lobby opens it for a step of the guide.
       {GuideCutIn, "speech",
        [](PopupCaller& caller, PopupId) { caller.tour_.lobby().onGuideCutIn(100, false, false); }},
@@ -266,6 +274,13 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
       {ItemUse, nullptr, fromTheBag},
       {ItemInfo, nullptr, fromTheBag},
       {Accel, nullptr, [](PopupCaller& caller, PopupId) { caller.speedUpAResearch(); }},
+      // The bells of the research's speed-up, used by the handful.
+      {AccelChain, "bells",
+       [](PopupCaller& caller, PopupId) {
+         caller.speedUpAResearch();
+         caller.player_.run(0.5s);
+         caller.player_.tap("button_chain_use");
+       }},
   };
   return all;
 }

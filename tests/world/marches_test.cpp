@@ -61,6 +61,11 @@ TEST_F(Marches, ASecondReportIsMergedUnlessItIsAnotherMarch) {
   EXPECT_EQ(other(1, Attack, kTarget, kHome, 30, 2), first);
   EXPECT_EQ(std::tie(first->data().totalSeconds, first->data().emoticon), std::tuple(30, 2u));
   EXPECT_EQ(driver.get("node_emoticon").children().size(), 1u);
+  // The push told no owner's name; the view's row that follows does.
+  world.LoadWorldArrow(json(fmt::format(R"([9, "Vex", 1, {}, 2, {}, {}, {}, {}, 30, 30])", static_cast<int>(Attack),
+                                        kTarget.x, kTarget.y, kHome.x, kHome.y)));
+  EXPECT_EQ(world.FindArrow(1), first);
+  EXPECT_EQ(first->data().ownerName, "Vex");
   EXPECT_FALSE(world.SetWorldArrowEmoticon(json("[0, 1, 2, 5]"))) << "another kind";
   EXPECT_TRUE(world.SetWorldArrowEmoticon(json("[0, 1, 1, 5]")));
   EXPECT_EQ(driver.get("node_emoticon").children().size(), 1u);

@@ -33,10 +33,7 @@ void GameBackStreetBattleExp::setPostData(const PostBackStreetDetailAttack& repo
   for (size_t i = 0; i < rows_.size(); ++i) {
     GamePostDetailPopup::sDeckCharResultInfo& row = rows_[i];
     const sPostBattleDeck* entry = i < cards.size() ? gatheringCard(report.attacker, cards[i]) : nullptr;
-    for (engine::Node* part : {static_cast<engine::Node*>(row.card), static_cast<engine::Node*>(row.bar),
-                               static_cast<engine::Node*>(row.text)}) {
-      if (part) part->setVisible(entry != nullptr);
-    }
+    GamePostDetailPopup::showDeckRow(row, entry != nullptr);
     if (!entry) continue;
     const bool injured = std::ranges::any_of(report.attacker.lines, [&](const sPostBattleLineDeck& line) {
       return std::ranges::find(line.injuredCards, entry->cardId) != line.injuredCards.end();

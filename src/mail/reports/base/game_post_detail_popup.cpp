@@ -130,6 +130,13 @@ void GamePostDetailPopup::clearDeckRows(std::span<sDeckCharResultInfo> rows) {
   }
 }
 
+void GamePostDetailPopup::showDeckRow(sDeckCharResultInfo& row, bool visible) {
+  if (row.card) row.card->setVisible(visible);
+  if (row.text) row.text->setVisible(visible);
+  if (row.bar) row.bar->setVisible(visible);
+  if (row.bar && row.bar->parent()) row.bar->parent()->setVisible(visible);
+}
+
 void GamePostDetailPopup::fillDeckRows(std::span<sDeckCharResultInfo> rows, std::span<const sPostCard* const> entries,
                                        std::string_view expText, std::span<const CardId> injured) {
   clearDeckRows(rows);

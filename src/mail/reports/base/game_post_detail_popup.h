@@ -72,6 +72,8 @@ class GamePostDetailPopup : public GamePopup {
                                                                      engine::Node* parent = nullptr);
   /// Every card reset, every bar at 0 and every text empty.
   static void clearDeckRows(std::span<sDeckCharResultInfo> rows);
+  /// Shows or hides the row's card, text and bar, the bar with the track that holds it.
+  static void showDeckRow(sDeckCharResultInfo& row, bool visible);
   /// Row by row, one entry each: the card, the injured mark for `injured`, the bar at the entry's experience of its
   /// grade's total and `expText`. Entries beyond the rows are ignored.
   static void fillDeckRows(std::span<sDeckCharResultInfo> rows, std::span<const sPostCard* const> entries,

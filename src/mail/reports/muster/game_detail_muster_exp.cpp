@@ -18,13 +18,6 @@ bool injuredIn(const sPostDetailGatheringInfo& side, CardId card) {
       side.lines, [&](const sPostBattleLineDeck& line) { return std::ranges::count(line.injuredCards, card) > 0; });
 }
 
-void showRow(GamePostDetailPopup::sDeckCharResultInfo& row, bool visible) {
-  for (engine::Node* part : {static_cast<engine::Node*>(row.card), static_cast<engine::Node*>(row.bar),
-                             static_cast<engine::Node*>(row.text)}) {
-    if (part) part->setVisible(visible);
-  }
-}
-
 }  // namespace
 
 bool GameDetailMusterExp::init() {
@@ -45,7 +38,7 @@ void GameDetailMusterExp::setPostData(const sPostDetailResult& result, const sPo
   for (size_t k = 0; k < rows_.size(); ++k) {
     sDeckCharResultInfo& row = rows_[k];
     const auto entry = k < side.leader.cards.size() ? side.cards.find(side.leader.cards[k]) : side.cards.end();
-    showRow(row, entry != side.cards.end());
+    GamePostDetailPopup::showDeckRow(row, entry != side.cards.end());
     if (entry == side.cards.end()) continue;
     GamePostDetailPopup::showCard(row.card, entry->second, true);
     if (row.card) row.card->SetCardState(injuredIn(side, entry->first) ? CardState::Injured : CardState::Ready);

@@ -204,6 +204,8 @@ bool NWorldObjMgr::CreateWorldArrow(CArrowData march) {
     CreateArrow(std::move(march));
     return false;
   }
+  // A march first heard of in a push comes without its owner's name, which the view's row then brings.
+  if (old.ownerName.empty()) old.ownerName = std::move(march.ownerName);
   if (march.emoticon != old.emoticon) known->SetEmoticon(march.emoticon);
   if (march.totalSeconds != old.totalSeconds) {
     old.setTimes(march.totalSeconds, march.remainingSeconds);
