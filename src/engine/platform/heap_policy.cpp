@@ -12,7 +12,8 @@ namespace engine {
 
 void keepLargeBlocksMapped() {
 #if defined(__GLIBC__)
-  static const bool done = mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes)) == 1;
+  static const bool done = mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes)) == 1 &&
+                           mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptTopBytes)) == 1;
   (void)done;
 #endif
 }
