@@ -9,7 +9,7 @@ from art.students.moves import student
 
 BRICK = mix(ORANGE, PAPER, 0.55)
 GLASS = tint(SKY, 0.3)
-SIGN_Y = -192  # Above the staff's name bars.
+SIGN_Y = -186  # Above the staff's name bars.
 BOARD_HALF_WIDTH, BOARD_HALF_HEIGHT = 108, 20  # A building's sign, around (0, SIGN_Y).
 DISC_X, DISC_RADIUS = -88, 28  # The disc of the sign's glyph, which stands out of the board.
 # What a sign covers, as (left, top, width, height), and the main hall's banner.

@@ -14,7 +14,7 @@ from art.lobby import campus
 
 HALF_WIDTH, HALF_HEIGHT = 1800, 360
 HORIZON = 32
-BUILDING_SCALE = 0.88  # Keeps the signs below the HUD's upper buttons.
+BUILDING_SCALE = 0.8  # Keeps the signs below the HUD's upper buttons, on the widest screens too.
 PAVING = mix(WOOD, PAPER, 0.72)
 LAWN = mix(GREEN, YELLOW, 0.25)
 BLOSSOM = tint(PINK, 0.45)

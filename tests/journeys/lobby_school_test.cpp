@@ -276,6 +276,41 @@ TEST_P(LobbyOnAScreen, TheSchoolKeepsUpWithTheFinger) {
   EXPECT_NEAR(player.get("school").position().x, -320, 1);
 }
 
+TEST_P(LobbyOnAScreen, NoSignOfTheBuildingsLiesUnderAHudButtonWhereverTheSchoolIsScrolled) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{Account::afterTutorial(), frame};
+  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+  ASSERT_TRUE(bars);
+  const Vec2 from{frame.width * 0.5f, frame.height * 0.3f};
+  for (const float side : {0.f, -1.f, 1.f}) {
+    for (int drags = 0; drags < (side == 0 ? 0 : 8); ++drags) player.drag(from, from + Vec2{side * frame.width / 3, 0});
+    player.step();
+    const std::vector<engine::Rect> buttons = bars->coveringBoxes();
+    ASSERT_FALSE(buttons.empty());
+    for (const engine::Rect& sign : bars->fixedBoxes()) {
+      for (const engine::Rect& button : buttons) {
+        const engine::Rect both = sign.intersection(button);
+        EXPECT_FALSE(both.width > 1 && both.height > 1)
+            << "the sign at " << sign.x << ", " << sign.y << " lies under the button at " << button.x << ", "
+            << button.y << " with the school scrolled " << player.get("school").position().x;
+      }
+    }
+    const char* end = side == 0 ? "middle" : side < 0 ? "right_end" : "left_end";
+    player.screenshot(fmt::format("school_signs_{}x{}_{}", frame.width, frame.height, end));
+  }
+}
+
+// A bar rises over the signs as far at every size, so a wide window leaves none out that the design's size shows.
+TEST_P(LobbyOnAScreen, ShowsTheNameBarsThatTheDesignsSizeShows) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{withAllStaff(), frame};
+  player.run(1s);
+  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+  ASSERT_TRUE(bars);
+  constexpr size_t kShownAt1280x720 = 4;
+  EXPECT_EQ(bars->drawnBoxes().size(), kShownAt1280x720);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lobby, LobbyOnAScreen,
                          testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}));
 

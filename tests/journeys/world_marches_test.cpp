@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "net/requests/items/network_item.h"
 #include "net/requests/world/network_world.h"
@@ -15,8 +16,10 @@
 #include "server/school/school.h"
 #include "server/school/troop.h"
 #include "server/world/city.h"
+#include "support/city_map.h"
 #include "support/player.h"
 #include "support/rival_attack.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/arrive_list_mgr.h"
 #include "world/map/model/arrow_data.h"
@@ -188,3 +191,52 @@ TEST(World, AnIncomingAttackIsListedAndWarnedOf) {
   EXPECT_TRUE(player.seesText("marching on your school"));
   player.screenshot("world_incoming_attack");
 }
+
+namespace {
+
+/// What a node shows on the screen, with all that it holds, such as a button's caption under it.
+Rect shownBounds(const Node& node) {
+  Rect box = node.worldBounds();
+  for (const Node* child : node.children()) {
+    if (!child->isVisible()) continue;
+    const Rect inner = shownBounds(*child);
+    if (!inner.empty()) box = box.empty() ? inner : box.united(inner);
+  }
+  return box;
+}
+
+class MarchListOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The list lets the touches through, so it must leave every button of the HUD, which stays live, in sight.
+TEST_P(MarchListOnAScreen, LeavesTheHudsButtonsUncoveredInTheSchoolAndOnTheCityMap) {
+  const Size frame(GetParam().first, GetParam().second);
+  Player player{marcher(), frame};
+  NNetworkWorld::getInstancePtr()->World_monster_Attack_Move_Send({kMonster.x, kMonster.y}, team(2));
+  player.settle();
+  CGameUI& hud = *dynamic_cast<LobbyLayer&>(player.layer()).GetLobbyHudUI();
+  for (const bool onTheMap : {false, true}) {
+    if (onTheMap) openCityMap(player);
+    player.tap("button_move_status");
+    player.run(1.5s);
+    marchList(player);
+    const Rect window = player.get("bg_move_status").worldBounds();
+    const std::vector<Button*> buttons = shownWidgets<Button>(hud);
+    ASSERT_FALSE(buttons.empty());
+    for (const Button* button : buttons) {
+      const Rect box = shownBounds(*button);
+      const Rect both = box.intersection(window);
+      EXPECT_FALSE(both.width > 1 && both.height > 1)
+          << button->name() << " at " << box.x << ", " << box.y << " to " << box.maxX() << ", " << box.maxY()
+          << " lies under the list, from " << window.x << ", " << window.y << " to " << window.maxX() << ", "
+          << window.maxY() << (onTheMap ? " on the map" : " in the school");
+    }
+    player.screenshot(fmt::format("march_list_{}_{}x{}", onTheMap ? "map" : "school", frame.width, frame.height));
+    player.tap("button_move_status");
+    player.run(0.5s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(World, MarchListOnAScreen,
+                         testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}));
+
+}  // namespace

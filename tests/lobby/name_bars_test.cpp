@@ -60,9 +60,9 @@ TEST(NameBars, TheSignsToKeepClearOfAreWhereTheCampusIsPainted) {
     EXPECT_EQ(over(x), 1) << staff.npcName;
     const auto sign = std::ranges::find_if(signs, [&](const engine::Rect& each) { return each.contains({x, each.y}); });
     ASSERT_NE(sign, signs.end());
-    // As painted, the sign and its disc are 49 high and reach 102 left of the building's middle.
-    EXPECT_NEAR(sign->x, x - 51, 0.5) << staff.npcName;
-    EXPECT_NEAR(sign->height, 24.6, 0.5) << staff.npcName;
+    // As painted, the sign and its disc are 45 high and reach 93 left of the building's middle.
+    EXPECT_NEAR(sign->x, x - 46.4, 0.5) << staff.npcName;
+    EXPECT_NEAR(sign->height, 22.4, 0.5) << staff.npcName;
   }
 }
 

@@ -24,7 +24,8 @@ void giveBackInTheNextFrame() {
 
 void keepLargeBlocksMapped() {
 #if defined(__GLIBC__)
-  static const bool done = mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes)) == 1;
+  static const bool done = mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes)) == 1 &&
+                           mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptTopBytes)) == 1;
   (void)done;
 #endif
 }

@@ -6,15 +6,22 @@ namespace engine {
 
 /// The size from which a block is mapped on its own and given back to the system as soon as it is freed.
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
+/// How much free memory the heap keeps at its top before it gives the rest back to the system: twice the largest size
+/// from which the C library would map blocks on its own, the most that it would keep by itself.
+inline constexpr std::size_t kKeptTopBytes = std::size_t{64} << 20;
 
-/// Has every block of `kLargeBlockBytes` or more mapped on its own, whatever was freed before.
+/// Has every block of `kLargeBlockBytes` or more mapped on its own, whatever was freed before, and keeps up to
+/// `kKeptTopBytes` free at the heap's top.
 ///
 /// A process that draws passes pictures through the heap in blocks of megabytes: decoded files, and the graphics
 /// driver's copies of the textures, which a software renderer keeps in ordinary memory. Left to itself, the C library
 /// raises the size that it maps on its own to the largest block freed so far, so that after the first big picture is
 /// dropped the later ones come from the heap, where the holes that they leave stay resident. The bound sits above the
-/// blocks of a megabyte or so that the renderer takes and frees while it draws a frame, which stay on the heap. Calling
-/// this again does nothing more; where the C library has no such setting it does nothing.
+/// blocks of a megabyte or so that the renderer takes and frees while it draws a frame, which stay on the heap. Fixing
+/// the one size also fixes, in the C library, how much it keeps free at the top, at 128 KB, where it would have raised
+/// that along with the other, so that a software renderer that frees its ten megabytes or more of a frame's work at
+/// the top would give them back at the end of every frame and fault them in again in the next. Calling this again does
+/// nothing more; where the C library has no such setting it does nothing.
 void keepLargeBlocksMapped();
 
 /// Hands the free pages that the heap keeps, on every thread's heap, back to the system, logs what that took and

@@ -1,6 +1,7 @@
 #include "lobby/school/name_bar_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -111,7 +112,10 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
     const Rect content = bar ? bar->contentBox() : Rect{};
     boxes.push_back(content.empty() ? Rect{} : (each.parentToWorld * bar->localTransform()).bounds(content));
   }
-  const auto lifts = stackUpwards(boxes, kStackGap, kHighestLift, fixed);
+  // The gap and the highest lift are in the school's units, so that a wide window leaves out no more than another.
+  const Vec3 up = worldTransform().yAxis;
+  const float scale = std::hypot(up.x, up.y);
+  const auto lifts = stackUpwards(boxes, kStackGap * scale, kHighestLift * scale, fixed);
   m_vecDrawnBoxes.clear();
   for (std::size_t index = 0; index < bars.size(); ++index) {
     const std::optional<float> lift = lifts[fixed + index];

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/game_thread.h"
 #include "support/engine/heap_holes.h"
@@ -67,6 +68,23 @@ TEST(HeapPolicy, APictureFreedLeavesTheNextLargeOnesMappedOnTheirOwn) {
   void* block = allocate(kLargeBlockBytes / 2);
   EXPECT_EQ(mallinfo2().hblks, mapped);
   release(block);
+}
+
+TEST(HeapPolicy, AFramesWorkFreedAtTheTopOfTheHeapStaysForTheNextFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+#endif
+  keepLargeBlocksMapped();
+  // A software renderer's work for a frame: some ten megabytes in blocks of 64 KB, freed together at its end.
+  constexpr size_t kBlock = size_t{64} << 10;
+  std::vector<void*> blocks(160);
+  for (void*& block : blocks) {
+    block = allocate(kBlock);
+    std::memset(block, 1, kBlock);
+  }
+  const size_t heap = mallinfo2().arena;
+  for (void* block : blocks) release(block);
+  EXPECT_EQ(mallinfo2().arena, heap) << "the heap gave its top back to the system";
 }
 
 }  // namespace
