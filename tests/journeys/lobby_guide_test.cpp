@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "data/records/quests.h"
+#include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
+#include "lobby/model/alarm_mgr.h"
 #include "lobby/model/guide_conditions.h"
 #include "lobby/model/guide_manager.h"
 #include "player/cards/game_inventory.h"
@@ -12,8 +16,11 @@
 #include "player/item_manager.h"
 #include "server/rules.h"
 #include "server/stages/stages.h"
+#include "support/campaigner.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "support/world_tutorial.h"
+#include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
 
 namespace {
@@ -174,5 +181,39 @@ TEST(Lobby, GuideConditionsReadThePlayersState) {
     EXPECT_EQ(isGuideConditionMet(guide, GuideCheck::Action), byAction);
   }
 }
+
+/// The shown texts under the node, out of `texts`, that lie under the box.
+void collectCovered(const engine::Node& node, const engine::Rect& box, const std::vector<std::string>& texts,
+                    std::vector<std::string>& covered) {
+  if (!node.isVisible()) return;
+  if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+    if (std::ranges::count(texts, label->text()) && label->worldBounds().intersects(box)) {
+      covered.push_back(label->text());
+    }
+  }
+  for (const engine::Node* child : node.children()) collectCovered(*child, box, texts, covered);
+}
+
+// The notice of a finished task once lay over the stage popup's "Stage Team" heading.
+class GuideNotice : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(GuideNotice, CoversNoHeadingOfTheStagePopup) {
+  Campaigner player{Account::afterTutorial(), GetParam()};
+  player.openStage(2);
+  NAlarmMgr::getInstancePtr()->MsgShow("Task complete!");
+  player.run(1s);
+  const engine::Node& notice = player.get("bg_message_box");
+  ASSERT_TRUE(notice.isVisibleInTree());
+  const engine::Rect box = notice.worldBounds();
+  EXPECT_TRUE(engine::Rect::of({}, engine::Director::instance().frameSize()).contains(box.center()));
+  std::vector<std::string> covered;
+  const std::vector<std::string> headings{"Stage 1-2", "Star goals", "Enemies", "May drop", "Stage Team"};
+  collectCovered(*player.layer().FindPopupUI(PopupId::StageSelect), box, headings, covered);
+  EXPECT_THAT(covered, testing::IsEmpty());
+  player.screenshot(fmt::format("guide_notice_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuideNotice, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace

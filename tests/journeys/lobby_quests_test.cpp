@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "player/quests/achieve_quest_mgr.h"
 #include "server/rules.h"
 #include "support/campaigner.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "ui/framework/base/game_ui.h"
 
 namespace {
 
@@ -101,5 +106,38 @@ TEST(Lobby, AQuestFinishedInAStageBadgesTheButtonAndPays) {
   player.settle();
   EXPECT_GT(player.cash(eCashType::Gem), gems);
 }
+
+// A threshold that pays two rewards once showed them beside two empty slot frames.
+class PointRewards : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(PointRewards, ShowOnlyTheSlotsTheyFillCentredInTheWindow) {
+  Player player{Account::afterTutorial(), GetParam()};
+  openQuests(player);
+  player.tap("button_point_reward_30");
+  player.run(1s);
+  const engine::Node& popup = *player.layer().FindPopupUI(PopupId::QuestRewardPoint);
+  expectFits(player, popup, Placement::Centred, "quest_point_rewards");
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  int shown = 0;
+  for (int cell = 1; cell <= 4; ++cell) {
+    const engine::Node& holder = *popup.findByName(fmt::format("node_reward_icon_{}", cell));
+    const engine::Node& frame = *holder.parent();
+    if (!frame.isVisibleInTree()) continue;
+    ++shown;
+    const bool filled =
+        std::ranges::any_of(holder.children(), [](const engine::Node* item) { return item->isVisible(); });
+    EXPECT_TRUE(filled) << "slot " << cell << " stands empty";
+    left = std::min(left, frame.worldBounds().x);
+    right = std::max(right, frame.worldBounds().maxX());
+  }
+  ASSERT_GT(shown, 0);
+  EXPECT_LT(shown, 4) << "the threshold pays fewer rewards than there are slots";
+  // The claim button stands in the middle of the window's column.
+  EXPECT_NEAR((left + right) / 2, player.get("button_reward").worldBounds().center().x, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PointRewards, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace

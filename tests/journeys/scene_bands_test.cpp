@@ -208,4 +208,37 @@ TEST(SceneBands, CarryOnAScrollingField) {
   }
 }
 
+/// How bright a row of the picture is on average, from 0 to 255.
+double brightnessOf(const engine::Image& picture, int row) {
+  double sum = 0;
+  for (int column = 0; column < picture.size().width; ++column) {
+    const engine::Color colour = picture.at(column, row);
+    sum += (colour.r + colour.g + colour.b) / 3.0;
+  }
+  return sum / picture.size().width;
+}
+
+// The bands stand above the popups, and once stayed bright over and under a window that a popup had dimmed.
+TEST(SceneBands, DarkenWithAPopupThatDimsTheWindow) {
+  Player player{Account::afterTutorial(), kNarrowWindow};
+  for (const auto& [popup, what] :
+       {std::pair{PopupId::PostDetail, "the letter reader"}, {PopupId::PostSend, "the letter writer"}}) {
+    engine::Node& shown = player.open(popup);
+    ASSERT_TRUE(darkensTheWindow(shown)) << what;
+    const engine::Image dimmed = player.capture();
+    player.screenshot(fmt::format("scene_bands_dimmed_{}", static_cast<int>(popup)));
+    // The same screen beneath, with the popup out of the way.
+    shown.setVisible(false);
+    player.step();
+    const engine::Image bright = player.capture();
+    const int height = bright.size().height;
+    for (const int row : {4, 30, height - 5, height - 30}) {
+      EXPECT_LT(brightnessOf(dimmed, row), brightnessOf(bright, row) * 0.7) << what << ", row " << row;
+    }
+    shown.setVisible(true);
+    player.back();
+    player.settle();
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lobby/quests/game_quest_point_reward.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/normal_data_mgr.h"
@@ -30,7 +32,10 @@ bool GameQuestPointReward::init() {
 
 void GameQuestPointReward::Start() {
   for (size_t cell = 0; cell < cells_.size(); ++cell) {
-    cells_[cell] = addUI<GameRewardItem>(get(fmt::format("node_reward_icon_{}", cell + 1)));
+    engine::Node* holder = get(fmt::format("node_reward_icon_{}", cell + 1));
+    cells_[cell] = addUI<GameRewardItem>(holder);
+    slots_[cell] = holder->parent();
+    slotPlaces_[cell] = slots_[cell]->position().x;
   }
 }
 
@@ -38,10 +43,17 @@ void GameQuestPointReward::SetReward(size_t index) {
   index_ = index;
   const auto [taken, threshold] = pointData().rewards.at(index);
   const auto rows = gameTables().GetMultData<DataQuestPointReward>(threshold);
+  // The row shows only the slots that it fills, kept at the layout's spacing and centred where all four stand.
+  const size_t shown = std::min(rows.size(), cells_.size());
+  const float middle = (slotPlaces_.front() + slotPlaces_.back()) / 2;
+  const float spacing = (slotPlaces_.back() - slotPlaces_.front()) / static_cast<float>(slotPlaces_.size() - 1);
   for (size_t cell = 0; cell < cells_.size(); ++cell) {
-    cells_[cell]->setVisible(cell < rows.size());
-    if (cell < rows.size())
-      cells_[cell]->setReworld(rows[cell].rewardType, rows[cell].rewardParam1, rows[cell].rewardParam2);
+    const bool used = cell < shown;
+    cells_[cell]->setVisible(used);
+    slots_[cell]->setVisible(used);
+    if (!used) continue;
+    slots_[cell]->setPositionX(middle + (static_cast<float>(cell) - static_cast<float>(shown - 1) / 2) * spacing);
+    cells_[cell]->setReworld(rows[cell].rewardType, rows[cell].rewardParam1, rows[cell].rewardParam2);
   }
   setNodeVisible("button_reward", !taken);
   setText("num_quest_point", threshold);

@@ -20,4 +20,7 @@ class GameQuestPointReward : public InsideBgPopup {
 
   size_t index_ = 0;
   std::array<GameRewardItem*, 4> cells_{};
+  /// The frames that hold the cells, and where the layout puts them along the row.
+  std::array<engine::Node*, 4> slots_{};
+  std::array<float, 4> slotPlaces_{};
 };

@@ -9,6 +9,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
@@ -38,15 +39,44 @@ constexpr float kFadeHeadStart = 0.1f;
 /// The layer that started last. Only compared: an older one that goes late must not empty the bus under it.
 const BaseLayer* currentLayer = nullptr;
 
+constexpr std::string_view kBandBackdrop = "band_backdrop";
+constexpr std::string_view kBandMirror = "band_mirror";
+constexpr std::string_view kBandShade = "band_shade";
+
 Node* addLetterBoxBar(Node& layer, std::string_view layout) {
   const Ref<Node> bar = CGameUI::getCSS(layout);
   bar->setVisible(false);
+  // Over all the bar shows, the darkness of a popup that dims the window, as the bars stand above the popups.
+  const Node* backdrop = bar->childByName(kBandBackdrop);
+  const Rect area = backdrop ? backdrop->boundingBox() : Rect{};
+  Panel* shade = bar->add<Panel>(area.size());
+  shade->setName(kBandShade);
+  shade->setAnchor({});
+  shade->setPosition(area.origin());
+  shade->setVisible(false);
   layer.addChild(bar, kAboveTiers);
   return bar;
 }
 
-constexpr std::string_view kBandBackdrop = "band_backdrop";
-constexpr std::string_view kBandMirror = "band_mirror";
+/// How deep below a tier a popup's darkness may lie: the popup, its layout, and the darkness in it.
+constexpr int kDarknessDepth = 4;
+
+/// The colour of a see-through darkness over the whole window among what the node shows, the last drawn; none when
+/// there is no such darkness.
+void findDarkness(const Node& node, int depth, const Rect& window, std::optional<Color>& found) {
+  if (!node.isVisible() || node.displayedColor().a == 0) return;
+  if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
+    const Color fill = panel->fillColor();
+    const int alpha = fill.a * node.displayedColor().a / 255;
+    const Rect box = node.worldBounds();
+    if (alpha > 0 && alpha < 255 && box.x <= window.x && box.y <= window.y && box.maxX() >= window.maxX() &&
+        box.maxY() >= window.maxY()) {
+      found = Color{fill.r, fill.g, fill.b, static_cast<uint8_t>(alpha)};
+    }
+  }
+  if (depth == 0) return;
+  for (const Node* child : node.children()) findDarkness(*child, depth - 1, window, found);
+}
 
 /// The ending of the name of a backdrop's twin without writing, which the art makes for a backdrop that has some: in
 /// the mirror it would read backwards.
@@ -229,6 +259,22 @@ void BaseLayer::update(float dt) {
   NAlarmMgr::getInstancePtr()->AlarmRemove();
   RemoveMsgPopup();
   GuideErrorReRun(dt);
+  shadeBands();
+}
+
+void BaseLayer::shadeBands() {
+  std::optional<Color> darkness;
+  const Rect window = Rect::of({}, Director::instance().frameSize());
+  for (const LayerTier which : {LayerTier::Popup, LayerTier::MsgPopup}) {
+    if (const Node* holder = tier(which)) findDarkness(*holder, kDarknessDepth, window, darkness);
+  }
+  for (Node* bar : {topBar_.get(), bottomBar_.get()}) {
+    if (!bar || !bar->isVisible()) continue;
+    auto* shade = dynamic_cast<Panel*>(bar->childByName(kBandShade));
+    if (!shade) continue;
+    shade->setVisible(darkness.has_value());
+    if (darkness) shade->setFillColor(*darkness);
+  }
 }
 
 void BaseLayer::AppBack() {

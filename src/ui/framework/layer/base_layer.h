@@ -292,6 +292,8 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   void setEffectBackground(std::string_view name);
   /// Shows in the bars what the scene or the popup over it names.
   void showBands();
+  /// Darkens the bars with a popup that darkens the window beneath them.
+  void shadeBands();
   void setLayoutBackground(std::string_view name);
 
   void CreateInvisiblePopup();
