@@ -156,6 +156,9 @@ DrawList::Trim DrawList::trimClearParts(const Material& material) {
   return Trim::Frame;
 }
 
+/// How much of a quad's frame its opaque inside must fill for the quad to be drawn in parts.
+constexpr float kLeastInsideShare = 0.8f;
+
 std::optional<Rect> DrawList::opaqueInside(const Material& material) {
   const Texture* texture = material.texture;
   // What is opaque all over is drawn without blending as it is.
@@ -178,7 +181,11 @@ std::optional<Rect> DrawList::opaqueInside(const Material& material) {
   const auto [left, right] = inwards(cover->x, cover->maxX());
   const auto [bottom, top] = inwards(cover->y, cover->maxY());
   if (right <= left || top <= bottom) return std::nullopt;
-  return Rect{left, bottom, right - left, top - bottom};
+  // Each of the five parts draws the whole quad within its clip, which a software driver pays for in full: only a
+  // thin ring around a large inside, as a picture's padding in its sheet, is worth it.
+  const Rect inside{left, bottom, right - left, top - bottom};
+  if (inside.width * inside.height < kLeastInsideShare * bounds->width * bounds->height) return std::nullopt;
+  return inside;
 }
 
 void DrawList::takeAroundOpaqueInside(const Material& material, const Rect& inside) {
