@@ -102,6 +102,7 @@ TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooks
     float rotation = 0;
     uint8_t opacity = 255;
     Blend blend = Blend::Normal;
+    Rect region{8, 8, 40, 40};
     bool isSplit = true;
   };
   const Split cases[] = {
@@ -112,11 +113,17 @@ TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooks
       {.what = "small", .position = {50, 50}, .scale = {0.5f, 0.5f}, .isSplit = false},
       {.what = "faded", .position = {50, 50}, .opacity = 200, .isSplit = false},
       {.what = "added", .position = {50, 50}, .blend = Blend::Additive, .isSplit = false},
+      // Each part draws the whole quad within its clip: around a wide clear corner that costs more than blending saves.
+      {.what = "beside a wide clear corner", .position = {50, 50}, .region = {8, 8, 56, 40}, .isSplit = false},
   };
   Image sheet{{64, 64}, kTransparent};
   const Image inside = ramp(255);
   for (int y = 8; y < 48; ++y) {
     for (int x = 8; x < 48; ++x) sheet.at(x, y) = inside.at(x % 16, y % 16);
+  }
+  // A strip beside the inside, which leaves a wide clear corner in the last case's region.
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 48; x < 64; ++x) sheet.at(x, y) = inside.at(x % 16, y % 16);
   }
   addBox({0, 0, 100, 100}, {40, 90, 160});
   OffscreenSurface plain{Sampling::AllAtOnce};
@@ -126,7 +133,7 @@ TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooks
     SCOPED_TRACE(test.what);
     // A sheet of its own, whose pixels the first frame does not know yet.
     const auto texture = savePicture(fmt::format("sheet{}.png", index), sheet)->texture;
-    auto* sprite = addAt<Sprite>(test.position, SpriteFrame::of(texture, {8, 8, 40, 40}));
+    auto* sprite = addAt<Sprite>(test.position, SpriteFrame::of(texture, test.region));
     sprite->setScale(test.scale.x, test.scale.y);
     sprite->setRotation(test.rotation);
     sprite->setOpacity(test.opacity);
