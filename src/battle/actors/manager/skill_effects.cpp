@@ -60,26 +60,28 @@ void SkillEffects::addObject(int32_t objectId) {
 }
 
 void SkillEffects::addBuff(int32_t buffId) {
-  if (buffId <= 0 || !firstSight(Source::Buff, buffId)) return;
-  const auto* buff = gameTables().probe<DataSkillBuff>(buffId);
+  const auto* buff = firstRow<DataSkillBuff>(Source::Buff, buffId);
   if (!buff) return;
-  for (const std::string* effect : {&buff->buffEffect1, &buff->buffEffect2, &buff->wakeEffect}) addEffect(*effect);
-  addAction(buff->tickActionId);
-  addAction(buff->endActionId);
+  addAll({&buff->buffEffect1, &buff->buffEffect2, &buff->wakeEffect}, {buff->tickActionId, buff->endActionId});
 }
 
 void SkillEffects::addShield(int32_t shieldId) {
-  if (shieldId <= 0 || !firstSight(Source::Shield, shieldId)) return;
-  const auto* shield = gameTables().probe<DataShieldBuff>(shieldId);
+  const auto* shield = firstRow<DataShieldBuff>(Source::Shield, shieldId);
   if (!shield) return;
-  for (const std::string* effect :
-       {&shield->startEffect1, &shield->startEffect2, &shield->boneEffect, &shield->hitEffect, &shield->endEffect}) {
-    addEffect(*effect);
-  }
-  for (const int32_t action : {shield->startActionId, shield->startReactionId, shield->endActionId,
-                               shield->endReactionId, shield->tickActionId, shield->tickReactionId}) {
-    addAction(action);
-  }
+  addAll({&shield->startEffect1, &shield->startEffect2, &shield->boneEffect, &shield->hitEffect, &shield->endEffect},
+         {shield->startActionId, shield->startReactionId, shield->endActionId, shield->endReactionId,
+          shield->tickActionId, shield->tickReactionId});
+}
+
+template <class Row>
+const Row* SkillEffects::firstRow(Source source, int32_t id) {
+  if (id <= 0 || !firstSight(source, id)) return nullptr;
+  return gameTables().probe<Row>(id);
+}
+
+void SkillEffects::addAll(std::initializer_list<const std::string*> effects, std::initializer_list<int32_t> actions) {
+  for (const std::string* effect : effects) addEffect(*effect);
+  for (const int32_t action : actions) addAction(action);
 }
 
 void SkillEffects::addEffect(std::string_view name) {

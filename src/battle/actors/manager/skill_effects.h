@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <span>
 #include <string>
@@ -34,6 +35,10 @@ class SkillEffects {
 
   /// Whether it is seen for the first time, so that what refers to itself ends.
   bool firstSight(Source source, int32_t id);
+  /// The table row of a buff or shield seen for the first time; null when seen before or missing.
+  template <class Row>
+  const Row* firstRow(Source source, int32_t id);
+  void addAll(std::initializer_list<const std::string*> effects, std::initializer_list<int32_t> actions);
 
   std::set<std::pair<Source, int32_t>> seen_;
   std::vector<std::string> names_;
