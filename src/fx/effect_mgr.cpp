@@ -1,6 +1,5 @@
 #include "fx/effect_mgr.h"
 
-#include <fmt/format.h>
 #include <json/json.h>
 
 #include "data/json_file.h"
@@ -18,10 +17,12 @@ namespace {
 
 constexpr std::string_view kEffectFile = "jsondata/EffectData.json";
 
-/// By `ShaderIndex`.
-constexpr std::array kShaderNames{"Normal", "DarkNormal", "White",       "FireSh",   "IceSh",     "Poison",
-                                  "Gray",   "DarkGray",   "SkillAwaken", "OutLine",  "NonSelect", "Berserker",
-                                  "Danger", "Alpha",      "DarkNormal",  "Isometric"};
+/// By `ShaderIndex`. The second dark look is the first one's file again.
+constexpr std::array kShaderFiles{
+    "Shader/Normal.fsh",      "Shader/DarkNormal.fsh", "Shader/White.fsh",      "Shader/FireSh.fsh",
+    "Shader/IceSh.fsh",       "Shader/Poison.fsh",     "Shader/Gray.fsh",       "Shader/DarkGray.fsh",
+    "Shader/SkillAwaken.fsh", "Shader/OutLine.fsh",    "Shader/NonSelect.fsh",  "Shader/Berserker.fsh",
+    "Shader/Danger.fsh",      "Shader/Alpha.fsh",      "Shader/DarkNormal.fsh", "Shader/Isometric.fsh"};
 
 constexpr int kFrontZOrder = 4;
 constexpr int kBackZOrder = -1;
@@ -101,10 +102,8 @@ EffectTiers* NEffectMgr::layer() const {
 // Shaders
 
 void NEffectMgr::CreateShader() {
-  static_assert(kShaderNames.size() == kShaderCount);
-  for (size_t index = 0; index < kShaderCount; ++index) {
-    shaders_[index] = ShaderState::load(fmt::format("Shader/{}.fsh", kShaderNames[index]));
-  }
+  static_assert(kShaderFiles.size() == kShaderCount);
+  for (size_t index = 0; index < kShaderCount; ++index) shaders_[index] = ShaderState::load(kShaderFiles[index]);
 }
 
 NEffectMgr::ShaderStatePtr NEffectMgr::GetCharShaderState(ShaderIndex shader) {
