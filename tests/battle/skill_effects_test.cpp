@@ -10,6 +10,7 @@
 #include "fx/effect_mgr.h"
 #include "fx/spine_cache.h"
 #include "support/json.h"
+#include "ui/framework/layer/base_layer.h"
 
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
@@ -106,27 +107,33 @@ TEST_F(SkillEffectsTest, ASkillListsWhatItsActionsObjectsBuffsAndShieldsShowEach
   }
 }
 
-TEST_F(SkillEffectsTest, AFighterLoadsAheadEveryEffectOfItsSkillsInAStageOrArenaFightAlone) {
+TEST_F(SkillEffectsTest, AFighterLoadsAheadEveryEffectOfItsSkillsOnlyInAFightThatCachesThem) {
   const auto loaded = [](std::string_view effect) {
     return NSpineCache::getInstancePtr()->isLoaded(NEffectMgr::getInstancePtr()->EffectInfo(effect)->file);
   };
   const struct {
     SceneType scene;
+    LobbyView view;
     bool loadsAhead;
-  } cases[]{{SceneType::NormalPlay, true},
-            {SceneType::ArenaPlay, true},
-            {SceneType::BattlePlay, false},
-            {SceneType::Lobby, false}};
-  for (const auto& [scene, loadsAhead] : cases) {
-    SCOPED_TRACE(fmt::format("scene {}", static_cast<int>(scene)));
+  } cases[]{{SceneType::NormalPlay, LobbyView::School, true},
+            {SceneType::ArenaPlay, LobbyView::School, true},
+            // A stage started from the chapter map keeps the lobby's view of the stage selection, whose figures cache
+            // none of their skills.
+            {SceneType::NormalPlay, LobbyView::StageSelect, false},
+            {SceneType::BattlePlay, LobbyView::School, false},
+            {SceneType::Lobby, LobbyView::School, false}};
+  for (const auto& [scene, view, loadsAhead] : cases) {
+    SCOPED_TRACE(fmt::format("scene {}, view {}", static_cast<int>(scene), static_cast<int>(view)));
     NSpineCache::getInstancePtr()->CacheLoadInit();
     SceneControl::m_CurrSceneType = scene;
+    BaseLayer::m_LayerState = view;
     player();
     for (const std::string_view effect :
          {"skill_blaze", "buff_burn", "buff_thaw", "skill_heal", "hit_skill", "ui_fx_critical_enemy_win"}) {
       EXPECT_EQ(loaded(effect), loadsAhead) << effect;
     }
   }
+  BaseLayer::m_LayerState = LobbyView::School;
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ DrawList::Trim DrawList::trimClearParts(const Material& material) {
   return Trim::Frame;
 }
 
-/// How much of a quad's frame its opaque inside must fill for the quad to be drawn in parts.
+/// How much of what the clip leaves of a quad its opaque inside must fill for the quad to be drawn in parts.
 constexpr float kLeastInsideShare = 0.8f;
 
 std::optional<Rect> DrawList::opaqueInside(const Material& material) {
@@ -182,9 +182,11 @@ std::optional<Rect> DrawList::opaqueInside(const Material& material) {
   const auto [bottom, top] = inwards(cover->y, cover->maxY());
   if (right <= left || top <= bottom) return std::nullopt;
   // Each of the five parts draws the whole quad within its clip, which a software driver pays for in full: only a
-  // thin ring around a large inside, as a picture's padding in its sheet, is worth it.
+  // thin ring around a large inside, as a picture's padding in its sheet, is worth it. What lies past the clip, as
+  // where a picture runs off the frame, is drawn by none of them.
   const Rect inside{left, bottom, right - left, top - bottom};
-  if (inside.width * inside.height < kLeastInsideShare * bounds->width * bounds->height) return std::nullopt;
+  const Rect drawn = bounds->intersection(seen);
+  if (inside.width * inside.height < kLeastInsideShare * drawn.width * drawn.height) return std::nullopt;
   return inside;
 }
 

@@ -115,6 +115,8 @@ TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooks
       {.what = "added", .position = {50, 50}, .blend = Blend::Additive, .isSplit = false},
       // Each part draws the whole quad within its clip: around a wide clear corner that costs more than blending saves.
       {.what = "beside a wide clear corner", .position = {50, 50}, .region = {8, 8, 56, 40}, .isSplit = false},
+      // What matters is the part on the frame: the inside fills nearly all of that.
+      {.what = "running off the frame's edge", .position = {20, 50}, .scale = {2, 2}},
   };
   Image sheet{{64, 64}, kTransparent};
   const Image inside = ramp(255);
