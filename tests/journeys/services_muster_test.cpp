@@ -125,6 +125,7 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
 
 class StationWindow : public testing::TestWithParam<engine::Size> {};
 
+// The rally's detail and its support say which of the two they are, in the window's own top row.
 TEST_P(StationWindow, TheStationARallyAndItsSupportFitIt) {
   Player player{stationOpen(), GetParam()};
   joinGuild(player);
@@ -138,15 +139,18 @@ TEST_P(StationWindow, TheStationARallyAndItsSupportFitIt) {
   player.run(1s);
   player.settle();
   expectFits(player, topPopup(player.layer()), Placement::Centred, "services_muster_detail");
+  EXPECT_TRUE(player.seesText("Join Rally"));
   player.tap("button_support");
   player.run(1s);
   player.settle();
   auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
   ASSERT_TRUE(support && support->isVisible());
   expectFits(player, *support, Placement::Centred, "services_muster_support");
+  EXPECT_TRUE(player.seesText("Support Rally"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, StationWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, StationWindow, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace
 
