@@ -25,6 +25,7 @@
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/arrow_data.h"
 #include "world/map/model/world_obj_mgr.h"
+#include "world/map/objects/parts_skeleton_animation.h"
 #include "world/map/objects/world_arrow.h"
 #include "world/map/objects/world_monster.h"
 #include "world/map/objects/world_object.h"
@@ -66,11 +67,12 @@ struct Explorer : Player {
   static constexpr Vec2 kMonster{201, 400};
   static constexpr DataId kMonsterRow = 300001;
 
-  explicit Explorer(const Account& account = Account::afterTutorial().atLevel(10))
+  explicit Explorer(const Account& account = Account::afterTutorial().atLevel(10), Size frame = {1280, 720})
       : Player{account.with([](server::User& user) {
-          server::placeSchool(user, {200, 396});
-          server::spawn(user.game, {201, 400}, server::SiteKind::Monster, kMonsterRow, 1);
-        })} {}
+                 server::placeSchool(user, {200, 396});
+                 server::spawn(user.game, {201, 400}, server::SiteKind::Monster, kMonsterRow, 1);
+               }),
+               frame} {}
 
   GameWorldTileMap& openMap() { return openCityMap(*this); }
 
@@ -169,6 +171,54 @@ TEST(World, TheCompassLeadsHome) {
   EXPECT_EQ(map.centerTile(), kHome);
   EXPECT_FALSE(player.sees("button_my_pos"));
 }
+
+class CompassAt : public testing::TestWithParam<Size> {};
+
+// Zoomed in, the figures and their name plates are large: the compass stays in the map tools' column, over none.
+TEST_P(CompassAt, CoversNoFigureNorName) {
+  Explorer player{Account::afterTutorial().atLevel(10), GetParam()};
+  GameWorldTileMap& map = player.openMap();
+  for (int drag = 0; drag < 4; ++drag) player.drag({950, 380}, {250, 380}, 0.6s);
+  player.run(5.5s);
+  player.settle();
+  player.drag({700, 300}, {500, 300}, 0.05s);
+  player.run(0.5s);
+  player.settle();
+  player.wheelAt(kMiddle, 6);
+  player.run(0.5s);
+  player.screenshot(fmt::format("world_zoomed_compass_{}", GetParam().width));
+  ASSERT_TRUE(player.sees("button_my_pos"));
+
+  const Node& compass = player.get("button_my_pos");
+  const Rect button = compass.worldBounds();
+  const float reach = (player.get("node_arrow").toWorld({0, 60}) - player.get("node_arrow").toWorld({})).length();
+  const Vec2 middle = button.center();
+  const Rect covered{middle.x - reach, middle.y - reach, 2 * reach, 2 * reach};
+  const Size frame = Director::instance().frameSize();
+  EXPECT_TRUE(covered.x >= 0 && covered.y >= 0 && covered.maxX() <= frame.width && covered.maxY() <= frame.height);
+
+  int seen = 0;
+  const TileBox box = NWorldObjMgr::MakeStPosAndEndPos(map.centerTile());
+  for (float x = box.start.x; x <= box.end.x; ++x) {
+    for (float y = box.start.y; y <= box.end.y; ++y) {
+      const WorldObject* object = world().FindWorldObject({x, y});
+      if (!object || !object->isVisibleInTree()) continue;
+      if (const Node* label = object->label(); label && label->isVisibleInTree()) {
+        const Rect plate = label->worldTransform().bounds(object->labelContent());
+        seen += plate.intersects(Rect::of({}, frame));
+        EXPECT_FALSE(plate.intersects(covered)) << "the name plate at " << x << ", " << y;
+      }
+      if (const auto* figure = object->skeleton(); figure && figure->isVisibleInTree()) {
+        EXPECT_FALSE(figure->worldTransform().bounds(figure->drawnBox()).intersects(covered))
+            << "the figure at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0) << "a name plate on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CompassAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("Width{}", info.param.width); });
 
 TEST(World, ATappedTileIsTheOneUnderTheFinger) {
   Explorer player;
