@@ -59,17 +59,13 @@ void GameHudUI::Start() {
   rightBar_ = addUI<GameLobbyHudBottomRight>(this, kBarZOrder);
   leftBar_ = addUI<GameLobbyHudBottomLeft>(this, kBarZOrder);
 
-  // The map tools keep to the window's right side, the compass under the location panel, clear of the middle of the
-  // map where its figures and their names stand.
   const float scale = screen.GetLayerUIScale();
   layout_->setScale(scale);
-  const Vec2 toolsShift{-screen.GetLayerUIAdd_X_Position(1), screen.GetLayerUIAdd_Y_Position(scale)};
   location_ = addUI<GameWorldHudLocation>(locationHolder_);
   locationHolder_->setZOrder(kMapToolZOrder);
-  locationHolder_->setPosition(locationHolder_->position() - toolsShift);
+  locationHolder_->setPosition(locationHolder_->position() - Vec2{0, screen.GetLayerUIAdd_Y_Position(scale)});
   compass_ = addUI<GameWorldHudCompass>(compassHolder_);
   compassHolder_->setZOrder(kMapToolZOrder);
-  compassHolder_->setPosition(compassHolder_->position() - toolsShift);
 
   startUI();
 }
