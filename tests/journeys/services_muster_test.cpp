@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/widgets/text.h"
 #include "net/requests/guild/network_community.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/command_id.h"
@@ -11,9 +13,11 @@
 #include "server/world/city.h"
 #include "server/world/fort.h"
 #include "support/city_map.h"
+#include "support/engine/hollow_texts.h"
 #include "support/engine/screen_fit.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
+#include "support/shown_widgets.h"
 #include "support/soldier_rows.h"
 #include "support/top_popup.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -123,8 +127,30 @@ TEST(Services, AMatesRallyIsSupportedFromTheStationWithTheAutomaticDeck) {
   player.screenshot("services_muster_supported");
 }
 
+/// Each position figure of the popup has its letter just before it on its line, as the city map marks them.
+void expectPositionsMarked(CGameUI& popup) {
+  const std::vector<engine::Text*> texts = shownWidgets<engine::Text>(popup);
+  for (const auto& [name, letter] : {std::pair{"num_x_pos", "X"}, std::pair{"num_y_pos", "Y"},
+                                     std::pair{"num_enermy_x_pos", "X"}, std::pair{"num_enermy_y_pos", "Y"}}) {
+    const auto figure = std::ranges::find(texts, std::string_view{name}, &engine::Node::name);
+    ASSERT_NE(figure, texts.end()) << name;
+    const engine::Rect box = (*figure)->worldBounds();
+    const engine::Text* before = nullptr;
+    for (const engine::Text* text : texts) {
+      const engine::Rect other = text->worldBounds();
+      const bool onTheLine = std::abs(other.center().y - box.center().y) < box.height / 2;
+      if (onTheLine && other.maxX() <= box.x + 1 && (!before || other.maxX() > before->worldBounds().maxX())) {
+        before = text;
+      }
+    }
+    EXPECT_EQ(before ? before->text() : "", letter) << "before " << name;
+  }
+}
+
 class StationWindow : public testing::TestWithParam<engine::Size> {};
 
+// The rally's detail and its support say which of the two they are, in the window's own top row, mark the positions
+// of both sides and write their counts on paper in ink.
 TEST_P(StationWindow, TheStationARallyAndItsSupportFitIt) {
   Player player{stationOpen(), GetParam()};
   joinGuild(player);
@@ -138,15 +164,22 @@ TEST_P(StationWindow, TheStationARallyAndItsSupportFitIt) {
   player.run(1s);
   player.settle();
   expectFits(player, topPopup(player.layer()), Placement::Centred, "services_muster_detail");
+  EXPECT_TRUE(player.seesText("Join Rally"));
+  expectPositionsMarked(topPopup(player.layer()));
+  EXPECT_THAT(hollowTexts(player, topPopup(player.layer())), testing::IsEmpty());
   player.tap("button_support");
   player.run(1s);
   player.settle();
   auto* support = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::SupportGather);
   ASSERT_TRUE(support && support->isVisible());
   expectFits(player, *support, Placement::Centred, "services_muster_support");
+  EXPECT_TRUE(player.seesText("Support Rally"));
+  expectPositionsMarked(*support);
+  EXPECT_THAT(hollowTexts(player, *support), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, StationWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, StationWindow, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace
 

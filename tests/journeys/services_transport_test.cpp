@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "net/requests/guild/network_community.h"
@@ -6,8 +7,10 @@
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "support/engine/hollow_texts.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 
 using namespace std::chrono_literals;
 
@@ -56,6 +59,7 @@ TEST(Services, TheTransportLimitComesFromTheStationsBonus) {
   player.run(1s);
   player.settle();
   player.screenshot("services_transport_picker");
+  EXPECT_THAT(hollowTexts(player, topPopup(player.layer())), testing::IsEmpty()) << "the members' levels, in ink";
   tapFirstInView(player, "button_trans_select");
   player.run(1s);
   player.settle();

@@ -66,11 +66,12 @@ struct Explorer : Player {
   static constexpr Vec2 kMonster{201, 400};
   static constexpr DataId kMonsterRow = 300001;
 
-  explicit Explorer(const Account& account = Account::afterTutorial().atLevel(10))
+  explicit Explorer(const Account& account = Account::afterTutorial().atLevel(10), Size frame = {1280, 720})
       : Player{account.with([](server::User& user) {
-          server::placeSchool(user, {200, 396});
-          server::spawn(user.game, {201, 400}, server::SiteKind::Monster, kMonsterRow, 1);
-        })} {}
+                 server::placeSchool(user, {200, 396});
+                 server::spawn(user.game, {201, 400}, server::SiteKind::Monster, kMonsterRow, 1);
+               }),
+               frame} {}
 
   GameWorldTileMap& openMap() { return openCityMap(*this); }
 
@@ -169,6 +170,37 @@ TEST(World, TheCompassLeadsHome) {
   EXPECT_EQ(map.centerTile(), kHome);
   EXPECT_FALSE(player.sees("button_my_pos"));
 }
+
+class CompassAt : public testing::TestWithParam<Size> {};
+
+// Zoomed in, the figures and their name plates are large: the compass keeps to the map tools' column, under the
+// location panel and out of the middle of the window, where the player looks.
+TEST_P(CompassAt, StaysUnderTheMapTools) {
+  Explorer player{Account::afterTutorial().atLevel(10), GetParam()};
+  player.openMap();
+  for (int drag = 0; drag < 4; ++drag) player.drag({950, 380}, {250, 380}, 0.6s);
+  player.run(5.5s);
+  player.settle();
+  player.drag({700, 300}, {500, 300}, 0.05s);
+  player.run(0.5s);
+  player.settle();
+  player.wheelAt(kMiddle, 6);
+  player.run(0.5s);
+  player.screenshot(fmt::format("world_zoomed_compass_{}", GetParam().width));
+  ASSERT_TRUE(player.sees("button_my_pos"));
+
+  const Vec2 middle = player.get("button_my_pos").worldBounds().center();
+  const float reach = (player.get("node_arrow").toWorld({0, 60}) - player.get("node_arrow").toWorld({})).length();
+  const Rect covered{middle.x - reach, middle.y - reach, 2 * reach, 2 * reach};
+  const Size frame = Director::instance().frameSize();
+  EXPECT_TRUE(covered.x >= 0 && covered.y >= 0 && covered.maxX() <= frame.width && covered.maxY() <= frame.height);
+  EXPECT_GT(covered.x, frame.width * 0.75f) << "out of the middle of the window";
+  const Rect tools = player.get("button_worldmap").worldBounds().united(player.get("button_saved_list").worldBounds());
+  EXPECT_TRUE(middle.x >= tools.x && middle.x <= tools.maxX() && covered.maxY() <= tools.y) << "under the map tools";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CompassAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("Width{}", info.param.width); });
 
 TEST(World, ATappedTileIsTheOneUnderTheFinger) {
   Explorer player;

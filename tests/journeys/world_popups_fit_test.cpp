@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/director.h"
+#include "support/engine/hollow_texts.h"
 #include "support/engine/screen_fit.h"
 #include "support/world_commander.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -41,7 +42,8 @@ class WorldPopups : public testing::TestWithParam<Size> {};
 
 }  // namespace
 
-// Each popup of the city map stands below the top bar, which stays over the map while it is open.
+// Each popup of the city map stands below the top bar, which stays over the map while it is open, and writes its
+// figures on its paper in ink.
 TEST_P(WorldPopups, StandBelowTheTopBar) {
   Commander player{Account::afterTutorial(), GetParam()};
   player.addRival();
@@ -60,6 +62,7 @@ TEST_P(WorldPopups, StandBelowTheTopBar) {
     const Rect window = windowBox(*popup);
     EXPECT_LE(window.maxY(), barEdge + 0.5f) << "reaches under the top bar";
     expectFits(player, *popup, Placement::Centred, fmt::format("world_popup_{}", static_cast<int>(id)));
+    EXPECT_THAT(hollowTexts(player, *popup), testing::IsEmpty());
     lobby.ALLHideUI();
     player.run(1s);
   }

@@ -44,6 +44,7 @@ TEST_F(GatherSupport, AMusterShowsItsCountAndPositions) {
   EXPECT_EQ(text("num_max"), "30");
   EXPECT_EQ(text("num_x_pos"), "20");
   EXPECT_EQ(text("num_enermy_y_pos"), "50");
+  EXPECT_EQ(text("text_title"), "Support Rally");
   driver.screenshot("support_muster");
 
   popup.InitMusterData(toInt(JobKind::AttackMuster), kMuster + 1);
@@ -64,7 +65,15 @@ TEST_F(GatherSupport, AFortShowsNoFigureOfAnEarlierMuster) {
   EXPECT_EQ(text("num_x_pos"), "");
   EXPECT_EQ(text("text_enermy_name"), "North Fort");
   EXPECT_TRUE(popup.soldiers()->isVisible());
+  // It is no rally: the window says that it garrisons the fort, and shows no rally point, count or countdown.
+  EXPECT_EQ(text("text_title"), "Garrison");
+  EXPECT_FALSE(popup.get("node_target_pos")->isVisible());
+  EXPECT_FALSE(popup.get("node_muster_info")->isVisible());
   driver.screenshot("support_fort");
+
+  popup.InitMusterData(toInt(JobKind::AttackMuster), kMuster);
+  EXPECT_EQ(text("text_title"), "Support Rally");
+  EXPECT_TRUE(popup.get("node_muster_info")->isVisible());
 }
 
 TEST_F(GatherSupport, TheFortsDeckButtonKeepsThePopupsOwnDeck) {

@@ -92,6 +92,7 @@ void GameGatherSupport::InitMusterData(int list, MusterId muster) {
   grades_ = 0;
   fort_ = nullptr;
   setSlotInit();
+  showTargetKind(true);
   SetMusterID(list, muster);
 }
 
@@ -151,6 +152,7 @@ void GameGatherSupport::InitFortSupportData(eDeckSettingType mode, int slots, co
   fort_ = fort;
   setSlotInit();
   clearMusterFields();
+  showTargetKind(false);
   SetOccupationData();
   if (soldiers_) soldiers_->setVisible(true);
   resetSoldiers();
@@ -166,6 +168,12 @@ void GameGatherSupport::clearMusterFields() {
   }
   if (auto* red = get<engine::LoadingBar>("loading_bar_red")) red->setVisible(false);
   if (auto* bar = get<engine::LoadingBar>("loading_bar")) bar->setVisible(false);
+}
+
+// The window says what it supports. A fort has no rally point, count, countdown or sums, so their rows go.
+void GameGatherSupport::showTargetKind(bool muster) {
+  setText("text_title", localText(muster ? "eGame_Support_Gather_Popup" : "eGame_World_Popup_Fort_Support"));
+  for (const char* rows : {"node_target_pos", "node_muster_info"}) setNodeVisible(rows, muster);
 }
 
 void GameGatherSupport::SetOccupationData() {

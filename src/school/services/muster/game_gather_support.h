@@ -47,6 +47,7 @@ class GameGatherSupport : public GamePopup {
   void SetEnemy(const WorldMusterEvent& muster, int state, bool attack);
   void SetOccupationData();
   void clearMusterFields();
+  void showTargetKind(bool muster);
   void CharCardDeckSetting(std::vector<CardId> ids);
   void settingDeckInfo();
   void resetSoldiers();
