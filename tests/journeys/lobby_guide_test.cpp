@@ -22,6 +22,7 @@
 #include "support/world_tutorial.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/layer/layer_tier.h"
 
 namespace {
 
@@ -117,6 +118,44 @@ TEST(Lobby, TheFingerLeadsAFirstMarchOnTheTutorialsMapAndHomeToTheReward) {
   player.tap("node_guide_quest > button_reward");
   player.settle();
   player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 5); });
+}
+
+/// Whether anything of the guide's overlay is shown over the screens.
+bool showsGuideOverlay(const Player& player) {
+  const auto& overlays = player.layer().tier(LayerTier::Guide)->children();
+  return std::ranges::any_of(overlays, [](const engine::Node* overlay) { return overlay->isVisible(); });
+}
+
+TEST(Lobby, TheFingerAndItsOverlayHideUnderAPopupOpenedOverTheirTargetAndComeBackAfter) {
+  Player player{atGuide(4, 1)};
+  for (const char* target : {"banner", "stages", "rival", "team"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  }
+  player.run(2.5s);
+  const engine::Node* finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree());
+  ASSERT_TRUE(showsGuideOverlay(player));
+  const engine::Vec2 point = finger->toWorld({});
+
+  player.open(PopupId::PostSend);
+  player.run(1s);
+  player.screenshot("guide_under_letter");
+  finger = player.layer().guideEffect();
+  EXPECT_FALSE(finger && finger->isVisibleInTree()) << "the finger over the letter";
+  EXPECT_FALSE(showsGuideOverlay(player)) << "the overlay, whose copy of the target would take the letter's touches";
+
+  // The letter goes as it does once sent: a touch on it would, as any touch beside the target, restart the step.
+  const int step = guideManager().step();
+  player.layer().BackClinkUI();
+  player.run(1s);
+  finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree());
+  EXPECT_EQ(finger->toWorld({}), point);
+  EXPECT_TRUE(showsGuideOverlay(player));
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.run(1s);
+  EXPECT_GT(guideManager().step(), step) << "the guide goes on from where it was";
 }
 
 TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
