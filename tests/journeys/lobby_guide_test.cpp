@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "data/records/quests.h"
 #include "engine/scene/director.h"
@@ -18,11 +20,13 @@
 #include "server/stages/stages.h"
 #include "support/campaigner.h"
 #include "support/engine/screen_fit.h"
+#include "support/every_screen.h"
 #include "support/player.h"
 #include "support/world_tutorial.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/layer/layer_tier.h"
+#include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
@@ -221,35 +225,61 @@ TEST(Lobby, GuideConditionsReadThePlayersState) {
   }
 }
 
-/// The shown texts under the node, out of `texts`, that lie under the box.
-void collectCovered(const engine::Node& node, const engine::Rect& box, const std::vector<std::string>& texts,
-                    std::vector<std::string>& covered) {
-  if (!node.isVisible()) return;
-  if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-    if (std::ranges::count(texts, label->text()) && label->worldBounds().intersects(box)) {
-      covered.push_back(label->text());
-    }
-  }
-  for (const engine::Node* child : node.children()) collectCovered(*child, box, texts, covered);
-}
-
-// The notice of a finished task once lay over the stage popup's "Stage Team" heading.
-class GuideNotice : public testing::TestWithParam<engine::Size> {};
-
-TEST_P(GuideNotice, CoversNoHeadingOfTheStagePopup) {
-  Campaigner player{Account::afterTutorial(), GetParam()};
-  player.openStage(2);
+/// What two notices of a finished task, shown at once, cover of the screen beneath: the texts under `screen`, the
+/// `parts`, and the HUD's buttons; and each notice that does not lie wholly inside the window.
+std::vector<std::string> coveredByTwoNotices(Player& player, const engine::Node& screen,
+                                             const std::vector<const engine::Node*>& parts = {}) {
+  NAlarmMgr::getInstancePtr()->MsgShow("Task complete!");
   NAlarmMgr::getInstancePtr()->MsgShow("Task complete!");
   player.run(1s);
-  const engine::Node& notice = player.get("bg_message_box");
-  ASSERT_TRUE(notice.isVisibleInTree());
-  const engine::Rect box = notice.worldBounds();
-  EXPECT_TRUE(engine::Rect::of({}, engine::Director::instance().frameSize()).contains(box.center()));
+  const auto notices = player.findAll("bg_message_box");
+  EXPECT_EQ(notices.size(), 2u);
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  std::vector<engine::Node*> buttons = visibleButtons(*lobby.GetLobbyHudUI());
+  if (lobby.topBar() && !lobby.topBar()->isWithin(lobby.GetLobbyHudUI())) {
+    std::ranges::copy(visibleButtons(*lobby.topBar()), std::back_inserter(buttons));
+  }
+  const engine::Rect window = engine::Rect::of({}, engine::Director::instance().frameSize());
   std::vector<std::string> covered;
-  const std::vector<std::string> headings{"Stage 1-2", "Star goals", "Enemies", "May drop", "Stage Team"};
-  collectCovered(*player.layer().FindPopupUI(PopupId::StageSelect), box, headings, covered);
-  EXPECT_THAT(covered, testing::IsEmpty());
+  for (const engine::Node* notice : notices) {
+    const engine::Rect box = notice->worldBounds();
+    if (!notice->isVisibleInTree() || window.united(box) != window) covered.push_back("outside the window");
+    const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+      if (!node.isVisible()) return;
+      const auto* label = dynamic_cast<const engine::Label*>(&node);
+      if (label && !label->text().empty() && label->worldBounds().intersects(box)) covered.push_back(label->text());
+      for (const engine::Node* child : node.children()) look(*child);
+    };
+    look(screen);
+    for (const engine::Node* part : parts) {
+      if (part->worldBounds().intersects(box)) covered.push_back(part->name());
+    }
+    for (const engine::Node* button : buttons) {
+      if (button->worldBounds().intersects(box)) covered.push_back("HUD " + button->name());
+    }
+  }
+  return covered;
+}
+
+// The notice of a finished task once lay over the stage popup's "Stage Team" heading, and then over the team's
+// portraits, while a second one, stacked on the first, reached the heading.
+class GuideNotice : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(GuideNotice, TwoCoverNoWordsNorTheTeamOfTheStagePopup) {
+  Campaigner player{Account::afterTutorial(), GetParam()};
+  player.openStage(2);
+  CGameUI& popup = *player.layer().FindPopupUI(PopupId::StageSelect);
+  std::vector<const engine::Node*> portraits;
+  for (int slot = 1; slot <= 4; ++slot) portraits.push_back(popup.get(fmt::format("node_deck_{}", slot))->parent());
+  EXPECT_THAT(coveredByTwoNotices(player, popup, portraits), testing::IsEmpty());
   player.screenshot(fmt::format("guide_notice_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
+}
+
+TEST_P(GuideNotice, TwoCoverNoButtonOfTheSchool) {
+  Player player{Account::afterTutorial(), GetParam()};
+  player.settle();
+  EXPECT_THAT(coveredByTwoNotices(player, *player.layer().GetLobbyHudUI()), testing::IsEmpty());
+  player.screenshot(fmt::format("guide_notice_school_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuideNotice, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
