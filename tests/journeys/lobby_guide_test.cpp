@@ -8,6 +8,7 @@
 #include "data/records/quests.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
+#include "engine/widgets/widget.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/model/alarm_mgr.h"
@@ -130,8 +131,15 @@ bool showsGuideOverlay(const Player& player) {
   return std::ranges::any_of(overlays, [](const engine::Node* overlay) { return overlay->isVisible(); });
 }
 
-TEST(Lobby, TheFingerAndItsOverlayHideUnderAPopupOpenedOverTheirTargetAndComeBackAfter) {
+// A popup opened over the finger's target, here the letter writer over the team screen, once showed the finger on top
+// of it, and the overlay's unseen copy of the target took the touches meant for the popup.
+class CoveredFinger : public testing::TestWithParam<bool> {};
+
+TEST_P(CoveredFinger, AndItsOverlayHideUnderThePopupAndComeBackWhenItCloses) {
+  const bool darkens = GetParam();
   Player player{atGuide(4, 1)};
+  // The starter guides only watch for the click on their target; one that darkens the screen blocks all else.
+  if (darkens) const_cast<DataGuide*>(guideManager().currentRow())->blackLayer = true;
   for (const char* target : {"banner", "stages", "rival", "team"}) {
     SCOPED_TRACE(target);
     ASSERT_NO_FATAL_FAILURE(followFinger(player));
@@ -144,15 +152,21 @@ TEST(Lobby, TheFingerAndItsOverlayHideUnderAPopupOpenedOverTheirTargetAndComeBac
 
   player.open(PopupId::PostSend);
   player.run(1s);
-  player.screenshot("guide_under_letter");
+  player.screenshot(darkens ? "guide_under_letter_dark" : "guide_under_letter");
   finger = player.layer().guideEffect();
   EXPECT_FALSE(finger && finger->isVisibleInTree()) << "the finger over the letter";
   EXPECT_FALSE(showsGuideOverlay(player)) << "the overlay, whose copy of the target would take the letter's touches";
 
-  // The letter goes as it does once sent: a touch on it would, as any touch beside the target, restart the step.
   const int step = guideManager().step();
-  player.layer().BackClinkUI();
+  if (darkens) {
+    // The darkness, unseen, blocks none of the letter's buttons.
+    player.tap("button_cancel");
+  } else {
+    // The letter goes as it does once sent: a touch on it would, as any touch beside the target, restart the step.
+    player.layer().BackClinkUI();
+  }
   player.run(1s);
+  EXPECT_FALSE(player.sees("text_field_mail_title")) << "the letter is still open";
   finger = player.layer().guideEffect();
   ASSERT_TRUE(finger && finger->isVisibleInTree());
   EXPECT_EQ(finger->toWorld({}), point);
@@ -161,6 +175,11 @@ TEST(Lobby, TheFingerAndItsOverlayHideUnderAPopupOpenedOverTheirTargetAndComeBac
   player.run(1s);
   EXPECT_GT(guideManager().step(), step) << "the guide goes on from where it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Guide, CoveredFinger, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Darkening" : "Watching";
+                         });
 
 TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
   Player player{atGuide(3, 1)};

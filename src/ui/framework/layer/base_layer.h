@@ -20,6 +20,7 @@ namespace engine {
 class Widget;
 }
 class CGameUI;
+class GameBlackButtonUI;
 class GameMode;
 class GameMsgPopup;
 class LayerMode;
@@ -369,6 +370,6 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   engine::Weak<engine::Node> guideTarget_;
   bool guideIgnoresHud_ = false;
   bool guideShaded_ = false;
-  engine::Weak<CGameUI> shadedOverlay_;
+  engine::Weak<GameBlackButtonUI> shadedOverlay_;
   float guideRetryTime_ = 0;
 };

@@ -92,10 +92,11 @@ void BaseLayer::setGuideShaded(bool shaded) {
   if (finger_) finger_->setVisible(!shaded);
   if (shaded) {
     // An overlay that has been lifted stays lifted.
-    shadedOverlay_ = blackLayer_ && blackLayer_->isVisible() ? blackLayer_.get() : nullptr;
-    if (shadedOverlay_) shadedOverlay_->setVisible(false);
+    auto* overlay = dynamic_cast<GameBlackButtonUI*>(blackLayer_.get());
+    shadedOverlay_ = overlay && overlay->isVisible() ? overlay : nullptr;
+    if (shadedOverlay_) shadedOverlay_->setShaded(true);
   } else if (shadedOverlay_) {
-    shadedOverlay_->setVisible(true);
+    shadedOverlay_->setShaded(false);
     shadedOverlay_.reset();
   }
 }
