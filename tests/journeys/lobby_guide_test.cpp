@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "data/records/quests.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
+#include "engine/widgets/widget.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/model/alarm_mgr.h"
@@ -18,10 +21,13 @@
 #include "server/stages/stages.h"
 #include "support/campaigner.h"
 #include "support/engine/screen_fit.h"
+#include "support/every_screen.h"
 #include "support/player.h"
 #include "support/world_tutorial.h"
 #include "ui/framework/base/game_ui.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/layer/layer_tier.h"
+#include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
@@ -119,6 +125,62 @@ TEST(Lobby, TheFingerLeadsAFirstMarchOnTheTutorialsMapAndHomeToTheReward) {
   player.edit([](server::User& user) { EXPECT_EQ(user.profile.lastGuide, 5); });
 }
 
+/// Whether anything of the guide's overlay is shown over the screens.
+bool showsGuideOverlay(const Player& player) {
+  const auto& overlays = player.layer().tier(LayerTier::Guide)->children();
+  return std::ranges::any_of(overlays, [](const engine::Node* overlay) { return overlay->isVisible(); });
+}
+
+// A popup opened over the finger's target, here the letter writer over the team screen, once showed the finger on top
+// of it, and the overlay's unseen copy of the target took the touches meant for the popup.
+class CoveredFinger : public testing::TestWithParam<bool> {};
+
+TEST_P(CoveredFinger, AndItsOverlayHideUnderThePopupAndComeBackWhenItCloses) {
+  const bool darkens = GetParam();
+  Player player{atGuide(4, 1)};
+  // The starter guides only watch for the click on their target; one that darkens the screen blocks all else.
+  if (darkens) const_cast<DataGuide*>(guideManager().currentRow())->blackLayer = true;
+  for (const char* target : {"banner", "stages", "rival", "team"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  }
+  player.run(2.5s);
+  const engine::Node* finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree());
+  ASSERT_TRUE(showsGuideOverlay(player));
+  const engine::Vec2 point = finger->toWorld({});
+
+  player.open(PopupId::PostSend);
+  player.run(1s);
+  player.screenshot(darkens ? "guide_under_letter_dark" : "guide_under_letter");
+  finger = player.layer().guideEffect();
+  EXPECT_FALSE(finger && finger->isVisibleInTree()) << "the finger over the letter";
+  EXPECT_FALSE(showsGuideOverlay(player)) << "the overlay, whose copy of the target would take the letter's touches";
+
+  const int step = guideManager().step();
+  if (darkens) {
+    // The darkness, unseen, blocks none of the letter's buttons.
+    player.tap("button_cancel");
+  } else {
+    // The letter goes as it does once sent: a touch on it would, as any touch beside the target, restart the step.
+    player.layer().BackClinkUI();
+  }
+  player.run(1s);
+  EXPECT_FALSE(player.sees("text_field_mail_title")) << "the letter is still open";
+  finger = player.layer().guideEffect();
+  ASSERT_TRUE(finger && finger->isVisibleInTree());
+  EXPECT_EQ(finger->toWorld({}), point);
+  EXPECT_TRUE(showsGuideOverlay(player));
+  ASSERT_NO_FATAL_FAILURE(followFinger(player));
+  player.run(1s);
+  EXPECT_GT(guideManager().step(), step) << "the guide goes on from where it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, CoveredFinger, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Darkening" : "Watching";
+                         });
+
 TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
   Player player{atGuide(3, 1)};
   ASSERT_NO_FATAL_FAILURE(followFinger(player));
@@ -182,35 +244,61 @@ TEST(Lobby, GuideConditionsReadThePlayersState) {
   }
 }
 
-/// The shown texts under the node, out of `texts`, that lie under the box.
-void collectCovered(const engine::Node& node, const engine::Rect& box, const std::vector<std::string>& texts,
-                    std::vector<std::string>& covered) {
-  if (!node.isVisible()) return;
-  if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-    if (std::ranges::count(texts, label->text()) && label->worldBounds().intersects(box)) {
-      covered.push_back(label->text());
-    }
-  }
-  for (const engine::Node* child : node.children()) collectCovered(*child, box, texts, covered);
-}
-
-// The notice of a finished task once lay over the stage popup's "Stage Team" heading.
-class GuideNotice : public testing::TestWithParam<engine::Size> {};
-
-TEST_P(GuideNotice, CoversNoHeadingOfTheStagePopup) {
-  Campaigner player{Account::afterTutorial(), GetParam()};
-  player.openStage(2);
+/// What two notices of a finished task, shown at once, cover of the screen beneath: the texts under `screen`, the
+/// `parts`, and the HUD's buttons; and each notice that does not lie wholly inside the window.
+std::vector<std::string> coveredByTwoNotices(Player& player, const engine::Node& screen,
+                                             const std::vector<const engine::Node*>& parts = {}) {
+  NAlarmMgr::getInstancePtr()->MsgShow("Task complete!");
   NAlarmMgr::getInstancePtr()->MsgShow("Task complete!");
   player.run(1s);
-  const engine::Node& notice = player.get("bg_message_box");
-  ASSERT_TRUE(notice.isVisibleInTree());
-  const engine::Rect box = notice.worldBounds();
-  EXPECT_TRUE(engine::Rect::of({}, engine::Director::instance().frameSize()).contains(box.center()));
+  const auto notices = player.findAll("bg_message_box");
+  EXPECT_EQ(notices.size(), 2u);
+  auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
+  std::vector<engine::Node*> buttons = visibleButtons(*lobby.GetLobbyHudUI());
+  if (lobby.topBar() && !lobby.topBar()->isWithin(lobby.GetLobbyHudUI())) {
+    std::ranges::copy(visibleButtons(*lobby.topBar()), std::back_inserter(buttons));
+  }
+  const engine::Rect window = engine::Rect::of({}, engine::Director::instance().frameSize());
   std::vector<std::string> covered;
-  const std::vector<std::string> headings{"Stage 1-2", "Star goals", "Enemies", "May drop", "Stage Team"};
-  collectCovered(*player.layer().FindPopupUI(PopupId::StageSelect), box, headings, covered);
-  EXPECT_THAT(covered, testing::IsEmpty());
+  for (const engine::Node* notice : notices) {
+    const engine::Rect box = notice->worldBounds();
+    if (!notice->isVisibleInTree() || window.united(box) != window) covered.push_back("outside the window");
+    const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+      if (!node.isVisible()) return;
+      const auto* label = dynamic_cast<const engine::Label*>(&node);
+      if (label && !label->text().empty() && label->worldBounds().intersects(box)) covered.push_back(label->text());
+      for (const engine::Node* child : node.children()) look(*child);
+    };
+    look(screen);
+    for (const engine::Node* part : parts) {
+      if (part->worldBounds().intersects(box)) covered.push_back(part->name());
+    }
+    for (const engine::Node* button : buttons) {
+      if (button->worldBounds().intersects(box)) covered.push_back("HUD " + button->name());
+    }
+  }
+  return covered;
+}
+
+// The notice of a finished task once lay over the stage popup's "Stage Team" heading, and then over the team's
+// portraits, while a second one, stacked on the first, reached the heading.
+class GuideNotice : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(GuideNotice, TwoCoverNoWordsNorTheTeamOfTheStagePopup) {
+  Campaigner player{Account::afterTutorial(), GetParam()};
+  player.openStage(2);
+  CGameUI& popup = *player.layer().FindPopupUI(PopupId::StageSelect);
+  std::vector<const engine::Node*> portraits;
+  for (int slot = 1; slot <= 4; ++slot) portraits.push_back(popup.get(fmt::format("node_deck_{}", slot))->parent());
+  EXPECT_THAT(coveredByTwoNotices(player, popup, portraits), testing::IsEmpty());
   player.screenshot(fmt::format("guide_notice_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
+}
+
+TEST_P(GuideNotice, TwoCoverNoButtonOfTheSchool) {
+  Player player{Account::afterTutorial(), GetParam()};
+  player.settle();
+  EXPECT_THAT(coveredByTwoNotices(player, *player.layer().GetLobbyHudUI()), testing::IsEmpty());
+  player.screenshot(fmt::format("guide_notice_school_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuideNotice, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),

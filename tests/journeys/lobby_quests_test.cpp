@@ -11,6 +11,7 @@
 #include "support/campaigner.h"
 #include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/text_size.h"
 #include "ui/framework/base/game_ui.h"
 
 namespace {
@@ -139,5 +140,35 @@ TEST_P(PointRewards, ShowOnlyTheSlotsTheyFillCentredInTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, PointRewards, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
                          windowName);
+
+// The counts on the rewards of the quests' rows were drawn at 14 pixels in a window of the design's size.
+class QuestRewardCounts : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(QuestRewardCounts, ReadAtTheSmallestSizeOfTheLookAndStayInsideTheirIcons) {
+  Player player{Account::afterTutorial(), GetParam()};
+  openQuests(player);
+  const bool designSize = GetParam() == engine::Size{1280, 720};
+  for (const char* tab : {"button_day", "button_achive"}) {
+    SCOPED_TRACE(tab);
+    player.tap(tab);
+    player.run(1s);
+    int counts = 0;
+    for (engine::Node* holder : player.findAll("node_reward_icon")) {
+      engine::Node* count = holder->findByName("num");
+      if (!holder->isVisibleInTree() || !count || player.text(count).empty()) continue;
+      ++counts;
+      if (designSize) {
+        EXPECT_GE(smallestTextSize(*count), 16 - 0.01f) << player.text(count);
+      }
+      const engine::Rect icon = holder->findByName("base_frame")->worldBounds();
+      EXPECT_EQ(icon.united(count->worldBounds()), icon) << player.text(count) << " leaves its icon";
+    }
+    EXPECT_GT(counts, 0);
+  }
+  player.screenshot(fmt::format("quest_reward_counts_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuestRewardCounts,
+                         testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow), windowName);
 
 }  // namespace

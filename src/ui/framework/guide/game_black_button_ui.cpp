@@ -59,6 +59,11 @@ void GameBlackButtonUI::SetBlackLayer(Vec2 position, Vec2 targetAnchor) {
   addChild(spot, kSpotZOrder);
 }
 
+void GameBlackButtonUI::setShaded(bool shaded) {
+  setVisible(!shaded);
+  if (!passThrough_) TouchInit(!shaded, this, true);
+}
+
 void GameBlackButtonUI::setPosition(Vec2 position) {
   CGameUI::setPosition(position);
   if (darkness_) darkness_->setPositionX(-position.x);

@@ -13,6 +13,10 @@ class GameBlackButtonUI : public CGameUI {
   /// Darkens the screen and closes a bright spot in on the position.
   void SetBlackLayer(engine::Vec2 position, engine::Vec2 targetAnchor);
 
+  /// Hides the overlay while a popup covers its target, and shows it again. Hidden, a darkening overlay blocks nothing,
+  /// while one that lets touches through still calls the guide off at a touch.
+  void setShaded(bool shaded);
+
   /// The darkness stays in place when the overlay moves sideways.
   void setPosition(engine::Vec2 position) override;
   void onTouchEnded(const engine::Touch& touch) override;

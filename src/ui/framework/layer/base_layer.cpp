@@ -259,6 +259,7 @@ void BaseLayer::update(float dt) {
   NAlarmMgr::getInstancePtr()->AlarmRemove();
   RemoveMsgPopup();
   GuideErrorReRun(dt);
+  shadeCoveredGuide();
   shadeBands();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -19,6 +20,7 @@ namespace engine {
 class Widget;
 }
 class CGameUI;
+class GameBlackButtonUI;
 class GameMode;
 class GameMsgPopup;
 class LayerMode;
@@ -275,6 +277,10 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   [[nodiscard]] virtual LayerPlayManager* playManager() const;
   /// For the lobby: whether its popup history holds anything, and a change of its HUD's mode.
   [[nodiscard]] virtual bool hasOpenPopup() const { return false; }
+  /// Whether a popup is shown over the node. With `ignoreHud`, only one over the node's own popup counts.
+  [[nodiscard]] virtual bool isCoveredByPopup(const engine::Node& /*node*/, bool /*ignoreHud*/) const { return false; }
+  /// The child of a tier that holds the node, with the place of that tier; none for a node outside the tiers.
+  [[nodiscard]] std::optional<std::pair<const engine::Node*, size_t>> screenOf(const engine::Node& node) const;
   virtual void setLobbyHudMode(eHudMode /*mode*/) {}
 
   /// The scale of the field when a battle starts, from which it zooms.
@@ -321,6 +327,9 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   void onStageTuto(std::string_view file);
 
   void placeFinger(engine::Node& target, bool ignoreHud);
+  /// Hides the finger and the guide's overlay while a popup covers what they point at, and shows them again after.
+  void shadeCoveredGuide();
+  void setGuideShaded(bool shaded);
   void offBlackLayer(std::optional<bool> forgetFailedStep);
   void GuideErrorReRun(float dt);
 
@@ -357,5 +366,10 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   engine::Weak<CGameUI> blackLayer_;
   /// Whether the guide darkens the screen around its target, in place of only watching for the click.
   bool guideBlackLayer_ = false;
+  /// What the finger points at, and whether a popup over it is hiding the finger and the overlay.
+  engine::Weak<engine::Node> guideTarget_;
+  bool guideIgnoresHud_ = false;
+  bool guideShaded_ = false;
+  engine::Weak<GameBlackButtonUI> shadedOverlay_;
   float guideRetryTime_ = 0;
 };

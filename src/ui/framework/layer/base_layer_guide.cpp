@@ -1,5 +1,7 @@
 // The scene layer's side of the guide: the finger, and the overlay that lets one button through.
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
@@ -60,12 +62,43 @@ ReSkeletonAnimation* BaseLayer::AttachGuideEffect(Node* target, bool ignoreHud, 
 
   placeFinger(*target, ignoreHud);
   if (!finger_) return nullptr;
+  setGuideShaded(false);
+  guideTarget_ = target;
+  guideIgnoresHud_ = ignoreHud;
   if (!guideBlackLayer_ && guide && !guide->isGuideDone()) guide->setGuideClickEvent(target);
   if (Widget* button = widgetOf(*target)) {
     const Vec2 place = tier(LayerTier::Guide)->toLocal(button->toWorld(button->anchorInPoints()));
     OnBlackLayerUI(button, place, !guideBlackLayer_);
   }
   return finger_;
+}
+
+std::optional<std::pair<const Node*, size_t>> BaseLayer::screenOf(const Node& node) const {
+  for (const Node* screen = &node; screen->parent(); screen = screen->parent()) {
+    const auto tier = std::ranges::find(tiers_, screen->parent(), &Weak<Node>::get);
+    if (tier != tiers_.end()) return std::pair{screen, static_cast<size_t>(tier - tiers_.begin())};
+  }
+  return std::nullopt;
+}
+
+void BaseLayer::shadeCoveredGuide() {
+  const Node* target = guideTarget_;
+  setGuideShaded(target && (finger_ || blackLayer_) && isCoveredByPopup(*target, guideIgnoresHud_));
+}
+
+void BaseLayer::setGuideShaded(bool shaded) {
+  if (shaded == guideShaded_) return;
+  guideShaded_ = shaded;
+  if (finger_) finger_->setVisible(!shaded);
+  if (shaded) {
+    // An overlay that has been lifted stays lifted.
+    auto* overlay = dynamic_cast<GameBlackButtonUI*>(blackLayer_.get());
+    shadedOverlay_ = overlay && overlay->isVisible() ? overlay : nullptr;
+    if (shadedOverlay_) shadedOverlay_->setShaded(true);
+  } else if (shadedOverlay_) {
+    shadedOverlay_->setShaded(false);
+    shadedOverlay_.reset();
+  }
 }
 
 void BaseLayer::placeFinger(Node& target, bool ignoreHud) {

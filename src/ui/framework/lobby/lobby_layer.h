@@ -148,6 +148,7 @@ class LobbyLayer : public BaseLayer {
   void LayerEvent() override;
   void CreateUI() override;
   [[nodiscard]] bool hasOpenPopup() const override { return !history_.empty(); }
+  [[nodiscard]] bool isCoveredByPopup(const engine::Node& node, bool ignoreHud) const override;
   void setLobbyHudMode(eHudMode mode) override;
 
  private:

@@ -17,6 +17,21 @@ PopupId LobbyLayer::GetLastHistory() const {
   return history_.empty() ? kEmptyHistory : history_.back();
 }
 
+bool LobbyLayer::isCoveredByPopup(const engine::Node& node, bool ignoreHud) const {
+  const auto target = screenOf(node);
+  if (!target) return false;
+  const auto [screen, tier] = *target;
+  const auto isPopup = [&](PopupId id) { return FindPopupUI(id) == screen; };
+  // With the flag, what stands beside the popups is pointed at over them.
+  if (ignoreHud && std::ranges::none_of(history_, isPopup)) return false;
+  return std::ranges::any_of(history_, [&](PopupId id) {
+    const CGameUI* popup = FindPopupUI(id);
+    if (!popup || popup == screen || !popup->isVisible()) return false;
+    const auto place = screenOf(*popup);
+    return place && (place->second > tier || (place->second == tier && popup->zOrder() > screen->zOrder()));
+  });
+}
+
 void LobbyLayer::InsertUIHistory(bool record) {
   if (!record || m_LayerPopupState == PopupId::None) return;
   std::erase(history_, m_LayerPopupState);
