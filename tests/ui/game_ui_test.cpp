@@ -221,6 +221,22 @@ TEST_F(ScreenBase, TheGuideOverlayLetsOnlyItsButtonThroughAndOnlyOnce) {
   driver.tap("other");
 }
 
+// A popup opened by the press once hid the overlay before it lifted; shown again when the popup closed, the lifted
+// overlay came back and blocked every touch.
+TEST_F(ScreenBase, AGuideOverlayPressedAndThenHiddenUnderAPopupStaysLiftedWhenThePopupCloses) {
+  screen.addBtnFunc("button", countTap);
+  addNamed<Button>(screen, "other", {80, 80})->setPosition({400, 0});
+  driver.layer().OnBlackLayerUI(button, {}, false);
+  auto& overlay = dynamic_cast<GameBlackButtonUI&>(*driver.layer().tier(LayerTier::Guide)->children().front());
+  driver.tap("button");
+  overlay.setShaded(true);
+  driver.run(0.5s);
+  overlay.setShaded(false);
+  EXPECT_FALSE(overlay.isVisible());
+  driver.tap("other");
+  EXPECT_EQ(taps, 1);
+}
+
 // Effects
 
 TEST_F(ScreenBase, BadgesAndToggledEffectsComeAndGo) {

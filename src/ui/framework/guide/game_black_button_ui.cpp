@@ -60,6 +60,8 @@ void GameBlackButtonUI::SetBlackLayer(Vec2 position, Vec2 targetAnchor) {
 }
 
 void GameBlackButtonUI::setShaded(bool shaded) {
+  // Once pressed, the overlay lifts itself: it does not come back.
+  if (!shaded && done_) return;
   setVisible(!shaded);
   if (!passThrough_) TouchInit(!shaded, this, true);
 }

@@ -14,7 +14,7 @@ class GameBlackButtonUI : public CGameUI {
   void SetBlackLayer(engine::Vec2 position, engine::Vec2 targetAnchor);
 
   /// Hides the overlay while a popup covers its target, and shows it again. Hidden, a darkening overlay blocks nothing,
-  /// while one that lets touches through still calls the guide off at a touch.
+  /// while one that lets touches through still calls the guide off at a touch. One already pressed stays hidden.
   void setShaded(bool shaded);
 
   /// The darkness stays in place when the overlay moves sideways.
