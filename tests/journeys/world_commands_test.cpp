@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
+#include "engine/widgets/widget.h"
 #include "mail/chat/game_chat_popup.h"
 #include "net/requests/job_types.h"
 #include "net/requests/school/network_npc.h"
@@ -113,6 +114,14 @@ Rect titlePanelBox(const Player& player) {
   return {};
 }
 
+/// Where the HUD's shown buttons, which a panel under them would be hidden by, lie on the screen.
+void collectHudButtons(const Node& node, std::vector<Rect>& areas) {
+  if (!node.isVisible()) return;
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  if (widget && widget->isTouchEnabled() && !node.contentSize().empty()) areas.push_back(node.worldBounds());
+  for (const auto& child : node.children()) collectHudButtons(*child, areas);
+}
+
 /// The lowest edge on the screen of what a node and its shown children draw.
 float lowestEdge(const Node& node) {
   float lowest = node.contentSize().empty() ? 720 : node.worldBounds().y;
@@ -170,6 +179,12 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     EXPECT_LE(panel.maxY(), barBottom);
     EXPECT_GE(panel.x, 0);
     EXPECT_LE(panel.maxX(), 1280);
+    std::vector<Rect> hud;
+    collectHudButtons(*dynamic_cast<LobbyLayer&>(player.layer()).GetLobbyHudUI(), hud);
+    ASSERT_FALSE(hud.empty());
+    for (const Rect& button : hud) {
+      EXPECT_TRUE(panel.intersection(button).empty()) << "the HUD's button at " << button.x << ", " << button.y;
+    }
     player.run(1s);
     EXPECT_FALSE(aButtonCoversALabel(ring));
     player.screenshot(each.shot);
