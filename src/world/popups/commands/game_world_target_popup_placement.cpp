@@ -80,12 +80,13 @@ void collectLeafBoxes(const engine::Node& node, std::vector<engine::Rect>& boxes
 
 /// Where a title panel at `box` stands clear of the HUD's buttons, under which it would be hidden: there, or just above
 /// the buttons that it meets, or beside the buttons at its height, or both, wherever it also keeps within the screen
-/// below `top` and clear of the ring's own buttons. A panel that would reach below the screen first rises into it.
-/// Where none of those is clear, it stays.
+/// below `top`, above the HUD's lowest button, and clear of the ring's own buttons. A panel that would reach lower, as
+/// into the band below the HUD of a narrow window, first rises. Where none of those is clear, it stays.
 engine::Vec2 clearOfHud(engine::Rect box, std::span<const engine::Rect> hud, std::span<const engine::Rect> ring,
                         engine::Size top) {
-  const engine::Rect screen{kScreenMargin, kScreenMargin, top.width - 2 * kScreenMargin,
-                            top.height - 2 * kScreenMargin};
+  float bottom = kScreenMargin;
+  if (!hud.empty()) bottom = std::max(bottom, std::ranges::min(hud, {}, &engine::Rect::y).y);
+  const engine::Rect screen{kScreenMargin, bottom, top.width - 2 * kScreenMargin, top.height - kScreenMargin - bottom};
   box.y = std::max(box.y, screen.y);
   const auto meets = [](const engine::Rect& one, std::span<const engine::Rect> others) {
     return std::ranges::any_of(others, [&](const engine::Rect& other) { return !one.intersection(other).empty(); });
