@@ -6,6 +6,7 @@
 #include "common/game_static.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
+#include "lobby/school/game_lobby_name_bar_ui.h"
 #include "lobby/school/game_lobby_school.h"
 #include "lobby/school/lobby_controller.h"
 #include "lobby/school/name_bar_overlay.h"
@@ -307,8 +308,34 @@ TEST_P(LobbyOnAScreen, ShowsTheNameBarsThatTheDesignsSizeShows) {
   player.run(1s);
   const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
   ASSERT_TRUE(bars);
-  constexpr size_t kShownAt1280x720 = 4;
+  constexpr size_t kShownAt1280x720 = 6;
   EXPECT_EQ(bars->drawnBoxes().size(), kShownAt1280x720);
+}
+
+// A member of the staff who stands still beside a sign still shows a name: the bar goes under the sign when it
+// cannot rise over it.
+TEST_P(LobbyOnAScreen, EveryFigureInViewShowsItsName) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{withAllStaff(), frame};
+  player.run(1s);
+  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+  ASSERT_TRUE(bars);
+  std::vector<const Character*> figures{school(player).player()};
+  for (int npc = 0; npc < kSchoolNpcCount; ++npc) figures.push_back(school(player).staff(SchoolNpc{npc}));
+  std::vector<float> inView;
+  for (const Character* figure : figures) {
+    if (!figure || !figure->isVisibleInTree()) continue;
+    for (const auto& child : figure->children()) {
+      const auto* bar = dynamic_cast<const GameLobbyNameBarUI*>(child.get());
+      const float x = figure->toWorld({}).x;
+      if (bar && bar->isVisible() && !bar->contentBox().empty() && x > 0 && x < frame.width) inView.push_back(x);
+    }
+  }
+  ASSERT_GE(inView.size(), 4u);
+  const auto drawn = std::ranges::count_if(
+      bars->drawnBoxes(), [&](const engine::Rect& box) { return box.center().x > 0 && box.center().x < frame.width; });
+  EXPECT_EQ(drawn, std::ssize(inView)) << "figures at " << testing::PrintToString(inView);
+  player.screenshot(fmt::format("school_every_name_{}x{}", frame.width, frame.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, LobbyOnAScreen,

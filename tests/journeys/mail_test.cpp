@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
 #include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
@@ -110,6 +111,9 @@ TEST_F(Mail, ReceiveAllTakesEveryGiftOneAfterTheOther) {
   player.settle();
   player.run(0.5s);
   player.screenshot("mail_box_gifts");
+  const auto* receiveAll = dynamic_cast<const engine::Button*>(player.find("node_gift > button_receive_all"));
+  ASSERT_TRUE(receiveAll);
+  EXPECT_TRUE(receiveAll->isEnabled());
   player.tap("button_receive_all");
   // Nothing else can be touched while a gift is on its way.
   const NNetworkMgr& network = *NNetworkMgr::getInstancePtr();
@@ -132,6 +136,8 @@ TEST_F(Mail, ReceiveAllTakesEveryGiftOneAfterTheOther) {
   EXPECT_EQ(player.cash(eCashType::Gold), gold + 3000);
   EXPECT_EQ(player.cash(eCashType::Gem), gems + 15);
   EXPECT_TRUE(player.sees("notice"));
+  EXPECT_FALSE(receiveAll->isEnabled()) << "nothing is left to take";
+  player.screenshot("mail_box_gifts_taken");
   player.relogin();
   EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).empty()) << "the server gave them all";
 }
@@ -170,10 +176,12 @@ TEST_F(Mail, ALetterIsReadInTheMailTabAndDeletedWithAllTheOthers) {
   player.tap("button_cancel");
   player.settle();
 
-  player.tap("button_delete_all");
+  player.tap("node_mail > button_delete_all");
   player.settle();
   EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Mail).empty());
   EXPECT_TRUE(player.sees("notice"));
+  const auto* deleteAll = dynamic_cast<const engine::Button*>(player.find("node_mail > button_delete_all"));
+  EXPECT_FALSE(deleteAll && deleteAll->isEnabled()) << "nothing is left to delete";
 }
 
 TEST_F(Mail, TheNoticeTabRemembersItsNoticesAndOpensOnlyWebLinks) {

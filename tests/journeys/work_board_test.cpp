@@ -167,6 +167,10 @@ TEST(Services, TwoTrainingRowsEachSpeedUpAndFinishTheirOwnSlot) {
   openBoard(player);
   foldTopSections(player);
   player.screenshot("services_board_two_trainings");
+  // A row names its fighter as every other screen does, the epithet first.
+  std::vector<std::string> names;
+  for (const engine::Node* name : shown(player, "text_work_name")) names.push_back(name->displayedText());
+  EXPECT_EQ(std::ranges::count(names, "Transfer Student Jun"), 2) << testing::PrintToString(names);
   const auto speedUps = shown(player, "button_acc");
   ASSERT_GE(speedUps.size(), 2u);
 

@@ -6,8 +6,10 @@
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "data/records/school.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
+#include "engine/widgets/widget.h"
 #include "mail/chat/game_chat_popup.h"
 #include "net/requests/job_types.h"
 #include "net/requests/school/network_npc.h"
@@ -25,6 +27,7 @@
 #include "server/world/city.h"
 #include "server/world/tile.h"
 #include "shop/cells/game_reward_item.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "support/text_size.h"
 #include "support/world_commander.h"
@@ -113,9 +116,17 @@ Rect titlePanelBox(const Player& player) {
   return {};
 }
 
+/// Where the HUD's shown buttons, which a panel under them would be hidden by, lie on the screen.
+void collectHudButtons(const Node& node, std::vector<Rect>& areas) {
+  if (!node.isVisible()) return;
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  if (widget && widget->isTouchEnabled() && !node.contentSize().empty()) areas.push_back(node.worldBounds());
+  for (const auto& child : node.children()) collectHudButtons(*child, areas);
+}
+
 /// The lowest edge on the screen of what a node and its shown children draw.
 float lowestEdge(const Node& node) {
-  float lowest = node.contentSize().empty() ? 720 : node.worldBounds().y;
+  float lowest = node.contentSize().empty() ? Director::instance().frameSize().height : node.worldBounds().y;
   for (const auto& child : node.children()) {
     if (child->isVisible()) lowest = std::min(lowest, lowestEdge(*child));
   }
@@ -124,8 +135,11 @@ float lowestEdge(const Node& node) {
 
 }  // namespace
 
-TEST(WorldCommands, EachKindOfTileShowsItsRing) {
-  Commander player;
+class WorldRings : public testing::TestWithParam<Size> {};
+
+TEST_P(WorldRings, EachKindOfTileShowsItsRing) {
+  const Size frame = GetParam();
+  Commander player{Account::afterTutorial(), frame};
   const OtherPlayer rival = player.addRival();
   player.openMap();
   ASSERT_NE(rival.id(), player.id());
@@ -166,13 +180,19 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
     const Rect panel = titlePanelBox(player);
     const float barBottom = lowestEdge(*dynamic_cast<LobbyLayer&>(player.layer()).topBar());
     ASSERT_FALSE(panel.empty());
-    ASSERT_LT(barBottom, 700);
+    ASSERT_LT(barBottom, frame.height - 20);
     EXPECT_LE(panel.maxY(), barBottom);
     EXPECT_GE(panel.x, 0);
-    EXPECT_LE(panel.maxX(), 1280);
+    EXPECT_LE(panel.maxX(), frame.width);
+    std::vector<Rect> hud;
+    collectHudButtons(*dynamic_cast<LobbyLayer&>(player.layer()).GetLobbyHudUI(), hud);
+    ASSERT_FALSE(hud.empty());
+    for (const Rect& button : hud) {
+      EXPECT_TRUE(panel.intersection(button).empty()) << "the HUD's button at " << button.x << ", " << button.y;
+    }
     player.run(1s);
     EXPECT_FALSE(aButtonCoversALabel(ring));
-    player.screenshot(each.shot);
+    player.screenshot(fmt::format("{}_{}x{}", each.shot, frame.width, frame.height));
   }
   EXPECT_TRUE(player.seesText("Lv.1"));
   const WorldObject* last = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(cases.back().tile));
@@ -181,6 +201,9 @@ TEST(WorldCommands, EachKindOfTileShowsItsRing) {
   EXPECT_FALSE(player.ring().isVisible());
   EXPECT_TRUE(last->label()->isVisible()) << "the name stays hidden once the ring has closed";
 }
+
+// A narrow window's map leaves the ring too little room between the HUD's buttons for a panel beside them.
+INSTANTIATE_TEST_SUITE_P(Windows, WorldRings, testing::Values(Size{1280, 720}, kWideWindow), windowName);
 
 TEST(WorldCommands, AFieldShowsTheYieldOfItsOwnKind) {
   Commander player;

@@ -5,7 +5,7 @@
 namespace engine {
 
 std::vector<std::optional<float>> stackUpwards(std::span<const Rect> nearestFirst, float gap, float highestLift,
-                                               std::size_t fixed) {
+                                               std::size_t fixed, float deepestDrop) {
   std::vector<std::optional<float>> lifts;
   lifts.reserve(nearestFirst.size());
   std::vector<Rect> placed;
@@ -20,11 +20,15 @@ std::vector<std::optional<float>> stackUpwards(std::span<const Rect> nearestFirs
     const auto firstMet = [&] {
       return std::ranges::find_if(placed, [&](const Rect& other) { return other.intersects(box); });
     };
-    // Each step lifts the box above the one it meets, for good, so there is at most one step for each placed box.
+    // Each step moves the box past the one it meets, for good, so there is at most one step for each placed box.
     for (auto met = firstMet(); met != placed.end(); met = firstMet()) box.y = met->maxY() + gap;
     if (box.y - start.y > highestLift) {
-      lifts.emplace_back();
-      continue;
+      box = start;
+      for (auto met = firstMet(); met != placed.end(); met = firstMet()) box.y = met->y - gap - box.height;
+      if (start.y - box.y > deepestDrop) {
+        lifts.emplace_back();
+        continue;
+      }
     }
     placed.push_back(box);
     lifts.emplace_back(box.y - start.y);

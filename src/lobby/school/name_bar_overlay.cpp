@@ -19,6 +19,9 @@ NameBarOverlay* g_pRunning = nullptr;
 constexpr float kStackGap = 2;
 /// A bar that would have to rise further, some three bars up, is left out while its figure stands in the crowd.
 constexpr float kHighestLift = 120;
+/// A bar that cannot rise, beside a sign and under the buttons over it, goes as far below what it meets instead,
+/// which leaves it over its figure's head.
+constexpr float kDeepestDrop = 40;
 
 }  // namespace
 
@@ -115,7 +118,7 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
   // The gap and the highest lift are in the school's units, so that a wide window leaves out no more than another.
   const Vec3 up = worldTransform().yAxis;
   const float scale = std::hypot(up.x, up.y);
-  const auto lifts = stackUpwards(boxes, kStackGap * scale, kHighestLift * scale, fixed);
+  const auto lifts = stackUpwards(boxes, kStackGap * scale, kHighestLift * scale, fixed, kDeepestDrop * scale);
   m_vecDrawnBoxes.clear();
   for (std::size_t index = 0; index < bars.size(); ++index) {
     const std::optional<float> lift = lifts[fixed + index];

@@ -14,8 +14,9 @@ class GameLobbyNameBarUI;
 /// overlay is walked. It belongs in a tier in front of the figures'.
 ///
 /// Bars that would cover one another are stacked: the bar of the figure nearest the viewer stays where it is, and each
-/// bar behind it rises just above the bars that it would meet. In a crowd too thick for that, the bars furthest back
-/// are left out until their figures step away. Fixed boxes, such as the signs painted on the buildings, keep their
+/// bar behind it rises just above the bars that it would meet. A bar that cannot rise far enough goes a little below
+/// what it meets instead; in a crowd too thick for either, the bars furthest back are left out until their figures
+/// step away. Fixed boxes, such as the signs painted on the buildings, keep their
 /// place before every bar, so that a bar that would meet one rises over it as over a nearer bar; so do the buttons of
 /// the layer drawn over the school, which would hide a bar under them.
 class NameBarOverlay : public engine::Node {

@@ -48,13 +48,13 @@ bool GamePostPopup::init() {
     if (tabs_[tab].content) tabs_[tab].content->setVisible(false);
   }
   // Both delete-alls go at once, with no question first.
-  addBtnFunc("button_delete_all", &GamePostPopup::onBattleDeleteAll, tabs_[1].content);
-  addBtnFunc("button_receive_all", &GamePostPopup::onGiftReceiveAll, tabs_[2].content);
+  tabs_[1].all = addBtnFunc("button_delete_all", &GamePostPopup::onBattleDeleteAll, tabs_[1].content);
+  tabs_[2].all = addBtnFunc("button_receive_all", &GamePostPopup::onGiftReceiveAll, tabs_[2].content);
   if (engine::Button* giftDelete = addBtnFunc(
           "button_delete_all", [] {}, tabs_[2].content)) {
     giftDelete->setVisible(false);
   }
-  addBtnFunc("button_delete_all", &GamePostPopup::onMailDeleteAll, tabs_[3].content);
+  tabs_[3].all = addBtnFunc("button_delete_all", &GamePostPopup::onMailDeleteAll, tabs_[3].content);
   addBtnFunc("button_send", &GamePostPopup::onMsgSend);
 
   engine::Node* placeholder = get("ListView_1");
@@ -135,6 +135,7 @@ void GamePostPopup::loadList(ePostTabType tab) {
     list_->SetTableViewCount(static_cast<int>(posts_.size()));
     if (numNow_) numNow_->setText(fmt::format("{}", posts_.size()));
     if (emptyText_) emptyText_->setVisible(posts_.empty());
+    if (engine::Button* all = tabs_[toIndex(tab)].all) all->setEnabled(!posts_.empty());
   }
   list_->ReLoadData();
 }

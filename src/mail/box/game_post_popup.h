@@ -37,6 +37,8 @@ class GamePostPopup : public CGameUI {
     engine::Node* textOff = nullptr;
     engine::Node* textOn = nullptr;
     engine::Node* content = nullptr;
+    /// Deletes or takes the whole tab at once; greyed while the tab holds nothing.
+    engine::Button* all = nullptr;
   };
 
   void loadList(ePostTabType tab);

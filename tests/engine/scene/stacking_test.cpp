@@ -19,6 +19,7 @@ struct Case {
   std::vector<Rect> nearestFirst;
   std::vector<std::optional<float>> lifts;
   std::size_t fixed = 0;
+  float deepestDrop = 0;
 };
 
 TEST(Stacking, TheNearestStaysAndThoseBehindRiseJustAboveOrAreLeftOut) {
@@ -31,9 +32,18 @@ TEST(Stacking, TheNearestStaysAndThoseBehindRiseJustAboveOrAreLeftOut) {
       {"an empty box", {{0, 0, 10, 10}, {0, 0, 0, 0}, {0, 5, 10, 10}}, {0.f, 0.f, 7.f}},
       // A sign under a button stays where it is painted, and a name meeting the sign rises over it.
       {"fixed boxes that meet", {{0, 0, 10, 10}, {5, 5, 10, 10}, {12, 6, 10, 4}}, {0.f, 0.f, 11.f}, 2},
+      // A name beside a sign, with a button over the sign, goes under the sign.
+      {"sinks under what it cannot rise over",
+       {{0, 10, 10, 10}, {0, 24, 10, 30}, {0, 14, 10, 6}},
+       {0.f, 0.f, -12.f},
+       2,
+       15},
+      {"too deep to sink", {{0, 10, 10, 10}, {0, 24, 10, 30}, {0, 14, 10, 6}}, {0.f, 0.f, std::nullopt}, 2, 5},
   };
   for (const Case& each : cases) {
-    EXPECT_THAT(stackUpwards(each.nearestFirst, kGap, kHighest, each.fixed), ElementsAreArray(each.lifts)) << each.what;
+    EXPECT_THAT(stackUpwards(each.nearestFirst, kGap, kHighest, each.fixed, each.deepestDrop),
+                ElementsAreArray(each.lifts))
+        << each.what;
   }
 }
 

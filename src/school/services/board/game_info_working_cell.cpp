@@ -139,7 +139,7 @@ void GameInfoWorkingCell::nameCard(GlobalEvent* job, bool character) {
   const GameInventory& inventory = ItemManager::getInstancePtr()->inventory();
   const GameItem* card = character ? inventory.FindCharSvIndex(cardId_) : inventory.FindItemSvIndex(cardId_);
   if (!card || !nameText_) return;
-  nameText_->setText(fmt::format("{} {}", card->m_pData->name, card->m_pData->modifier));
+  nameText_->setText(fmt::format("{} {}", card->m_pData->modifier, card->m_pData->name));
 }
 
 void GameInfoWorkingCell::Name_Char(GlobalEvent* job) {

@@ -1,6 +1,7 @@
 // Where the ring and its title panel stand on the screen.
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -75,6 +76,47 @@ void collectLeafBoxes(const engine::Node& node, std::vector<engine::Rect>& boxes
   for (const auto& child : node.children()) {
     if (child->isVisible()) collectLeafBoxes(*child, boxes);
   }
+}
+
+/// Where a title panel at `box` stands clear of the HUD's buttons, under which it would be hidden: there, or just above
+/// the buttons that it meets, or beside the buttons at its height, or both, wherever it also keeps within the screen
+/// below `top`, above the HUD's lowest button, and clear of the ring's own buttons. A panel that would reach lower, as
+/// into the band below the HUD of a narrow window, first rises. Where none of those is clear, it stays.
+engine::Vec2 clearOfHud(engine::Rect box, std::span<const engine::Rect> hud, std::span<const engine::Rect> ring,
+                        engine::Size top) {
+  float bottom = kScreenMargin;
+  if (!hud.empty()) bottom = std::max(bottom, std::ranges::min(hud, {}, &engine::Rect::y).y);
+  const engine::Rect screen{kScreenMargin, bottom, top.width - 2 * kScreenMargin, top.height - kScreenMargin - bottom};
+  box.y = std::max(box.y, screen.y);
+  const auto meets = [](const engine::Rect& one, std::span<const engine::Rect> others) {
+    return std::ranges::any_of(others, [&](const engine::Rect& other) { return !one.intersection(other).empty(); });
+  };
+  const auto metAt = [&](const engine::Rect& moved) {
+    std::vector<engine::Rect> met;
+    std::ranges::copy_if(hud, std::back_inserter(met),
+                         [&](const engine::Rect& area) { return !moved.intersection(area).empty(); });
+    return met;
+  };
+  if (metAt(box).empty()) return box.origin();
+  std::vector<float> sideways{0};
+  for (const engine::Rect& area : hud) {
+    if (area.y >= box.maxY() || area.maxY() <= box.y) continue;
+    sideways.push_back(area.x - kScreenMargin - box.maxX());
+    sideways.push_back(area.maxX() + kScreenMargin - box.x);
+  }
+  std::vector<engine::Vec2> tried;
+  for (const float x : sideways) {
+    tried.push_back({x, 0});
+    if (const auto met = metAt(shifted(box, {x, 0})); !met.empty()) {
+      tried.push_back({x, around(met).maxY() + kScreenMargin - box.y});
+    }
+  }
+  std::ranges::stable_sort(tried, std::ranges::less{}, [](engine::Vec2 shift) { return shift.length(); });
+  for (const engine::Vec2 shift : tried) {
+    const engine::Rect moved = shifted(box, shift);
+    if (within(moved, screen) && !meets(moved, hud) && !meets(moved, ring)) return moved.origin();
+  }
+  return box.origin();
 }
 
 }  // namespace
@@ -178,6 +220,11 @@ void GameWorldTargetPopup::keepPanelInView() {
   float top = screen.height;
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
   if (CGameUI* bar = lobby ? lobby->topBar() : nullptr; bar && bar->isVisibleInTree()) top = lowestEdge(*bar, top);
+  std::vector<engine::Rect> hud;
+  if (CGameUI* buttons = lobby ? lobby->GetLobbyHudUI() : nullptr; buttons && buttons->isVisibleInTree()) {
+    collectTouchAreas(*buttons, hud);
+  }
+  const std::vector<engine::Rect> ring = buttonAreas();
   const float scale = toWorld({1, 0}).x - toWorld({0, 0}).x;
   if (scale <= 0) return;
   for (engine::Node* panel : panels_) {
@@ -192,6 +239,7 @@ void GameWorldTargetPopup::keepPanelInView() {
     } else if (box.maxX() > screen.width - kScreenMargin) {
       shift.x = screen.width - kScreenMargin - box.maxX();
     }
+    shift = clearOfHud(shifted(box, shift), hud, ring, {screen.width, top}) - box.origin();
     panel->setPosition(engine::Vec2{0, kPanelY} + shift * (1 / scale));
   }
 }
