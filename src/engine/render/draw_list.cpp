@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/frame_plane.h"
 #include "engine/render/shader.h"
@@ -21,8 +22,9 @@ bool overlap(const Rect& bounds, Vec2 low, Vec2 high) {
   return high.x > bounds.x && low.x < bounds.maxX() && high.y > bounds.y && low.y < bounds.maxY() && !bounds.empty();
 }
 
+/// The lowest and the highest corner of the box around a surface, as the frame's plane sees it.
 template <size_t kCount>
-bool isOutside(const DrawList::FrameVertex* vertices, const Rect& bounds) {
+std::pair<Vec2, Vec2> extent(const DrawList::FrameVertex* vertices) {
   Vec2 low = vertices[0].position.xy();
   Vec2 high = low;
   for (size_t index = 1; index < kCount; ++index) {
@@ -30,6 +32,12 @@ bool isOutside(const DrawList::FrameVertex* vertices, const Rect& bounds) {
     low = {std::min(low.x, point.x), std::min(low.y, point.y)};
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
   }
+  return {low, high};
+}
+
+template <size_t kCount>
+bool isOutside(const DrawList::FrameVertex* vertices, const Rect& bounds) {
+  const auto [low, high] = extent<kCount>(vertices);
   if (overlap(bounds, low, high)) return false;
   return std::all_of(vertices, vertices + kCount, [](const auto& vertex) { return liesInFrame(vertex.position); });
 }
@@ -72,6 +80,7 @@ void DrawList::begin(Size frameSize, float pixelScale) {
   clip_ = {.bounds = Rect::of({}, frameSize)};
   savedClips_.clear();
   backdrops_.clear();
+  layers_.assign(1, {});
   calls_.clear();
   uniformValues_.clear();
   vertexCount_ = 0;
@@ -148,7 +157,27 @@ void DrawList::take(const Material& material) {
   addIndices<kCount>(vertexCount_);
   vertexCount_ += kCount;
   if constexpr (kCount == 4) hideWhatIsBehind(material, vertexCount_ - kCount);
+  noteDrawn<kCount>(vertexCount_ - kCount);
 }
+
+template <size_t kCount>
+void DrawList::noteDrawn(size_t first) {
+  Layer& layer = layers_.back();
+  layer.end = first + kCount;
+  if (!layer.isBounded) return;
+  const FrameVertex* vertices = &vertices_[first];
+  if (clip_.stencilUse != StencilUse::Test ||
+      !std::all_of(vertices, vertices + kCount, [](const auto& vertex) { return liesInFrame(vertex.position); })) {
+    layer.isBounded = false;
+    return;
+  }
+  // What a clip leaves of it counts only as the frame cuts it, which spares the walk of every surface some work.
+  const auto [low, high] = extent<kCount>(vertices);
+  layer.low = {std::min(layer.low.x, low.x), std::min(layer.low.y, low.y)};
+  layer.high = {std::max(layer.high.x, high.x), std::max(layer.high.y, high.y)};
+}
+
+template void DrawList::noteDrawn<8>(size_t first);
 
 void DrawList::mark(const Material& material, std::span<FrameVertex> vertices, uint8_t slot,
                     bool samplesOpaquePixels) const {

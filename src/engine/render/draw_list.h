@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -149,8 +150,19 @@ class DrawList {
   /// Cuts from the large surfaces before it what the quad that starts at `first` hides, and remembers it if it may be
   /// hidden itself.
   void hideWhatIsBehind(const Material& material, size_t first);
-  /// The part of the frame where the quad that starts at `first` is opaque all over, if it is worth a look.
-  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds) const;
+  /// Notes where the surface of `kCount` vertices from `first` shows, in the layer of what has been drawn since the
+  /// last cover.
+  template <size_t kCount>
+  void noteDrawn(size_t first);
+  /// Leaves out the layers that a cover, whose quad starts at `first`, hides whole, and starts a layer with it.
+  void hideLayersBehind(const Rect& cover, size_t first);
+  /// The part of the frame where the quad that starts at `first` is opaque all over, if it is worth a look: its whole
+  /// cells of opaque pixels, a pixel in from their edge, or with `isWholeWhereOpaque` all of a quad of plain colour or
+  /// of a picture opaque all over, where filtering finds nothing clear to mix in. Cutting large surfaces by those as
+  /// well changed the last bit of some of their pixels, as the rasteriser samples a cut quad a rounding error away, so
+  /// only what they hide whole is left out by them.
+  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds,
+                                                 bool isWholeWhereOpaque) const;
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 
@@ -165,6 +177,17 @@ class DrawList {
     Rect clip;
   };
   std::vector<Backdrop> backdrops_;
+  /// What was drawn between two covers: its vertices, and the corners of the box where they may still show, unless
+  /// they lie off the frame or draw into the stencil, which no cover can be known to hide.
+  struct Layer {
+    size_t first = 0;
+    size_t end = 0;
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    bool isBounded = true;
+  };
+  /// The last is the one being drawn.
+  std::vector<Layer> layers_;
   std::vector<Call> calls_;
   std::vector<float> uniformValues_;
   std::vector<FrameVertex> vertices_;

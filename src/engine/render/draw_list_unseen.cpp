@@ -165,7 +165,7 @@ std::optional<Rect> DrawList::opaqueInside(const Material& material) {
   if (!texture || !isLarge(&vertices_[vertexCount_], frameSize_) || texture->isOpaque()) return std::nullopt;
   const auto bounds = frameBounds(&vertices_[vertexCount_]);
   if (!bounds) return std::nullopt;
-  const auto cover = opaqueBounds(material, vertexCount_, *bounds);
+  const auto cover = opaqueBounds(material, vertexCount_, *bounds, false);
   if (!cover) return std::nullopt;
 
   // The clip's edges must lie on whole pixels as well, so that the parts share every edge however it is rounded.
@@ -225,6 +225,7 @@ void DrawList::takeAroundOpaqueInside(const Material& material, const Rect& insi
     copy.first = within;
     backdrops_.push_back(copy);
   }
+  noteDrawn<8>(around);
 }
 
 void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
@@ -232,7 +233,8 @@ void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
   const auto bounds = frameBounds(&vertices_[first]);
   if (!bounds) return;
 
-  if (const auto cover = opaqueBounds(material, first, *bounds)) {
+  if (const auto cover = opaqueBounds(material, first, *bounds, true)) hideLayersBehind(*cover, first);
+  if (const auto cover = opaqueBounds(material, first, *bounds, false)) {
     std::erase_if(backdrops_, [&](Backdrop& backdrop) {
       const Rect kept = uncovered(backdrop.bounds, backdrop.clip, *cover);
       if (kept == backdrop.bounds) return false;
@@ -255,7 +257,10 @@ void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
     });
   }
 
-  // A clip shape draws into the stencil, and another shader may not follow its coordinates.
+  // A clip shape draws into the stencil, and another shader may not follow its coordinates. A cut keeps the pixels as
+  // they were only where the picture's corners add up exactly: elsewhere, as for most regions of a sheet, the
+  // rasteriser would sample the kept part a rounding error away and change the last bit of some pixels. Such a quad is
+  // still left out with its layer when it is hidden whole.
   const bool isPlain = !material.shader || material.shader->shader().isPlain();
   const FrameVertex* quad = &vertices_[first];
   const bool isAffine = quad[3].uv == quad[1].uv + quad[2].uv - quad[0].uv;
@@ -264,15 +269,46 @@ void DrawList::hideWhatIsBehind(const Material& material, size_t first) {
   }
 }
 
-std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t first, const Rect& bounds) const {
+void DrawList::hideLayersBehind(const Rect& cover, size_t first) {
+  layers_.back().end = first;
+  const Rect frame = Rect::of({}, frameSize_);
+  std::erase_if(layers_, [&](Layer& layer) {
+    if (!layer.isBounded) return false;
+    const Rect bounds =
+        Rect{layer.low.x, layer.low.y, layer.high.x - layer.low.x, layer.high.y - layer.low.y}.intersection(frame);
+    const Rect kept = bounds.empty() ? Rect{} : uncovered(bounds, frame, cover);
+    if (!kept.empty()) {
+      layer.low = kept.origin();
+      layer.high = {kept.maxX(), kept.maxY()};
+      return false;
+    }
+    // Its triangles are left with no area, which the rasteriser passes over at once. Its calls stay, so that its
+    // pictures are still drawn: one left out of them is not learnt, and where it showed again, its first frame drew
+    // some pixels otherwise by the last bit.
+    if (layer.first == layer.end) return true;
+    const Vec3 point = vertices_[layer.first].position;
+    for (size_t vertex = layer.first; vertex < layer.end; ++vertex) vertices_[vertex].position = point;
+    return true;
+  });
+  layers_.push_back({.first = first, .end = first});
+}
+
+std::optional<Rect> DrawList::opaqueBounds(const Material& material, size_t first, const Rect& bounds,
+                                           bool isWholeWhereOpaque) const {
   Texture* texture = material.texture;
-  const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
   const bool drawsEverywhere = clip_.stencilUse == StencilUse::Test && clip_.stencilDepth == 0;
-  if (!grid || texture->isRepeating() || material.blend != Blend::Normal || !drawsEverywhere) return std::nullopt;
+  if (material.blend != Blend::Normal || !drawsEverywhere) return std::nullopt;
   if (material.shader && !material.shader->shader().isPlain()) return std::nullopt;
   const FrameVertex* quad = &vertices_[first];
   const auto upright = uprightQuad(quad);
   if (!upright || quad[0].color.a != 255) return std::nullopt;
+  if (isWholeWhereOpaque && (!texture || texture->isOpaque())) {
+    const Rect cover = bounds.intersection(clip_.bounds);
+    if (cover.empty()) return std::nullopt;
+    return cover;
+  }
+  const AlphaGrid* grid = texture ? texture->alphaGrid() : nullptr;
+  if (!grid || texture->isRepeating()) return std::nullopt;
 
   const Size size = texture->size();
   const Vec2 from{upright->uvFrom.x * size.width, upright->uvFrom.y * size.height};

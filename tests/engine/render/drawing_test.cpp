@@ -208,6 +208,47 @@ TEST_F(Drawing, OnlyAnOpaqueUprightPictureThatSpansASurfaceHidesPartOfIt) {
   }
 }
 
+TEST_F(Drawing, WhatCoversHideWholeCostsNothingHoweverSmallAndItLooksTheSame) {
+  // As a window over a screen: small pictures and a large translucent region of a sheet, whose corners do not add up
+  // exactly in floats, a bar of colour along the top with a badge on it, then an opaque picture over the rest. A clip
+  // shape among what is hidden is drawn all the same, as the stencil that it raises must come down again.
+  const auto screen = [this](bool withScreen, bool withShape) {
+    driver.scene().removeAllChildren();
+    if (withScreen) {
+      for (int index = 0; index < 4; ++index) {
+        addAt<Sprite>({20.f * index + 15, 30}, savePicture(fmt::format("small{}.png", index), {{12, 12}, kGreen}));
+      }
+      auto* veil = addAt<Sprite>({-8, 0}, savePicture("veil.png", {{60, 60}, kYellow.withAlpha(100)}));
+      veil->setTextureRect({1, 0, 29, 30});
+      veil->setAnchor({});
+      veil->setScale(4);
+    }
+    if (withShape) {
+      const auto disc = make<DrawNode>();
+      disc->drawSolidCircle({50, 50}, 30, 40, kBlack);
+      driver.add<ClippingNode>(disc)->add<ColorLayer>(kWhite, Size{100, 100});
+    }
+    addBox({0, 80, 100, 20}, kBlue);
+    addAt<Sprite>({50, 90}, savePicture("badge.png", {{10, 10}, kRed}));
+    addAt<Sprite>({0, 0}, savePicture("window.png", {{100, 80}, {20, 40, 60, 255}}))->setAnchor({});
+    static_cast<void>(driver.capture());
+    return driver.capture();
+  };
+  const auto same = [](const Image& one, const Image& other) {
+    const auto count = static_cast<size_t>(one.size().width) * one.size().height;
+    return one.size() == other.size() && std::equal(one.data(), one.data() + count, other.data());
+  };
+  const Image alone = screen(false, false);
+  const Image hidden = screen(true, false);
+  // The bar, the badge and the window.
+  EXPECT_NEAR(driver.drawList().coverage(), 0.2 + 0.01 + 0.8, 1e-3);
+  EXPECT_TRUE(same(hidden, alone));
+  EXPECT_TRUE(matches(hidden, {{50, 90, kRed}, {10, 90, kBlue}, {50, 40, {20, 40, 60}}}));
+  const Image shaped = screen(true, true);
+  EXPECT_GT(driver.drawList().coverage(), 2);
+  EXPECT_TRUE(same(shaped, alone));
+}
+
 TEST_F(Drawing, ALeaningNodeIsSeenInPerspective) {
   auto* floor = addBox({50, 50, 60, 60}, kRed);
   floor->setAnchor({0.5f, 0.5f});
