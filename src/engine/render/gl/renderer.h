@@ -65,10 +65,11 @@ class Renderer {
 
   /// Draws a call's surfaces in runs that share a texture and a look, each as the look allows.
   bool samplesOneByOne_;
-  /// Finishes painting a canvas before drawing anything else. A software driver queues the work of a target while
-  /// it draws the one before, taking a new queue when the last one is still busy; it reuses the first free queue, so
-  /// one taken so is left idle, holding on to every picture that it drew, until a frame comes when the first is busy
-  /// again. Painting a canvas at once keeps a frame to the first queue, which the next frame empties.
+  /// Finishes painting a canvas before drawing anything else. A software driver gathers a target's work into a batch
+  /// while its threads still draw the batch before, takes a new batch when none has been drawn, and lets a batch go of
+  /// the textures that it drew only when it takes it again; a frame begun while a canvas was still being filled could
+  /// leave its batch idle, holding the driver's copies of that frame's pictures long after they had gone. With each
+  /// canvas painted to its end, every frame falls to the first batch, which the next frame takes again.
   bool waitsForCanvases_;
   std::array<unsigned, 2> nearestSamplers_{};  ///< For clamped and for repeating textures.
   unsigned vertexArray_ = 0;
