@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/draw_node.h"
@@ -352,6 +354,28 @@ TEST_F(Drawing, ARenderTextureKeepsWhatANodeLookedLikeWhenCaptured) {
   EXPECT_TRUE(shows({{15, 55, kBlack}, {65, 55, kGreen}}));
   first->capture(driver.scene());
   EXPECT_TRUE(shows({{15, 55, kBlack}, {65, 55, kGreen}}));
+}
+
+TEST_F(Drawing, TheDriverLetsGoOfAPictureThatAFrameDrewBesideACanvasOnceThePictureHasGone) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+#endif
+  // The driver's copy of a picture of 1024 by 1024 is a block mapped on its own, which goes as soon as it is freed.
+  constexpr size_t kPictureBytes = size_t{4} << 20;
+  auto* picture = addAt<Sprite>({30, 50}, savePicture("large.png", Image{{1024, 1024}, kRed}));
+  picture->setScale(0.05f);
+  // A canvas as large, which the driver takes a while to paint, in the same frame.
+  auto* canvas = addAt<RenderTexture>({70, 50}, 1024, 1024);
+  canvas->setScale(0.05f);
+  canvas->capture(*make<ColorLayer>(kBlue, Size{1024, 1024}));
+  EXPECT_TRUE(shows({{30, 50, kRed}, {70, 50, kBlue}}));
+
+  picture->removeFromParent();
+  driver.step();
+  SpriteFrameCache::instance().removeUnusedPictures();
+  const size_t mapped = mallinfo2().hblkhd;
+  EXPECT_TRUE(shows({{30, 50, kBlack}, {70, 50, kBlue}}));
+  EXPECT_LE(mallinfo2().hblkhd + kPictureBytes, mapped) << "the driver still holds the picture that went";
 }
 
 TEST_F(Drawing, SharedShaderStatesShareUniformsAndCopiesDoNot) {

@@ -127,6 +127,7 @@ Projection projectionOf(const DrawList& list, const Viewport& viewport, bool ups
 
 Renderer::Renderer(Sampling sampling)
     : samplesOneByOne_(sampling == Sampling::SuitDriver ? isSoftwareDriver() : sampling == Sampling::OneByOne),
+      waitsForCanvases_(isSoftwareDriver()),
       plainShader_(std::make_shared<Shader>("plain", kPlainSource)) {
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -218,6 +219,7 @@ void Renderer::paint(const DrawList& drawing, unsigned texture, PixelSize size) 
   const Framebuffer framebuffer{size, texture, usesStencil(drawing)};
   clearFor(drawing, 0);
   drawCalls(drawing, {.viewport = {.size = size}, .upsideDown = true});
+  if (waitsForCanvases_) glFinish();
 }
 
 void Renderer::drawCalls(const DrawList& list, const Target& target) {

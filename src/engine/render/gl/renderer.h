@@ -65,6 +65,12 @@ class Renderer {
 
   /// Draws a call's surfaces in runs that share a texture and a look, each as the look allows.
   bool samplesOneByOne_;
+  /// Finishes painting a canvas before drawing anything else. A software driver gathers a target's work into a batch
+  /// while its threads still draw the batch before, takes a new batch when none has been drawn, and lets a batch go of
+  /// the textures that it drew only when it takes it again; a frame begun while a canvas was still being filled could
+  /// leave its batch idle, holding the driver's copies of that frame's pictures long after they had gone. With each
+  /// canvas painted to its end, every frame falls to the first batch, which the next frame takes again.
+  bool waitsForCanvases_;
   std::array<unsigned, 2> nearestSamplers_{};  ///< For clamped and for repeating textures.
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
