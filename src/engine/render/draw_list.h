@@ -22,7 +22,8 @@ struct SpriteFrame;
 /// Neighbouring surfaces share a draw call unless their shader, uniform values, blend mode or clip differ, or they
 /// need more than `kTexturesPerCall` textures between them. Surfaces that lie outside the clip are dropped, and so are
 /// the clear margins of pictures that have been drawn before, and the parts of large upright surfaces that a large
-/// upright picture drawn later covers with opaque pixels. A list keeps its memory from frame to frame, and keeps alive
+/// upright picture drawn later covers with opaque pixels. Whatever was drawn between two covers, however small, is
+/// left out when the covers drawn after it hide it whole. A list keeps its memory from frame to frame, and keeps alive
 /// what it draws with.
 class DrawList {
  public:
@@ -102,7 +103,8 @@ class DrawList {
   [[nodiscard]] size_t drawCallCount() const { return calls_.size(); }
   [[nodiscard]] size_t triangleCount() const { return indexCount_ / 3; }
   /// How many times over the calls fill the frame: the area of their triangles inside their clips, as the renderer
-  /// projects them, over the area of the frame. What hides what is not considered, so each layer counts in full.
+  /// projects them, over the area of the frame. A layer that the covers drawn after it hide whole counts nothing;
+  /// what covers only part of what lies beneath is not considered, and the rest counts in full.
   [[nodiscard]] double coverage() const;
   [[nodiscard]] std::span<const Call> calls() const { return calls_; }
   [[nodiscard]] std::span<const FrameVertex> vertices() const { return {vertices_.data(), vertexCount_}; }
