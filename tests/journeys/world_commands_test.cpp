@@ -193,6 +193,8 @@ TEST_P(WorldRings, EachKindOfTileShowsItsRing) {
     player.run(1s);
     EXPECT_FALSE(aButtonCoversALabel(ring));
     player.screenshot(fmt::format("{}_{}x{}", each.shot, frame.width, frame.height));
+    // A request sent while the ring opened holds taps back for a moment, as it would a player's.
+    player.run(1s);
   }
   EXPECT_TRUE(player.seesText("Lv.1"));
   const WorldObject* last = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(cases.back().tile));
@@ -202,8 +204,7 @@ TEST_P(WorldRings, EachKindOfTileShowsItsRing) {
   EXPECT_TRUE(last->label()->isVisible()) << "the name stays hidden once the ring has closed";
 }
 
-// A narrow window's map leaves the ring too little room between the HUD's buttons for a panel beside them.
-INSTANTIATE_TEST_SUITE_P(Windows, WorldRings, testing::Values(Size{1280, 720}, kWideWindow), windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, WorldRings, testing::Values(Size{1280, 720}, kWideWindow, kNarrowWindow), windowName);
 
 TEST(WorldCommands, AFieldShowsTheYieldOfItsOwnKind) {
   Commander player;

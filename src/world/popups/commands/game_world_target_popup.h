@@ -71,7 +71,12 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   /// Where the shown buttons lie on the screen, each with its title.
   [[nodiscard]] std::vector<engine::Rect> buttonAreas() const;
   void keepButtonsTappable();
-  void keepPanelInView();
+  /// Moves the ring on the screen by `shift`, the map under it first.
+  void moveOnScreen(engine::Vec2 shift);
+  /// False when a title panel found no place clear of the HUD's buttons.
+  bool keepPanelInView();
+  /// Where the ring leaves its title panel no place clear of the HUD, it moves aside, its buttons kept clear.
+  void makeRoomForPanel();
   void open(engine::Vec2 tile, bool ownWorld);
   /// False when the ring has closed instead.
   bool MakePopup(WorldObject* object);

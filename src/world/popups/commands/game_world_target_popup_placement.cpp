@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -79,11 +80,12 @@ void collectLeafBoxes(const engine::Node& node, std::vector<engine::Rect>& boxes
 }
 
 /// Where a title panel at `box` stands clear of the HUD's buttons, under which it would be hidden: there, or just above
-/// the buttons that it meets, or beside the buttons at its height, or both, wherever it also keeps within the screen
-/// below `top`, above the HUD's lowest button, and clear of the ring's own buttons. A panel that would reach lower, as
-/// into the band below the HUD of a narrow window, first rises. Where none of those is clear, it stays.
-engine::Vec2 clearOfHud(engine::Rect box, std::span<const engine::Rect> hud, std::span<const engine::Rect> ring,
-                        engine::Size top) {
+/// the buttons that it meets, or beside the buttons at its height, or both, or else just under `top`, there or beside,
+/// wherever it also keeps within the screen below `top`, above the HUD's lowest button, and clear of the ring's own
+/// buttons. A panel that would reach lower, as into the band below the HUD of a narrow window, first rises. Where none
+/// of those is clear, there is none.
+std::optional<engine::Vec2> clearOfHud(engine::Rect box, std::span<const engine::Rect> hud,
+                                       std::span<const engine::Rect> ring, engine::Size top) {
   float bottom = kScreenMargin;
   if (!hud.empty()) bottom = std::max(bottom, std::ranges::min(hud, {}, &engine::Rect::y).y);
   const engine::Rect screen{kScreenMargin, bottom, top.width - 2 * kScreenMargin, top.height - kScreenMargin - bottom};
@@ -112,11 +114,16 @@ engine::Vec2 clearOfHud(engine::Rect box, std::span<const engine::Rect> hud, std
     }
   }
   std::ranges::stable_sort(tried, std::ranges::less{}, [](engine::Vec2 shift) { return shift.length(); });
+  // Farther off, where the ring fills the room between the HUD's buttons: just under the top bar.
+  std::vector<engine::Vec2> underBar;
+  for (const float x : sideways) underBar.push_back({x, screen.maxY() - box.maxY()});
+  std::ranges::stable_sort(underBar, std::ranges::less{}, [](engine::Vec2 shift) { return shift.length(); });
+  tried.insert(tried.end(), underBar.begin(), underBar.end());
   for (const engine::Vec2 shift : tried) {
     const engine::Rect moved = shifted(box, shift);
     if (within(moved, screen) && !meets(moved, hud) && !meets(moved, ring)) return moved.origin();
   }
-  return box.origin();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -126,7 +133,7 @@ void GameWorldTargetPopup::setPosition(engine::Vec2 position) {
   if (const float zoom = parent() ? screenScale(*parent()) : 0; zoom > 0) setScale(1 / zoom);
   CGameUI::setPosition(position);
   keepButtonsTappable();
-  keepPanelInView();
+  if (!keepPanelInView()) makeRoomForPanel();
   hideCoveredLabels();
 }
 
@@ -206,7 +213,10 @@ void GameWorldTargetPopup::keepButtonsTappable() {
       break;
     }
   }
-  if (shift.length() < kLeastMove) return;
+  if (shift.length() >= kLeastMove) moveOnScreen(shift);
+}
+
+void GameWorldTargetPopup::moveOnScreen(engine::Vec2 shift) {
   const engine::Vec2 before = toWorld({});
   if (engine::Node* ground = map_ ? map_->map() : nullptr; ground && ground->parent()) {
     map_->setMapPosition(ground->position() + shift * (1 / screenScale(*ground->parent())));
@@ -215,7 +225,7 @@ void GameWorldTargetPopup::keepButtonsTappable() {
   if (left.length() >= kLeastMove) CGameUI::setPosition(position() + left * (1 / screenScale(*parent())));
 }
 
-void GameWorldTargetPopup::keepPanelInView() {
+bool GameWorldTargetPopup::keepPanelInView() {
   const engine::Size screen = engine::Director::instance().frameSize();
   float top = screen.height;
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
@@ -226,7 +236,8 @@ void GameWorldTargetPopup::keepPanelInView() {
   }
   const std::vector<engine::Rect> ring = buttonAreas();
   const float scale = toWorld({1, 0}).x - toWorld({0, 0}).x;
-  if (scale <= 0) return;
+  if (scale <= 0) return true;
+  bool clear = true;
   for (engine::Node* panel : panels_) {
     if (!panel) continue;  // not built yet
     panel->setPosition({0, kPanelY});
@@ -239,7 +250,41 @@ void GameWorldTargetPopup::keepPanelInView() {
     } else if (box.maxX() > screen.width - kScreenMargin) {
       shift.x = screen.width - kScreenMargin - box.maxX();
     }
-    shift = clearOfHud(shifted(box, shift), hud, ring, {screen.width, top}) - box.origin();
+    const engine::Rect wanted = shifted(box, shift);
+    const std::optional<engine::Vec2> place = clearOfHud(wanted, hud, ring, {screen.width, top});
+    clear = clear && place.has_value();
+    shift = place.value_or(wanted.origin()) - box.origin();
     panel->setPosition(engine::Vec2{0, kPanelY} + shift * (1 / scale));
   }
+  return clear;
+}
+
+void GameWorldTargetPopup::makeRoomForPanel() {
+  auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
+  if (!lobby || !isVisible() || !parent()) return;
+  const engine::Size frame = engine::Director::instance().frameSize();
+  float top = frame.height;
+  std::vector<engine::Rect> covered;
+  if (CGameUI* bar = lobby->topBar(); bar && bar->isVisibleInTree()) {
+    top = lowestEdge(*bar, top);
+    collectTouchAreas(*bar, covered);
+  }
+  if (CGameUI* hud = lobby->GetLobbyHudUI(); hud && hud->isVisibleInTree()) collectTouchAreas(*hud, covered);
+  const engine::Rect screen{kScreenMargin, kScreenMargin, frame.width - 2 * kScreenMargin, top - 2 * kScreenMargin};
+  const auto tappable = [&] {
+    return std::ranges::all_of(buttonAreas(), [&](const engine::Rect& box) {
+      return within(box, screen) &&
+             std::ranges::none_of(covered, [&](const engine::Rect& hud) { return !box.intersection(hud).empty(); });
+    });
+  };
+  const engine::Vec2 start = toWorld({});
+  for (int step = 1; step <= kClearingSteps / 2; ++step) {
+    for (const float side : {-1.f, 1.f}) {
+      const engine::Vec2 aside{side * step * frame.width / kClearingSteps, 0};
+      moveOnScreen(start + aside - toWorld({}));
+      if (tappable() && keepPanelInView()) return;
+    }
+  }
+  moveOnScreen(start - toWorld({}));
+  keepPanelInView();
 }
