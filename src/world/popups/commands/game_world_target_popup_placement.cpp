@@ -51,6 +51,24 @@ void collectTouchAreas(const engine::Node& node, std::vector<engine::Rect>& area
   for (const auto& child : node.children()) collectTouchAreas(*child, areas);
 }
 
+/// Where on the screen a ring's buttons can be tapped: below the top bar and inside the margins, and not where the
+/// top bar's and the HUD's own buttons take the touches (`covered`).
+struct TappableScreen {
+  engine::Rect screen;
+  std::vector<engine::Rect> covered;
+};
+
+TappableScreen tappableScreen(const LobbyLayer& lobby, engine::Size frame) {
+  float top = frame.height;
+  std::vector<engine::Rect> covered;
+  if (const CGameUI* bar = lobby.topBar(); bar && bar->isVisibleInTree()) {
+    top = lowestEdge(*bar, top);
+    collectTouchAreas(*bar, covered);
+  }
+  if (const CGameUI* hud = lobby.GetLobbyHudUI(); hud && hud->isVisibleInTree()) collectTouchAreas(*hud, covered);
+  return {{kScreenMargin, kScreenMargin, frame.width - 2 * kScreenMargin, top - 2 * kScreenMargin}, std::move(covered)};
+}
+
 engine::Rect shifted(const engine::Rect& box, engine::Vec2 shift) {
   return {box.x + shift.x, box.y + shift.y, box.width, box.height};
 }
@@ -189,14 +207,7 @@ void GameWorldTargetPopup::keepButtonsTappable() {
   const std::vector<engine::Rect> buttons = buttonAreas();
   if (buttons.empty()) return;
   const engine::Size frame = engine::Director::instance().frameSize();
-  float top = frame.height;
-  std::vector<engine::Rect> covered;
-  if (CGameUI* bar = lobby->topBar(); bar && bar->isVisibleInTree()) {
-    top = lowestEdge(*bar, top);
-    collectTouchAreas(*bar, covered);
-  }
-  if (CGameUI* hud = lobby->GetLobbyHudUI(); hud && hud->isVisibleInTree()) collectTouchAreas(*hud, covered);
-  const engine::Rect screen{kScreenMargin, kScreenMargin, frame.width - 2 * kScreenMargin, top - 2 * kScreenMargin};
+  const auto [screen, covered] = tappableScreen(*lobby, frame);
   const auto clear = [&](engine::Vec2 shift) {
     return std::ranges::all_of(buttons, [&](const engine::Rect& box) {
       const engine::Rect moved = shifted(box, shift);
@@ -263,14 +274,7 @@ void GameWorldTargetPopup::makeRoomForPanel() {
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
   if (!lobby || !isVisible() || !parent()) return;
   const engine::Size frame = engine::Director::instance().frameSize();
-  float top = frame.height;
-  std::vector<engine::Rect> covered;
-  if (CGameUI* bar = lobby->topBar(); bar && bar->isVisibleInTree()) {
-    top = lowestEdge(*bar, top);
-    collectTouchAreas(*bar, covered);
-  }
-  if (CGameUI* hud = lobby->GetLobbyHudUI(); hud && hud->isVisibleInTree()) collectTouchAreas(*hud, covered);
-  const engine::Rect screen{kScreenMargin, kScreenMargin, frame.width - 2 * kScreenMargin, top - 2 * kScreenMargin};
+  const auto [screen, covered] = tappableScreen(*lobby, frame);
   const auto tappable = [&] {
     return std::ranges::all_of(buttonAreas(), [&](const engine::Rect& box) {
       return within(box, screen) &&
