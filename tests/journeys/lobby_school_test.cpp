@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
@@ -20,6 +22,13 @@
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {
+
+/// The school's overlay of name bars; a school without one fails the test.
+const NameBarOverlay& nameBars(const Player& player) {
+  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+  if (!bars) throw std::runtime_error("the school shows no name bars");
+  return *bars;
+}
 
 using engine::Vec2;
 using enum SchoolNpc;
@@ -235,8 +244,7 @@ TEST_P(NameBarsOnAScreen, KeepClearOfOneAnotherOfTheBuildingsSignsAndOfTheHud) {
   guild.nGuildUid = 1;
   guild.listMember = {{7, 10701, GuildGrade::Master, 31, "Rosalind"}, {10, 11201, GuildGrade::HighMember, 9, "Bo"}};
   LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
-  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
-  ASSERT_TRUE(bars);
+  const NameBarOverlay* bars = &nameBars(player);
   ASSERT_EQ(bars->fixedBoxes().size(), static_cast<size_t>(kSchoolNpcCount));
   ASSERT_FALSE(bars->coveringBoxes().empty()) << "the HUD's buttons";
 
@@ -280,8 +288,7 @@ TEST_P(LobbyOnAScreen, TheSchoolKeepsUpWithTheFinger) {
 TEST_P(LobbyOnAScreen, NoSignOfTheBuildingsLiesUnderAHudButtonWhereverTheSchoolIsScrolled) {
   const engine::Size frame(GetParam().first, GetParam().second);
   Player player{Account::afterTutorial(), frame};
-  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
-  ASSERT_TRUE(bars);
+  const NameBarOverlay* bars = &nameBars(player);
   const Vec2 from{frame.width * 0.5f, frame.height * 0.3f};
   for (const float side : {0.f, -1.f, 1.f}) {
     for (int drags = 0; drags < (side == 0 ? 0 : 8); ++drags) player.drag(from, from + Vec2{side * frame.width / 3, 0});
@@ -306,10 +313,8 @@ TEST_P(LobbyOnAScreen, ShowsTheNameBarsThatTheDesignsSizeShows) {
   const engine::Size frame(GetParam().first, GetParam().second);
   Player player{withAllStaff(), frame};
   player.run(1s);
-  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
-  ASSERT_TRUE(bars);
   constexpr size_t kShownAt1280x720 = 6;
-  EXPECT_EQ(bars->drawnBoxes().size(), kShownAt1280x720);
+  EXPECT_EQ(nameBars(player).drawnBoxes().size(), kShownAt1280x720);
 }
 
 // A member of the staff who stands still beside a sign still shows a name: the bar goes under the sign when it
@@ -318,8 +323,7 @@ TEST_P(LobbyOnAScreen, EveryFigureInViewShowsItsName) {
   const engine::Size frame(GetParam().first, GetParam().second);
   Player player{withAllStaff(), frame};
   player.run(1s);
-  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
-  ASSERT_TRUE(bars);
+  const NameBarOverlay* bars = &nameBars(player);
   std::vector<const Character*> figures{school(player).player()};
   for (int npc = 0; npc < kSchoolNpcCount; ++npc) figures.push_back(school(player).staff(SchoolNpc{npc}));
   std::vector<float> inView;
