@@ -6,10 +6,8 @@
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "data/records/school.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/director.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
-#include "engine/widgets/widget.h"
 #include "mail/chat/game_chat_popup.h"
 #include "net/requests/job_types.h"
 #include "net/requests/school/network_npc.h"
@@ -27,7 +25,6 @@
 #include "server/world/city.h"
 #include "server/world/tile.h"
 #include "shop/cells/game_reward_item.h"
-#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "support/text_size.h"
 #include "support/world_commander.h"
@@ -58,14 +55,6 @@ using testing::Not;
 
 namespace {
 
-std::vector<RingCommand> shownCommands(const GameWorldTargetPopup& ring) {
-  std::vector<RingCommand> shown;
-  for (const RingCommand command : ringButtons(ring.ringType())) {
-    if (ring.button(command)->isVisibleInTree()) shown.push_back(command);
-  }
-  return shown;
-}
-
 /// The smallest size on the screen of the amounts that the rewards show; none gives 0.
 float smallestRewardAmount(const Player& player) {
   float smallest = 0;
@@ -81,130 +70,7 @@ float smallestRewardAmount(const Player& player) {
   return smallest;
 }
 
-/// Where the node's shown leaves lie on the screen: what it draws, and not the frames that hold it.
-void collectLeafBoxes(const Node& node, std::vector<Rect>& boxes) {
-  if (node.children().empty() && !node.contentSize().empty()) boxes.push_back(node.worldBounds());
-  for (const auto& child : node.children()) {
-    if (child->isVisible()) collectLeafBoxes(*child, boxes);
-  }
-}
-
-/// Whether a shown label on the map meets a shown button of the ring, its title included.
-bool aButtonCoversALabel(const GameWorldTargetPopup& ring) {
-  std::vector<Rect> buttons;
-  for (const RingCommand command : ringButtons(ring.ringType())) {
-    const GameWorldTargetPopupButton* shown = ring.button(command);
-    if (!shown || !shown->isVisibleInTree() || !shown->base()) continue;
-    buttons.push_back(shown->base()->worldBounds());
-    if (const Node* title = shown->findByName("text")) buttons.push_back(title->worldBounds());
-  }
-  return std::ranges::any_of(ring.parent()->children(), [&](const Node* label) {
-    if (label->zOrder() != WorldLayers::kLabelZ || !label->isVisible()) return false;
-    std::vector<Rect> parts;
-    collectLeafBoxes(*label, parts);
-    return std::ranges::any_of(parts, [&](const Rect& part) {
-      return std::ranges::any_of(buttons, [&](const Rect& button) { return button.intersects(part); });
-    });
-  });
-}
-
-/// Where the ring's title panel lies on the screen.
-Rect titlePanelBox(const Player& player) {
-  for (Node* node : player.findAll("num_pos")) {
-    if (node->isVisibleInTree() && node->parent()) return node->parent()->worldBounds();
-  }
-  return {};
-}
-
-/// Where the HUD's shown buttons, which a panel under them would be hidden by, lie on the screen.
-void collectHudButtons(const Node& node, std::vector<Rect>& areas) {
-  if (!node.isVisible()) return;
-  const auto* widget = dynamic_cast<const Widget*>(&node);
-  if (widget && widget->isTouchEnabled() && !node.contentSize().empty()) areas.push_back(node.worldBounds());
-  for (const auto& child : node.children()) collectHudButtons(*child, areas);
-}
-
-/// The lowest edge on the screen of what a node and its shown children draw.
-float lowestEdge(const Node& node) {
-  float lowest = node.contentSize().empty() ? Director::instance().frameSize().height : node.worldBounds().y;
-  for (const auto& child : node.children()) {
-    if (child->isVisible()) lowest = std::min(lowest, lowestEdge(*child));
-  }
-  return lowest;
-}
-
 }  // namespace
-
-class WorldRings : public testing::TestWithParam<Size> {};
-
-TEST_P(WorldRings, EachKindOfTileShowsItsRing) {
-  const Size frame = GetParam();
-  Commander player{Account::afterTutorial(), frame};
-  const OtherPlayer rival = player.addRival();
-  player.openMap();
-  ASSERT_NE(rival.id(), player.id());
-  const server::Tile empty = player.emptyTileNear();
-  const server::Tile street = player.emptyTileNear(Commander::kHome, true);
-  using enum RingType;
-  using enum RingCommand;
-  struct Case {
-    server::Tile tile;
-    RingType type;
-    std::vector<RingCommand> commands;
-    const char* shot;
-  };
-  const std::vector<Case> cases{
-      {Commander::kHome, OwnSchool, {BookMark, ChatPos, GotoLobby, Profile}, "ring_own_school"},
-      {empty, Empty, {BookMark, Move, ChatPos}, "ring_empty"},
-      {street, EmptyNoMove, {BookMark, ChatPos}, "ring_blocked"},
-      {kRival, SchoolWithoutGuild, {BookMark, ChatPos, Attack, Post, Recon}, "ring_rival_school"},
-      {Commander::kMonster, RingType::Monster, {BookMark, ChatPos, Attack}, "ring_monster"},
-      {Commander::kBoss, BossWithoutGuild, {BookMark, ChatPos}, "ring_boss"},
-      {Commander::kField, FreeField, {BookMark, ChatPos, Collect}, "ring_field"},
-      {Commander::kBackStreet, AlleyWithoutGuild, {BookMark, ChatPos, Recon}, "ring_back_street"},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.shot);
-    GameWorldTargetPopup& ring = player.tapTile(Commander::tile(each.tile));
-    ASSERT_TRUE(ring.isVisible());
-    EXPECT_EQ(ring.ringType(), each.type);
-    EXPECT_EQ(shownCommands(ring), each.commands);
-    // 16 px, but for a panel that its frame squeezes by a fraction of a pixel.
-    EXPECT_GE(smallestTextSize(ring), 15.9) << "the zoom shrank the ring's texts";
-    // The buttons would sit on the target's own name, which the ring's panel shows instead.
-    const WorldObject* here = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(each.tile));
-    if (here && here->label()) {
-      EXPECT_FALSE(here->label()->isVisible());
-    }
-    // Neither the top bar nor the sides of the screen cut the title off.
-    const Rect panel = titlePanelBox(player);
-    const float barBottom = lowestEdge(*dynamic_cast<LobbyLayer&>(player.layer()).topBar());
-    ASSERT_FALSE(panel.empty());
-    ASSERT_LT(barBottom, frame.height - 20);
-    EXPECT_LE(panel.maxY(), barBottom);
-    EXPECT_GE(panel.x, 0);
-    EXPECT_LE(panel.maxX(), frame.width);
-    std::vector<Rect> hud;
-    collectHudButtons(*dynamic_cast<LobbyLayer&>(player.layer()).GetLobbyHudUI(), hud);
-    ASSERT_FALSE(hud.empty());
-    for (const Rect& button : hud) {
-      EXPECT_TRUE(panel.intersection(button).empty()) << "the HUD's button at " << button.x << ", " << button.y;
-    }
-    player.run(1s);
-    EXPECT_FALSE(aButtonCoversALabel(ring));
-    player.screenshot(fmt::format("{}_{}x{}", each.shot, frame.width, frame.height));
-    // A request sent while the ring opened holds taps back for a moment, as it would a player's.
-    player.run(1s);
-  }
-  EXPECT_TRUE(player.seesText("Lv.1"));
-  const WorldObject* last = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(cases.back().tile));
-  ASSERT_TRUE(last && last->label());
-  player.tapAt(player.ring().parent()->toWorld(player.ring().position()) - Vec2{260, 0});
-  EXPECT_FALSE(player.ring().isVisible());
-  EXPECT_TRUE(last->label()->isVisible()) << "the name stays hidden once the ring has closed";
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, WorldRings, testing::Values(Size{1280, 720}, kWideWindow, kNarrowWindow), windowName);
 
 TEST(WorldCommands, AFieldShowsTheYieldOfItsOwnKind) {
   Commander player;

@@ -43,12 +43,13 @@ class GameWorldTargetPopup : public CGameUI, public WorldTileRing {
   void SetGuideSelectButton(int command) override;
   /// Hiding lets the guide look at its step again, and shows the labels that the ring hid.
   void setVisible(bool visible) override;
-  /// The ring keeps its own size on the screen, whatever the zoom of the map. The buttons stay where they can be
-  /// tapped: when the HUD or an edge of the screen would cover one, the map scrolls the tile towards the middle of the
-  /// screen, and where the map can go no further the ring moves off the tile's centre. The title panel stays on the
-  /// screen: below the ring when the top bar would cover it above, and moved in from the left and right edges. The
-  /// label of what the ring stands over, which its panel names, hides while it is open, and so does any label nearby
-  /// that a button would sit on.
+  /// The ring keeps its own size on the screen, whatever the zoom of the map. The buttons, each with its title, stay
+  /// where they can be tapped: when the HUD, a band of a narrow window or an edge of the screen would cover one, the
+  /// map scrolls the tile towards the middle of the screen, and where even the middle leaves one under the HUD's
+  /// buttons, on from there past them; where the map can go no further the ring moves off the tile's centre. The title
+  /// panel stays on the screen and off the ring: below the ring when the top bar would cover it above, and moved in
+  /// from the left and right edges. The label of what the ring stands over, which its panel names, hides while it is
+  /// open, and so does any label nearby that a button would sit on.
   void setPosition(engine::Vec2 position) override;
   /// Takes the buttons away.
   void removeButtons();

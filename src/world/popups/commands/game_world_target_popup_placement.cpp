@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/game_share.h"
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
 #include "engine/widgets/widget.h"
@@ -51,24 +52,6 @@ void collectTouchAreas(const engine::Node& node, std::vector<engine::Rect>& area
   for (const auto& child : node.children()) collectTouchAreas(*child, areas);
 }
 
-/// Where on the screen a ring's buttons can be tapped: below the top bar and inside the margins, and not where the
-/// top bar's and the HUD's own buttons take the touches (`covered`).
-struct TappableScreen {
-  engine::Rect screen;
-  std::vector<engine::Rect> covered;
-};
-
-TappableScreen tappableScreen(const LobbyLayer& lobby, engine::Size frame) {
-  float top = frame.height;
-  std::vector<engine::Rect> covered;
-  if (const CGameUI* bar = lobby.topBar(); bar && bar->isVisibleInTree()) {
-    top = lowestEdge(*bar, top);
-    collectTouchAreas(*bar, covered);
-  }
-  if (const CGameUI* hud = lobby.GetLobbyHudUI(); hud && hud->isVisibleInTree()) collectTouchAreas(*hud, covered);
-  return {{kScreenMargin, kScreenMargin, frame.width - 2 * kScreenMargin, top - 2 * kScreenMargin}, std::move(covered)};
-}
-
 engine::Rect shifted(const engine::Rect& box, engine::Vec2 shift) {
   return {box.x + shift.x, box.y + shift.y, box.width, box.height};
 }
@@ -97,49 +80,89 @@ void collectLeafBoxes(const engine::Node& node, std::vector<engine::Rect>& boxes
   }
 }
 
-/// Where a title panel at `box` stands clear of the HUD's buttons, under which it would be hidden: there, or just above
-/// the buttons that it meets, or beside the buttons at its height, or both, or else just under `top`, there or beside,
-/// wherever it also keeps within the screen below `top`, above the HUD's lowest button, and clear of the ring's own
-/// buttons. A panel that would reach lower, as into the band below the HUD of a narrow window, first rises. Where none
-/// of those is clear, there is none.
-std::optional<engine::Vec2> clearOfHud(engine::Rect box, std::span<const engine::Rect> hud,
-                                       std::span<const engine::Rect> ring, engine::Size top) {
-  float bottom = kScreenMargin;
-  if (!hud.empty()) bottom = std::max(bottom, std::ranges::min(hud, {}, &engine::Rect::y).y);
-  const engine::Rect screen{kScreenMargin, bottom, top.width - 2 * kScreenMargin, top.height - kScreenMargin - bottom};
-  box.y = std::max(box.y, screen.y);
-  const auto meets = [](const engine::Rect& one, std::span<const engine::Rect> others) {
-    return std::ranges::any_of(others, [&](const engine::Rect& other) { return !one.intersection(other).empty(); });
-  };
-  const auto metAt = [&](const engine::Rect& moved) {
-    std::vector<engine::Rect> met;
-    std::ranges::copy_if(hud, std::back_inserter(met),
-                         [&](const engine::Rect& area) { return !moved.intersection(area).empty(); });
-    return met;
-  };
-  if (metAt(box).empty()) return box.origin();
+/// Where on the screen a tap reaches what the ring shows: within the game's frame, which a narrow window shows between
+/// two bands, below the top bar and inside the margins, and not where the top bar's and the HUD's own buttons take the
+/// touches (`covered`).
+struct TappableScreen {
+  engine::Rect screen;
+  std::vector<engine::Rect> covered;
+
+  [[nodiscard]] bool meets(const engine::Rect& box) const {
+    return std::ranges::any_of(covered, [&](const engine::Rect& area) { return !box.intersection(area).empty(); });
+  }
+  /// Whether a tap reaches every box, moved by `shift`.
+  [[nodiscard]] bool reaches(std::span<const engine::Rect> boxes, engine::Vec2 shift = {}) const {
+    return std::ranges::all_of(boxes, [&](const engine::Rect& box) {
+      const engine::Rect moved = shifted(box, shift);
+      return within(moved, screen) && !meets(moved);
+    });
+  }
+};
+
+TappableScreen tappableScreen(const LobbyLayer* lobby, engine::Size frame) {
+  float bottom = 0, top = frame.height;
+  std::vector<engine::Rect> covered;
+  if (lobby) {
+    bottom = std::max(bottom, lobby->toWorld({0, -kDesignSize.height / 2}).y);
+    top = std::min(top, lobby->toWorld({0, kDesignSize.height / 2}).y);
+  }
+  if (const CGameUI* bar = lobby ? lobby->topBar() : nullptr; bar && bar->isVisibleInTree()) {
+    top = lowestEdge(*bar, top);
+    collectTouchAreas(*bar, covered);
+  }
+  if (const CGameUI* hud = lobby ? lobby->GetLobbyHudUI() : nullptr; hud && hud->isVisibleInTree()) {
+    collectTouchAreas(*hud, covered);
+  }
+  return {{kScreenMargin, bottom + kScreenMargin, frame.width - 2 * kScreenMargin, top - bottom - 2 * kScreenMargin},
+          std::move(covered)};
+}
+
+/// How far boxes that move together, a title panel or the buttons of a ring, go to stand where a tap reaches them and
+/// clear of `others`: not at all, or just above the HUD's buttons that they meet, or beside the buttons at their
+/// height, or both, or else just under the top bar, there or beside. Boxes that would reach lower than the screen, as
+/// into the band below a narrow window's frame, first rise. Where none of those is clear, there is none.
+std::optional<engine::Vec2> clearOfHud(std::span<const engine::Rect> boxes, const TappableScreen& tappable,
+                                       std::span<const engine::Rect> others) {
+  const engine::Rect& screen = tappable.screen;
+  const engine::Rect all = around(boxes);
+  const engine::Vec2 rise{0, std::max(0.f, screen.y - all.y)};
   std::vector<float> sideways{0};
-  for (const engine::Rect& area : hud) {
-    if (area.y >= box.maxY() || area.maxY() <= box.y) continue;
-    sideways.push_back(area.x - kScreenMargin - box.maxX());
-    sideways.push_back(area.maxX() + kScreenMargin - box.x);
+  for (const engine::Rect& box : boxes) {
+    const engine::Rect risen = shifted(box, rise);
+    for (const engine::Rect& area : tappable.covered) {
+      if (area.y >= risen.maxY() || area.maxY() <= risen.y) continue;
+      sideways.push_back(area.x - kScreenMargin - risen.maxX());
+      sideways.push_back(area.maxX() + kScreenMargin - risen.x);
+    }
   }
   std::vector<engine::Vec2> tried;
   for (const float x : sideways) {
-    tried.push_back({x, 0});
-    if (const auto met = metAt(shifted(box, {x, 0})); !met.empty()) {
-      tried.push_back({x, around(met).maxY() + kScreenMargin - box.y});
+    const engine::Vec2 aside = rise + engine::Vec2{x, 0};
+    tried.push_back(aside);
+    float lift = 0;
+    for (const engine::Rect& box : boxes) {
+      const engine::Rect moved = shifted(box, aside);
+      std::vector<engine::Rect> met;
+      std::ranges::copy_if(tappable.covered, std::back_inserter(met),
+                           [&](const engine::Rect& area) { return !moved.intersection(area).empty(); });
+      if (!met.empty()) lift = std::max(lift, around(met).maxY() + kScreenMargin - moved.y);
     }
+    if (lift > 0) tried.push_back(aside + engine::Vec2{0, lift});
   }
   std::ranges::stable_sort(tried, std::ranges::less{}, [](engine::Vec2 shift) { return shift.length(); });
-  // Farther off, where the ring fills the room between the HUD's buttons: just under the top bar.
+  // Farther off, where the boxes fill the room between the HUD's buttons: just under the top bar.
   std::vector<engine::Vec2> underBar;
-  for (const float x : sideways) underBar.push_back({x, screen.maxY() - box.maxY()});
+  for (const float x : sideways) underBar.push_back({x, screen.maxY() - all.maxY()});
   std::ranges::stable_sort(underBar, std::ranges::less{}, [](engine::Vec2 shift) { return shift.length(); });
   tried.insert(tried.end(), underBar.begin(), underBar.end());
+  const auto meetsOthers = [&](engine::Vec2 shift) {
+    return std::ranges::any_of(boxes, [&](const engine::Rect& box) {
+      const engine::Rect moved = shifted(box, shift);
+      return std::ranges::any_of(others, [&](const engine::Rect& other) { return !moved.intersection(other).empty(); });
+    });
+  };
   for (const engine::Vec2 shift : tried) {
-    const engine::Rect moved = shifted(box, shift);
-    if (within(moved, screen) && !meets(moved, hud) && !meets(moved, ring)) return moved.origin();
+    if (tappable.reaches(boxes, shift) && !meetsOthers(shift)) return shift;
   }
   return std::nullopt;
 }
@@ -204,27 +227,21 @@ std::vector<engine::Rect> GameWorldTargetPopup::buttonAreas() const {
 void GameWorldTargetPopup::keepButtonsTappable() {
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
   if (!lobby || !isVisible() || !parent()) return;
-  const std::vector<engine::Rect> buttons = buttonAreas();
+  std::vector<engine::Rect> buttons = buttonAreas();
   if (buttons.empty()) return;
-  const engine::Size frame = engine::Director::instance().frameSize();
-  const auto [screen, covered] = tappableScreen(*lobby, frame);
-  const auto clear = [&](engine::Vec2 shift) {
-    return std::ranges::all_of(buttons, [&](const engine::Rect& box) {
-      const engine::Rect moved = shifted(box, shift);
-      return within(moved, screen) &&
-             std::ranges::none_of(covered, [&](const engine::Rect& hud) { return !moved.intersection(hud).empty(); });
-    });
-  };
-  const engine::Vec2 toMiddle = screen.center() - around(buttons).center();
-  engine::Vec2 shift = toMiddle;
-  for (int step = 0; step <= kClearingSteps; ++step) {
+  const TappableScreen tappable = tappableScreen(lobby, engine::Director::instance().frameSize());
+  const engine::Vec2 toMiddle = tappable.screen.center() - around(buttons).center();
+  std::optional<engine::Vec2> shift;
+  for (int step = 0; step <= kClearingSteps && !shift; ++step) {
     const engine::Vec2 tried = toMiddle * (static_cast<float>(step) / kClearingSteps);
-    if (clear(tried)) {
-      shift = tried;
-      break;
-    }
+    if (tappable.reaches(buttons, tried)) shift = tried;
   }
-  if (shift.length() >= kLeastMove) moveOnScreen(shift);
+  // Where even the middle leaves a button under the HUD, the ring steps aside from there as a title panel does.
+  if (!shift) {
+    for (engine::Rect& box : buttons) box = shifted(box, toMiddle);
+    shift = toMiddle + clearOfHud(buttons, tappable, {}).value_or(engine::Vec2{});
+  }
+  if (shift->length() >= kLeastMove) moveOnScreen(*shift);
 }
 
 void GameWorldTargetPopup::moveOnScreen(engine::Vec2 shift) {
@@ -237,14 +254,9 @@ void GameWorldTargetPopup::moveOnScreen(engine::Vec2 shift) {
 }
 
 bool GameWorldTargetPopup::keepPanelInView() {
-  const engine::Size screen = engine::Director::instance().frameSize();
-  float top = screen.height;
-  auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
-  if (CGameUI* bar = lobby ? lobby->topBar() : nullptr; bar && bar->isVisibleInTree()) top = lowestEdge(*bar, top);
-  std::vector<engine::Rect> hud;
-  if (CGameUI* buttons = lobby ? lobby->GetLobbyHudUI() : nullptr; buttons && buttons->isVisibleInTree()) {
-    collectTouchAreas(*buttons, hud);
-  }
+  const TappableScreen tappable =
+      tappableScreen(dynamic_cast<LobbyLayer*>(ownerLayer()), engine::Director::instance().frameSize());
+  const engine::Rect& screen = tappable.screen;
   const std::vector<engine::Rect> ring = buttonAreas();
   const float scale = toWorld({1, 0}).x - toWorld({0, 0}).x;
   if (scale <= 0) return true;
@@ -255,16 +267,17 @@ bool GameWorldTargetPopup::keepPanelInView() {
     if (!panel->isVisible() || panel->children().empty()) continue;
     const engine::Rect box = panel->children().front()->worldBounds();
     engine::Vec2 shift{};
-    if (box.maxY() > top) shift.y = 2 * (toWorld({0, 0}).y - box.center().y);  // the same height below the ring
-    if (box.x < kScreenMargin) {
-      shift.x = kScreenMargin - box.x;
-    } else if (box.maxX() > screen.width - kScreenMargin) {
-      shift.x = screen.width - kScreenMargin - box.maxX();
+    // The same height below the ring, where the top bar would cover it above.
+    if (box.maxY() > screen.maxY() + kScreenMargin) shift.y = 2 * (toWorld({0, 0}).y - box.center().y);
+    if (box.x < screen.x) {
+      shift.x = screen.x - box.x;
+    } else if (box.maxX() > screen.maxX()) {
+      shift.x = screen.maxX() - box.maxX();
     }
     const engine::Rect wanted = shifted(box, shift);
-    const std::optional<engine::Vec2> place = clearOfHud(wanted, hud, ring, {screen.width, top});
+    const std::optional<engine::Vec2> place = clearOfHud(std::span{&wanted, 1}, tappable, ring);
     clear = clear && place.has_value();
-    shift = place.value_or(wanted.origin()) - box.origin();
+    shift += place.value_or(engine::Vec2{});
     panel->setPosition(engine::Vec2{0, kPanelY} + shift * (1 / scale));
   }
   return clear;
@@ -274,19 +287,13 @@ void GameWorldTargetPopup::makeRoomForPanel() {
   auto* lobby = dynamic_cast<LobbyLayer*>(ownerLayer());
   if (!lobby || !isVisible() || !parent()) return;
   const engine::Size frame = engine::Director::instance().frameSize();
-  const auto [screen, covered] = tappableScreen(*lobby, frame);
-  const auto tappable = [&] {
-    return std::ranges::all_of(buttonAreas(), [&](const engine::Rect& box) {
-      return within(box, screen) &&
-             std::ranges::none_of(covered, [&](const engine::Rect& hud) { return !box.intersection(hud).empty(); });
-    });
-  };
+  const TappableScreen tappable = tappableScreen(lobby, frame);
   const engine::Vec2 start = toWorld({});
   for (int step = 1; step <= kClearingSteps / 2; ++step) {
     for (const float side : {-1.f, 1.f}) {
       const engine::Vec2 aside{side * step * frame.width / kClearingSteps, 0};
       moveOnScreen(start + aside - toWorld({}));
-      if (tappable() && keepPanelInView()) return;
+      if (tappable.reaches(buttonAreas()) && keepPanelInView()) return;
     }
   }
   moveOnScreen(start - toWorld({}));
