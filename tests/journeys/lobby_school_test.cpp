@@ -308,6 +308,27 @@ TEST_P(LobbyOnAScreen, NoSignOfTheBuildingsLiesUnderAHudButtonWhereverTheSchoolI
   }
 }
 
+// A bar that rises over a sign beside the guide's task, at the top left, is not left under the task's words.
+TEST_P(LobbyOnAScreen, NoNameBarLiesUnderTheGuidesTaskWhereverTheSchoolIsScrolled) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{withAllStaff().with([](server::User& user) { user.profile.lastGuide = 5; }), frame};
+  player.run(1s);
+  const engine::Node& task = player.get("node_guide_quest");
+  ASSERT_TRUE(task.isVisibleInTree());
+  const NameBarOverlay* bars = &nameBars(player);
+  const Vec2 from{frame.width * 0.8f, frame.height * 0.6f};
+  for (int drags = 0; drags < 6; ++drags) {
+    player.drag(from, from - Vec2{frame.width / 6, 0});
+    player.run(0.5s);
+    for (const engine::Rect& bar : bars->drawnBoxes()) {
+      const engine::Rect both = bar.intersection(task.worldBounds());
+      EXPECT_FALSE(both.width > 1 && both.height > 1)
+          << "a bar at " << bar.x << ", " << bar.y << " with the school scrolled " << player.get("school").position().x;
+    }
+    if (drags == 2) player.screenshot(fmt::format("school_name_bars_guide_{}x{}", frame.width, frame.height));
+  }
+}
+
 // A bar rises over the signs as far at every size, so a wide window leaves none out that the design's size shows.
 TEST_P(LobbyOnAScreen, ShowsTheNameBarsThatTheDesignsSizeShows) {
   const engine::Size frame(GetParam().first, GetParam().second);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "engine/scene/stacking.h"
@@ -74,10 +75,15 @@ Rect shownBounds(const Node& node) {
   return box;
 }
 
+/// Panels of the layer over the school that hide a bar whole, as a button does: the guide's task, whose words stand
+/// beside its button.
+constexpr std::string_view kCoveringPanels[] = {"node_guide_quest"};
+
 void collectButtons(const Node& node, std::vector<Rect>& boxes) {
   for (const Ref<Node>& child : node.children()) {
     if (!child->isVisible()) continue;
-    if (dynamic_cast<const Button*>(child.get())) {
+    if (dynamic_cast<const Button*>(child.get()) ||
+        std::ranges::find(kCoveringPanels, child->name()) != std::end(kCoveringPanels)) {
       const Rect box = shownBounds(*child);
       if (!box.empty()) boxes.push_back(box);
     } else {

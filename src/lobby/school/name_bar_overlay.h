@@ -18,7 +18,7 @@ class GameLobbyNameBarUI;
 /// what it meets instead; in a crowd too thick for either, the bars furthest back are left out until their figures
 /// step away. Fixed boxes, such as the signs painted on the buildings, keep their
 /// place before every bar, so that a bar that would meet one rises over it as over a nearer bar; so do the buttons of
-/// the layer drawn over the school, which would hide a bar under them.
+/// the layer drawn over the school, which would hide a bar under them, and the guide's task panel among them.
 class NameBarOverlay : public engine::Node {
  public:
   /// The boxes that bars keep clear of, in the local space of `frame`, which they follow.
@@ -28,7 +28,8 @@ class NameBarOverlay : public engine::Node {
   /// The layer drawn over the school, such as the HUD, whose buttons bars keep clear of as of the fixed boxes. It is
   /// asked for at every frame, and may be missing.
   void setCoveringLayer(std::function<const engine::Node*()> layer);
-  /// The boxes of the covering layer's buttons on the screen, now, each with what it holds.
+  /// The boxes of the covering layer's buttons and of the guide's task panel on the screen, now, each with what it
+  /// holds.
   [[nodiscard]] std::vector<engine::Rect> coveringBoxes() const;
   /// The boxes that the bars of the last frame kept clear of, on the screen: the covering buttons and the fixed boxes.
   [[nodiscard]] const std::vector<engine::Rect>& keptClearBoxes() const { return m_vecKeptClear; }
