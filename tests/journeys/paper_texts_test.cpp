@@ -36,7 +36,7 @@ class PaperTexts : public testing::TestWithParam<engine::Size> {};
 TEST_P(PaperTexts, AreWrittenInInk) {
   Player player{staffMet(), GetParam()};
   auto& lobby = dynamic_cast<LobbyLayer&>(player.layer());
-  const auto look = [&](const engine::Node& screen, std::string_view what) {
+  const auto look = [&](engine::Node& screen, std::string_view what) {
     SCOPED_TRACE(what);
     EXPECT_THAT(hollowTexts(player, screen), IsEmpty());
     player.screenshot(fmt::format("paper_{}_{}", what, GetParam().width));

@@ -7,11 +7,13 @@
 #include <tuple>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_school.h"
 #include "registry/popup_id.h"
 #include "support/city_map.h"
+#include "support/engine/hollow_texts.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/screen/game_world_map.h"
 
@@ -52,6 +54,11 @@ std::string ScreenTour::folder() const {
 }
 
 void ScreenTour::shoot(std::string_view what) {
+  for (const LayerTier popups : {LayerTier::Popup, LayerTier::MsgPopup}) {
+    if (engine::Node* tier = lobby().tier(popups)) {
+      EXPECT_THAT(hollowTexts(player_, *tier), testing::IsEmpty()) << "light letters on paper in " << what;
+    }
+  }
   player_.screenshot(fmt::format("{}/{}", folder(), what));
 }
 

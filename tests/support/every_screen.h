@@ -17,6 +17,8 @@ class ScreenTour {
 
   [[nodiscard]] LobbyLayer& lobby() const;
 
+  /// Photographs what is seen, and expects no light letters on the paper of its popups and message boxes: a figure or a
+  /// name there is written in ink.
   void shoot(std::string_view what);
   /// Closes every popup and message box, and brings the home view back: the school, or the city map.
   void closeAll();

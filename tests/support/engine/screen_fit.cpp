@@ -175,20 +175,6 @@ void checkPlacement(const Node& screen, Placement placement, std::vector<std::st
   }
 }
 
-/// The box of the letters themselves, in the text's space: a text's box may be wider than what it says.
-Rect lettersOf(const engine::Label& text) {
-  const engine::Size box = text.contentSize();
-  const engine::Size letters = text.textSize();
-  const auto start = [](float room, float size, int side) {
-    return side == 0 ? 0 : (room - size) / (side == 1 ? 2 : 1);
-  };
-  const int across = static_cast<int>(text.style().align);
-  // Lines go down from the top, so the top is the far side.
-  const int down = 2 - static_cast<int>(text.style().verticalAlign);
-  return {start(box.width, letters.width, across), start(box.height, letters.height, down), letters.width,
-          letters.height};
-}
-
 /// A button's title is a part of the button and not its child: it comes with the button's world transform, and must lie
 /// inside the button.
 void checkText(const engine::Label& text, const engine::Transform& toWorld, const engine::Button* title,
@@ -206,6 +192,19 @@ void checkText(const engine::Label& text, const engine::Transform& toWorld, cons
 }
 
 }  // namespace
+
+Rect lettersOf(const engine::Label& text) {
+  const engine::Size box = text.contentSize();
+  const engine::Size letters = text.textSize();
+  const auto start = [](float room, float size, int side) {
+    return side == 0 ? 0 : (room - size) / (side == 1 ? 2 : 1);
+  };
+  const int across = static_cast<int>(text.style().align);
+  // Lines go down from the top, so the top is the far side.
+  const int down = 2 - static_cast<int>(text.style().verticalAlign);
+  return {start(box.width, letters.width, across), start(box.height, letters.height, down), letters.width,
+          letters.height};
+}
 
 std::vector<std::string> misfits(const Node& screen, Placement placement) {
   std::vector<std::string> faults;

@@ -11,8 +11,9 @@
 class Driver;
 
 namespace engine {
+class Label;
 class Node;
-}
+}  // namespace engine
 
 /// How a screen stands in the window.
 enum class Placement {
@@ -45,6 +46,9 @@ enum class Placement {
 /// Whether the screen shows a see-through darkness over the whole window, as a popup does over the live buttons of the
 /// screen beneath it.
 [[nodiscard]] bool darkensTheWindow(const engine::Node& screen);
+
+/// The box of the letters themselves, in the text's space: a text's box may be wider than what it says.
+[[nodiscard]] engine::Rect lettersOf(const engine::Label& text);
 
 /// Expects that the screen fits, naming it by `what`, and saves its picture as shots/<what>_<width>x<height>.png.
 void expectFits(Driver& driver, const engine::Node& screen, Placement placement, std::string_view what);
