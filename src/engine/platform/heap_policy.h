@@ -4,14 +4,16 @@
 
 namespace engine {
 
-/// The size from which a block is mapped on its own and given back to the system as soon as it is freed.
+/// The size from which a block that the heap has no free memory for is mapped on its own, and given back to the system
+/// as soon as it is freed.
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 /// How much free memory the heap keeps at its top before it gives the rest back to the system: twice the largest size
 /// from which the C library would map blocks on its own, the most that it would keep by itself.
 inline constexpr std::size_t kKeptTopBytes = std::size_t{64} << 20;
 
 /// Has every block of `kLargeBlockBytes` or more mapped on its own, whatever was freed before, and keeps up to
-/// `kKeptTopBytes` free at the heap's top.
+/// `kKeptTopBytes` free at the heap's top. A block that free memory on the heap can hold, at its top or in a hole, the
+/// C library still serves from there: the size decides only where the heap would have to grow.
 ///
 /// A process that draws passes pictures through the heap in blocks of megabytes: decoded files, and the graphics
 /// driver's copies of the textures, which a software renderer keeps in ordinary memory. Left to itself, the C library

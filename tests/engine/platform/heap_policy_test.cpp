@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_thread.h"
+#include "support/engine/driver.h"
 #include "support/engine/heap_holes.h"
 
 namespace engine {
@@ -17,21 +18,56 @@ namespace {
 void* (*volatile allocate)(size_t) = std::malloc;
 void (*volatile release)(void*) = std::free;
 
-TEST(HeapPolicy, TheHolesThatManyPicturesLeaveGoBackToTheSystem) {
+/// Takes, untouched, whatever free memory of the heap could hold a block of `kLargeBlockBytes`, and gives it back when
+/// it goes: the C library serves a block from free memory that holds it before it looks at the size that it maps from,
+/// and a process that has let go of a graphics context has holes of megabytes in its heap.
+class LargeRoomTaken {
+ public:
+  LargeRoomTaken() {
+    const size_t room = mallinfo2().fordblks;
+    for (size_t taken = 0; taken <= room; taken += kLargeBlockBytes) {
+      const size_t mapped = mallinfo2().hblks;
+      void* block = allocate(kLargeBlockBytes);
+      if (mallinfo2().hblks > mapped) {
+        release(block);
+        return;
+      }
+      blocks_.push_back(block);
+    }
+  }
+  ~LargeRoomTaken() {
+    for (void* block : blocks_) release(block);
+  }
+  LargeRoomTaken(const LargeRoomTaken&) = delete;
+  LargeRoomTaken& operator=(const LargeRoomTaken&) = delete;
+
+ private:
+  std::vector<void*> blocks_;
+};
+
+/// Each test starts as a fresh process would, whatever ran before it: nothing draws frames or waits to run in the next
+/// one, and the heap's top holds no free memory, from which the C library would serve a large block before it
+/// considered mapping one.
+class HeapPolicy : public testing::Test {
+ protected:
+  void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+    GTEST_SKIP() << "the address sanitizer has an allocator of its own";
 #endif
+    Driver::releaseSurface();
+    game_thread::discardPosted();
+    giveFreeHeapBack();
+  }
+};
+
+TEST_F(HeapPolicy, TheHolesThatManyPicturesLeaveGoBackToTheSystem) {
   const HeapHoles holes;
   ASSERT_FALSE(holes.givenBack()) << "the C library gave the pages back by itself";
   giveFreeHeapBack();
   EXPECT_TRUE(holes.givenBack());
 }
 
-TEST(HeapPolicy, WhileFramesAreDrawnTheHeapGoesBackAfterTheNextOneDrawnAndElseInTheNextFrame) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#endif
-  game_thread::discardPosted();
+TEST_F(HeapPolicy, WhileFramesAreDrawnTheHeapGoesBackAfterTheNextOneDrawnAndElseInTheNextFrame) {
   {
     const DrawsFrames window;
     const HeapHoles holes;
@@ -48,11 +84,9 @@ TEST(HeapPolicy, WhileFramesAreDrawnTheHeapGoesBackAfterTheNextOneDrawnAndElseIn
   EXPECT_TRUE(holes.givenBack()) << "with nothing drawing, nothing would ever give the heap back";
 }
 
-TEST(HeapPolicy, APictureFreedLeavesTheNextLargeOnesMappedOnTheirOwn) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#endif
+TEST_F(HeapPolicy, APictureFreedLeavesTheNextLargeOnesMappedOnTheirOwn) {
   keepLargeBlocksMapped();
+  const LargeRoomTaken taken;
   // A picture of 2048 by 1024 goes, then one of 1024 by 1024 and one just at the bound come.
   void* big = allocate(8 << 20);
   std::memset(big, 1, 8 << 20);
@@ -70,10 +104,7 @@ TEST(HeapPolicy, APictureFreedLeavesTheNextLargeOnesMappedOnTheirOwn) {
   release(block);
 }
 
-TEST(HeapPolicy, AFramesWorkFreedAtTheTopOfTheHeapStaysForTheNextFrame) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#endif
+TEST_F(HeapPolicy, AFramesWorkFreedAtTheTopOfTheHeapStaysForTheNextFrame) {
   keepLargeBlocksMapped();
   // A software renderer's work for a frame: some ten megabytes in blocks of 64 KB, freed together at its end.
   constexpr size_t kBlock = size_t{64} << 10;

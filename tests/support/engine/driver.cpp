@@ -41,6 +41,13 @@ Input& input() {
   return director().input();
 }
 
+/// Kept from one capture to the next, and never destroyed at exit: it is slow to make, and unloading the graphics
+/// driver would turn its caches into leak reports.
+std::unique_ptr<OffscreenSurface>& keptSurface() {
+  static auto* surface = new std::unique_ptr<OffscreenSurface>;
+  return *surface;
+}
+
 int framesIn(Driver::Seconds duration) {
   return static_cast<int>(std::lround(duration / kFrame));
 }
@@ -217,9 +224,13 @@ bool Driver::seesText(std::string_view words) const {
 
 Image Driver::capture() {
   frame(0s);
-  // Kept to the end: it is slow to make, and unloading the graphics driver would turn its caches into leak reports.
-  static auto* surface = new OffscreenSurface;
+  auto& surface = keptSurface();
+  if (!surface) surface = std::make_unique<OffscreenSurface>();
   return surface->render(*drawList_);
+}
+
+void Driver::releaseSurface() {
+  keptSurface().reset();
 }
 
 std::filesystem::path Driver::screenshot(std::string_view name) {

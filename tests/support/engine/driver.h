@@ -105,8 +105,11 @@ class Driver {
   /// The wall time of the last frame's step and scene walk, without the waits for the network and for background
   /// work that a driver adds to each frame.
   [[nodiscard]] Seconds lastFrameWork() const { return lastFrameWork_; }
-  /// Runs a frame that takes no time and rasterises it.
+  /// Runs a frame that takes no time and rasterises it, on a surface that is kept for the next capture.
   [[nodiscard]] engine::Image capture();
+  /// Lets go of the surface that captures are drawn on, so that nothing of the driver's draws frames until the next
+  /// capture makes it again. Not under the address sanitizer, to which the graphics driver's caches would look leaked.
+  static void releaseSurface();
   /// Saves a capture as `shots/<name>.png` in the build directory, and gives the path.
   std::filesystem::path screenshot(std::string_view name);
 
