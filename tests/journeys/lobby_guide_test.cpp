@@ -132,11 +132,25 @@ bool showsGuideOverlay(const Player& player) {
 }
 
 // A popup opened over the finger's target, here the letter writer over the team screen, once showed the finger on top
-// of it, and the overlay's unseen copy of the target took the touches meant for the popup.
-class CoveredFinger : public testing::TestWithParam<bool> {};
+// of it, and the overlay's unseen copy of the target took the touches meant for the popup. So did a message box, which
+// the popups' history does not record.
+struct Cover {
+  const char* name;
+  /// Whether the guide darkens the screen, or only watches for the click on its target.
+  bool darkens;
+  /// A question box over the team screen, or else the letter writer.
+  bool box;
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) {
+  *out << cover.name;
+}
+
+class CoveredFinger : public testing::TestWithParam<Cover> {};
 
 TEST_P(CoveredFinger, AndItsOverlayHideUnderThePopupAndComeBackWhenItCloses) {
-  const bool darkens = GetParam();
+  const bool darkens = GetParam().darkens;
+  const bool box = GetParam().box;
   Player player{atGuide(4, 1)};
   // The starter guides only watch for the click on their target; one that darkens the screen blocks all else.
   if (darkens) const_cast<DataGuide*>(guideManager().currentRow())->blackLayer = true;
@@ -150,23 +164,24 @@ TEST_P(CoveredFinger, AndItsOverlayHideUnderThePopupAndComeBackWhenItCloses) {
   ASSERT_TRUE(showsGuideOverlay(player));
   const engine::Vec2 point = finger->toWorld({});
 
-  player.open(PopupId::PostSend);
-  player.run(1s);
-  player.screenshot(darkens ? "guide_under_letter_dark" : "guide_under_letter");
-  finger = player.layer().guideEffect();
-  EXPECT_FALSE(finger && finger->isVisibleInTree()) << "the finger over the letter";
-  EXPECT_FALSE(showsGuideOverlay(player)) << "the overlay, whose copy of the target would take the letter's touches";
-
-  const int step = guideManager().step();
-  if (darkens) {
-    // The darkness, unseen, blocks none of the letter's buttons.
-    player.tap("button_cancel");
+  bool answered = false;
+  if (box) {
+    ASSERT_TRUE(player.layer().SetMsgPopup(MessageId::Question, [&] { answered = true; }));
   } else {
-    // The letter goes as it does once sent: a touch on it would, as any touch beside the target, restart the step.
-    player.layer().BackClinkUI();
+    player.open(PopupId::PostSend);
   }
   player.run(1s);
-  EXPECT_FALSE(player.sees("text_field_mail_title")) << "the letter is still open";
+  player.screenshot(fmt::format("guide_under_{}{}", box ? "box" : "letter", darkens ? "_dark" : ""));
+  finger = player.layer().guideEffect();
+  EXPECT_FALSE(finger && finger->isVisibleInTree()) << "the finger over the popup";
+  EXPECT_FALSE(showsGuideOverlay(player)) << "the overlay, whose copy of the target would take the popup's touches";
+
+  const int step = guideManager().step();
+  // The overlay, unseen, neither blocks the popup's buttons nor, watching, calls the guide off for a touch on them.
+  player.tap(box ? "Button_ok" : "button_cancel");
+  EXPECT_EQ(answered, box) << "the box's own button answers it";
+  player.run(1s);
+  EXPECT_FALSE(player.sees("text_field_mail_title") || player.seesMessage(MessageId::Question)) << "still open";
   finger = player.layer().guideEffect();
   ASSERT_TRUE(finger && finger->isVisibleInTree());
   EXPECT_EQ(finger->toWorld({}), point);
@@ -176,10 +191,11 @@ TEST_P(CoveredFinger, AndItsOverlayHideUnderThePopupAndComeBackWhenItCloses) {
   EXPECT_GT(guideManager().step(), step) << "the guide goes on from where it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Guide, CoveredFinger, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "Darkening" : "Watching";
-                         });
+INSTANTIATE_TEST_SUITE_P(Guide, CoveredFinger,
+                         testing::Values(Cover{"Watching", false, false}, Cover{"Darkening", true, false},
+                                         Cover{"WatchingUnderABox", false, true},
+                                         Cover{"DarkeningUnderABox", true, true}),
+                         [](const testing::TestParamInfo<Cover>& info) { return info.param.name; });
 
 TEST(Lobby, MeetingTheCoachCompletesItsGuideAndTheBannerGoesAfterTheLast) {
   Player player{atGuide(3, 1)};

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "net/connection/net_user_info.h"
+#include "net/requests/guild/guild_records.h"
 #include "net/requests/guild/network_community.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/message_id.h"
+#include "school/services/transport/game_trans_target_list.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
@@ -38,6 +41,26 @@ void tapFirstInView(Player& player, const char* name) {
   FAIL() << "no " << name << " lies in view";
 }
 
+/// The picker's rows that show a member.
+std::vector<const GameTransTargetList*> pickerRows(const Player& player) {
+  std::vector<const GameTransTargetList*> rows;
+  for (const engine::Node* button : player.findAll("button_trans_select")) {
+    const engine::Node* node = button;
+    while (node && !dynamic_cast<const GameTransTargetList*>(node)) node = node->parent();
+    const auto* row = dynamic_cast<const GameTransTargetList*>(node);
+    if (row && row->member() != 0) rows.push_back(row);
+  }
+  return rows;
+}
+
+/// The first of the other members, whom the picker lists first.
+UserId firstMate() {
+  for (const Guild_Member& member : NNetworkCommunity::getInstancePtr()->guildInfo().listMember) {
+    if (member.nUid != userInfo().userId) return member.nUid;
+  }
+  return 0;
+}
+
 TEST(Services, TheTransportLimitComesFromTheStationsBonusAtOnce) {
   Player player{stationOpen()};
   openFromRing(player, SchoolNpc::Station, PopupId::SchoolTransport);
@@ -55,11 +78,28 @@ TEST(Services, TheTransportLimitComesFromTheStationsBonus) {
   player.settle();
   EXPECT_EQ(player.text("num_now_resource"), "0/10,000");
 
+  // A mate who joined after the guild's positions were read has none yet.
+  const UserId newcomer = firstMate();
+  ASSERT_NE(newcomer, 0u);
+  std::erase_if(NNetworkCommunity::getInstancePtr()->m_listGuildPos,
+                [&](const sGuildPosInfo& place) { return place.nUid == newcomer; });
   player.tap("button_object_select");
   player.run(1s);
   player.settle();
   player.screenshot("services_transport_picker");
   EXPECT_THAT(hollowTexts(player, topPopup(player.layer())), testing::IsEmpty()) << "the members' levels, in ink";
+  bool listsNewcomer = false;
+  for (const GameTransTargetList* row : pickerRows(player)) {
+    const engine::Node* bar = row->findByName("bg_pos");
+    ASSERT_NE(bar, nullptr);
+    const bool known = row->member() != newcomer;
+    listsNewcomer |= !known;
+    EXPECT_EQ(bar->isVisible(), known) << "an empty bar where the school is not known, member " << row->member();
+    if (known) {
+      EXPECT_THAT(player.text(row->findByName("num_pos")), testing::StartsWith("(X:"));
+    }
+  }
+  EXPECT_TRUE(listsNewcomer) << "the newcomer's row lies in view";
   tapFirstInView(player, "button_trans_select");
   player.run(1s);
   player.settle();

@@ -26,6 +26,7 @@ void GameTransTargetList::SetGuildMember(const Guild_Member* member) {
     setText("text_player_name", "");
     setText("num_player_ability", "");
     setText("num_pos", "");
+    setNodeVisible("bg_pos", false);
     return;
   }
   setText("num_player_level", fmt::format("Lv.{}", member->nLevel));
@@ -33,8 +34,11 @@ void GameTransTargetList::SetGuildMember(const Guild_Member* member) {
   if (face) setRepresent(face, static_cast<int>(member->nRepresentChar), false);
   setTextMoney("num_player_ability", static_cast<int64_t>(member->nAbility));
   setText("num_pos", "");
+  // Until the guild's positions name the member's school, its bar is not shown empty.
+  setNodeVisible("bg_pos", false);
   for (const sGuildPosInfo& position : NNetworkCommunity::getInstancePtr()->m_listGuildPos) {
     if (position.nUid != member->nUid) continue;
+    setNodeVisible("bg_pos", true);
     const engine::Vec2 tile{position.fPosX, position.fPosY};
     setTextPos("num_pos", tile, true);
     const bool far = travelSecondsFromHome(tile) >= kFarSeconds;

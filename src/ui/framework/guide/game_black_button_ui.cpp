@@ -63,7 +63,8 @@ void GameBlackButtonUI::setShaded(bool shaded) {
   // Once pressed, the overlay lifts itself: it does not come back.
   if (!shaded && done_) return;
   setVisible(!shaded);
-  if (!passThrough_) TouchInit(!shaded, this, true);
+  // Aside, it hears no touch: those belong to the popup over the target, and would call a watching guide off.
+  TouchInit(!shaded, this, !passThrough_);
 }
 
 void GameBlackButtonUI::setPosition(Vec2 position) {

@@ -13,8 +13,9 @@ class GameBlackButtonUI : public CGameUI {
   /// Darkens the screen and closes a bright spot in on the position.
   void SetBlackLayer(engine::Vec2 position, engine::Vec2 targetAnchor);
 
-  /// Hides the overlay while a popup covers its target, and shows it again. Hidden, a darkening overlay blocks nothing,
-  /// while one that lets touches through still calls the guide off at a touch. One already pressed stays hidden.
+  /// Hides the overlay while a popup covers its target, and shows it again. Hidden, it hears no touch: a darkening
+  /// overlay blocks nothing, and one that lets touches through does not call the guide off for a touch on the popup.
+  /// One already pressed stays hidden.
   void setShaded(bool shaded);
 
   /// The darkness stays in place when the overlay moves sideways.

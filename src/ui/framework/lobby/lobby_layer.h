@@ -148,6 +148,8 @@ class LobbyLayer : public BaseLayer {
   void LayerEvent() override;
   void CreateUI() override;
   [[nodiscard]] bool hasOpenPopup() const override { return !history_.empty(); }
+  /// Any popup shown over the node's screen covers it: the history's, a message box, or one that the history does not
+  /// record.
   [[nodiscard]] bool isCoveredByPopup(const engine::Node& node, bool ignoreHud) const override;
   void setLobbyHudMode(eHudMode mode) override;
 
@@ -176,6 +178,8 @@ class LobbyLayer : public BaseLayer {
   void setHudBackdrop(PopupId id);
   void closeTopPopup();
   void subPopupClose(PopupId id);
+  /// Whether a child of the tier is a popup, which covers what lies below it.
+  [[nodiscard]] bool isPopup(const engine::Node& node, LayerTier holder) const;
   static void checkGuide();
   /// Null when there is no such screen, or it is not a `Role`.
   template <class Role>

@@ -11,6 +11,8 @@
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "ui/framework/popups/base_popup.h"
+#include "ui/framework/popups/game_popup.h"
 #include "ui/framework/popups/world_map_game_popup.h"
 
 PopupId LobbyLayer::GetLastHistory() const {
@@ -21,15 +23,32 @@ bool LobbyLayer::isCoveredByPopup(const engine::Node& node, bool ignoreHud) cons
   const auto target = screenOf(node);
   if (!target) return false;
   const auto [screen, tier] = *target;
-  const auto isPopup = [&](PopupId id) { return FindPopupUI(id) == screen; };
-  // With the flag, what stands beside the popups is pointed at over them.
-  if (ignoreHud && std::ranges::none_of(history_, isPopup)) return false;
-  return std::ranges::any_of(history_, [&](PopupId id) {
-    const CGameUI* popup = FindPopupUI(id);
-    if (!popup || popup == screen || !popup->isVisible()) return false;
-    const auto place = screenOf(*popup);
-    return place && (place->second > tier || (place->second == tier && popup->zOrder() > screen->zOrder()));
-  });
+  const auto inHistory = [&](const engine::Node* popup) {
+    return std::ranges::any_of(history_, [&](PopupId id) { return FindPopupUI(id) == popup; });
+  };
+  // With the flag, what stands beside the popups of the history is pointed at over them; a message box, or any other
+  // popup that the history does not hold, still covers it.
+  const bool besideHistory = ignoreHud && !inHistory(screen);
+  const auto covers = [&](const engine::Node& popup, size_t place) {
+    if (&popup == screen || !popup.isVisible() || (besideHistory && inHistory(&popup))) return false;
+    return place > tier || (place == tier && popup.zOrder() > screen->zOrder());
+  };
+  for (const LayerTier which : {LayerTier::Popup, LayerTier::MsgPopup}) {
+    const engine::Node* holder = this->tier(which);
+    if (!holder) continue;
+    const auto place = static_cast<size_t>(which);
+    for (const engine::Node* child : holder->children()) {
+      if (isPopup(*child, which) && covers(*child, place)) return true;
+    }
+  }
+  return false;
+}
+
+bool LobbyLayer::isPopup(const engine::Node& node, LayerTier holder) const {
+  // The message tier holds tooltips, toasts and effects too, which cover nothing.
+  if (holder == LayerTier::Popup) return true;
+  if (dynamic_cast<const GamePopup*>(&node) || dynamic_cast<const BasePopup*>(&node)) return true;
+  return std::ranges::any_of(popups_, [&](const auto& built) { return built.second.get() == &node; });
 }
 
 void LobbyLayer::InsertUIHistory(bool record) {
