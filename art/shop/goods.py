@@ -14,7 +14,7 @@ GOODS = {
     2004: ("Scout's Kit", TEAL, (g.gem(), g.cards(), g.binoculars())),
     3001: ("Pocket of Gems", PINK, (g.gem(), g.gem(), g.gem())),
     3002: ("Pencil Case of Gems", PINK, (g.pencil(), g.gem(), g.gem())),
-    3003: ("Lunch Box of Gems", BLUE, (g.gem(), g.crate(), g.gem())),
+    3003: ("Briefcase of Gems", BLUE, (g.gem(), g.briefcase(), g.gem())),
     3004: ("Locker of Gems", PURPLE, (g.gem(), g.sack(g.gem()), g.gem())),
     4001: ("Growth Fund", GREEN, (g.coin(), g.trophy(), g.coin())),
     4002: ("Attendance Fund", BLUE, (g.coin(), g.bell(), g.coin())),

@@ -384,6 +384,18 @@ TEST_F(StarterContent, EveryCodeBonusAndScreenHasItsText) {
   }
 }
 
+// The gem shelf titles each goods by its first words ("Pencil Case" of "Pencil Case of Gems"), so a goods called
+// "Lunch Box of Gems" was shown as the food item of that name.
+TEST_F(StarterContent, NoShopGoodsGoesByTheNameOfAnItem) {
+  std::set<std::string> items;
+  for (const DataConsumeItem& item : tables.all<DataConsumeItem>()) items.insert(item.consumeName);
+  for (const DataShopList& goods : tables.all<DataShopList>()) {
+    const std::string& title = goods.shopTitle;
+    EXPECT_FALSE(items.contains(title)) << title;
+    EXPECT_FALSE(items.contains(title.substr(0, title.find(" of ")))) << title;
+  }
+}
+
 TEST_F(StarterContent, TheRowsThatTheCodeAsksForByNumberExist) {
   using enum MessageId;
   // A box without a row shows nothing, so a start-up or a stage entry would wait for an answer for ever.

@@ -5,6 +5,7 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/messages.h"
 #include "data/records/supplies.h"
+#include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/world/network_world.h"
@@ -153,6 +154,15 @@ TEST_F(Consumables, TheTabsListTheBagAndTheShop) {
   EXPECT_EQ(bag.kindTab(), GameConsumeItemUI::kAllKinds) << "the shop sells no food";
   EXPECT_TRUE(player.sees("food_blacklayer"));
   player.screenshot("consumables_shop");
+  // A long name, "Blackout Curtains", once ran on to its Buy button.
+  for (engine::Node* node : player.findAll("text_item_name")) {
+    const auto* name = dynamic_cast<const engine::Text*>(node);
+    engine::Node* card = node;
+    while (card && !dynamic_cast<GameConsumeListCard*>(card)) card = card->parent();
+    const engine::Node* buy = card ? shownBelow(*card, "button_purchase") : nullptr;
+    if (!name || !buy || !name->isVisibleInTree()) continue;
+    EXPECT_GE(buy->worldBounds().x - name->toWorld({name->textSize().width, 0}).x, 6) << name->text();
+  }
 
   LayerEventMgr::RunLayerEventUnit(EventId::SelectConsumeTab, 1, 1);
   player.step(2);

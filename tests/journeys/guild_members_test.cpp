@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
@@ -32,6 +34,29 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+
+/// How far the count stands from the text after it, less how far that text stands from the one after it: 0 when a
+/// count "5 / 16" is evenly spaced, whatever the width of its numbers.
+float unevenness(const engine::Node& count) {
+  const auto& row = count.parent()->children();
+  const auto at = std::ranges::find(row, &count);
+  if (at == row.end() || row.end() - at < 3) return 1e6f;
+  const engine::Rect slash = (*(at + 1))->worldBounds();
+  return (slash.x - count.worldBounds().maxX()) - ((*(at + 2))->worldBounds().x - slash.maxX());
+}
+
+TEST_F(Guild, CountsOnTheJoinPageStandEvenlyBesideTheirSlash) {
+  openGuild();
+  tap("button_guild_join");
+  ASSERT_TRUE(onPage(GuildPageMakers::Join));
+  // A single figure once stood in the middle of the room kept for two, apart from its slash.
+  EXPECT_NEAR(unevenness(player.get("num_request_now")), 0, 2) << "applications " << player.text("num_request_now");
+  const auto cells = rows<GameGuildJoinCell>();
+  ASSERT_FALSE(cells.empty());
+  for (GameGuildJoinCell* cell : cells) {
+    EXPECT_NEAR(unevenness(*cell->get("num_guild_member_now")), 0, 2) << textIn(cell, "text_guild_name");
+  }
+}
 
 TEST_F(Guild, SearchApplyToAnApprovalGuildCancelAndJoinAFreeGuild) {
   openGuild();

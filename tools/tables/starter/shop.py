@@ -29,7 +29,7 @@ GOODS = (
     Goods(2004, "Scout's Kit", PACKAGE, 10, (gems(500), fighter_tickets(10))),
     Goods(3001, "Pocket of Gems", ALWAYS, 1, (gems(100),)),
     Goods(3002, "Pencil Case of Gems", ALWAYS, 5, (gems(550),)),
-    Goods(3003, "Lunch Box of Gems", ALWAYS, 10, (gems(1200),)),
+    Goods(3003, "Briefcase of Gems", ALWAYS, 10, (gems(1200),)),
     Goods(3004, "Locker of Gems", ALWAYS, 30, (gems(4000),)),
 )
 
