@@ -18,33 +18,6 @@ namespace {
 void* (*volatile allocate)(size_t) = std::malloc;
 void (*volatile release)(void*) = std::free;
 
-/// Takes, untouched, whatever free memory of the heap could hold a block of `kLargeBlockBytes`, and gives it back when
-/// it goes: the C library serves a block from free memory that holds it before it looks at the size that it maps from,
-/// and a process that has let go of a graphics context has holes of megabytes in its heap.
-class LargeRoomTaken {
- public:
-  LargeRoomTaken() {
-    const size_t room = mallinfo2().fordblks;
-    for (size_t taken = 0; taken <= room; taken += kLargeBlockBytes) {
-      const size_t mapped = mallinfo2().hblks;
-      void* block = allocate(kLargeBlockBytes);
-      if (mallinfo2().hblks > mapped) {
-        release(block);
-        return;
-      }
-      blocks_.push_back(block);
-    }
-  }
-  ~LargeRoomTaken() {
-    for (void* block : blocks_) release(block);
-  }
-  LargeRoomTaken(const LargeRoomTaken&) = delete;
-  LargeRoomTaken& operator=(const LargeRoomTaken&) = delete;
-
- private:
-  std::vector<void*> blocks_;
-};
-
 /// Each test starts as a fresh process would, whatever ran before it: nothing draws frames or waits to run in the next
 /// one, and the heap's top holds no free memory, from which the C library would serve a large block before it
 /// considered mapping one.
@@ -86,7 +59,7 @@ TEST_F(HeapPolicy, WhileFramesAreDrawnTheHeapGoesBackAfterTheNextOneDrawnAndElse
 
 TEST_F(HeapPolicy, APictureFreedLeavesTheNextLargeOnesMappedOnTheirOwn) {
   keepLargeBlocksMapped();
-  const LargeRoomTaken taken;
+  const LargeRoomTaken taken{kLargeBlockBytes};
   // A picture of 2048 by 1024 goes, then one of 1024 by 1024 and one just at the bound come.
   void* big = allocate(8 << 20);
   std::memset(big, 1, 8 << 20);

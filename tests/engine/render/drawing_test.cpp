@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "engine/platform/heap_policy.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/draw_node.h"
@@ -7,6 +8,7 @@
 #include "engine/render/nine_slice.h"
 #include "engine/render/progress_sprite.h"
 #include "engine/render/render_texture.h"
+#include "support/engine/heap_holes.h"
 
 namespace engine {
 namespace {
@@ -360,8 +362,11 @@ TEST_F(Drawing, TheDriverLetsGoOfAPictureThatAFrameDrewBesideACanvasOnceThePictu
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer has an allocator of its own";
 #endif
-  // The driver's copy of a picture of 1024 by 1024 is a block mapped on its own, which goes as soon as it is freed.
+  // The driver's copy of a picture of 1024 by 1024 is a block mapped on its own, which goes as soon as it is freed,
+  // where the heap has no free room for it, such as what earlier tests left at its top.
   constexpr size_t kPictureBytes = size_t{4} << 20;
+  keepLargeBlocksMapped();
+  const LargeRoomTaken room{kPictureBytes};
   auto* picture = addAt<Sprite>({30, 50}, savePicture("large.png", Image{{1024, 1024}, kRed}));
   picture->setScale(0.05f);
   // A canvas as large, which the driver takes a while to paint, in the same frame.

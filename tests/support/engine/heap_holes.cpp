@@ -1,5 +1,6 @@
 #include "support/engine/heap_holes.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,4 +43,21 @@ HeapHoles::~HeapHoles() {
 
 bool HeapHoles::givenBack() const {
   return residentMegabytes() < held_ - 2 * kMegabytes / 3;
+}
+
+LargeRoomTaken::LargeRoomTaken(size_t size) {
+  const size_t room = mallinfo2().fordblks;
+  for (size_t taken = 0; taken <= room; taken += size) {
+    const size_t mapped = mallinfo2().hblks;
+    void* block = allocate(size);
+    if (mallinfo2().hblks > mapped) {
+      release(block);
+      return;
+    }
+    blocks_.push_back(block);
+  }
+}
+
+LargeRoomTaken::~LargeRoomTaken() {
+  for (void* block : blocks_) release(block);
 }

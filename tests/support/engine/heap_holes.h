@@ -26,3 +26,17 @@ class HeapHoles {
   void* pin_ = nullptr;
   double held_ = 0;
 };
+
+/// Takes, untouched, whatever free memory of the heap could hold a block of `size`, and gives it back when it goes: the
+/// C library serves a block from free memory that holds it before it looks at the size that it maps from, and a process
+/// that has let go of a graphics context, or of a frame's work at the heap's top, has room of megabytes in its heap.
+class LargeRoomTaken {
+ public:
+  explicit LargeRoomTaken(std::size_t size);
+  ~LargeRoomTaken();
+  LargeRoomTaken(const LargeRoomTaken&) = delete;
+  LargeRoomTaken& operator=(const LargeRoomTaken&) = delete;
+
+ private:
+  std::vector<void*> blocks_;
+};
