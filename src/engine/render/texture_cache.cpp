@@ -45,7 +45,7 @@ struct TextureCache::State {
 
   std::optional<Job> nextJob(const std::stop_token& stop) {
     std::unique_lock lock{mutex};
-    wake.wait(lock, stop, [this] { return !jobs.empty(); });
+    wake.wait(lock, stop, [this] { return !jobs.empty() && !held; });
     if (stop.stop_requested()) return std::nullopt;
     Job job = std::move(jobs.front());
     jobs.pop_front();
@@ -94,6 +94,7 @@ struct TextureCache::State {
   std::mutex mutex;
   std::condition_variable_any wake;
   std::deque<Job> jobs;
+  bool held = false;
   std::jthread worker;
 };
 
@@ -137,6 +138,12 @@ void TextureCache::decodeAhead(std::string_view name) {
   state_->push({.path = std::move(path), .onlyDecodes = true});
 }
 
+void TextureCache::holdBackgroundWork(bool held) {
+  const std::lock_guard lock{state_->mutex};
+  state_->held = held;
+  state_->wake.notify_one();
+}
+
 void TextureCache::setDecodesAhead(bool decodesAhead) {
   state_->decodesAhead = decodesAhead;
 }
@@ -159,6 +166,7 @@ void TextureCache::clear() {
   {
     const std::lock_guard lock{state_->mutex};
     state_->jobs.clear();
+    state_->held = false;
     worker = std::move(state_->worker);
   }
   state_->textures.clear();

@@ -29,6 +29,9 @@ class TextureCache {
   /// When background loads decode, decodes the pixels of a file's texture in the background, so that the frame that
   /// first draws it need not. For what is loaded ahead of being shown; nothing happens once it has been drawn.
   void decodeAhead(std::string_view name);
+  /// While held, the background worker finishes what it has begun and begins nothing more, so that work asked for
+  /// meanwhile waits in the order it will be done in. For tests; `clear` lets go.
+  void holdBackgroundWork(bool held);
 
   [[nodiscard]] bool contains(std::string_view name) const;
   /// Forgets a texture. Whatever shows it keeps it alive.

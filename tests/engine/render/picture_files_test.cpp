@@ -175,15 +175,16 @@ TEST_F(PictureFiles, ALoadAskedForWhileDecodesAheadWaitGoesBeforeThem) {
   }
   ASSERT_TRUE((Image{{8, 8}, kGreen}.savePng(files.file("wanted.png"))));
   textures.setDecodesAhead(true);
+  // Held, so that all of it waits when the load is asked for, however busy the machine.
+  textures.holdBackgroundWork(true);
   for (int index = 0; index < 4; ++index) textures.decodeAhead(fmt::format("ahead{}.png", index));
   std::optional<long> decodedBefore;
   textures.loadAsync("wanted.png", [&](const TexturePtr&) { decodedBefore = std::ranges::count_if(ahead, decoded); });
-  driver.waitUntil([&] { return std::ranges::all_of(ahead, decoded); });
+  textures.holdBackgroundWork(false);
+  driver.waitUntil([&] { return decodedBefore && std::ranges::all_of(ahead, decoded); });
   textures.setDecodesAhead(false);
 
-  // The worker may have begun one of them before the load was asked for.
-  ASSERT_TRUE(decodedBefore.has_value());
-  EXPECT_LE(*decodedBefore, 1);
+  EXPECT_EQ(decodedBefore, 0);
 }
 
 TEST_F(PictureFiles, ParticlesFlyStayBehindTheirEmitterAndRunOut) {
