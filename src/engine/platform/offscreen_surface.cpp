@@ -42,4 +42,8 @@ Image OffscreenSurface::render(const DrawList& list) {
   return state_->framebuffer->read();
 }
 
+uint32_t OffscreenSurface::copiedIndices() const {
+  return state_->renderer.copiedIndices();
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/gl/sampling.h"
@@ -20,6 +21,8 @@ class OffscreenSurface {
   void draw(const DrawList& list);
   /// Draws the list and reads the picture back.
   [[nodiscard]] Image render(const DrawList& list);
+  /// How many of the last list's first indices were copied from the kept picture of a still bottom, not drawn.
+  [[nodiscard]] uint32_t copiedIndices() const;
 
  private:
   struct State;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -86,6 +87,27 @@ void clearFor(const DrawList& list, float alpha) {
   glClear(GL_COLOR_BUFFER_BIT | (usesStencil(list) ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
+/// Clears what lies around the viewport to black, as a frame's clear does, leaving the viewport as it is.
+void clearAround(const Viewport& viewport) {
+  constexpr int kFar = 1 << 14;  // Past the edge of any framebuffer.
+  const int right = viewport.x + viewport.size.width;
+  const int top = viewport.y + viewport.size.height;
+  const std::array<std::array<int, 4>, 4> margins{{
+      {0, 0, viewport.x, kFar},
+      {right, 0, kFar, kFar},
+      {viewport.x, 0, viewport.size.width, viewport.y},
+      {viewport.x, top, viewport.size.width, kFar},
+  }};
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  for (const auto& [x, y, width, height] : margins) {
+    if (width <= 0 || height <= 0) continue;
+    glScissor(x, y, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void store(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size().width, image.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.data());
@@ -128,6 +150,7 @@ Projection projectionOf(const DrawList& list, const Viewport& viewport, bool ups
 Renderer::Renderer(Sampling sampling)
     : samplesOneByOne_(sampling == Sampling::SuitDriver ? isSoftwareDriver() : sampling == Sampling::OneByOne),
       waitsForCanvases_(isSoftwareDriver()),
+      keepsStillBottoms_(isSoftwareDriver()),
       plainShader_(std::make_shared<Shader>("plain", kPlainSource)) {
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -165,8 +188,38 @@ void Renderer::render(const DrawList& list, unsigned framebuffer, const Viewport
   releaseOrphans();
   uploadTextures(list);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (keepsStillBottoms_) {
+    copiedIndices_ = drawOverStillBottom(list, framebuffer, viewport);
+    return;
+  }
   clearFor(list, 1);
   drawCalls(list, {viewport});
+}
+
+uint32_t Renderer::drawOverStillBottom(const DrawList& list, unsigned framebuffer, const Viewport& viewport) {
+  uint32_t bottom = stillBottom_.keptFor(list, viewport);
+  const bool isKept = bottom != 0;
+  if (!isKept) {
+    bottom = stillBottom_.stillFor(list, viewport);
+    if (bottom == 0) stillBottom_.letGo();
+  }
+  stillBottom_.remember(list, viewport);
+  if (bottom == 0) {
+    clearFor(list, 1);
+    drawCalls(list, {viewport});
+    return 0;
+  }
+  if (!isKept) {
+    // Drawn over black as the frame is, into a picture that it is then copied from as the next frames will be.
+    stillBottom_.keep(viewport, bottom);
+    clearFor(list, 1);
+    drawCalls(list, {viewport}, 0, bottom);
+  }
+  stillBottom_.copyInto(framebuffer, viewport);
+  clearAround(viewport);
+  if (usesStencil(list)) glClear(GL_STENCIL_BUFFER_BIT);
+  drawCalls(list, {viewport}, bottom);
+  return isKept ? bottom : 0;
 }
 
 void Renderer::releaseOrphans() {
@@ -222,7 +275,7 @@ void Renderer::paint(const DrawList& drawing, unsigned texture, PixelSize size) 
   if (waitsForCanvases_) glFinish();
 }
 
-void Renderer::drawCalls(const DrawList& list, const Target& target) {
+void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t first, uint32_t end) {
   const Viewport& viewport = target.viewport;
   glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
   glEnable(GL_SCISSOR_TEST);
@@ -238,6 +291,9 @@ void Renderer::drawCalls(const DrawList& list, const Target& target) {
   const Program* inUse = nullptr;
   RunState runState;
   for (const auto& call : list.calls()) {
+    const uint32_t from = std::max(call.firstIndex, first);
+    const uint32_t to = std::min(call.firstIndex + call.indexCount, end);
+    if (from >= to) continue;
     Program& program = programFor(call.shader ? call.shader : plainShader_, samplesOneByOne_ ? 1 : call.textureCount);
     if (std::exchange(inUse, &program) != &program) program.use(projection);
     if (call.shader) program.setUniforms(*call.shader, list.uniformValues(call));
@@ -245,21 +301,22 @@ void Renderer::drawCalls(const DrawList& list, const Target& target) {
     applyStencil(call.clip);
     applyScissor(call.clip.bounds, list.pixelScale(), viewport, target.upsideDown);
     if (samplesOneByOne_) {
-      drawOneByOne(list, call, runState);
+      drawOneByOne(list, call, from, to, runState);
     } else {
-      drawAllAtOnce(call);
+      drawAllAtOnce(call, from, to);
     }
   }
   if (runState.sampler != 0) glBindSampler(0, 0);
   if (!runState.blending) glEnable(GL_BLEND);
 }
 
-void Renderer::drawAllAtOnce(const DrawList::Call& call) const {
+void Renderer::drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end) const {
   for (uint32_t slot = 0; slot < call.textureCount; ++slot) bind(call.textures[slot], slot);
-  drawTriangles(call.firstIndex, call.indexCount);
+  drawTriangles(first, end - first);
 }
 
-void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call, RunState& state) const {
+void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call, uint32_t from, uint32_t end,
+                            RunState& state) const {
   const auto vertexAt = [&list](uint32_t index) -> const FrameVertex& {
     return list.vertices()[list.indices()[index]];
   };
@@ -270,8 +327,7 @@ void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call, Ru
   const auto isLike = [telling](const FrameVertex& one, const FrameVertex& other) {
     return one.textureSlot == other.textureSlot && ((one.look ^ other.look) & telling) == 0;
   };
-  const uint32_t end = call.firstIndex + call.indexCount;
-  for (uint32_t first = call.firstIndex, next = first; first < end; first = next) {
+  for (uint32_t first = from, next = first; first < end; first = next) {
     const FrameVertex& surface = vertexAt(first);
     while (next < end && isLike(vertexAt(next), surface)) next += 3;
     const TexturePtr& texture = call.textures[surface.textureSlot];

@@ -8,15 +8,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/sampling.h"
+#include "engine/render/gl/still_bottom.h"
 
 namespace engine {
-
-/// The place of a frame in a framebuffer, in pixels from the lower left corner.
-struct Viewport {
-  int x = 0;
-  int y = 0;
-  PixelSize size;
-};
 
 /// Draws lists with OpenGL ES 3. It owns every GL object and must live and work under one current context.
 class Renderer {
@@ -28,6 +22,9 @@ class Renderer {
 
   /// Clears a framebuffer, which needs a stencil, to black and draws the list into a part of it.
   void render(const DrawList& list, unsigned framebuffer, const Viewport& viewport);
+
+  /// How many of the last frame's first indices were copied from the picture of a still bottom, not drawn.
+  [[nodiscard]] uint32_t copiedIndices() const { return copiedIndices_; }
 
  private:
   struct Target {
@@ -52,14 +49,19 @@ class Renderer {
   void uploadTextures(const DrawList& list);
   void upload(Texture& texture);
   void paint(const DrawList& drawing, unsigned texture, PixelSize size);
-  void drawCalls(const DrawList& list, const Target& target);
-  void drawAllAtOnce(const DrawList::Call& call) const;
+  /// Draws the surfaces of the indices from `first` up to `end`.
+  void drawCalls(const DrawList& list, const Target& target, uint32_t first = 0, uint32_t end = UINT32_MAX);
+  /// Draws the list into the framebuffer that is bound, copying what it begins with from a still bottom where one
+  /// is kept, and gives how many indices were copied.
+  uint32_t drawOverStillBottom(const DrawList& list, unsigned framebuffer, const Viewport& viewport);
+  void drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end) const;
   /// What the runs of surfaces drawn one by one have set, so that a run sets only what differs.
   struct RunState {
     bool blending = true;
     unsigned sampler = 0;
   };
-  void drawOneByOne(const DrawList& list, const DrawList::Call& call, RunState& state) const;
+  void drawOneByOne(const DrawList& list, const DrawList::Call& call, uint32_t first, uint32_t end,
+                    RunState& state) const;
   void bind(const TexturePtr& texture, unsigned unit) const;
   Program& programFor(const std::shared_ptr<Shader>& shader, unsigned textureCount);
 
@@ -71,6 +73,11 @@ class Renderer {
   /// leave its batch idle, holding the driver's copies of that frame's pictures long after they had gone. With each
   /// canvas painted to its end, every frame falls to the first batch, which the next frame takes again.
   bool waitsForCanvases_;
+  /// Copies a frame's still bottom rather than draw it again, as a software driver copies a frame in a small part of
+  /// the time that it takes to fill one.
+  bool keepsStillBottoms_;
+  StillBottom stillBottom_;
+  uint32_t copiedIndices_ = 0;
   std::array<unsigned, 2> nearestSamplers_{};  ///< For clamped and for repeating textures.
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;

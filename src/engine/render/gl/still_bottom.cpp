@@ -1,0 +1,163 @@
+#include "engine/render/gl/still_bottom.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <ranges>
+
+namespace engine {
+namespace {
+
+using FrameVertex = DrawList::FrameVertex;
+
+/// Copying the kept picture costs a small part of filling half a frame.
+constexpr double kWorthKeeping = 0.5;
+
+bool usesStencil(const DrawList::Clip& clip) {
+  return clip.stencilDepth > 0 || clip.stencilUse != DrawList::StencilUse::Test;
+}
+
+template <class T>
+bool isSame(const std::weak_ptr<T>& kept, const std::shared_ptr<T>& current) {
+  return !kept.owner_before(current) && !current.owner_before(kept);
+}
+
+bool isSame(const FrameVertex& one, const FrameVertex& other) {
+  return one.position == other.position && one.color == other.color && one.uv == other.uv &&
+         one.textureSlot == other.textureSlot && one.additive == other.additive && one.look == other.look;
+}
+
+/// Whether the framebuffer that is bound holds 8 bits a channel, as the kept picture does, so that the copy gives
+/// what drawing there would.
+bool holdsWhatIsKept() {
+  GLint bits[4] = {};
+  GLint samples = 0;
+  const GLenum channels[] = {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS, GL_ALPHA_BITS};
+  for (size_t channel = 0; channel < 4; ++channel) glGetIntegerv(channels[channel], &bits[channel]);
+  glGetIntegerv(GL_SAMPLES, &samples);
+  return samples == 0 && bits[0] == 8 && bits[1] == 8 && bits[2] == 8 && (bits[3] == 8 || bits[3] == 0);
+}
+
+}  // namespace
+
+StillBottom::~StillBottom() {
+  letGo();
+}
+
+uint32_t StillBottom::keptFor(const DrawList& list, const Viewport& viewport) const {
+  if (!picture_) return 0;
+  return sameAs(list, viewport, kept_, keptIndices_) == keptIndices_ ? keptIndices_ : 0;
+}
+
+uint32_t StillBottom::stillFor(const DrawList& list, const Viewport& viewport) const {
+  const uint32_t still = sameAs(list, viewport, last_, last_.corners.size());
+  if (still == 0 || list.opaqueCoverage(still) < kWorthKeeping || !holdsWhatIsKept()) return 0;
+  return still;
+}
+
+uint32_t StillBottom::sameAs(const DrawList& list, const Viewport& viewport, const Drawn& drawn, size_t limit) {
+  if (drawn.viewport != viewport || drawn.frameSize != list.frameSize() || drawn.pixelScale != list.pixelScale()) {
+    return 0;
+  }
+  const auto vertices = list.vertices();
+  const auto indices = list.indices();
+  limit = std::min(limit, drawn.corners.size());
+  uint32_t same = 0;
+  for (const auto& call : list.calls()) {
+    if (usesStencil(call.clip)) return same;
+    const CallState* state = nullptr;
+    for (uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; index += 3) {
+      if (index + 3 > limit) return same;
+      const CallState& kept = drawn.calls[drawn.callOfTriangle[index / 3]];
+      if (state != &kept) {
+        const bool isLike = kept.clip == call.clip && kept.blend == call.blend && isSame(kept.shader, call.shader) &&
+                            std::ranges::equal(kept.uniforms, list.uniformValues(call));
+        if (!isLike) return same;
+        state = &kept;
+      }
+      for (uint32_t corner = index; corner < index + 3; ++corner) {
+        const FrameVertex& vertex = vertices[indices[corner]];
+        if (!isSame(vertex, drawn.corners[corner])) return same;
+        const TexturePtr& texture = call.textures[vertex.textureSlot];
+        const bool isSamePicture = isSame(kept.textures[vertex.textureSlot], texture) &&
+                                   kept.revisions[vertex.textureSlot] == texture->revision() &&
+                                   kept.repeating[vertex.textureSlot] == texture->isRepeating();
+        if (!isSamePicture) return same;
+      }
+      same = index + 3;
+    }
+  }
+  return same;
+}
+
+void StillBottom::remember(const DrawList& list, const Viewport& viewport) {
+  last_.viewport = viewport;
+  last_.frameSize = list.frameSize();
+  last_.pixelScale = list.pixelScale();
+  last_.corners.clear();
+  last_.callOfTriangle.clear();
+  last_.calls.clear();
+  const auto vertices = list.vertices();
+  const auto indices = list.indices();
+  for (const auto& call : list.calls()) {
+    if (usesStencil(call.clip)) break;
+    const auto uniforms = list.uniformValues(call);
+    CallState& state = last_.calls.emplace_back();
+    state.clip = call.clip;
+    state.blend = call.blend;
+    state.shader = call.shader;
+    state.uniforms.assign(uniforms.begin(), uniforms.end());
+    for (uint32_t slot = 0; slot < call.textureCount; ++slot) {
+      state.textures[slot] = call.textures[slot];
+      state.revisions[slot] = call.textures[slot]->revision();
+      state.repeating[slot] = call.textures[slot]->isRepeating();
+    }
+    const auto callIndex = static_cast<uint32_t>(last_.calls.size() - 1);
+    for (uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; ++index) {
+      last_.corners.push_back(vertices[indices[index]]);
+      if (index % 3 == 0) last_.callOfTriangle.push_back(callIndex);
+    }
+  }
+}
+
+void StillBottom::keep(const Viewport& viewport, uint32_t indexCount) {
+  kept_ = last_;
+  kept_.corners.resize(indexCount);
+  kept_.callOfTriangle.resize(indexCount / 3);
+  kept_.calls.resize(kept_.callOfTriangle.empty() ? 0 : kept_.callOfTriangle.back() + 1);
+  keptIndices_ = indexCount;
+  // Drawn with the frame's own viewport, so that every surface lands on the same pixels as it would there.
+  const PixelSize size{viewport.x + viewport.size.width, viewport.y + viewport.size.height};
+  if (picture_ && picture_->size() == size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_->name());
+    return;
+  }
+  letGo();
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+  picture_.emplace(size, texture_, false);
+}
+
+void StillBottom::letGo() {
+  if (!picture_) return;
+  picture_.reset();
+  glDeleteTextures(1, &texture_);
+  texture_ = 0;
+  keptIndices_ = 0;
+  kept_ = {};
+}
+
+void StillBottom::copyInto(unsigned framebuffer, const Viewport& viewport) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  const int right = viewport.x + viewport.size.width;
+  const int top = viewport.y + viewport.size.height;
+  glBlitFramebuffer(viewport.x, viewport.y, right, top, viewport.x, viewport.y, right, top, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace engine

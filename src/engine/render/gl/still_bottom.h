@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/framebuffer.h"
+
+namespace engine {
+
+class Shader;
+
+/// The place of a frame in a framebuffer, in pixels from the lower left corner.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  PixelSize size;
+
+  bool operator==(const Viewport&) const = default;
+};
+
+/// The first surfaces of a frame, where they are drawn just as in the frame before and fill much of the frame with
+/// opaque pixels, as a backdrop that does not move does. They are kept as drawn, in a picture of the frame's size,
+/// which the next frames copy pixel for pixel instead of drawing them again, for as long as they begin with the same.
+class StillBottom {
+ public:
+  StillBottom() = default;
+  ~StillBottom();
+  StillBottom(const StillBottom&) = delete;
+  StillBottom& operator=(const StillBottom&) = delete;
+
+  /// How many of the list's first indices the kept picture holds, or 0 when the list does not begin with them.
+  [[nodiscard]] uint32_t keptFor(const DrawList& list, const Viewport& viewport) const;
+  /// How many of the list's first indices draw what those of the last frame drew, when they are worth keeping, or 0.
+  [[nodiscard]] uint32_t stillFor(const DrawList& list, const Viewport& viewport) const;
+  /// Makes the picture that is to hold the first `indexCount` indices of the last frame remembered, and binds it.
+  void keep(const Viewport& viewport, uint32_t indexCount);
+  /// Gives the kept picture back.
+  void letGo();
+  /// Notes what the list draws, for the next frame to be measured against.
+  void remember(const DrawList& list, const Viewport& viewport);
+  /// Copies the kept picture onto the viewport of the framebuffer that is bound.
+  void copyInto(unsigned framebuffer, const Viewport& viewport) const;
+
+ private:
+  /// What a call sets for its surfaces. Nothing here keeps a picture or a shader alive.
+  struct CallState {
+    DrawList::Clip clip;
+    Blend blend = Blend::Normal;
+    std::weak_ptr<Shader> shader;
+    std::vector<float> uniforms;
+    std::array<std::weak_ptr<Texture>, DrawList::kTexturesPerCall> textures;
+    std::array<uint64_t, DrawList::kTexturesPerCall> revisions{};
+    std::array<bool, DrawList::kTexturesPerCall> repeating{};
+  };
+
+  /// A frame's surfaces up to the first that draws into the stencil or tests it, corner by corner.
+  struct Drawn {
+    Viewport viewport;
+    Size frameSize;
+    float pixelScale = 1;
+    std::vector<DrawList::FrameVertex> corners;
+    std::vector<uint32_t> callOfTriangle;
+    std::vector<CallState> calls;
+  };
+
+  /// How many of the list's first indices draw what `drawn` holds, at most `limit`.
+  [[nodiscard]] static uint32_t sameAs(const DrawList& list, const Viewport& viewport, const Drawn& drawn,
+                                       size_t limit);
+
+  Drawn last_;
+  Drawn kept_;
+  uint32_t keptIndices_ = 0;
+  unsigned texture_ = 0;
+  std::optional<Framebuffer> picture_;
+};
+
+}  // namespace engine
