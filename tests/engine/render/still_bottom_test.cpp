@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/drawing_fixture.h"
 #include "engine/render/sprite_frame.h"
@@ -23,10 +25,13 @@ struct Scene {
   Color tint = kWhite;
   Size frameSize{100, 100};
   float figureX = 10;
+  std::optional<Rect> clip;
 
   void drawInto(DrawList& list) const {
     list.begin(frameSize);
+    if (clip) list.pushClip(*clip, {});
     list.addPicture(*backdrop, box, {}, tint);
+    if (clip) list.popClip();
     list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180});
   }
 };
@@ -89,6 +94,11 @@ TEST_F(StillBottomTest, ABackdropThatChangesIsDrawnAgain) {
        [](Scene& scene, const SpriteFramePtr&) {
          scene.tint = {250, 250, 250, 255};
        }},
+      {"clipped",
+       [](Scene& scene, const SpriteFramePtr&) {
+         scene.clip = Rect{0, 0, 100, 80};
+       }},
+      {"repainted", [](Scene& scene, const SpriteFramePtr&) { scene.backdrop->texture->markChanged(); }},
       {"another frame size",
        [](Scene& scene, const SpriteFramePtr&) {
          scene.frameSize = {100, 90};
