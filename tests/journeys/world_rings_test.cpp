@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/game_share.h"
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
 #include "engine/widgets/text.h"
@@ -140,6 +141,20 @@ float lowestEdge(const Node& node) {
   return lowest;
 }
 
+/// How much taller a length stands on the screen than inside the node.
+float screenScale(const Node& node) {
+  return node.toWorld({0, 1}).y - node.toWorld({0, 0}).y;
+}
+
+/// The scale on the screen of the first shown, non-empty text of the node or below it; 0 when there is none.
+float textScale(const Node& node) {
+  if (const auto* text = dynamic_cast<const Text*>(&node); text && !text->text().empty()) return screenScale(node);
+  for (const auto& child : node.children()) {
+    if (const float scale = child->isVisible() ? textScale(*child) : 0; scale > 0) return scale;
+  }
+  return 0;
+}
+
 }  // namespace
 
 class WorldRings : public testing::TestWithParam<Size> {};
@@ -176,8 +191,16 @@ TEST_P(WorldRings, EachKindOfTileShowsItsRing) {
     ASSERT_TRUE(ring.isVisible());
     EXPECT_EQ(ring.ringType(), each.type);
     EXPECT_EQ(shownCommands(ring), each.commands);
-    // 16 px, but for a panel that its frame squeezes by a fraction of a pixel.
-    EXPECT_GE(smallestTextSize(ring), 15.9) << "the zoom shrank the ring's texts";
+    // 16 design units at the window's fit, whatever the map's zoom, but for a panel that its frame squeezes by a
+    // fraction of a unit; the names of the commands stand at the scale of the HUD's texts.
+    const float fit = std::min(frame.width / kDesignSize.width, frame.height / kDesignSize.height);
+    EXPECT_GE(smallestTextSize(ring), 15.9 * fit) << "the zoom shrank the ring's texts";
+    EXPECT_NEAR(textScale(*dynamic_cast<LobbyLayer&>(player.layer()).GetLobbyHudUI()), fit, 0.01f);
+    for (const RingCommand command : shownCommands(ring)) {
+      const auto* name = ring.button(command)->find<Text>("text");
+      ASSERT_TRUE(name);
+      EXPECT_NEAR(screenScale(*name), fit, 0.01f) << name->text() << " beside the HUD's texts";
+    }
     // The buttons would sit on the target's own name, which the ring's panel shows instead.
     const WorldObject* here = NWorldObjMgr::getInstancePtr()->FindWorldObject(Commander::tile(each.tile));
     if (here && here->label()) {

@@ -66,6 +66,9 @@ GameWorldTargetPopup& Commander::ring() const {
 
 GameWorldTargetPopup& Commander::tapTile(Vec2 at) {
   if (ring().isVisible()) {
+    // A request still under way holds taps back, as it would a player's: the closing tap would be lost, and the
+    // tile's own tap would close the ring instead of opening it.
+    settle();
     tapAt(ring().parent()->toWorld(ring().position()) - Vec2{260, 0});
     settle();
   }

@@ -170,8 +170,11 @@ std::optional<engine::Vec2> clearOfHud(std::span<const engine::Rect> boxes, cons
 }  // namespace
 
 void GameWorldTargetPopup::setPosition(engine::Vec2 position) {
-  // The map's zoom would shrink the names of the commands below a readable size.
-  if (const float zoom = parent() ? screenScale(*parent()) : 0; zoom > 0) setScale(1 / zoom);
+  // The map's zoom would shrink the names of the commands below a readable size: the ring cancels it, and keeps the
+  // window's fit that every other screen of the game is drawn at.
+  const BaseLayer* layer = ownerLayer();
+  const float fit = layer ? screenScale(*layer) * CGameShare::getInstancePtr()->GetLayerUIScale() : 1;
+  if (const float zoom = parent() ? screenScale(*parent()) : 0; zoom > 0 && fit > 0) setScale(fit / zoom);
   CGameUI::setPosition(position);
   keepButtonsTappable();
   if (!keepPanelInView()) makeRoomForPanel();
