@@ -23,6 +23,12 @@ using StencilUse = DrawList::StencilUse;
 
 constexpr const char* kPlainSource = "vec4 shade(vec4 tint, vec2 uv) { return picture(uv) * tint; }";
 
+/// How many parts a frame's draws are handed over in, where the driver's threads fill what has been handed over while
+/// this thread sets up the rest. Two parts gave most of it; more than four cost more than they overlapped.
+constexpr uint32_t kHandOverParts = 4;
+/// The fewest indices in a part: a frame of fewer triangles takes too little setting up for an overlap to pay.
+constexpr uint32_t kLeastPart = 64 * 6;
+
 /// GL takes an offset into the bound buffer in the place of a pointer.
 const void* bufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -34,6 +40,7 @@ void describeAttribute(Program::Attribute attribute, int count, GLenum type, boo
 }
 
 void drawTriangles(uint32_t firstIndex, uint32_t indexCount) {
+  if (indexCount == 0) return;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                  bufferOffset(firstIndex * sizeof(uint32_t)));
 }
@@ -151,6 +158,7 @@ Renderer::Renderer(Sampling sampling)
     : samplesOneByOne_(sampling == Sampling::SuitDriver ? isSoftwareDriver() : sampling == Sampling::OneByOne),
       waitsForCanvases_(isSoftwareDriver()),
       keepsStillBottoms_(isSoftwareDriver()),
+      handsOverInParts_(isSoftwareDriver()),
       plainShader_(std::make_shared<Shader>("plain", kPlainSource)) {
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -290,6 +298,12 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
   const Projection projection = projectionOf(list, viewport, target.upsideDown);
   const Program* inUse = nullptr;
   RunState runState;
+  if (handsOverInParts_) {
+    const uint32_t drawn = std::min(end, static_cast<uint32_t>(list.indices().size())) - std::min(end, first);
+    const uint32_t part = drawn / kHandOverParts / 3 * 3;
+    runState.part = part >= kLeastPart ? part : 0;
+    runState.nextPart = first + runState.part;
+  }
   for (const auto& call : list.calls()) {
     const uint32_t from = std::max(call.firstIndex, first);
     const uint32_t to = std::min(call.firstIndex + call.indexCount, end);
@@ -303,15 +317,26 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
     if (samplesOneByOne_) {
       drawOneByOne(list, call, from, to, runState);
     } else {
-      drawAllAtOnce(call, from, to);
+      drawAllAtOnce(call, from, to, runState);
     }
   }
   if (runState.sampler != 0) glBindSampler(0, 0);
   if (!runState.blending) glEnable(GL_BLEND);
 }
 
-void Renderer::drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end) const {
+void Renderer::drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end, RunState& state) const {
   for (uint32_t slot = 0; slot < call.textureCount; ++slot) bind(call.textures[slot], slot);
+  drawInParts(first, end, state);
+}
+
+void Renderer::drawInParts(uint32_t first, uint32_t end, RunState& state) {
+  while (state.part != 0 && state.nextPart < end) {
+    const uint32_t upTo = std::max(state.nextPart, first);
+    drawTriangles(first, upTo - first);
+    first = upTo;
+    glFlush();
+    state.nextPart = first + state.part;
+  }
   drawTriangles(first, end - first);
 }
 
@@ -343,7 +368,7 @@ void Renderer::drawOneByOne(const DrawList& list, const DrawList::Call& call, ui
         glDisable(GL_BLEND);
       }
     }
-    drawTriangles(first, next - first);
+    drawInParts(first, next, state);
   }
 }
 

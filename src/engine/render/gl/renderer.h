@@ -54,12 +54,17 @@ class Renderer {
   /// Draws the list into the framebuffer that is bound, copying what it begins with from a still bottom where one
   /// is kept, and gives how many indices were copied.
   uint32_t drawOverStillBottom(const DrawList& list, unsigned framebuffer, const Viewport& viewport);
-  void drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end) const;
-  /// What the runs of surfaces drawn one by one have set, so that a run sets only what differs.
+  /// What the runs of surfaces drawn one by one have set, so that a run sets only what differs, and where the next
+  /// part of the frame is handed over.
   struct RunState {
     bool blending = true;
     unsigned sampler = 0;
+    uint32_t part = 0;  ///< How many indices make a part; none where the frame is handed over whole.
+    uint32_t nextPart = 0;
   };
+  void drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end, RunState& state) const;
+  /// Draws the triangles of the indices from `first` up to `end`, flushing as each part of the frame is complete.
+  static void drawInParts(uint32_t first, uint32_t end, RunState& state);
   void drawOneByOne(const DrawList& list, const DrawList::Call& call, uint32_t first, uint32_t end,
                     RunState& state) const;
   void bind(const TexturePtr& texture, unsigned unit) const;
@@ -76,6 +81,10 @@ class Renderer {
   /// Copies a frame's still bottom rather than draw it again, as a software driver copies a frame in a small part of
   /// the time that it takes to fill one.
   bool keepsStillBottoms_;
+  /// Flushes a frame's draws in parts as they are made. A software driver's threads begin to fill a batch only once it
+  /// is flushed, and this thread sets up every triangle and every change of texture, so drawn at once the frame's fill
+  /// waited for all of its setup.
+  bool handsOverInParts_;
   StillBottom stillBottom_;
   uint32_t copiedIndices_ = 0;
   std::array<unsigned, 2> nearestSamplers_{};  ///< For clamped and for repeating textures.
