@@ -299,8 +299,10 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
   const Program* inUse = nullptr;
   RunState runState;
   if (handsOverInParts_) {
-    const uint32_t drawn = std::min(end, static_cast<uint32_t>(list.indices().size())) - std::min(end, first);
-    const uint32_t part = drawn / kHandOverParts / 3 * 3;
+    const uint32_t last = std::min(end, static_cast<uint32_t>(list.indices().size()));
+    const uint32_t drawn = last - std::min(first, last);
+    // Rounded up to whole triangles, so that the last part takes what is left over rather than a fifth part.
+    const uint32_t part = (drawn + kHandOverParts * 3 - 1) / (kHandOverParts * 3) * 3;
     runState.part = part >= kLeastPart ? part : 0;
     runState.nextPart = first + runState.part;
   }

@@ -76,14 +76,16 @@ class Renderer {
   /// while its threads still draw the batch before, takes a new batch when none has been drawn, and lets a batch go of
   /// the textures that it drew only when it takes it again; a frame begun while a canvas was still being filled could
   /// leave its batch idle, holding the driver's copies of that frame's pictures long after they had gone. With each
-  /// canvas painted to its end, every frame falls to the first batch, which the next frame takes again.
+  /// canvas painted to its end, every frame begins in the first batch, which the next frame takes again.
   bool waitsForCanvases_;
   /// Copies a frame's still bottom rather than draw it again, as a software driver copies a frame in a small part of
   /// the time that it takes to fill one.
   bool keepsStillBottoms_;
   /// Flushes a frame's draws in parts as they are made. A software driver's threads begin to fill a batch only once it
   /// is flushed, and this thread sets up every triangle and every change of texture, so drawn at once the frame's fill
-  /// waited for all of its setup.
+  /// waited for all of its setup. The later parts fall to further batches while the first are filled, which the driver
+  /// takes again only for another frame whose parts overlap: through frames too small to be handed over in parts, it
+  /// holds the pictures that the last parts drew.
   bool handsOverInParts_;
   StillBottom stillBottom_;
   uint32_t copiedIndices_ = 0;
