@@ -106,16 +106,14 @@ class DrawList {
   /// projects them, over the area of the frame. A layer that the covers drawn after it hide whole counts nothing;
   /// what covers only part of what lies beneath is not considered, and the rest counts in full.
   [[nodiscard]] double coverage() const;
-  /// The same for the opaque surfaces, drawn without blending, among those of the first `indexEnd` indices.
-  [[nodiscard]] double opaqueCoverage(size_t indexEnd) const;
+  /// The same for the surfaces of the first `indexEnd` indices.
+  [[nodiscard]] double coverage(size_t indexEnd) const;
   [[nodiscard]] std::span<const Call> calls() const { return calls_; }
   [[nodiscard]] std::span<const FrameVertex> vertices() const { return {vertices_.data(), vertexCount_}; }
   [[nodiscard]] std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
   [[nodiscard]] std::span<const float> uniformValues(const Call& call) const;
 
  private:
-  [[nodiscard]] double coverageOf(size_t indexEnd, bool opaqueOnly) const;
-
   struct SavedClip {
     Clip clip;
     bool hasShape = false;

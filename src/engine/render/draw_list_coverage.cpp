@@ -46,26 +46,18 @@ double areaInside(const std::array<Vec2, 3>& triangle, const Rect& bounds) {
 }  // namespace
 
 double DrawList::coverage() const {
-  return coverageOf(indexCount_, false);
+  return coverage(indexCount_);
 }
 
-double DrawList::opaqueCoverage(size_t indexEnd) const {
-  return coverageOf(indexEnd, true);
-}
-
-double DrawList::coverageOf(size_t indexEnd, bool opaqueOnly) const {
+double DrawList::coverage(size_t indexEnd) const {
   const Rect frame = Rect::of({}, frameSize_);
   if (frame.empty()) return 0;
   const Vec2 center = frameSize_.center();
   double area = 0;
   for (const Call& call : calls_) {
-    const bool blendsNormally = call.blend == Blend::Normal && call.clip.stencilUse == StencilUse::Test;
-    if (opaqueOnly && !blendsNormally) continue;
     const Rect bounds = call.clip.bounds.intersection(frame);
     const size_t end = std::min<size_t>(call.firstIndex + call.indexCount, indexEnd);
     for (size_t index = call.firstIndex; index + 3 <= end; index += 3) {
-      const FrameVertex& first = vertices_[indices_[index]];
-      if (opaqueOnly && ((first.look & kOpaque) == 0 || first.additive != 0)) continue;
       std::array<Vec2, 3> triangle;
       for (size_t corner = 0; corner < 3; ++corner) {
         triangle[corner] = projected(vertices_[indices_[index + corner]].position, center, eyeDistance());

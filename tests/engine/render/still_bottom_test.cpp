@@ -113,8 +113,17 @@ TEST_F(StillBottomTest, ABackdropThatChangesIsDrawnAgain) {
   }
 }
 
-TEST_F(StillBottomTest, ABackdropThatIsNotOpaqueIsDrawnEveryFrame) {
+TEST_F(StillBottomTest, ATranslucentBackdropIsCopiedAsWellAndLooksAsDrawn) {
   const Scene scene{.backdrop = savePicture("backdrop.png", pattern(90)), .tint = {128, 128, 128, 128}};
+  EXPECT_EQ(settle(scene), 6u);
+  Scene later = scene;
+  later.figureX = 55;
+  drawFrame(later, "translucent, with the figure moved");
+  EXPECT_EQ(surface_.copiedIndices(), 6u);
+}
+
+TEST_F(StillBottomTest, AStillBottomThatFillsLessThanHalfTheFrameIsDrawnEveryFrame) {
+  const Scene scene{.backdrop = savePicture("backdrop.png", pattern(90)), .box = {0, 0, 70, 70}};
   EXPECT_EQ(settle(scene), 0u);
 }
 

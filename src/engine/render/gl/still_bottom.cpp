@@ -10,7 +10,7 @@ namespace {
 
 using FrameVertex = DrawList::FrameVertex;
 
-/// Copying the kept picture costs a small part of filling half a frame.
+/// Copying the kept picture costs a small part of filling half a frame, opaque or blended.
 constexpr double kWorthKeeping = 0.5;
 
 bool usesStencil(const DrawList::Clip& clip) {
@@ -51,7 +51,7 @@ uint32_t StillBottom::keptFor(const DrawList& list, const Viewport& viewport) co
 
 uint32_t StillBottom::stillFor(const DrawList& list, const Viewport& viewport) const {
   const uint32_t still = sameAs(list, viewport, last_, last_.corners.size());
-  if (still == 0 || list.opaqueCoverage(still) < kWorthKeeping || !holdsWhatIsKept()) return 0;
+  if (still == 0 || list.coverage(still) < kWorthKeeping || !holdsWhatIsKept()) return 0;
   return still;
 }
 

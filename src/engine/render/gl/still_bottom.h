@@ -21,9 +21,10 @@ struct Viewport {
   bool operator==(const Viewport&) const = default;
 };
 
-/// The first surfaces of a frame, where they are drawn just as in the frame before and fill much of the frame with
-/// opaque pixels, as a backdrop that does not move does. They are kept as drawn, in a picture of the frame's size,
-/// which the next frames copy pixel for pixel instead of drawing them again, for as long as they begin with the same.
+/// The first surfaces of a frame, where they are drawn just as in the frame before and fill much of the frame, as a
+/// backdrop or the city map's ground does while it does not move. They are kept as drawn, in a picture of the frame's
+/// size, which the next frames copy pixel for pixel instead of drawing them again, for as long as they begin with the
+/// same.
 class StillBottom {
  public:
   StillBottom() = default;
