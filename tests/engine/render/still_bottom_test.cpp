@@ -1,7 +1,10 @@
 #include <optional>
+#include <utility>
 
+#include "engine/platform/gl_window.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/drawing_fixture.h"
+#include "engine/render/gl/renderer.h"
 #include "engine/render/sprite_frame.h"
 
 namespace engine {
@@ -26,13 +29,19 @@ struct Scene {
   Size frameSize{100, 100};
   float figureX = 10;
   std::optional<Rect> clip;
+  Blend blend = Blend::Normal;
+  /// A veil over the backdrop, drawn as a call of its own, that stays with it.
+  std::optional<std::pair<Color, Blend>> veil;
+  Blend figureBlend = Blend::Normal;
+  float pixelScale = 1;
 
   void drawInto(DrawList& list) const {
-    list.begin(frameSize);
+    list.begin(frameSize, pixelScale);
     if (clip) list.pushClip(*clip, {});
-    list.addPicture(*backdrop, box, {}, tint);
+    list.addPicture(*backdrop, box, {}, tint, nullptr, blend);
+    if (veil) list.addRect({5, 5, 90, 70}, {}, veil->first, veil->second);
     if (clip) list.popClip();
-    list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180});
+    list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180}, figureBlend);
   }
 };
 
@@ -120,6 +129,76 @@ TEST_F(StillBottomTest, ATranslucentBackdropIsCopiedAsWellAndLooksAsDrawn) {
   later.figureX = 55;
   drawFrame(later, "translucent, with the figure moved");
   EXPECT_EQ(surface_.copiedIndices(), 6u);
+}
+
+TEST_F(StillBottomTest, AStillBottomThatBlendsIsCopiedAsDrawnWhateverItsBlends) {
+  const auto backdrop = savePicture("backdrop.png", pattern(90));
+  const Color translucent{160, 140, 120, 150};
+  struct Case {
+    const char* what;
+    Scene scene;
+    uint32_t kept;
+  };
+  const Case cases[] = {
+      {"additive over the cleared frame", {.tint = translucent, .blend = Blend::Additive}, 6},
+      {"multiplied over the cleared frame", {.tint = translucent, .blend = Blend::Multiply}, 6},
+      {"screened over the cleared frame", {.tint = translucent, .blend = Blend::Screen}, 6},
+      {"brightened over the cleared frame", {.tint = translucent, .blend = Blend::Brighten}, 6},
+      {"a multiplying veil", {.tint = translucent, .veil = {{{200, 120, 60, 180}, Blend::Multiply}}}, 12},
+      {"a screening veil", {.veil = {{{40, 90, 200, 100}, Blend::Screen}}}, 12},
+      {"a brightening veil", {.tint = translucent, .veil = {{{90, 60, 30, 140}, Blend::Brighten}}}, 12},
+      {"an additive veil under a multiplied figure",
+       {.veil = {{{90, 160, 30, 120}, Blend::Additive}}, .figureBlend = Blend::Multiply},
+       12},
+      {"clipped, with a veil",
+       {.tint = translucent, .clip = Rect{3, 8, 91, 77}, .veil = {{{30, 60, 90, 90}, Blend::Screen}}},
+       12},
+  };
+  for (const Case& test : cases) {
+    Scene scene = test.scene;
+    scene.backdrop = backdrop;
+    // From a frame of its own, so that nothing of the case before is kept.
+    DrawList empty;
+    empty.begin(scene.frameSize);
+    (void)surface_.render(empty);
+    EXPECT_EQ(settle(scene), test.kept) << test.what;
+    scene.figureX = 62;
+    drawFrame(scene, test.what);
+    EXPECT_EQ(surface_.copiedIndices(), test.kept) << test.what;
+  }
+}
+
+TEST_F(StillBottomTest, AStillBottomInTheBandsOfANarrowWindowLandsWhereDrawingPutsIt) {
+  const GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
+  Renderer renderer;
+  Renderer reference;
+  const Framebuffer frame{{137, 118}};
+  const Framebuffer referenceFrame{{137, 118}};
+  // A frame of 1.5 pixels a unit, between bands of 12 pixels on the left and 7 below.
+  const Viewport viewport{.x = 12, .y = 7, .size = {120, 105}};
+  const Scene still{.backdrop = savePicture("backdrop.png", pattern(90)),
+                    .tint = {160, 140, 120, 150},
+                    .frameSize = {80, 70},
+                    .clip = Rect{3, 8, 71, 57},
+                    .veil = {{{200, 120, 60, 180}, Blend::Multiply}},
+                    .pixelScale = 1.5f};
+  DrawList empty;
+  for (const float figureX : {10.f, 11.f, 12.f, 40.f}) {
+    Scene scene = still;
+    scene.figureX = figureX;
+    scene.drawInto(list_);
+    window.makeCurrent();
+    renderer.render(list_, frame.name(), viewport);
+    empty.begin(scene.frameSize, 1.5f);
+    reference.render(empty, referenceFrame.name(), viewport);
+    reference.render(list_, referenceFrame.name(), viewport);
+    ASSERT_EQ(reference.copiedIndices(), 0u);
+    const Image seen = frame.read();
+    const Image expected = referenceFrame.read();
+    const size_t pixels = static_cast<size_t>(seen.size().width) * seen.size().height;
+    EXPECT_TRUE(std::equal(seen.data(), seen.data() + pixels, expected.data())) << "figure at " << figureX;
+  }
+  EXPECT_EQ(renderer.copiedIndices(), 12u);
 }
 
 TEST_F(StillBottomTest, AStillBottomThatFillsLessThanHalfTheFrameIsDrawnEveryFrame) {
