@@ -24,8 +24,9 @@ using StencilUse = DrawList::StencilUse;
 constexpr const char* kPlainSource = "vec4 shade(vec4 tint, vec2 uv) { return picture(uv) * tint; }";
 
 /// How many parts a frame's draws are handed over in, where the driver's threads fill what has been handed over while
-/// this thread sets up the rest. Two parts gave most of it; more than four cost more than they overlapped.
-constexpr uint32_t kHandOverParts = 4;
+/// this thread sets up the rest. Two give most of what four give on a quiet machine, and every part ends with the
+/// threads waiting for the slowest of them, which a busy machine stretches.
+constexpr uint32_t kHandOverParts = 2;
 /// The fewest indices in a part: a frame of fewer triangles takes too little setting up for an overlap to pay.
 constexpr uint32_t kLeastPart = 64 * 6;
 
