@@ -34,6 +34,8 @@ struct Scene {
   std::optional<std::pair<Color, Blend>> veil;
   Blend figureBlend = Blend::Normal;
   float pixelScale = 1;
+  /// Small squares over the backdrop, enough to have a frame handed over in parts.
+  int crowd = 0;
 
   void drawInto(DrawList& list) const {
     list.begin(frameSize, pixelScale);
@@ -42,6 +44,11 @@ struct Scene {
     if (veil) list.addRect({5, 5, 90, 70}, {}, veil->first, veil->second);
     if (clip) list.popClip();
     list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180}, figureBlend);
+    for (int square = 0; square < crowd; ++square) {
+      const auto shade = static_cast<uint8_t>(square * 2);
+      list.addRect({figureX + static_cast<float>(square % 10) * 7, static_cast<float>(square / 10) * 9, 5, 5}, {},
+                   {shade, 90, 200, 160});
+    }
   }
 };
 
@@ -119,6 +126,30 @@ TEST_F(StillBottomTest, ABackdropThatChangesIsDrawnAgain) {
     test.change(scene, other);
     drawFrame(scene, test.what);
     EXPECT_EQ(surface_.copiedIndices(), 0u) << test.what;
+  }
+}
+
+TEST_F(StillBottomTest, ABackdropThatMovesAndRestsAgainIsKeptAgainAndLooksAsDrawn) {
+  // Alone, and under a crowd that has its frames handed over in parts.
+  for (const int crowd : {0, 100}) {
+    Scene scene{.backdrop = savePicture("backdrop.png", pattern(90)), .crowd = crowd};
+    DrawList empty;
+    empty.begin(scene.frameSize);
+    (void)surface_.render(empty);
+    ASSERT_EQ(settle(scene), 6u) << crowd;
+    for (int rest = 0; rest < 3; ++rest) {
+      for (int step = 0; step < 2; ++step) {
+        scene.box.x += 1;
+        drawFrame(scene, "moving");
+        EXPECT_EQ(surface_.copiedIndices(), 0u) << crowd;
+      }
+      // The frame where it first stays again is drawn whole, as the next ones copy it.
+      for (const uint32_t copied : {0u, 6u, 6u}) {
+        scene.figureX += 3;
+        drawFrame(scene, "at rest again");
+        EXPECT_EQ(surface_.copiedIndices(), copied) << crowd << " after rest " << rest;
+      }
+    }
   }
 }
 

@@ -126,6 +126,7 @@ void StillBottom::keep(const Viewport& viewport, uint32_t indexCount) {
   kept_.callOfTriangle.resize(indexCount / 3);
   kept_.calls.resize(kept_.callOfTriangle.empty() ? 0 : kept_.callOfTriangle.back() + 1);
   keptIndices_ = indexCount;
+  framesSetAside_ = 0;
   // Drawn with the frame's own viewport, so that every surface lands on the same pixels as it would there.
   const PixelSize size{viewport.x + viewport.size.width, viewport.y + viewport.size.height};
   if (picture_ && picture_->size() == size) {
@@ -139,12 +140,20 @@ void StillBottom::keep(const Viewport& viewport, uint32_t indexCount) {
   picture_.emplace(size, texture_, false);
 }
 
+void StillBottom::setAside() {
+  if (!picture_) return;
+  kept_ = {};
+  keptIndices_ = 0;
+  if (++framesSetAside_ > kFramesHeld) letGo();
+}
+
 void StillBottom::letGo() {
   if (!picture_) return;
   picture_.reset();
   glDeleteTextures(1, &texture_);
   texture_ = 0;
   keptIndices_ = 0;
+  framesSetAside_ = 0;
   kept_ = {};
 }
 

@@ -38,6 +38,10 @@ class StillBottom {
   [[nodiscard]] uint32_t stillFor(const DrawList& list, const Viewport& viewport) const;
   /// Makes the picture that is to hold the first `indexCount` indices of the last frame remembered, and binds it.
   void keep(const Viewport& viewport, uint32_t indexCount);
+  /// Forgets what the picture holds, for a frame whose bottom does not stay. The picture itself is held for the next
+  /// bottom that rests, as a backdrop that moves often rests again a few frames later and a new picture takes longer
+  /// to set up than a frame takes to draw, until no bottom has rested for `kFramesHeld` frames.
+  void setAside();
   /// Gives the kept picture back.
   void letGo();
   /// Notes what the list draws, for the next frame to be measured against.
@@ -71,9 +75,12 @@ class StillBottom {
   [[nodiscard]] static uint32_t sameAs(const DrawList& list, const Viewport& viewport, const Drawn& drawn,
                                        size_t limit);
 
+  static constexpr int kFramesHeld = 120;
+
   Drawn last_;
   Drawn kept_;
   uint32_t keptIndices_ = 0;
+  int framesSetAside_ = 0;
   unsigned texture_ = 0;
   std::optional<Framebuffer> picture_;
 };
