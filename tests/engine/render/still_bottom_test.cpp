@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <optional>
 #include <utility>
 
@@ -34,7 +36,7 @@ struct Scene {
   std::optional<std::pair<Color, Blend>> veil;
   Blend figureBlend = Blend::Normal;
   float pixelScale = 1;
-  /// Small squares over the backdrop, enough to have a frame handed over in parts.
+  /// Small squares over the backdrop; 130 of them make a frame that is handed over in parts.
   int crowd = 0;
 
   void drawInto(DrawList& list) const {
@@ -46,7 +48,7 @@ struct Scene {
     list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180}, figureBlend);
     for (int square = 0; square < crowd; ++square) {
       const auto shade = static_cast<uint8_t>(square * 2);
-      list.addRect({figureX + static_cast<float>(square % 10) * 7, static_cast<float>(square / 10) * 9, 5, 5}, {},
+      list.addRect({figureX + static_cast<float>(square % 15) * 4, static_cast<float>(square / 15) * 9, 5, 5}, {},
                    {shade, 90, 200, 160});
     }
   }
@@ -58,6 +60,8 @@ class StillBottomTest : public DrawingTest {
   void drawFrame(const Scene& scene, const char* what) {
     scene.drawInto(list_);
     const Image seen = surface_.render(list_);
+    // A fence waited for or deleted once it had gone would show here, and nowhere in the pixels.
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << what;
     // A frame that follows an empty one keeps nothing from before.
     DrawList empty;
     empty.begin(scene.frameSize);
@@ -130,8 +134,8 @@ TEST_F(StillBottomTest, ABackdropThatChangesIsDrawnAgain) {
 }
 
 TEST_F(StillBottomTest, ABackdropThatMovesAndRestsAgainIsKeptAgainAndLooksAsDrawn) {
-  // Alone, and under a crowd that has its frames handed over in parts.
-  for (const int crowd : {0, 100}) {
+  // Alone, and under a crowd that has its frames handed over in parts. The last time, the frame grows as it moves.
+  for (const int crowd : {0, 150}) {
     Scene scene{.backdrop = savePicture("backdrop.png", pattern(90)), .crowd = crowd};
     DrawList empty;
     empty.begin(scene.frameSize);
@@ -140,6 +144,7 @@ TEST_F(StillBottomTest, ABackdropThatMovesAndRestsAgainIsKeptAgainAndLooksAsDraw
     for (int rest = 0; rest < 3; ++rest) {
       for (int step = 0; step < 2; ++step) {
         scene.box.x += 1;
+        if (rest == 2) scene.frameSize = {120, 110};
         drawFrame(scene, "moving");
         EXPECT_EQ(surface_.copiedIndices(), 0u) << crowd;
       }
@@ -151,6 +156,47 @@ TEST_F(StillBottomTest, ABackdropThatMovesAndRestsAgainIsKeptAgainAndLooksAsDraw
       }
     }
   }
+}
+
+TEST_F(StillBottomTest, APictureSetAsideIsHeldForTheNextRestUntilItCannotServeOne) {
+  const GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
+  window.makeCurrent();
+  StillBottom bottom;
+  const Scene scene{.backdrop = savePicture("backdrop.png", pattern(90))};
+  scene.drawInto(list_);
+  const Viewport viewport{.size = {100, 100}};
+  const auto keep = [&] {
+    bottom.remember(list_, viewport);
+    bottom.keep(viewport, 6);
+  };
+  keep();
+  for (int frame = 0; frame < 120; ++frame) bottom.setAside(viewport);
+  EXPECT_TRUE(bottom.holdsPicture());
+  EXPECT_EQ(bottom.keptFor(list_, viewport), 0u) << "what it held is forgotten";
+  bottom.setAside(viewport);
+  EXPECT_FALSE(bottom.holdsPicture()) << "after 120 frames with no rest";
+
+  struct Case {
+    const char* what;
+    Viewport next;
+    bool held;
+  };
+  const Case cases[] = {
+      {"a frame of another size", {.size = {120, 100}}, false},
+      {"a frame that reaches as far from a band below", {.y = 10, .size = {100, 90}}, true},
+  };
+  for (const Case& test : cases) {
+    keep();
+    bottom.setAside(test.next);
+    EXPECT_EQ(bottom.holdsPicture(), test.held) << test.what;
+  }
+
+  // A bottom kept straight after one of another size is held to, not forgotten with the old picture.
+  keep();
+  const Viewport wider{.size = {120, 100}};
+  bottom.remember(list_, wider);
+  bottom.keep(wider, 6);
+  EXPECT_EQ(bottom.keptFor(list_, wider), 6u);
 }
 
 TEST_F(StillBottomTest, ATranslucentBackdropIsCopiedAsWellAndLooksAsDrawn) {

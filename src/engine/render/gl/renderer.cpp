@@ -211,7 +211,7 @@ uint32_t Renderer::drawOverStillBottom(const DrawList& list, unsigned framebuffe
   const bool isKept = bottom != 0;
   if (!isKept) {
     bottom = stillBottom_.stillFor(list, viewport);
-    if (bottom == 0) stillBottom_.setAside();
+    if (bottom == 0) stillBottom_.setAside(viewport);
   }
   stillBottom_.remember(list, viewport);
   if (bottom == 0) {

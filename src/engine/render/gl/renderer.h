@@ -50,7 +50,7 @@ class Renderer {
   void upload(Texture& texture);
   void paint(const DrawList& drawing, unsigned texture, PixelSize size);
   /// Draws the surfaces of the indices from `first` up to `end`. Where the frame is handed over in parts and a fence
-  /// (a `GLsync`) is given, the parts after the first wait for it, and the fence is deleted.
+  /// (a `GLsync`) is given, the parts after the first wait for it; the fence is deleted either way.
   void drawCalls(const DrawList& list, const Target& target, uint32_t first = 0, uint32_t end = UINT32_MAX,
                  void* laterPartsWaitFor = nullptr);
   /// Draws the list into the framebuffer that is bound, copying what it begins with from a still bottom where one

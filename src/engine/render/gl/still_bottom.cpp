@@ -38,6 +38,12 @@ bool holdsWhatIsKept() {
   return samples == 0 && bits[0] == 8 && bits[1] == 8 && bits[2] == 8 && (bits[3] == 8 || bits[3] == 0);
 }
 
+/// The picture that a frame's bottom is kept in reaches from the framebuffer's corner to the far corner of the frame,
+/// so that every surface lands on the same pixels as it would there.
+PixelSize pictureSizeFor(const Viewport& viewport) {
+  return {viewport.x + viewport.size.width, viewport.y + viewport.size.height};
+}
+
 }  // namespace
 
 StillBottom::~StillBottom() {
@@ -121,30 +127,30 @@ void StillBottom::remember(const DrawList& list, const Viewport& viewport) {
 }
 
 void StillBottom::keep(const Viewport& viewport, uint32_t indexCount) {
+  // A picture of another size goes first, as letting it go forgets what is kept.
+  const PixelSize size = pictureSizeFor(viewport);
+  if (picture_ && picture_->size() != size) letGo();
   kept_ = last_;
   kept_.corners.resize(indexCount);
   kept_.callOfTriangle.resize(indexCount / 3);
   kept_.calls.resize(kept_.callOfTriangle.empty() ? 0 : kept_.callOfTriangle.back() + 1);
   keptIndices_ = indexCount;
   framesSetAside_ = 0;
-  // Drawn with the frame's own viewport, so that every surface lands on the same pixels as it would there.
-  const PixelSize size{viewport.x + viewport.size.width, viewport.y + viewport.size.height};
-  if (picture_ && picture_->size() == size) {
+  if (picture_) {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_->name());
     return;
   }
-  letGo();
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
   picture_.emplace(size, texture_, false);
 }
 
-void StillBottom::setAside() {
+void StillBottom::setAside(const Viewport& viewport) {
   if (!picture_) return;
   kept_ = {};
   keptIndices_ = 0;
-  if (++framesSetAside_ > kFramesHeld) letGo();
+  if (++framesSetAside_ > kFramesHeld || picture_->size() != pictureSizeFor(viewport)) letGo();
 }
 
 void StillBottom::letGo() {

@@ -40,10 +40,13 @@ class StillBottom {
   void keep(const Viewport& viewport, uint32_t indexCount);
   /// Forgets what the picture holds, for a frame whose bottom does not stay. The picture itself is held for the next
   /// bottom that rests, as a backdrop that moves often rests again a few frames later and a new picture takes longer
-  /// to set up than a frame takes to draw, until no bottom has rested for `kFramesHeld` frames.
-  void setAside();
+  /// to set up than a frame takes to draw, until no bottom has rested for `kFramesHeld` frames. A picture that no
+  /// longer fits the frame in `viewport` goes at once, as no bottom of that frame could be kept in it.
+  void setAside(const Viewport& viewport);
   /// Gives the kept picture back.
   void letGo();
+  /// Whether a picture is held, kept or set aside.
+  [[nodiscard]] bool holdsPicture() const { return picture_.has_value(); }
   /// Notes what the list draws, for the next frame to be measured against.
   void remember(const DrawList& list, const Viewport& viewport);
   /// Copies the kept picture onto the viewport of the framebuffer that is bound.
