@@ -227,7 +227,7 @@ uint32_t Renderer::drawOverStillBottom(const DrawList& list, unsigned framebuffe
     // held their pictures.
     stillBottom_.keep(viewport, bottom);
     clearFor(list, 1);
-    drawCalls(list, {viewport}, 0, bottom);
+    drawCalls(list, {.viewport = viewport, .atOnce = true}, 0, bottom);
     GLsync filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -311,10 +311,10 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
   const Projection projection = projectionOf(list, viewport, target.upsideDown);
   const Program* inUse = nullptr;
   RunState runState;
-  if (handsOverInParts_) {
+  if (handsOverInParts_ && !target.atOnce) {
     const uint32_t last = std::min(end, static_cast<uint32_t>(list.indices().size()));
     const uint32_t drawn = last - std::min(first, last);
-    // Rounded up to whole triangles, so that the last part takes what is left over rather than a fifth part.
+    // Rounded up to whole triangles, so that the last part takes what is left over rather than a part of its own.
     const uint32_t part = (drawn + kHandOverParts * 3 - 1) / (kHandOverParts * 3) * 3;
     runState.part = part >= kLeastPart ? part : 0;
     runState.nextPart = first + runState.part;

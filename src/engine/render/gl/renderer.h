@@ -30,6 +30,9 @@ class Renderer {
   struct Target {
     Viewport viewport;
     bool upsideDown = false;  ///< Textures have their top row first.
+    /// Handed over to the driver at once, not in parts, as a still bottom's picture is: the frame that follows it in
+    /// two parts then needs no more than the two batches that every frame takes.
+    bool atOnce = false;
   };
 
   struct UploadedTexture {
