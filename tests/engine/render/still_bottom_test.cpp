@@ -6,6 +6,7 @@
 #include "engine/platform/gl_window.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/drawing_fixture.h"
+#include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/sprite_frame.h"
 
@@ -76,7 +77,7 @@ class StillBottomTest : public DrawingTest {
   /// Draws frames until the bottom has been copied, at most a few.
   uint32_t settle(const Scene& scene) {
     Scene moving = scene;
-    for (int frame = 0; frame < 4 && surface_.copiedIndices() == 0; ++frame) {
+    for (int frame = 0; frame < 6 && surface_.copiedIndices() == 0; ++frame) {
       moving.figureX += 1;
       drawFrame(moving, "settling");
     }
@@ -148,8 +149,8 @@ TEST_F(StillBottomTest, ABackdropThatMovesAndRestsAgainIsKeptAgainAndLooksAsDraw
         drawFrame(scene, "moving");
         EXPECT_EQ(surface_.copiedIndices(), 0u) << crowd;
       }
-      // The frame where it first stays again is drawn whole, as the next ones copy it.
-      for (const uint32_t copied : {0u, 6u, 6u}) {
+      // Kept once it has stayed for two frames, in a frame drawn whole; the next ones copy it.
+      for (const uint32_t copied : {0u, 0u, 6u, 6u}) {
         scene.figureX += 3;
         drawFrame(scene, "at rest again");
         EXPECT_EQ(surface_.copiedIndices(), copied) << crowd << " after rest " << rest;
@@ -197,6 +198,29 @@ TEST_F(StillBottomTest, APictureSetAsideIsHeldForTheNextRestUntilItCannotServeOn
   bottom.remember(list_, wider);
   bottom.keep(wider, 6);
   EXPECT_EQ(bottom.keptFor(list_, wider), 6u);
+}
+
+TEST_F(StillBottomTest, ABackdropThatMovesEveryOtherFrameIsNeverKept) {
+  const GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
+  window.makeCurrent();
+  const Framebuffer frame{{100, 100}};
+  glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
+  const Viewport viewport{.size = {100, 100}};
+  StillBottom bottom;
+  Scene scene{.backdrop = savePicture("backdrop.png", pattern(90))};
+  // The figure over it moves in every frame.
+  const auto next = [&](bool moves) {
+    if (moves) scene.box.x += 1;
+    scene.figureX += 1;
+    scene.drawInto(list_);
+    const uint32_t still = bottom.stillFor(list_, viewport);
+    bottom.remember(list_, viewport);
+    return still;
+  };
+  for (int frameIndex = 0; frameIndex < 8; ++frameIndex) {
+    EXPECT_EQ(next(frameIndex % 2 == 0), 0u) << "frame " << frameIndex;
+  }
+  EXPECT_EQ(next(false), 6u) << "once it has stayed for two frames";
 }
 
 TEST_F(StillBottomTest, ATranslucentBackdropIsCopiedAsWellAndLooksAsDrawn) {

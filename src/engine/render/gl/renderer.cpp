@@ -213,7 +213,7 @@ uint32_t Renderer::drawOverStillBottom(const DrawList& list, unsigned framebuffe
     bottom = stillBottom_.stillFor(list, viewport);
     if (bottom == 0) stillBottom_.setAside(viewport);
   }
-  stillBottom_.remember(list, viewport);
+  stillBottom_.remember(list, viewport, isKept ? bottom : 0);
   if (bottom == 0) {
     clearFor(list, 1);
     drawCalls(list, {viewport});

@@ -56,7 +56,7 @@ uint32_t StillBottom::keptFor(const DrawList& list, const Viewport& viewport) co
 }
 
 uint32_t StillBottom::stillFor(const DrawList& list, const Viewport& viewport) const {
-  const uint32_t still = sameAs(list, viewport, last_, last_.corners.size());
+  const uint32_t still = sameAs(list, viewport, last_, lastStill_);
   if (still == 0 || list.coverage(still) < kWorthKeeping || !holdsWhatIsKept()) return 0;
   return still;
 }
@@ -96,7 +96,9 @@ uint32_t StillBottom::sameAs(const DrawList& list, const Viewport& viewport, con
   return same;
 }
 
-void StillBottom::remember(const DrawList& list, const Viewport& viewport) {
+void StillBottom::remember(const DrawList& list, const Viewport& viewport, uint32_t copied) {
+  // Copied, the first indices drew what the kept picture holds, as the last frame's did.
+  lastStill_ = copied != 0 ? copied : sameAs(list, viewport, last_, last_.corners.size());
   last_.viewport = viewport;
   last_.frameSize = list.frameSize();
   last_.pixelScale = list.pixelScale();

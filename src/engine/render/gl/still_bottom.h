@@ -34,7 +34,9 @@ class StillBottom {
 
   /// How many of the list's first indices the kept picture holds, or 0 when the list does not begin with them.
   [[nodiscard]] uint32_t keptFor(const DrawList& list, const Viewport& viewport) const;
-  /// How many of the list's first indices draw what those of the last frame drew, when they are worth keeping, or 0.
+  /// How many of the list's first indices draw what those of the last two frames drew, when they are worth keeping,
+  /// or 0. What stays for one frame and changes in the next, as a camera that pans every other frame or a figure
+  /// between the steps of its walk, would be drawn into the picture for nothing.
   [[nodiscard]] uint32_t stillFor(const DrawList& list, const Viewport& viewport) const;
   /// Makes the picture that is to hold the first `indexCount` indices of the last frame remembered, and binds it.
   void keep(const Viewport& viewport, uint32_t indexCount);
@@ -47,8 +49,9 @@ class StillBottom {
   void letGo();
   /// Whether a picture is held, kept or set aside.
   [[nodiscard]] bool holdsPicture() const { return picture_.has_value(); }
-  /// Notes what the list draws, for the next frame to be measured against.
-  void remember(const DrawList& list, const Viewport& viewport);
+  /// Notes what the list draws, for the next frame to be measured against. `copied` is how many of its first indices
+  /// were copied from the kept picture.
+  void remember(const DrawList& list, const Viewport& viewport, uint32_t copied = 0);
   /// Copies the kept picture onto the viewport of the framebuffer that is bound.
   void copyInto(unsigned framebuffer, const Viewport& viewport) const;
 
@@ -81,6 +84,8 @@ class StillBottom {
   static constexpr int kFramesHeld = 120;
 
   Drawn last_;
+  /// How many of the first indices of the last frame drew what those of the frame before it drew.
+  uint32_t lastStill_ = 0;
   Drawn kept_;
   uint32_t keptIndices_ = 0;
   int framesSetAside_ = 0;
