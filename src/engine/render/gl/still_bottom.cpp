@@ -97,7 +97,8 @@ uint32_t StillBottom::sameAs(const DrawList& list, const Viewport& viewport, con
 }
 
 void StillBottom::remember(const DrawList& list, const Viewport& viewport, uint32_t copied) {
-  // Copied, the first indices drew what the kept picture holds, as the last frame's did.
+  // A frame that copied drew what the kept picture holds, as the last frame did. The next frame is measured against
+  // it only when it does not begin with that, and then shares fewer indices with it, so no more need be counted.
   lastStill_ = copied != 0 ? copied : sameAs(list, viewport, last_, last_.corners.size());
   last_.viewport = viewport;
   last_.frameSize = list.frameSize();

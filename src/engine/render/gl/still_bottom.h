@@ -21,8 +21,8 @@ struct Viewport {
   bool operator==(const Viewport&) const = default;
 };
 
-/// The first surfaces of a frame, where they are drawn just as in the frame before and fill much of the frame, as a
-/// backdrop or the city map's ground does while it does not move. They are kept as drawn, in a picture of the frame's
+/// The first surfaces of a frame, where they are drawn just as in the two frames before and fill much of the frame, as
+/// a backdrop or the city map's ground does while it does not move. They are kept as drawn, in a picture of the frame's
 /// size, which the next frames copy pixel for pixel instead of drawing them again, for as long as they begin with the
 /// same.
 class StillBottom {
@@ -84,7 +84,8 @@ class StillBottom {
   static constexpr int kFramesHeld = 120;
 
   Drawn last_;
-  /// How many of the first indices of the last frame drew what those of the frame before it drew.
+  /// How many of the first indices of the last frame drew what those of the frame before it drew, or, where it copied
+  /// the kept picture, how many it copied.
   uint32_t lastStill_ = 0;
   Drawn kept_;
   uint32_t keptIndices_ = 0;
