@@ -72,9 +72,9 @@ TEST_F(HandOver, EveryTriangleOfAFrameHandedOverInPartsIsDrawnOnceAndInOrder) {
     SCOPED_TRACE(sampling == Sampling::OneByOne ? "one by one" : "all at once");
     OffscreenSurface surface{sampling};
     DrawList list;
-    // The first frames draw the backdrop, learn that it is opaque and keep it; the last copy it, so that their parts
-    // begin after it.
-    for (int frame = 0; frame < 4; ++frame) {
+    // The first frames draw the backdrop, learn that it is opaque and keep it once it has stayed for two frames; the
+    // last copies it, so that its parts begin after it.
+    for (int frame = 0; frame < 5; ++frame) {
       drawInto(list, *backdrop, *white, frame);
       EXPECT_TRUE(matches(surface.render(list), probesOf(frame))) << "frame " << frame;
     }

@@ -1,9 +1,12 @@
+#include <GLES3/gl3.h>
+
 #include <optional>
 #include <utility>
 
 #include "engine/platform/gl_window.h"
 #include "engine/platform/offscreen_surface.h"
 #include "engine/render/drawing_fixture.h"
+#include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/sprite_frame.h"
 
@@ -34,6 +37,8 @@ struct Scene {
   std::optional<std::pair<Color, Blend>> veil;
   Blend figureBlend = Blend::Normal;
   float pixelScale = 1;
+  /// Small squares over the backdrop; 130 of them make a frame that is handed over in parts.
+  int crowd = 0;
 
   void drawInto(DrawList& list) const {
     list.begin(frameSize, pixelScale);
@@ -42,6 +47,11 @@ struct Scene {
     if (veil) list.addRect({5, 5, 90, 70}, {}, veil->first, veil->second);
     if (clip) list.popClip();
     list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180}, figureBlend);
+    for (int square = 0; square < crowd; ++square) {
+      const auto shade = static_cast<uint8_t>(square * 2);
+      list.addRect({figureX + static_cast<float>(square % 15) * 4, static_cast<float>(square / 15) * 9, 5, 5}, {},
+                   {shade, 90, 200, 160});
+    }
   }
 };
 
@@ -51,6 +61,8 @@ class StillBottomTest : public DrawingTest {
   void drawFrame(const Scene& scene, const char* what) {
     scene.drawInto(list_);
     const Image seen = surface_.render(list_);
+    // A fence waited for or deleted once it had gone would show here, and nowhere in the pixels.
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << what;
     // A frame that follows an empty one keeps nothing from before.
     DrawList empty;
     empty.begin(scene.frameSize);
@@ -65,7 +77,7 @@ class StillBottomTest : public DrawingTest {
   /// Draws frames until the bottom has been copied, at most a few.
   uint32_t settle(const Scene& scene) {
     Scene moving = scene;
-    for (int frame = 0; frame < 4 && surface_.copiedIndices() == 0; ++frame) {
+    for (int frame = 0; frame < 6 && surface_.copiedIndices() == 0; ++frame) {
       moving.figureX += 1;
       drawFrame(moving, "settling");
     }
@@ -120,6 +132,95 @@ TEST_F(StillBottomTest, ABackdropThatChangesIsDrawnAgain) {
     drawFrame(scene, test.what);
     EXPECT_EQ(surface_.copiedIndices(), 0u) << test.what;
   }
+}
+
+TEST_F(StillBottomTest, ABackdropThatMovesAndRestsAgainIsKeptAgainAndLooksAsDrawn) {
+  // Alone, and under a crowd that has its frames handed over in parts. The last time, the frame grows as it moves.
+  for (const int crowd : {0, 150}) {
+    Scene scene{.backdrop = savePicture("backdrop.png", pattern(90)), .crowd = crowd};
+    DrawList empty;
+    empty.begin(scene.frameSize);
+    (void)surface_.render(empty);
+    ASSERT_EQ(settle(scene), 6u) << crowd;
+    for (int rest = 0; rest < 3; ++rest) {
+      for (int step = 0; step < 2; ++step) {
+        scene.box.x += 1;
+        if (rest == 2) scene.frameSize = {120, 110};
+        drawFrame(scene, "moving");
+        EXPECT_EQ(surface_.copiedIndices(), 0u) << crowd;
+      }
+      // Kept once it has stayed for two frames, in a frame drawn whole; the next ones copy it.
+      for (const uint32_t copied : {0u, 0u, 6u, 6u}) {
+        scene.figureX += 3;
+        drawFrame(scene, "at rest again");
+        EXPECT_EQ(surface_.copiedIndices(), copied) << crowd << " after rest " << rest;
+      }
+    }
+  }
+}
+
+TEST_F(StillBottomTest, APictureSetAsideIsHeldForTheNextRestUntilItCannotServeOne) {
+  const GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
+  window.makeCurrent();
+  StillBottom bottom;
+  const Scene scene{.backdrop = savePicture("backdrop.png", pattern(90))};
+  scene.drawInto(list_);
+  const Viewport viewport{.size = {100, 100}};
+  const auto keep = [&] {
+    bottom.remember(list_, viewport);
+    bottom.keep(viewport, 6);
+  };
+  keep();
+  for (int frame = 0; frame < 120; ++frame) bottom.setAside(viewport);
+  EXPECT_TRUE(bottom.holdsPicture());
+  EXPECT_EQ(bottom.keptFor(list_, viewport), 0u) << "what it held is forgotten";
+  bottom.setAside(viewport);
+  EXPECT_FALSE(bottom.holdsPicture()) << "after 120 frames with no rest";
+
+  struct Case {
+    const char* what;
+    Viewport next;
+    bool held;
+  };
+  const Case cases[] = {
+      {"a frame of another size", {.size = {120, 100}}, false},
+      {"a frame that reaches as far from a band below", {.y = 10, .size = {100, 90}}, true},
+  };
+  for (const Case& test : cases) {
+    keep();
+    bottom.setAside(test.next);
+    EXPECT_EQ(bottom.holdsPicture(), test.held) << test.what;
+  }
+
+  // A bottom kept straight after one of another size is held to, not forgotten with the old picture.
+  keep();
+  const Viewport wider{.size = {120, 100}};
+  bottom.remember(list_, wider);
+  bottom.keep(wider, 6);
+  EXPECT_EQ(bottom.keptFor(list_, wider), 6u);
+}
+
+TEST_F(StillBottomTest, ABackdropThatMovesEveryOtherFrameIsNeverKept) {
+  const GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
+  window.makeCurrent();
+  const Framebuffer frame{{100, 100}};
+  glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
+  const Viewport viewport{.size = {100, 100}};
+  StillBottom bottom;
+  Scene scene{.backdrop = savePicture("backdrop.png", pattern(90))};
+  // The figure over it moves in every frame.
+  const auto next = [&](bool moves) {
+    if (moves) scene.box.x += 1;
+    scene.figureX += 1;
+    scene.drawInto(list_);
+    const uint32_t still = bottom.stillFor(list_, viewport);
+    bottom.remember(list_, viewport);
+    return still;
+  };
+  for (int frameIndex = 0; frameIndex < 8; ++frameIndex) {
+    EXPECT_EQ(next(frameIndex % 2 == 0), 0u) << "frame " << frameIndex;
+  }
+  EXPECT_EQ(next(false), 6u) << "once it has stayed for two frames";
 }
 
 TEST_F(StillBottomTest, ATranslucentBackdropIsCopiedAsWellAndLooksAsDrawn) {

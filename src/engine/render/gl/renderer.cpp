@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -210,25 +211,35 @@ uint32_t Renderer::drawOverStillBottom(const DrawList& list, unsigned framebuffe
   const bool isKept = bottom != 0;
   if (!isKept) {
     bottom = stillBottom_.stillFor(list, viewport);
-    if (bottom == 0) stillBottom_.letGo();
+    if (bottom == 0) stillBottom_.setAside(viewport);
   }
-  stillBottom_.remember(list, viewport);
+  stillBottom_.remember(list, viewport, isKept ? bottom : 0);
   if (bottom == 0) {
     clearFor(list, 1);
     drawCalls(list, {viewport});
     return 0;
   }
   if (!isKept) {
-    // Drawn over black as the frame is, into a picture that it is then copied from as the next frames will be.
+    // Drawn over black as the frame is, into a picture that the next frames copy. This frame is drawn whole rather
+    // than copied, as a copy would wait for the driver's threads to fill the picture, while they fill it as this
+    // thread sets up the frame's first part. The later parts wait for it instead, which has long been filled by then,
+    // so that they fall to the picture's batch rather than to a third, which no later frame would take again while it
+    // held their pictures.
     stillBottom_.keep(viewport, bottom);
     clearFor(list, 1);
-    drawCalls(list, {viewport}, 0, bottom);
+    drawCalls(list, {.viewport = viewport, .atOnce = true}, 0, bottom);
+    GLsync filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    clearFor(list, 1);
+    drawCalls(list, {viewport}, 0, UINT32_MAX, filled);
+    return 0;
   }
   stillBottom_.copyInto(framebuffer, viewport);
   clearAround(viewport);
   if (usesStencil(list)) glClear(GL_STENCIL_BUFFER_BIT);
   drawCalls(list, {viewport}, bottom);
-  return isKept ? bottom : 0;
+  return bottom;
 }
 
 void Renderer::releaseOrphans() {
@@ -284,7 +295,8 @@ void Renderer::paint(const DrawList& drawing, unsigned texture, PixelSize size) 
   if (waitsForCanvases_) glFinish();
 }
 
-void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t first, uint32_t end) {
+void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t first, uint32_t end,
+                         void* laterPartsWaitFor) {
   const Viewport& viewport = target.viewport;
   glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
   glEnable(GL_SCISSOR_TEST);
@@ -299,14 +311,16 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
   const Projection projection = projectionOf(list, viewport, target.upsideDown);
   const Program* inUse = nullptr;
   RunState runState;
-  if (handsOverInParts_) {
+  if (handsOverInParts_ && !target.atOnce) {
     const uint32_t last = std::min(end, static_cast<uint32_t>(list.indices().size()));
     const uint32_t drawn = last - std::min(first, last);
-    // Rounded up to whole triangles, so that the last part takes what is left over rather than a fifth part.
+    // Rounded up to whole triangles, so that the last part takes what is left over rather than a part of its own.
     const uint32_t part = (drawn + kHandOverParts * 3 - 1) / (kHandOverParts * 3) * 3;
     runState.part = part >= kLeastPart ? part : 0;
     runState.nextPart = first + runState.part;
+    if (runState.part != 0) runState.laterPartsWaitFor = std::exchange(laterPartsWaitFor, nullptr);
   }
+  if (laterPartsWaitFor) glDeleteSync(static_cast<GLsync>(laterPartsWaitFor));
   for (const auto& call : list.calls()) {
     const uint32_t from = std::max(call.firstIndex, first);
     const uint32_t to = std::min(call.firstIndex + call.indexCount, end);
@@ -323,6 +337,7 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
       drawAllAtOnce(call, from, to, runState);
     }
   }
+  if (runState.laterPartsWaitFor) glDeleteSync(static_cast<GLsync>(runState.laterPartsWaitFor));
   if (runState.sampler != 0) glBindSampler(0, 0);
   if (!runState.blending) glEnable(GL_BLEND);
 }
@@ -338,6 +353,10 @@ void Renderer::drawInParts(uint32_t first, uint32_t end, RunState& state) {
     drawTriangles(first, upTo - first);
     first = upTo;
     glFlush();
+    if (auto* fence = static_cast<GLsync>(std::exchange(state.laterPartsWaitFor, nullptr))) {
+      glClientWaitSync(fence, 0, std::numeric_limits<GLuint64>::max());
+      glDeleteSync(fence);
+    }
     state.nextPart = first + state.part;
   }
   drawTriangles(first, end - first);

@@ -30,6 +30,9 @@ class Renderer {
   struct Target {
     Viewport viewport;
     bool upsideDown = false;  ///< Textures have their top row first.
+    /// Handed over to the driver at once, not in parts, as a still bottom's picture is: the frame that follows it in
+    /// two parts then needs no more than the two batches that every frame takes.
+    bool atOnce = false;
   };
 
   struct UploadedTexture {
@@ -49,8 +52,10 @@ class Renderer {
   void uploadTextures(const DrawList& list);
   void upload(Texture& texture);
   void paint(const DrawList& drawing, unsigned texture, PixelSize size);
-  /// Draws the surfaces of the indices from `first` up to `end`.
-  void drawCalls(const DrawList& list, const Target& target, uint32_t first = 0, uint32_t end = UINT32_MAX);
+  /// Draws the surfaces of the indices from `first` up to `end`. Where the frame is handed over in parts and a fence
+  /// (a `GLsync`) is given, the parts after the first wait for it; the fence is deleted either way.
+  void drawCalls(const DrawList& list, const Target& target, uint32_t first = 0, uint32_t end = UINT32_MAX,
+                 void* laterPartsWaitFor = nullptr);
   /// Draws the list into the framebuffer that is bound, copying what it begins with from a still bottom where one
   /// is kept, and gives how many indices were copied.
   uint32_t drawOverStillBottom(const DrawList& list, unsigned framebuffer, const Viewport& viewport);
@@ -61,6 +66,7 @@ class Renderer {
     unsigned sampler = 0;
     uint32_t part = 0;  ///< How many indices make a part; none where the frame is handed over whole.
     uint32_t nextPart = 0;
+    void* laterPartsWaitFor = nullptr;
   };
   void drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end, RunState& state) const;
   /// Draws the triangles of the indices from `first` up to `end`, flushing as each part of the frame is complete.

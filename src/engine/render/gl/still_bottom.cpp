@@ -38,6 +38,12 @@ bool holdsWhatIsKept() {
   return samples == 0 && bits[0] == 8 && bits[1] == 8 && bits[2] == 8 && (bits[3] == 8 || bits[3] == 0);
 }
 
+/// The picture that a frame's bottom is kept in reaches from the framebuffer's corner to the far corner of the frame,
+/// so that every surface lands on the same pixels as it would there.
+PixelSize pictureSizeFor(const Viewport& viewport) {
+  return {viewport.x + viewport.size.width, viewport.y + viewport.size.height};
+}
+
 }  // namespace
 
 StillBottom::~StillBottom() {
@@ -50,7 +56,7 @@ uint32_t StillBottom::keptFor(const DrawList& list, const Viewport& viewport) co
 }
 
 uint32_t StillBottom::stillFor(const DrawList& list, const Viewport& viewport) const {
-  const uint32_t still = sameAs(list, viewport, last_, last_.corners.size());
+  const uint32_t still = sameAs(list, viewport, last_, lastStill_);
   if (still == 0 || list.coverage(still) < kWorthKeeping || !holdsWhatIsKept()) return 0;
   return still;
 }
@@ -90,7 +96,10 @@ uint32_t StillBottom::sameAs(const DrawList& list, const Viewport& viewport, con
   return same;
 }
 
-void StillBottom::remember(const DrawList& list, const Viewport& viewport) {
+void StillBottom::remember(const DrawList& list, const Viewport& viewport, uint32_t copied) {
+  // A frame that copied drew what the kept picture holds, as the last frame did. The next frame is measured against
+  // it only when it does not begin with that, and then shares fewer indices with it, so no more need be counted.
+  lastStill_ = copied != 0 ? copied : sameAs(list, viewport, last_, last_.corners.size());
   last_.viewport = viewport;
   last_.frameSize = list.frameSize();
   last_.pixelScale = list.pixelScale();
@@ -121,22 +130,30 @@ void StillBottom::remember(const DrawList& list, const Viewport& viewport) {
 }
 
 void StillBottom::keep(const Viewport& viewport, uint32_t indexCount) {
+  // A picture of another size goes first, as letting it go forgets what is kept.
+  const PixelSize size = pictureSizeFor(viewport);
+  if (picture_ && picture_->size() != size) letGo();
   kept_ = last_;
   kept_.corners.resize(indexCount);
   kept_.callOfTriangle.resize(indexCount / 3);
   kept_.calls.resize(kept_.callOfTriangle.empty() ? 0 : kept_.callOfTriangle.back() + 1);
   keptIndices_ = indexCount;
-  // Drawn with the frame's own viewport, so that every surface lands on the same pixels as it would there.
-  const PixelSize size{viewport.x + viewport.size.width, viewport.y + viewport.size.height};
-  if (picture_ && picture_->size() == size) {
+  framesSetAside_ = 0;
+  if (picture_) {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_->name());
     return;
   }
-  letGo();
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
   picture_.emplace(size, texture_, false);
+}
+
+void StillBottom::setAside(const Viewport& viewport) {
+  if (!picture_) return;
+  kept_ = {};
+  keptIndices_ = 0;
+  if (++framesSetAside_ > kFramesHeld || picture_->size() != pictureSizeFor(viewport)) letGo();
 }
 
 void StillBottom::letGo() {
@@ -145,6 +162,7 @@ void StillBottom::letGo() {
   glDeleteTextures(1, &texture_);
   texture_ = 0;
   keptIndices_ = 0;
+  framesSetAside_ = 0;
   kept_ = {};
 }
 

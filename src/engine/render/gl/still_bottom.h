@@ -21,8 +21,8 @@ struct Viewport {
   bool operator==(const Viewport&) const = default;
 };
 
-/// The first surfaces of a frame, where they are drawn just as in the frame before and fill much of the frame, as a
-/// backdrop or the city map's ground does while it does not move. They are kept as drawn, in a picture of the frame's
+/// The first surfaces of a frame, where they are drawn just as in the two frames before and fill much of the frame, as
+/// a backdrop or the city map's ground does while it does not move. They are kept as drawn, in a picture of the frame's
 /// size, which the next frames copy pixel for pixel instead of drawing them again, for as long as they begin with the
 /// same.
 class StillBottom {
@@ -34,14 +34,24 @@ class StillBottom {
 
   /// How many of the list's first indices the kept picture holds, or 0 when the list does not begin with them.
   [[nodiscard]] uint32_t keptFor(const DrawList& list, const Viewport& viewport) const;
-  /// How many of the list's first indices draw what those of the last frame drew, when they are worth keeping, or 0.
+  /// How many of the list's first indices draw what those of the last two frames drew, when they are worth keeping,
+  /// or 0. What stays for one frame and changes in the next, as a camera that pans every other frame or a figure
+  /// between the steps of its walk, would be drawn into the picture for nothing.
   [[nodiscard]] uint32_t stillFor(const DrawList& list, const Viewport& viewport) const;
   /// Makes the picture that is to hold the first `indexCount` indices of the last frame remembered, and binds it.
   void keep(const Viewport& viewport, uint32_t indexCount);
+  /// Forgets what the picture holds, for a frame whose bottom does not stay. The picture itself is held for the next
+  /// bottom that rests, as a backdrop that moves often rests again a few frames later and a new picture takes longer
+  /// to set up than a frame takes to draw, until no bottom has rested for `kFramesHeld` frames. A picture that no
+  /// longer fits the frame in `viewport` goes at once, as no bottom of that frame could be kept in it.
+  void setAside(const Viewport& viewport);
   /// Gives the kept picture back.
   void letGo();
-  /// Notes what the list draws, for the next frame to be measured against.
-  void remember(const DrawList& list, const Viewport& viewport);
+  /// Whether a picture is held, kept or set aside.
+  [[nodiscard]] bool holdsPicture() const { return picture_.has_value(); }
+  /// Notes what the list draws, for the next frame to be measured against. `copied` is how many of its first indices
+  /// were copied from the kept picture.
+  void remember(const DrawList& list, const Viewport& viewport, uint32_t copied = 0);
   /// Copies the kept picture onto the viewport of the framebuffer that is bound.
   void copyInto(unsigned framebuffer, const Viewport& viewport) const;
 
@@ -71,9 +81,15 @@ class StillBottom {
   [[nodiscard]] static uint32_t sameAs(const DrawList& list, const Viewport& viewport, const Drawn& drawn,
                                        size_t limit);
 
+  static constexpr int kFramesHeld = 120;
+
   Drawn last_;
+  /// How many of the first indices of the last frame drew what those of the frame before it drew, or, where it copied
+  /// the kept picture, how many it copied.
+  uint32_t lastStill_ = 0;
   Drawn kept_;
   uint32_t keptIndices_ = 0;
+  int framesSetAside_ = 0;
   unsigned texture_ = 0;
   std::optional<Framebuffer> picture_;
 };
