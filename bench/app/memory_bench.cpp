@@ -1,11 +1,8 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -20,6 +17,7 @@
 #include "server/school/school.h"
 #include "support/battle_reports.h"
 #include "support/city_map.h"
+#include "support/engine/process_memory.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -30,24 +28,6 @@ using namespace std::chrono_literals;
 
 constexpr int kRounds = 20;
 constexpr int kFramesPerPicture = 30;
-
-/// The resident memory of this process, the game and its embedded server.
-double residentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(file);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-/// What the allocator has handed out and not had back, on every thread: what a leak raises. The resident size also
-/// counts the pages that the allocator keeps free, which depend on how the threads happened to interleave.
-double liveHeapMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
 
 /// In megabytes, at the end of each round.
 struct Figures {

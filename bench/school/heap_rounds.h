@@ -1,7 +1,6 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -11,16 +10,11 @@
 #include "registry/popup_id.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "support/engine/process_memory.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 // What the school's memory benchmarks share.
-
-/// What the allocator has handed out and not had back.
-inline double liveHeapMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
-}
 
 /// Closes every screen that is open, and lets the closing play out.
 inline void closeAll(Player& player) {

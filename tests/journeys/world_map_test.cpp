@@ -1,9 +1,6 @@
 // The city map, played by touch against the local server.
 
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -20,6 +17,7 @@
 #include "server/world/city.h"
 #include "server/world/city_ground.h"
 #include "support/city_map.h"
+#include "support/engine/process_memory.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -45,14 +43,6 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-/// What the process holds in memory.
-size_t residentBytes() {
-  std::ifstream statm{"/proc/self/statm"};
-  size_t pages = 0;
-  statm >> pages >> pages;
-  return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 constexpr Vec2 kHome{200, 396};
 constexpr Vec2 kMiddle{640, 360};
@@ -452,11 +442,10 @@ TEST(World, CrossingTheWholeCityKeepsWhatItHoldsFlat) {
   // kind and let the allocator find its size; after them, what one crossing makes the next should give back.
   const size_t warmedUp = std::max(cross(), cross());
   EXPECT_LT(warmedUp, 400u);
-  const size_t before = residentBytes();
+  const double before = residentMegabytes();
   for (int crossing = 1; crossing <= 8; ++crossing) EXPECT_LE(cross(), warmedUp + 20) << "crossing " << crossing;
   if (!kSanitized) {
     // Some two hundred objects come and go on each crossing; keeping a kilobyte of each would fail this.
-    const auto grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
-    EXPECT_LT(grown, 1024.0 * 1024) << "bytes";
+    EXPECT_LT(residentMegabytes() - before, 1.0) << "megabytes";
   }
 }

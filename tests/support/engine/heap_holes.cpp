@@ -1,11 +1,11 @@
 #include "support/engine/heap_holes.h"
 
 #include <malloc.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "support/engine/process_memory.h"
 
 namespace {
 
@@ -18,16 +18,6 @@ void* (*volatile allocate)(size_t) = std::malloc;
 void (*volatile release)(void*) = std::free;
 
 }  // namespace
-
-double residentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(file);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
 
 HeapHoles::HeapHoles() {
   std::vector<void*> blocks(static_cast<size_t>(kMegabytes * kMegabyte) / kBlock);

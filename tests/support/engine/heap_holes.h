@@ -3,9 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-/// What the process holds in memory, in megabytes.
-double residentMegabytes();
-
 /// Thirty megabytes of blocks that the heap served, written to and freed below one that stays, as a screen's pictures
 /// leave them: the heap cannot shrink past the one that stays, so their pages are resident until they are given back.
 class HeapHoles {
