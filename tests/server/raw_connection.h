@@ -17,7 +17,8 @@ class RawConnection {
     std::string cookie;
   };
 
-  explicit RawConnection(uint16_t port);
+  /// From `from`, another loopback address such as "127.0.0.2", when it is not empty.
+  explicit RawConnection(uint16_t port, const char* from = "");
   ~RawConnection();
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;
