@@ -68,7 +68,7 @@ RawConnection::Answer RawConnection::receive() {
   std::string answer;
   for (std::array<char, 4096> bytes{}; !isWhole(answer);) {
     const ssize_t got = recv(file_, bytes.data(), bytes.size(), 0);
-    if (got <= 0) return {};
+    if (got <= 0) return {.closed = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)};
     answer.append(bytes.data(), static_cast<size_t>(got));
   }
   const size_t end = answer.find(kHeadEnd);

@@ -15,6 +15,8 @@ class RawConnection {
     Json::Value reply;
     /// The "Set-Cookie" value, up to its first ";".
     std::string cookie;
+    /// The server ended the connection before a whole answer came.
+    bool closed = false;
   };
 
   /// From `from`, another loopback address such as "127.0.0.2", when it is not empty.
