@@ -28,21 +28,6 @@ bool everyCharacter(std::string_view text, Each each) {
   return true;
 }
 
-bool isVisible(UChar32 character) {
-  if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
-  switch (u_charType(character)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_UNASSIGNED:
-    case U_PRIVATE_USE_CHAR:
-    case U_SURROGATE:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR: return false;
-    case U_SPACE_SEPARATOR: return character == kSpace;
-    default: return true;
-  }
-}
-
 /// What a free text keeps, besides the line feeds of a text of several lines.
 bool isKeptInText(UChar32 character) {
   if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
@@ -51,6 +36,19 @@ bool isKeptInText(UChar32 character) {
     case U_FORMAT_CHAR:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR: return false;
+    default: return true;
+  }
+}
+
+/// What a name may hold: what a text keeps, but for unassigned characters, those of private use and every space but
+/// the plain one.
+bool isVisible(UChar32 character) {
+  if (!isKeptInText(character)) return false;
+  switch (u_charType(character)) {
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE: return false;
+    case U_SPACE_SEPARATOR: return character == kSpace;
     default: return true;
   }
 }
