@@ -88,7 +88,10 @@ void spendAllowanceInTurn(Game& game, std::string_view what, const std::string& 
   const int64_t now = millisecondsOf(game.now);
   Lines& lines = game.store.memo<Lines>();
   auto& line = lines.waiting[std::string{what}];
-  std::erase_if(line, [&](const auto& entry) { return entry.second.lastAsked < now - kTurnKept; });
+  // A place taken after now is one from before the clock went back, which would hold the line up until it caught up.
+  std::erase_if(line, [&](const auto& entry) {
+    return entry.second.lastAsked < now - kTurnKept || entry.second.lastAsked > now;
+  });
 
   const auto mine = line.find(client);
   const Turn placed = mine != line.end() ? mine->second : Turn{now, ++lines.arrivals, now};
