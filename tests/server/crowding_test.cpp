@@ -10,7 +10,9 @@
 #include "server/frame/game.h"
 #include "server/frame/given_text.h"
 #include "server/local_server.h"
+#include "server/school/school.h"
 #include "server/store/database.h"
+#include "server/world/city.h"
 #include "support/engine/socket_probe.h"
 #include "support/engine/temp_dir.h"
 #include "tests/server/raw_connection.h"
@@ -24,7 +26,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+constexpr int kBattleTab = 1;
 constexpr int kMailTab = 3;
+/// The research that sends scouts.
+constexpr int kScouting = 4004;
 
 struct CrowdingTest : testing::Test {
   CrowdingTest() {
@@ -83,6 +88,34 @@ TEST_F(CrowdingTest, AFloodOfManySendersLeavesAnotherSendersLetterInTheTab) {
   EXPECT_EQ(std::ranges::count(kept, "from Bob"), 1);
   // Each of the flood keeps its newest.
   for (int number = 0; number < 30; ++number) EXPECT_EQ(std::ranges::count(kept, fmt::format("S{} 4", number)), 1);
+}
+
+// Reports alike: sixty scouts of one player leave the earlier report of another's scout in the battle tab.
+TEST_F(CrowdingTest, AFloodOfScoutsLeavesAnotherScoutsReportInTheTab) {
+  const WireClient bob = player("Bob");
+  const WireClient ann = player("Ann");
+  const WireClient cat = player("Cat");
+  Tile target;
+  server.edit([&](Game& game) {
+    target = homeOf(game.user(bob.id));
+    for (const UserId scout : {ann.id, cat.id}) {
+      setResearchLevel(game.user(scout), kScouting, 1);
+      game.user(scout).wallet.set(eCashType::Gold, 1'000'000);
+    }
+  });
+  const auto scout = [&](const WireClient& from) {
+    return from.post("world_recon_user", from.keys(fmt::format(R"(,"destx":{},"desty":{})", target.x, target.y)))[1];
+  };
+  ASSERT_EQ(scout(cat), 0);
+  for (int number = 0; number < 60; ++number) ASSERT_EQ(scout(ann), 0) << number;
+
+  std::vector<std::string> scouts;
+  const Json::Value posts = bob.post("msg_list", bob.keys())[4];
+  for (const Json::Value& post : posts) {
+    if (post[1].asInt() == kBattleTab) scouts.push_back(post[3][0].asString());
+  }
+  EXPECT_EQ(scouts.size(), 50U);
+  EXPECT_EQ(std::ranges::count(scouts, "Cat"), 1);
 }
 
 TEST_F(CrowdingTest, LettersFindTheirReceiverInAnyCaseAndSpellingButNotALookAlike) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/diagnostics.h"
-#include "registry/post_tab.h"
 #include "server/world/city_ground.h"
 #include "tests/server/world_marches.h"
 
@@ -357,22 +356,6 @@ TEST_F(WorldMarches, GoodsAreTaxedOnTopAndArriveOrComeBack) {
   realm.advance(1min);
   EXPECT_EQ(gold(ann), before - 1250 - 250);
   EXPECT_EQ(gold(bob), before + 1000);
-}
-
-// A full tab of reports lets go of the scout's own first: sixty scouts leave the earlier report of another in it.
-TEST_F(WorldMarches, AFloodOfScoutsLeavesAnothersReport) {
-  const Client cat = settle("Cat", kCatsTile);
-  ASSERT_EQ(march(cat, CommandId::WorldReconUser, kBobsTile).code(), ResultCode::Ok);
-  realm.edit(ann, [](User& user) { user.wallet.set(eCashType::Gold, 1'000'000); });
-  for (int scout = 0; scout < 60; ++scout)
-    ASSERT_EQ(march(ann, CommandId::WorldReconUser, kBobsTile).code(), ResultCode::Ok);
-  std::vector<std::string> scouts;
-  const Answer posts = realm.send(bob, CommandId::MsgList);
-  for (const Reply post : posts[4]) {
-    if (post[1].as<ePostTabType>() == ePostTabType::Battle) scouts.push_back(post[3][0].as<std::string>());
-  }
-  EXPECT_EQ(scouts.size(), 50U);
-  EXPECT_EQ(std::ranges::count(scouts, "Cat"), 1);
 }
 
 TEST_F(WorldMarches, ScoutsCostGoldAndReportByTheirLevel) {
