@@ -28,6 +28,7 @@ void FieldMode::assembleShow(FieldLayer& layer, std::unique_ptr<GamePlayManager>
 
 bool FieldMode::loadBattle() {
   CharacterManager::getInstancePtr()->StageClear();
+  CharacterManager::getInstancePtr()->BeginFight();
   NEffectMgr::getInstancePtr()->UiEffectCache("Img/ui/effect/result_effect01");
   playManager_->Start();
   if (playManager_->SetStage()) return true;
