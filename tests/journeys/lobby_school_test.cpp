@@ -23,10 +23,13 @@
 
 namespace {
 
-/// The school's overlay of name bars; a school without one fails the test.
-const NameBarOverlay& nameBars(const Player& player) {
-  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+/// The school's overlay of name bars, recording where its bars go from the frame that this steps; a school without
+/// one fails the test.
+const NameBarOverlay& nameBars(Player& player) {
+  auto* bars = dynamic_cast<NameBarOverlay*>(player.find("school_name_bars"));
   if (!bars) throw std::runtime_error("the school shows no name bars");
+  bars->recordBoxes();
+  player.step();
   return *bars;
 }
 
