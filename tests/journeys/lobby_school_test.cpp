@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "battle/actors/animation/ani_controller.h"
@@ -17,6 +18,8 @@
 #include "net/requests/school/network_npc.h"
 #include "server/rules.h"
 #include "server/school/school.h"
+#include "support/earlier_process.h"
+#include "support/engine/temp_dir.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -172,6 +175,36 @@ TEST(Lobby, TheShopOpensByItselfOnlyOnce) {
     EXPECT_EQ(player.layer().GetLastHistory(), top);
     player.layer().ALLHideUI();
   }
+}
+
+bool shopShows(const Player& player) {
+  const engine::Node* shop = player.layer().FindPopupUI(PopupId::Shop);
+  return shop && shop->isVisibleInTree();
+}
+
+// The shop greets the player as the game starts once a day, not at every start.
+TEST(Lobby, TheShopDoesNotOpenByItselfAgainAfterARelaunchOnTheSameDay) {
+  const TempDir saved;
+  ASSERT_TRUE(inEarlierProcess([&] {
+    Player player{Player::Launch{}};
+    player.install(Account::afterTutorial());
+    player.goToLobby();
+    player.run(1s);
+    ASSERT_TRUE(shopShows(player)) << "the first start of the day";
+    player.back();
+    player.settle();
+    player.back();
+    player.confirm();
+    player.waitUntil([&] { return player.hasQuit(); });
+    player.server().stop();
+    std::filesystem::copy(player.dataDir().path(), saved.path(), std::filesystem::copy_options::recursive);
+  }));
+  Player player{Player::Launch{.savedData = saved.path()}};
+  player.goToLobby();
+  player.run(1s);
+  player.screenshot("school_relaunched");
+  EXPECT_FALSE(shopShows(player));
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
 }
 
 TEST(Lobby, TheViewFollowsThePlayerToAFacilityUnlessADragCutsIn) {
