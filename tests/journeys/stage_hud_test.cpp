@@ -233,8 +233,10 @@ void playingBanners(const engine::Node& node, std::vector<std::string>& names) {
 }
 
 // The stage's call to the player waits for "FIGHT!" to end: the two are never on the screen at once.
-TEST(Stage, TheCallOfTheFirstWaveWaitsForTheStartsBanner) {
-  ScriptedStage stage;
+class CallOn : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(CallOn, TheFirstWaveWaitsForTheStartsBanner) {
+  ScriptedStage stage{GetParam()};
   stage.load(waveOf(fmt::format(R"(["layerUiEffect", "call_march", 0, 0], {})", kDummy)));
   bool called = false;
   bool started = false;
@@ -249,8 +251,12 @@ TEST(Stage, TheCallOfTheFirstWaveWaitsForTheStartsBanner) {
     ASSERT_FALSE(fight && call) << "frame " << frame;
   }
   EXPECT_TRUE(started && called) << "both are shown, one after the other";
-  stage.screenshot("stage_call_after_fight");
+  stage.run(0.5s);
+  stage.screenshot(fmt::format("stage_call_after_fight_{}x{}", GetParam().width, GetParam().height));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stage, CallOn,
+                         testing::Values(engine::Size{1280, 720}, engine::Size{2340, 1080}, engine::Size{1024, 768}));
 
 TEST(Stage, TheCameraFramesTheFightAndComesBackFromACloseUp) {
   ScriptedStage stage;
