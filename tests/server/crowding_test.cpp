@@ -161,6 +161,27 @@ TEST_F(CrowdingTest, TextsLoseTheirInvisibleCharactersAndOneThatShowsNothingIsRe
   }
 }
 
+// What draws a written character stays: the joiners of emoji sequences and of letters that join, the selectors of an
+// emoji's colour, a regional flag's tags and the signs before numbers. Out of place, they go like any invisible.
+TEST(FreeTextTest, KeepsWhatDrawsAWrittenCharacter) {
+  for (const std::string_view shown : {
+           "\U0001F468\u200D\U0001F469\u200D\U0001F467",                   // a family
+           "\u2764\uFE0F \U0001F3F3\uFE0F\u200D\U0001F308 1\uFE0F\u20E3",  // colour, a rainbow flag, a keycap
+           "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",  // a regional flag
+           "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",                        // letters kept apart
+           "\u0645\u0631\u062D\u0628\u0627 \u06DD\u0661\u0662",                       // a number sign
+           "\uC548\uB155\uD558\uC138\uC694",
+       }) {
+    EXPECT_EQ(withoutInvisibles(shown, Lines::One), shown);
+  }
+  EXPECT_EQ(withoutInvisibles("a\u200D\u200D\u200Db\u200D", Lines::One), "a\u200Db");
+  EXPECT_EQ(withoutInvisibles("x\uFE0F\uFE0F \uFE0F\n\u200Dy", Lines::Several), "x\uFE0F \ny");
+  EXPECT_EQ(withoutInvisibles("\U0001F3F4\U000E0067\U000E0062 \u06DD", Lines::One), "\U0001F3F4 ");
+  for (const std::string_view blank : {"\u200D\u200C", "\uFE0F\u200D", "\u0600 ", "\U000E0067\U000E007F"}) {
+    EXPECT_TRUE(isBlank(withoutInvisibles(blank, Lines::One))) << blank;
+  }
+}
+
 // Lines are sent five at a time, as the chat allowance has them, so that only what the rules drop is missing.
 TEST_F(CrowdingTest, ChatRelaysOnlyTilesOfTheMapAndLinesThatShowSomething) {
   const WireClient ann = player("Ann");
