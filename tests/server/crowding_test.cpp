@@ -90,6 +90,24 @@ TEST_F(CrowdingTest, AFloodOfManySendersLeavesAnotherSendersLetterInTheTab) {
   for (int number = 0; number < 30; ++number) EXPECT_EQ(std::ranges::count(kept, fmt::format("S{} 4", number)), 1);
 }
 
+// Two senders that hold half of the tab each: the one who writes again lets go of its own oldest letter.
+TEST_F(CrowdingTest, ASenderThatHoldsAsManyAsAnotherPushesOutItsOwnLetter) {
+  const WireClient ann = player("Ann");
+  const WireClient bob = player("Bob");
+  const WireClient mal = player("Mal");
+  for (const WireClient* sender : {&bob, &mal}) {
+    for (int number = 0; number < 25; ++number) {
+      ASSERT_EQ(letter(*sender, "Ann", sender == &bob ? "from Bob" : "from Mal"), 0);
+      engine::Clock::instance().advance(20s);
+    }
+  }
+  ASSERT_EQ(letter(mal, "Ann", "one more"), 0);
+  const std::vector<std::string> kept = letters(ann);
+  EXPECT_EQ(kept.size(), 50U);
+  EXPECT_EQ(std::ranges::count(kept, "from Bob"), 25);
+  EXPECT_EQ(std::ranges::count(kept, "one more"), 1);
+}
+
 // Reports alike: sixty scouts of one player leave the earlier report of another's scout in the battle tab.
 TEST_F(CrowdingTest, AFloodOfScoutsLeavesAnotherScoutsReportInTheTab) {
   const WireClient bob = player("Bob");
