@@ -3,8 +3,6 @@
 
 #include <fmt/ranges.h>
 
-#include <thread>
-
 #include "engine/core/clock.h"
 #include "server/account/profile.h"
 #include "server/frame/game.h"
@@ -200,31 +198,33 @@ TEST(FreeTextTest, KeepsWhatDrawsAWrittenCharacter) {
   }
 }
 
-// Lines are sent five at a time, as the chat allowance has them, so that only what the rules drop is missing.
+// Lines are sent five at a time by each player, as the chat allowance has them, so that only what the rules drop is
+// missing.
 TEST_F(CrowdingTest, ChatRelaysOnlyTilesOfTheMapAndLinesThatShowSomething) {
   const WireClient ann = player("Ann");
-  const auto channel = channelOf(ann);
-  const auto say = [&](std::string_view text, std::string_view link) {
-    channel->client.emit("req_chat", ann.keys(fmt::format(R"(,"type":0,"chat":"{}","link":"{}")", text, link)));
+  const WireClient bob = player("Bob");
+  const auto say = [&](const WireClient& from, SocketProbe& channel, std::string_view text, std::string_view link) {
+    channel.client.emit("req_chat", from.keys(fmt::format(R"(,"type":0,"chat":"{}","link":"{}")", text, link)));
   };
-  const auto heard = [&] {
+  const auto heard = [&](SocketProbe& channel) {
     std::vector<std::string> lines;
-    for (const std::string& event : channel->settle()) {
+    for (const std::string& event : channel.settle()) {
       const Json::Value line = engine::parseJsonText(event.substr(event.find(' ') + 1)).value_or(Json::Value{});
       lines.push_back(line[1][6].asString() + " @" + line[1][7].asString());
     }
     return lines;
   };
 
-  for (const std::string_view link : {"-1,-1", "512,1024", "2147483648,0", "01,2"}) say("off", link);
-  say("corner", "511,1023");
-  EXPECT_THAT(heard(), ElementsAre("corner @511,1023"));
+  const auto annChannel = channelOf(ann);
+  for (const std::string_view link : {"-1,-1", "512,1024", "2147483648,0", "01,2"}) say(ann, *annChannel, "off", link);
+  say(ann, *annChannel, "corner", "511,1023");
+  EXPECT_THAT(heard(*annChannel), ElementsAre("corner @511,1023"));
 
-  std::this_thread::sleep_for(2600ms);
+  const auto bobChannel = channelOf(bob);
   for (const std::string_view blank : {"\\u2028\\u2029", "\\u200B\\u200F\\u061C", "\\uFEFF\\u00AD\\uDB40\\uDC41", " "})
-    say(blank, "");
-  say("a\\u200Bb\\u2066c", "0,0");
-  EXPECT_THAT(heard(), ElementsAre("abc @0,0"));
+    say(bob, *bobChannel, blank, "");
+  say(bob, *bobChannel, "a\\u200Bb\\u2066c", "0,0");
+  EXPECT_THAT(heard(*bobChannel), ElementsAre("abc @0,0"));
 }
 
 TEST_F(CrowdingTest, OneClientThatAsksForJoinsWithoutPauseKeepsNoNewcomerOut) {
