@@ -194,6 +194,9 @@ void addMailRules(RuleBook& rules) {
   rules.command(CommandId::MsgDetail, showDetail, Access::UserIdOnly);
   rules.command(CommandId::MsgConfirm, markTabRead);
 
+  rules.on<ServerStarted>([](Game& game, ServerStarted&) {
+    keepAllowancesFromBefore(game, "letters", Rate::of(game.balance("mail.letterRate")));
+  });
   rules.on<CardScouted>([](Game&, CardScouted& scouted) {
     sendGift(scouted.user, {GiftKind::Event, {{eReward::Character, scouted.dataId, scouted.grade}}});
     scouted.delivered = true;

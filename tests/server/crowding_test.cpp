@@ -255,6 +255,33 @@ TEST_F(CrowdingTest, OneClientThatAsksForJoinsWithoutPauseKeepsNoNewcomerOut) {
   EXPECT_GE(madeByTheFlood, 30);
 }
 
+// A world written before allowances were kept as the moment they are whole keeps what was spent: a sender with none
+// left waits out the period, and so do new accounts.
+TEST_F(CrowdingTest, AllowancesKeptBeforeStaySpentAfterTheServerStartsAgain) {
+  const WireClient ann = player("Ann");
+  const WireClient cid = player("Cid");
+  Time now = 0;
+  server.edit([&](Game& game) { now = game.now; });
+  server.stop();
+  {
+    Database world{folder.path() / "data" / "server.db"};
+    world.run("DELETE FROM allowance_refills");
+    world.run(
+        R"(CREATE TABLE IF NOT EXISTS allowances ("what", "who", "left", "updated", PRIMARY KEY ("what", "who")) WITHOUT ROWID)");
+    world.run(
+        fmt::format("INSERT INTO allowances VALUES ('letters', {}, 0.5, {}), ('joins', 0, 0, {})", cid.id, now, now));
+  }
+  server.start();
+  EXPECT_EQ(letter(cid, "Ann", "too soon"), toInt(ResultCode::DBFailed));
+  WireClient dan{server.origin()};
+  EXPECT_FALSE(dan.join("Dan"));
+  // Half a letter was left: the other half comes back in 10 s, a new account in 2 s.
+  engine::Clock::instance().advance(10s);
+  EXPECT_EQ(letter(cid, "Ann", "on time"), 0);
+  EXPECT_TRUE(dan.join("Dan"));
+  EXPECT_EQ(letter(cid, "Ann", "too soon again"), toInt(ResultCode::DBFailed));
+}
+
 TEST_F(CrowdingTest, NameKeysAreWorkedOutAgainWhenTheCharacterDataChanges) {
   const WireClient alice = player("Alice");
   server.stop();
