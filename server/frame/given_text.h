@@ -49,7 +49,13 @@ void renewNameKeys(Store& store) {
   NameKeysMade& made = store.get<NameKeysMade>(std::string{Named::kTableName});
   std::string version = nameKeysVersion();
   if (made.version == version) return;
-  for (Named* named : store.where<Named>("TRUE")) named->derive();
+  // Most keys come out as they were: only the records whose keys change are touched, and so written.
+  for (Named named : store.copies<Named>("TRUE")) {
+    const Named before = named;
+    named.derive();
+    if (storesSame(named, before)) continue;
+    std::apply([&](const auto&... key) { store.find<Named>(key...)->derive(); }, before.key());
+  }
   made.version = std::move(version);
 }
 
