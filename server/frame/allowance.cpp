@@ -128,10 +128,9 @@ void spendAllowanceInTurn(Game& game, std::string_view what, const std::string& 
     return;
   }
 
-  line.insert_or_assign(client, Turn{placed.since, placed.order, now});
-  if (line.size() > kMostWaiting) {
-    line.erase(std::ranges::min_element(line, {}, [](const auto& entry) { return entry.second.lastAsked; }));
-  }
+  // A full line takes nobody more, so that those who came first keep their places.
+  if (mine != line.end() || line.size() < kMostWaiting)
+    line.insert_or_assign(client, Turn{placed.since, placed.order, now});
   refuse(ResultCode::DBFailed);
 }
 

@@ -255,6 +255,24 @@ TEST_F(CrowdingTest, OneClientThatAsksForJoinsWithoutPauseKeepsNoNewcomerOut) {
   EXPECT_GE(madeByTheFlood, 30);
 }
 
+// A newcomer in line keeps its place while more addresses than the line holds ask once each: the next join that
+// comes back is its own.
+TEST_F(CrowdingTest, ANewcomerInLineKeepsItsPlaceWhenMoreAddressesAskThanTheLineHolds) {
+  int number = 0;
+  const auto join = [&](const std::string& from) {
+    RawConnection connection{server.port(), from.c_str()};
+    ++number;
+    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"device {0}","nick":"P{0}"}})", number));
+  };
+  for (int burst = 0; burst < 30; ++burst) ASSERT_EQ(join("127.0.0.1"), 0);
+  ASSERT_EQ(join("127.0.0.2"), toInt(ResultCode::DBFailed));
+  for (int other = 0; other < 300; ++other) {
+    EXPECT_EQ(join(fmt::format("127.0.{}.{}", 1 + other / 200, 1 + other % 200)), toInt(ResultCode::DBFailed));
+  }
+  engine::Clock::instance().advance(2s);
+  EXPECT_EQ(join("127.0.0.2"), 0);
+}
+
 // A world written before allowances were kept as the moment they are whole keeps what was spent: a sender with none
 // left waits out the period, and so do new accounts.
 TEST_F(CrowdingTest, AllowancesKeptBeforeStaySpentAfterTheServerStartsAgain) {
