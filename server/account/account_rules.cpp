@@ -120,6 +120,7 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
 
   rules.on<ServerStarted>([](Game& game, ServerStarted&) {
     renewNameKeys<Profile>(game.store);
+    keepAllowancesFromBefore(game, "joins", Rate::of(game.balance("account.joinRate")));
     seedRivals(game);
   });
   rules.on<CardRemoved>([](Game&, CardRemoved& removed) {

@@ -1,6 +1,7 @@
 #include "server/frame/allowance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "server/rules.h"
@@ -27,6 +28,17 @@ struct StoredAllowance {
     return taken;
   }
   [[nodiscard]] int64_t left(const Rate& rate, int64_t now) const { return Allowance{wholeAt}.left(rate, now); }
+};
+
+/// An allowance as the server kept it before: what was left as of `updated`, in seconds, with shared ones under 0.
+struct AllowanceFromBefore {
+  std::string what;
+  uint64_t who = 0;
+  double left = 0;
+  Time updated = 0;
+
+  SERVER_TABLE("allowances", what, who);
+  SERVER_FIELDS(left, updated);
 };
 
 /// How long a client keeps its place in line without asking again, and how many may wait at once.
@@ -84,6 +96,19 @@ void spendAllowance(Game& game, std::string_view what, uint64_t who, const Rate&
   require(stored.take(rate, millisecondsOf(game.now)), ResultCode::DBFailed);
 }
 
+void keepAllowancesFromBefore(Game& game, std::string_view what, const Rate& rate) {
+  for (const AllowanceFromBefore* before : game.store.where<AllowanceFromBefore>("what = ?", what)) {
+    const double missing =
+        std::clamp(static_cast<double>(rate.burst) - before->left, 0.0, static_cast<double>(rate.burst));
+    const int64_t wholeAt =
+        millisecondsOf(before->updated) + std::llround(missing * static_cast<double>(rate.period.count()));
+    const std::string who = before->who == 0 ? std::string{} : std::to_string(before->who);
+    StoredAllowance& stored = game.store.get<StoredAllowance>(std::string{what}, who);
+    stored.wholeAt = std::max(stored.wholeAt, wholeAt);
+    game.store.erase(*before);
+  }
+}
+
 void spendAllowanceInTurn(Game& game, std::string_view what, const std::string& client, const Rate& rate) {
   const int64_t now = millisecondsOf(game.now);
   Lines& lines = game.store.memo<Lines>();
@@ -103,10 +128,9 @@ void spendAllowanceInTurn(Game& game, std::string_view what, const std::string& 
     return;
   }
 
-  line.insert_or_assign(client, Turn{placed.since, placed.order, now});
-  if (line.size() > kMostWaiting) {
-    line.erase(std::ranges::min_element(line, {}, [](const auto& entry) { return entry.second.lastAsked; }));
-  }
+  // A full line takes nobody more, so that those who came first keep their places.
+  if (mine != line.end() || line.size() < kMostWaiting)
+    line.insert_or_assign(client, Turn{placed.since, placed.order, now});
   refuse(ResultCode::DBFailed);
 }
 

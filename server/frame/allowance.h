@@ -37,10 +37,15 @@ struct Allowance {
 /// took.
 void spendAllowance(Game& game, std::string_view what, uint64_t who, const Rate& rate);
 
+/// Carries the allowances named `what` over from the form in which the server kept them before, so that a world
+/// written then keeps what its senders had spent; the old ones go.
+void keepAllowancesFromBefore(Game& game, std::string_view what, const Rate& rate);
+
 /// Takes one from a stored allowance that all clients share, in turns: a client that finds it spent keeps its place
 /// in line for a minute while it asks again, and what comes back goes to those in line first, in the order in which
-/// they came. So a client that asks without pause gets no more than its turn while others wait. `client` is what tells
-/// clients apart, such as their address. Refuses with `DBFailed` when it is not the client's turn.
+/// they came; a full line takes nobody more. So a client that asks without pause gets no more than its turn while
+/// others wait. `client` is what tells clients apart, such as their address. Refuses with `DBFailed` when it is not the
+/// client's turn.
 void spendAllowanceInTurn(Game& game, std::string_view what, const std::string& client, const Rate& rate);
 
 }  // namespace server

@@ -9,11 +9,28 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace server {
 namespace {
 
 constexpr UChar32 kSpace = 0x20;
+constexpr UChar32 kBlackFlag = 0x1F3F4;
+constexpr UChar32 kCancelTag = 0xE007F;
+
+/// The zero-width joiner and non-joiner, which join emoji into one and shape the letters of several scripts.
+bool isJoiner(UChar32 character) {
+  return character == 0x200C || character == 0x200D;
+}
+
+/// Chooses how the character before it is drawn, such as an emoji in colour.
+bool isVariationSelector(UChar32 character) {
+  return (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
+}
+
+bool isTagLetter(UChar32 character) {
+  return character >= 0xE0020 && character < kCancelTag;
+}
 
 /// Calls `each` with every character, and gives false at the first that is not valid UTF-8 or that `each` refuses.
 template <class Each>
@@ -164,17 +181,49 @@ std::string shapeKey(std::string_view name) {
 }
 
 std::string withoutInvisibles(std::string_view text, Lines lines) {
-  std::string kept;
-  kept.reserve(text.size());
+  struct Character {
+    UChar32 code;
+    std::string_view bytes;
+  };
+  std::vector<Character> characters;
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   const auto length = static_cast<int32_t>(text.size());
   for (int32_t at = 0; at < length;) {
     const int32_t start = at;
     UChar32 character = 0;
     U8_NEXT(bytes, at, length, character);
-    const bool lineFeed = character == '\n' && lines == Lines::Several;
-    if (character < 0 || !(lineFeed || isKeptInText(character))) continue;
-    kept.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(at - start)));
+    if (character >= 0)
+      characters.push_back({character, text.substr(static_cast<size_t>(start), static_cast<size_t>(at - start))});
+  }
+
+  std::string kept;
+  kept.reserve(text.size());
+  const auto shows = [&](size_t at) {
+    return at < characters.size() && isKeptInText(characters[at].code) && !u_isUWhiteSpace(characters[at].code);
+  };
+  // The last character kept, which a joiner or a variation selector must follow to stay.
+  UChar32 last = '\n';
+  const auto afterShown = [&] { return last != '\n' && !u_isUWhiteSpace(last); };
+  for (size_t at = 0; at < characters.size(); ++at) {
+    const UChar32 character = characters[at].code;
+    if (character == kBlackFlag) {
+      // A flag of a region, spelt by tag letters and closed by the cancel tag, keeps its tags.
+      size_t end = at + 1;
+      while (end < characters.size() && isTagLetter(characters[end].code)) ++end;
+      if (end > at + 1 && end < characters.size() && characters[end].code == kCancelTag) {
+        for (size_t part = at; part <= end; ++part) kept.append(characters[part].bytes);
+        at = end;
+        last = kCancelTag;
+        continue;
+      }
+    }
+    bool keep = (character == '\n' && lines == Lines::Several) || isKeptInText(character);
+    if (!keep && isJoiner(character)) keep = afterShown() && !isJoiner(last) && shows(at + 1);
+    if (!keep && isVariationSelector(character)) keep = afterShown() && !isVariationSelector(last);
+    if (!keep && u_hasBinaryProperty(character, UCHAR_PREPENDED_CONCATENATION_MARK)) keep = shows(at + 1);
+    if (!keep) continue;
+    kept.append(characters[at].bytes);
+    last = character;
   }
   return kept;
 }

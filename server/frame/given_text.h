@@ -49,7 +49,13 @@ void renewNameKeys(Store& store) {
   NameKeysMade& made = store.get<NameKeysMade>(std::string{Named::kTableName});
   std::string version = nameKeysVersion();
   if (made.version == version) return;
-  for (Named* named : store.where<Named>("TRUE")) named->derive();
+  // Most keys come out as they were: only the records whose keys change are touched, and so written.
+  for (Named named : store.copies<Named>("TRUE")) {
+    const Named before = named;
+    named.derive();
+    if (storesSame(named, before)) continue;
+    std::apply([&](const auto&... key) { store.find<Named>(key...)->derive(); }, before.key());
+  }
   made.version = std::move(version);
 }
 
@@ -66,7 +72,9 @@ enum class Lines { One, Several };
 
 /// A free text as it is kept and passed on: without control, format and invisible characters, but for line feeds where
 /// it may have `Lines::Several`. So the characters that change the direction of the text around them go, and so do
-/// zero-width ones, soft hyphens, tags, and line and paragraph separators.
+/// zero-width ones, soft hyphens, tags, and line and paragraph separators. What draws a written character goes on: a
+/// joiner between two shown characters (of an emoji sequence, or of letters that join), a variation selector after one,
+/// the tags of a regional flag, and the signs that stand before numbers, when something follows them.
 [[nodiscard]] std::string withoutInvisibles(std::string_view text, Lines lines);
 
 /// Whether a text shows nothing: it has no character but white space.

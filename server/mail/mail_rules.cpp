@@ -31,23 +31,24 @@ struct Post {
   SERVER_INDEXES("owner, tab");
 };
 
-/// Makes room in a full tab: the oldest post goes of whoever holds the most there, so that no sender's flood pushes out
-/// the posts of others. Posts without a sender count each as one of their own.
-void makeRoom(User& to, ePostTabType tab) {
+/// Makes room in a full tab for a post from `from`: the oldest post goes of whoever holds the most there, the new one
+/// counted, so that no sender's flood pushes out the posts of others. Posts without a sender count each as one of their
+/// own.
+void makeRoom(User& to, UserId from, ePostTabType tab) {
   const int kept = to.game.balance("mail.postsKept").as<int>();
   while (to.store.count<Post>("owner = ? AND tab = ?", to.id, tab) >= kept) {
     const Post* oldest = to.store.first<Post>(
         "owner = ? AND tab = ? AND (CASE WHEN sender = 0 THEN -id ELSE sender END) = "
         "(SELECT CASE WHEN sender = 0 THEN -id ELSE sender END AS \"by\" FROM posts WHERE owner = ? AND tab = ? "
-        "GROUP BY \"by\" ORDER BY COUNT(*) DESC, MIN(id) LIMIT 1) ORDER BY id LIMIT 1",
-        to.id, tab, to.id, tab);
+        "GROUP BY \"by\" ORDER BY COUNT(*) + (\"by\" = ?) DESC, MIN(id) LIMIT 1) ORDER BY id LIMIT 1",
+        to.id, tab, to.id, tab, from);
     if (!oldest) return;
     to.store.erase(*oldest);
   }
 }
 
 Post& addPost(User& to, UserId from, ePostTabType tab, int kind, Json::Value body) {
-  if (tab != ePostTabType::Gift) makeRoom(to, tab);
+  if (tab != ePostTabType::Gift) makeRoom(to, from, tab);
   return to.store.add(Post{.id = to.store.nextId<Post>(),
                            .owner = to.id,
                            .tab = tab,
@@ -193,6 +194,9 @@ void addMailRules(RuleBook& rules) {
   rules.command(CommandId::MsgDetail, showDetail, Access::UserIdOnly);
   rules.command(CommandId::MsgConfirm, markTabRead);
 
+  rules.on<ServerStarted>([](Game& game, ServerStarted&) {
+    keepAllowancesFromBefore(game, "letters", Rate::of(game.balance("mail.letterRate")));
+  });
   rules.on<CardScouted>([](Game&, CardScouted& scouted) {
     sendGift(scouted.user, {GiftKind::Event, {{eReward::Character, scouted.dataId, scouted.grade}}});
     scouted.delivered = true;

@@ -3,8 +3,6 @@
 
 #include <fmt/ranges.h>
 
-#include <thread>
-
 #include "engine/core/clock.h"
 #include "server/account/profile.h"
 #include "server/frame/game.h"
@@ -90,6 +88,24 @@ TEST_F(CrowdingTest, AFloodOfManySendersLeavesAnotherSendersLetterInTheTab) {
   for (int number = 0; number < 30; ++number) EXPECT_EQ(std::ranges::count(kept, fmt::format("S{} 4", number)), 1);
 }
 
+// Two senders that hold half of the tab each: the one who writes again lets go of its own oldest letter.
+TEST_F(CrowdingTest, ASenderThatHoldsAsManyAsAnotherPushesOutItsOwnLetter) {
+  const WireClient ann = player("Ann");
+  const WireClient bob = player("Bob");
+  const WireClient mal = player("Mal");
+  for (const WireClient* sender : {&bob, &mal}) {
+    for (int number = 0; number < 25; ++number) {
+      ASSERT_EQ(letter(*sender, "Ann", sender == &bob ? "from Bob" : "from Mal"), 0);
+      engine::Clock::instance().advance(20s);
+    }
+  }
+  ASSERT_EQ(letter(mal, "Ann", "one more"), 0);
+  const std::vector<std::string> kept = letters(ann);
+  EXPECT_EQ(kept.size(), 50U);
+  EXPECT_EQ(std::ranges::count(kept, "from Bob"), 25);
+  EXPECT_EQ(std::ranges::count(kept, "one more"), 1);
+}
+
 // Reports alike: sixty scouts of one player leave the earlier report of another's scout in the battle tab.
 TEST_F(CrowdingTest, AFloodOfScoutsLeavesAnotherScoutsReportInTheTab) {
   const WireClient bob = player("Bob");
@@ -161,31 +177,54 @@ TEST_F(CrowdingTest, TextsLoseTheirInvisibleCharactersAndOneThatShowsNothingIsRe
   }
 }
 
-// Lines are sent five at a time, as the chat allowance has them, so that only what the rules drop is missing.
+// What draws a written character stays: the joiners of emoji sequences and of letters that join, the selectors of an
+// emoji's colour, a regional flag's tags and the signs before numbers. Out of place, they go like any invisible.
+TEST(FreeTextTest, KeepsWhatDrawsAWrittenCharacter) {
+  for (const std::string_view shown : {
+           "\U0001F468\u200D\U0001F469\u200D\U0001F467",                   // a family
+           "\u2764\uFE0F \U0001F3F3\uFE0F\u200D\U0001F308 1\uFE0F\u20E3",  // colour, a rainbow flag, a keycap
+           "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",  // a regional flag
+           "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",                        // letters kept apart
+           "\u0645\u0631\u062D\u0628\u0627 \u06DD\u0661\u0662",                       // a number sign
+           "\uC548\uB155\uD558\uC138\uC694",
+       }) {
+    EXPECT_EQ(withoutInvisibles(shown, Lines::One), shown);
+  }
+  EXPECT_EQ(withoutInvisibles("a\u200D\u200D\u200Db\u200D", Lines::One), "a\u200Db");
+  EXPECT_EQ(withoutInvisibles("x\uFE0F\uFE0F \uFE0F\n\u200Dy", Lines::Several), "x\uFE0F \ny");
+  EXPECT_EQ(withoutInvisibles("\U0001F3F4\U000E0067\U000E0062 \u06DD", Lines::One), "\U0001F3F4 ");
+  for (const std::string_view blank : {"\u200D\u200C", "\uFE0F\u200D", "\u0600 ", "\U000E0067\U000E007F"}) {
+    EXPECT_TRUE(isBlank(withoutInvisibles(blank, Lines::One))) << blank;
+  }
+}
+
+// Lines are sent five at a time by each player, as the chat allowance has them, so that only what the rules drop is
+// missing.
 TEST_F(CrowdingTest, ChatRelaysOnlyTilesOfTheMapAndLinesThatShowSomething) {
   const WireClient ann = player("Ann");
-  const auto channel = channelOf(ann);
-  const auto say = [&](std::string_view text, std::string_view link) {
-    channel->client.emit("req_chat", ann.keys(fmt::format(R"(,"type":0,"chat":"{}","link":"{}")", text, link)));
+  const WireClient bob = player("Bob");
+  const auto say = [&](const WireClient& from, SocketProbe& channel, std::string_view text, std::string_view link) {
+    channel.client.emit("req_chat", from.keys(fmt::format(R"(,"type":0,"chat":"{}","link":"{}")", text, link)));
   };
-  const auto heard = [&] {
+  const auto heard = [&](SocketProbe& channel) {
     std::vector<std::string> lines;
-    for (const std::string& event : channel->settle()) {
+    for (const std::string& event : channel.settle()) {
       const Json::Value line = engine::parseJsonText(event.substr(event.find(' ') + 1)).value_or(Json::Value{});
       lines.push_back(line[1][6].asString() + " @" + line[1][7].asString());
     }
     return lines;
   };
 
-  for (const std::string_view link : {"-1,-1", "512,1024", "2147483648,0", "01,2"}) say("off", link);
-  say("corner", "511,1023");
-  EXPECT_THAT(heard(), ElementsAre("corner @511,1023"));
+  const auto annChannel = channelOf(ann);
+  for (const std::string_view link : {"-1,-1", "512,1024", "2147483648,0", "01,2"}) say(ann, *annChannel, "off", link);
+  say(ann, *annChannel, "corner", "511,1023");
+  EXPECT_THAT(heard(*annChannel), ElementsAre("corner @511,1023"));
 
-  std::this_thread::sleep_for(2600ms);
+  const auto bobChannel = channelOf(bob);
   for (const std::string_view blank : {"\\u2028\\u2029", "\\u200B\\u200F\\u061C", "\\uFEFF\\u00AD\\uDB40\\uDC41", " "})
-    say(blank, "");
-  say("a\\u200Bb\\u2066c", "0,0");
-  EXPECT_THAT(heard(), ElementsAre("abc @0,0"));
+    say(bob, *bobChannel, blank, "");
+  say(bob, *bobChannel, "a\\u200Bb\\u2066c", "0,0");
+  EXPECT_THAT(heard(*bobChannel), ElementsAre("abc @0,0"));
 }
 
 TEST_F(CrowdingTest, OneClientThatAsksForJoinsWithoutPauseKeepsNoNewcomerOut) {
@@ -214,6 +253,51 @@ TEST_F(CrowdingTest, OneClientThatAsksForJoinsWithoutPauseKeepsNoNewcomerOut) {
   const auto madeInAll = madeByTheFlood + std::ranges::count(newcomers, 0);
   EXPECT_LE(madeInAll, 30 + 30 + 1);
   EXPECT_GE(madeByTheFlood, 30);
+}
+
+// A newcomer in line keeps its place while more addresses than the line holds ask once each: the next join that
+// comes back is its own.
+TEST_F(CrowdingTest, ANewcomerInLineKeepsItsPlaceWhenMoreAddressesAskThanTheLineHolds) {
+  int number = 0;
+  const auto join = [&](const std::string& from) {
+    RawConnection connection{server.port(), from.c_str()};
+    ++number;
+    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"device {0}","nick":"P{0}"}})", number));
+  };
+  for (int burst = 0; burst < 30; ++burst) ASSERT_EQ(join("127.0.0.1"), 0);
+  ASSERT_EQ(join("127.0.0.2"), toInt(ResultCode::DBFailed));
+  for (int other = 0; other < 300; ++other) {
+    EXPECT_EQ(join(fmt::format("127.0.{}.{}", 1 + other / 200, 1 + other % 200)), toInt(ResultCode::DBFailed));
+  }
+  engine::Clock::instance().advance(2s);
+  EXPECT_EQ(join("127.0.0.2"), 0);
+}
+
+// A world written before allowances were kept as the moment they are whole keeps what was spent: a sender with none
+// left waits out the period, and so do new accounts.
+TEST_F(CrowdingTest, AllowancesKeptBeforeStaySpentAfterTheServerStartsAgain) {
+  const WireClient ann = player("Ann");
+  const WireClient cid = player("Cid");
+  Time now = 0;
+  server.edit([&](Game& game) { now = game.now; });
+  server.stop();
+  {
+    Database world{folder.path() / "data" / "server.db"};
+    world.run("DELETE FROM allowance_refills");
+    world.run(
+        R"(CREATE TABLE IF NOT EXISTS allowances ("what", "who", "left", "updated", PRIMARY KEY ("what", "who")) WITHOUT ROWID)");
+    world.run(
+        fmt::format("INSERT INTO allowances VALUES ('letters', {}, 0.5, {}), ('joins', 0, 0, {})", cid.id, now, now));
+  }
+  server.start();
+  EXPECT_EQ(letter(cid, "Ann", "too soon"), toInt(ResultCode::DBFailed));
+  WireClient dan{server.origin()};
+  EXPECT_FALSE(dan.join("Dan"));
+  // Half a letter was left: the other half comes back in 10 s, a new account in 2 s.
+  engine::Clock::instance().advance(10s);
+  EXPECT_EQ(letter(cid, "Ann", "on time"), 0);
+  EXPECT_TRUE(dan.join("Dan"));
+  EXPECT_EQ(letter(cid, "Ann", "too soon again"), toInt(ResultCode::DBFailed));
 }
 
 TEST_F(CrowdingTest, NameKeysAreWorkedOutAgainWhenTheCharacterDataChanges) {
