@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
+#include "common/util/numbers.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/text.h"
 #include "guild/found/game_guild_grade_edit_popup.h"
@@ -31,6 +34,38 @@ TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
   EXPECT_TRUE(player.sees("button_guild_management")) << "the founder is the master";
   EXPECT_FALSE(player.sees("button_guild_exit"));
   player.screenshot("guild/main");
+}
+
+/// "11:59:50" as seconds.
+int clockSeconds(const std::string& text) {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) return -1;
+  return (hours * 60 + minutes) * 60 + seconds;
+}
+
+TEST_F(Guild, TheTopBarPaysForTheFoundingAtOnceAndTheDaysCountdownRunsOn) {
+  openGuild();
+  const std::string before = player.text("bg_gold > num");
+  found();
+  EXPECT_NE(player.text("bg_gold > num"), before) << "the top bar follows the founding's 5,000 gold";
+  EXPECT_EQ(player.text("bg_gold > num"), numberSymbol(player.cash(eCashType::Gold)));
+
+  const int start = clockSeconds(player.text("num_check_time"));
+  ASSERT_GT(start, 0);
+  player.run(3s);
+  EXPECT_LE(clockSeconds(player.text("num_check_time")), start - 3) << "the countdown moves while the page is open";
+  // A donation and a check-in fill the page anew; the countdown goes on from where it stood.
+  tap("button_give");
+  tap("button_gold_1");
+  player.run(0.5s);
+  closeGuild();
+  EXPECT_LE(clockSeconds(player.text("num_check_time")), start - 3) << "after the donation";
+  tap("button_check");
+  player.run(1s);
+  EXPECT_LE(clockSeconds(player.text("num_check_time")), start - 4) << "after the check-in";
+  player.screenshot("guild/main_countdown");
 }
 
 TEST_P(GuildWindow, FoundingAndManagementLeaveNoLobbyAtTheSides) {
