@@ -15,6 +15,7 @@
 #include "server/cards/card_rules.h"
 #include "server/cards/decks.h"
 #include "support/campaigner.h"
+#include "support/engine/screen_fit.h"
 
 namespace {
 
@@ -173,17 +174,20 @@ int levelRank(const std::string& level) {
   return level == "MAX" ? 1000 : std::atoi(level.c_str());
 }
 
-TEST(Stage, TheResultShowsTheFightersNewLevelsAndTheirGaugesOnlyGoForward) {
+class StageResultWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(StageResultWindow, ShowsTheFightersNewLevelsAndTheirGaugesOnlyGoForward) {
   // The first fighter is one point short of its next level, the second of its grade's top.
   Campaigner player{Account::afterTutorial().with([](server::User& user) {
-    const std::vector<server::Card*> team = server::deckCards(user, server::DeckKind::Stage);
-    ASSERT_GE(team.size(), 2u);
-    const int perLevel = server::gradePrices(user.game, *team[0]).expPerLevel;
-    team[0]->level = 3;
-    team[0]->exp = perLevel - 1;
-    team[1]->level = server::gradePrices(user.game, *team[1]).maxLevel - 1;
-    team[1]->exp = perLevel - 1;
-  })};
+                      const std::vector<server::Card*> team = server::deckCards(user, server::DeckKind::Stage);
+                      ASSERT_GE(team.size(), 2u);
+                      const int perLevel = server::gradePrices(user.game, *team[0]).expPerLevel;
+                      team[0]->level = 3;
+                      team[0]->exp = perLevel - 1;
+                      team[1]->level = server::gradePrices(user.game, *team[1]).maxLevel - 1;
+                      team[1]->exp = perLevel - 1;
+                    }),
+                    GetParam()};
   player.openStage(2);
   player.fight(Campaigner::kPunk);
   player.waitFor("Button_ok", 90s);
@@ -200,7 +204,7 @@ TEST(Stage, TheResultShowsTheFightersNewLevelsAndTheirGaugesOnlyGoForward) {
     }
     last = now;
   }
-  player.screenshot("stage_clear_fighters");
+  player.screenshot(fmt::format("stage_clear_fighters_{}", windowName({GetParam(), 0})));
   std::vector<FighterShown> expected;
   player.edit([&](server::User& user) {
     for (const server::Card* card : server::deckCards(user, server::DeckKind::Stage)) {
@@ -219,6 +223,9 @@ TEST(Stage, TheResultShowsTheFightersNewLevelsAndTheirGaugesOnlyGoForward) {
     EXPECT_NEAR(last[at].percent, expected[at].percent, 0.5) << "fighter " << at;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, StageResultWindow,
+                         testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow), windowName);
 
 TEST(Stage, TheGaugeMovesOnceForEachLevelThatItReachesInto) {
   using Move = GameExpProgressUI::Move;
