@@ -8,21 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "common/util/numbers.h"
 #include "engine/widgets/text.h"
 #include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
 #include "registry/world_move.h"
 #include "server/account/card.h"
+#include "server/account/user.h"
+#include "server/account/wallet.h"
 #include "server/cards/decks.h"
 #include "server/school/troop.h"
 #include "server/world/city.h"
+#include "shop/cells/game_reward_item.h"
 #include "support/battle_view.h"
+#include "support/city_raid.h"
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
 #include "support/rival_attack.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
@@ -110,6 +116,54 @@ TEST_F(Mail, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {
   EXPECT_EQ(shownPopup(player, PopupId::PostDetailBattle), nullptr);
   EXPECT_EQ(GamePostManager::getInstancePtr()->getPostInfo(id), nullptr);
   player.waitUntil([&] { return player.findAll("bg_battle_list").empty() || !player.find("button_info"); });
+}
+
+TEST_F(Mail, ALostDefenceReadsAsALossOfWhatTheRivalTook) {
+  player.edit([](server::User& user) {
+    for (const eCashType goods : {eCashType::Gold, eCashType::RedStone, eCashType::BlueStone, eCashType::YellowStone}) {
+      user.wallet.set(goods, 100000);
+    }
+  });
+  const int64_t gold = 100000;
+  beaAttacks(player);
+  openBattleTab(player);
+  EXPECT_THAT(player.text("title_battle"), testing::HasSubstr("efeat")) << "Bea won";
+  player.tap("button_info");
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailBattle) != nullptr; });
+  player.run(0.5s);
+  const CGameUI& report = *shownPopup(player, PopupId::PostDetailBattle);
+  const int64_t taken = gold - player.cash(eCashType::Gold);
+  ASSERT_GT(taken, 0) << "Bea took gold";
+  EXPECT_EQ(textIn(report, "num_gold"), "-" + commify(taken));
+  for (const char* stone : {"num_redstone", "num_bluestone", "num_yellowstone"}) {
+    EXPECT_FALSE(textIn(report, stone).starts_with("+")) << stone << ": " << textIn(report, stone);
+  }
+  player.screenshot("mail_report_defence_lost");
+}
+
+TEST_F(Mail, APatrolsReportCountsTheGoldAndStonesThatItBroughtHome) {
+  const int64_t gold = player.cash(eCashType::Gold);
+  huntAMonster(player);
+  player.relogin();
+  const int64_t broughtHome = player.cash(eCashType::Gold) - gold;
+  openBattleTab(player);
+  player.tap("button_info");
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailMonster) != nullptr; });
+  player.run(0.5s);
+  const CGameUI& report = *shownPopup(player, PopupId::PostDetailMonster);
+  std::vector<std::string> amounts;
+  for (const GameRewardItem* cell : shownWidgets<GameRewardItem>(const_cast<CGameUI&>(report))) {
+    const auto* amount = cell->find<Text>("num");
+    amounts.push_back(amount && amount->isVisibleInTree() ? amount->text() : "");
+  }
+  ASSERT_FALSE(amounts.empty()) << "the patrol brought something home";
+  EXPECT_THAT(amounts, testing::Each(testing::Not(testing::IsEmpty()))) << "every cell counts what it gives";
+  if (broughtHome > 0) {
+    EXPECT_THAT(amounts, testing::Contains(std::to_string(broughtHome)));
+  }
+  player.screenshot("mail_report_patrol");
 }
 
 TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
