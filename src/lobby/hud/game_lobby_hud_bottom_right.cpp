@@ -55,7 +55,7 @@ void GameLobbyHudBottomRight::UiEvent() {
   onEvent(EventId::TutorialStageReady, &Bar::StageButtonOpenCheck);
   onEvent(EventId::CheckLevelGoodsButton, &Bar::LevelShopButtonOpenCheck);
   // A level reached in the school opens the arena's button at once.
-  onEvent(EventId::CheckLevelUp, &Bar::ArenaButtonOpenCheck);
+  onEvent(EventId::PlayerLevelReached, &Bar::ArenaButtonOpenCheck);
   onEvent(EventId::ScreenTouched, &Bar::onHideHudEventButton);
 }
 
