@@ -12,7 +12,12 @@
 #include "engine/widgets/text.h"
 #include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
+#include "mail/model/post_detail.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
+#include "net/connection/net_user_info.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "registry/world_move.h"
 #include "server/account/card.h"
 #include "server/account/user.h"
@@ -29,6 +34,7 @@
 #include "support/player.h"
 #include "support/rival_attack.h"
 #include "support/shown_widgets.h"
+#include "support/world_tutorial.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
@@ -164,6 +170,50 @@ TEST_F(Mail, APatrolsReportCountsTheGoldAndStonesThatItBroughtHome) {
     EXPECT_THAT(amounts, testing::Contains(std::to_string(broughtHome)));
   }
   player.screenshot("mail_report_patrol");
+}
+
+TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackOnTheSchoolThatThePlayerDefended) {
+  Player player{Account::fresh()};
+  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
+  openBattleTab(player);
+  player.run(0.5s);
+  const std::vector<engine::Node*> rows = player.findAll("bg_battle_list");
+  const auto rally = std::ranges::find_if(rows, [](const engine::Node* row) {
+    return row->isVisibleInTree() &&
+           row->findByName("text_battle")->displayedText().find("Riverside Raiders") != std::string::npos;
+  });
+  ASSERT_NE(rally, rows.end());
+  EXPECT_EQ((*rally)->findByName("text_battle")->displayedText(), "A rally led by Riverside Raiders attacked.");
+  player.screenshot("mail_tutorial_rally_row");
+  player.tap((*rally)->findByName("button_info"));
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailGathering) != nullptr; });
+  player.run(0.5s);
+  const CGameUI& report = *shownPopup(player, PopupId::PostDetailGathering);
+  EXPECT_EQ(textIn(report, "text_name_atk"), "Riverside Raiders");
+  EXPECT_EQ(textIn(report, "text_name_def"), userInfo().nickname);
+  EXPECT_TRUE(report.findByName("node_def")->isVisibleInTree()) << "the player's side is the defence";
+  player.screenshot("mail_tutorial_rally");
+
+  // The defence's leader shows the player's own fighters, as they are; the attack none of them.
+  const auto* detail = dynamic_cast<const PostDetailMassBattle*>(
+      GamePostManager::getInstancePtr()->cachedDetail(GamePostManager::kCurrentPost).get());
+  ASSERT_NE(detail, nullptr);
+  const CardList held = ItemManager::getInstancePtr()->inventory().characters();
+  const auto isHeld = [&](const sPostCard& shown) {
+    return std::ranges::any_of(held, [&](const GameItem* card) {
+      return card->dataId() == shown.charType && card->GetLevel() == shown.level && card->m_nGrade == shown.grade;
+    });
+  };
+  ASSERT_FALSE(detail->sides.defender.leader.cards.empty());
+  for (const CardId id : detail->sides.defender.leader.cards) {
+    EXPECT_TRUE(isHeld(detail->sides.defender.cards.at(id))) << "defender " << id;
+  }
+  for (const CardId id : detail->sides.attacker.leader.cards) {
+    EXPECT_FALSE(std::ranges::any_of(
+        held, [&](const GameItem* card) { return card->dataId() == detail->sides.attacker.cards.at(id).charType; }))
+        << "attacker " << id;
+  }
 }
 
 TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
