@@ -14,6 +14,7 @@
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "server/school/school.h"
+#include "support/engine/screen_fit.h"
 #include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
@@ -45,7 +46,9 @@ int clockSeconds(const std::string& text) {
   return (hours * 60 + minutes) * 60 + seconds;
 }
 
-TEST_F(Guild, TheTopBarPaysForTheFoundingAtOnceAndTheDaysCountdownRunsOn) {
+class GuildFounding : public GuildWindow {};
+
+TEST_P(GuildFounding, TheTopBarPaysForItAtOnceAndTheDaysCountdownRunsOn) {
   openGuild();
   const std::string before = player.text("bg_gold > num");
   found();
@@ -65,8 +68,11 @@ TEST_F(Guild, TheTopBarPaysForTheFoundingAtOnceAndTheDaysCountdownRunsOn) {
   tap("button_check");
   player.run(1s);
   EXPECT_LE(clockSeconds(player.text("num_check_time")), start - 4) << "after the check-in";
-  player.screenshot("guild/main_countdown");
+  player.screenshot(fmt::format("guild/main_countdown_{}x{}", frame().width, frame().height));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuildFounding, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 TEST_P(GuildWindow, FoundingAndManagementLeaveNoLobbyAtTheSides) {
   const auto expectRoomAcrossTheWindow = [this](const char* page) {

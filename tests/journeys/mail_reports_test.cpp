@@ -124,7 +124,8 @@ TEST_F(Mail, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {
   player.waitUntil([&] { return player.findAll("bg_battle_list").empty() || !player.find("button_info"); });
 }
 
-TEST_F(Mail, ALostDefenceReadsAsALossOfWhatTheRivalTook) {
+/// Bea beats the school's defence: the report gives what she took as a loss.
+void expectALostDefenceToReadAsALoss(Player& player, std::string_view shot) {
   player.edit([](server::User& user) {
     for (const eCashType goods : {eCashType::Gold, eCashType::RedStone, eCashType::BlueStone, eCashType::YellowStone}) {
       user.wallet.set(goods, 100000);
@@ -145,10 +146,15 @@ TEST_F(Mail, ALostDefenceReadsAsALossOfWhatTheRivalTook) {
   for (const char* stone : {"num_redstone", "num_bluestone", "num_yellowstone"}) {
     EXPECT_FALSE(textIn(report, stone).starts_with("+")) << stone << ": " << textIn(report, stone);
   }
-  player.screenshot("mail_report_defence_lost");
+  player.screenshot(shot);
 }
 
-TEST_F(Mail, APatrolsReportCountsTheGoldAndStonesThatItBroughtHome) {
+TEST_F(Mail, ALostDefenceReadsAsALossOfWhatTheRivalTook) {
+  expectALostDefenceToReadAsALoss(player, "mail_report_defence_lost");
+}
+
+/// A hunt's report counts in each reward cell what the cell gives.
+void expectThePatrolsRewardsCounted(Player& player, std::string_view shot) {
   const int64_t gold = player.cash(eCashType::Gold);
   huntAMonster(player);
   player.relogin();
@@ -169,12 +175,17 @@ TEST_F(Mail, APatrolsReportCountsTheGoldAndStonesThatItBroughtHome) {
   if (broughtHome > 0) {
     EXPECT_THAT(amounts, testing::Contains(std::to_string(broughtHome)));
   }
-  player.screenshot("mail_report_patrol");
+  player.screenshot(shot);
 }
 
-TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackOnTheSchoolThatThePlayerDefended) {
-  Player player{Account::fresh()};
+TEST_F(Mail, APatrolsReportCountsTheGoldAndStonesThatItBroughtHome) {
+  expectThePatrolsRewardsCounted(player, "mail_report_patrol");
+}
+
+/// After the world's tutorial, the rally report tells the story as it was played.
+void expectTheTutorialsRallyAsTheStoryTold(Player& player, std::string_view shot) {
   ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
+  player.waitUntil([&] { return !player.sees("bg_message_box"); }, 10s, "the note of a finished task goes");
   openBattleTab(player);
   player.run(0.5s);
   const std::vector<engine::Node*> rows = player.findAll("bg_battle_list");
@@ -193,7 +204,7 @@ TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackOnTheSchool
   EXPECT_EQ(textIn(report, "text_name_atk"), "Riverside Raiders");
   EXPECT_EQ(textIn(report, "text_name_def"), userInfo().nickname);
   EXPECT_TRUE(report.findByName("node_def")->isVisibleInTree()) << "the player's side is the defence";
-  player.screenshot("mail_tutorial_rally");
+  player.screenshot(shot);
 
   // The defence's leader shows the player's own fighters, as they are; the attack none of them.
   const auto* detail = dynamic_cast<const PostDetailMassBattle*>(
@@ -214,6 +225,11 @@ TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackOnTheSchool
         held, [&](const GameItem* card) { return card->dataId() == detail->sides.attacker.cards.at(id).charType; }))
         << "attacker " << id;
   }
+}
+
+TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackOnTheSchoolThatThePlayerDefended) {
+  Player player{Account::fresh()};
+  expectTheTutorialsRallyAsTheStoryTold(player, "mail_tutorial_rally");
 }
 
 TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
@@ -292,6 +308,21 @@ class MailWindow : public testing::TestWithParam<engine::Size> {};
 TEST_P(MailWindow, TheHuntFieldAndBackStreetReportsFitIt) {
   Player player{Account::afterTutorial(), GetParam()};
   openAndDeleteEach(player, "mail_report", true);
+}
+
+TEST_P(MailWindow, ALostDefenceReadsAsALoss) {
+  Player player{Account::afterTutorial(), GetParam()};
+  expectALostDefenceToReadAsALoss(player, fmt::format("mail_report_defence_lost_{}", windowName({GetParam(), 0})));
+}
+
+TEST(MailOnANarrowWindow, APatrolsReportCountsItsRewards) {
+  Player player{Account::afterTutorial(), kNarrowWindow};
+  expectThePatrolsRewardsCounted(player, "mail_report_patrol_1024x768");
+}
+
+TEST_P(MailWindow, TheTutorialsRallyReportReadsAsTheStoryTold) {
+  Player player{Account::fresh(), GetParam()};
+  expectTheTutorialsRallyAsTheStoryTold(player, fmt::format("mail_tutorial_rally_{}", windowName({GetParam(), 0})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MailWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
