@@ -77,19 +77,23 @@ void GameExpCharCard::setImage() {
 }
 
 void GameExpCharCard::initExpProgress() {
-  const int needed = levelExp(card());
-  if (needed <= 0) return;
+  if (!card()) return;
   gauge_->stopAllActions();
-  if (isAtTopLevel(*card())) return gauge_->setPercent(kFull);
+  const int needed = levelExp(card());
+  if (needed <= 0 || isAtTopLevel(*card())) return gauge_->setPercent(kFull);
   // Integer division: the gauge stands on the whole percent at or below the share.
   const int64_t percent = int64_t{card()->m_nCount} * 100 / needed;
   gauge_->setPercent(static_cast<float>(percent));
 }
 
 void GameExpCharCard::setExpProgress(int gained) {
-  const int needed = levelExp(card());
-  if (needed <= 0) return;
+  if (!card()) return;
   gauge_->stopAllActions();
+  const int needed = levelExp(card());
+  if (needed <= 0) {
+    setLevel();
+    return gauge_->setPercent(kFull);
+  }
   // The card already holds what the stage gave, and a card at the top holds no experience. The gauge starts where
   // the card stood before and runs forward, a level at a time, to where it stands now.
   const int level = card()->GetLevel();
