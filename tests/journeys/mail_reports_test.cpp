@@ -195,6 +195,8 @@ void expectTheTutorialsRallyAsTheStoryTold(Player& player, std::string_view shot
   });
   ASSERT_NE(rally, rows.end());
   EXPECT_EQ((*rally)->findByName("text_battle")->displayedText(), "A rally led by Riverside Raiders attacked.");
+  EXPECT_EQ((*rally)->findByName("text_battle_2")->displayedText(), "Your defenders were beaten.")
+      << "as the school shows after the battle";
   player.screenshot("mail_tutorial_rally_row");
   player.tap((*rally)->findByName("button_info"));
   player.settle();
@@ -227,7 +229,7 @@ void expectTheTutorialsRallyAsTheStoryTold(Player& player, std::string_view shot
   }
 }
 
-TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackOnTheSchoolThatThePlayerDefended) {
+TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackThatBeatTheSchoolsDefenders) {
   Player player{Account::fresh()};
   expectTheTutorialsRallyAsTheStoryTold(player, "mail_tutorial_rally");
 }

@@ -89,8 +89,8 @@ void writePlayer(Json::Value& block) {
 }
 
 /// The school's defenders in the rally report are the player's own: the fighters of the world's defence, else those of
-/// the stages, else the first five held, each in place of a card of the defenders' first line, whose strength stays. A
-/// player without fighters keeps the report's.
+/// the stages, else the first five held, each in place of a card of the defenders' first line, whose strength in the
+/// battle stays. A player without fighters keeps the report's.
 void writeDefenders(Json::Value& side) {
   const GameInventory& inventory = ItemManager::getInstancePtr()->inventory();
   CardList fighters = inventory.GetCharInGameCard(eDeckSettingType::WorldDefence);
@@ -327,7 +327,8 @@ void GameTutoTileMap::setAttackGather() {
 
 void GameTutoTileMap::setGatherBattleData() {
   Json::Value detail = Reply{gatherMail_}[1].json();
-  // Riverside Raiders attack, and the player's school defends: the second side is the player's.
+  // Riverside Raiders attack and beat the school's defenders, as the school shows after the battle: the second side,
+  // the defence, is the player's.
   if (detail.isArray() && detail[2].isArray() && detail[2][1].isArray()) {
     writePlayer(detail[2][1][0]);
     writeDefenders(detail[2][1]);
