@@ -291,6 +291,7 @@ enum class EventId {
   GuideGoToLobby = 20252,
   GuildPositionsLoaded = 20253,
   PlayerExpGained = 20254,            ///< int experience, int unused, int level
+  PlayerLevelReached = 20291,         ///< The top bar has taken a new level.
   GuideFocusTransportTarget = 20255,  ///< int row
   GuideFocusSearchResult = 20256,     ///< int row
 

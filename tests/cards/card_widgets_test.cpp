@@ -331,44 +331,56 @@ TEST_F(Cards, TheBattlePointDropsItsFraction) {
   EXPECT_EQ(ui.text("num_battle_point"), "1,234,567");
 }
 
-TEST_F(Cards, TheExperienceGaugeWrapsOnceForEachLevel) {
+/// The experience of one level of a grade, as cards grow.
+int levelExp(int grade) {
+  for (const DataCommonGrade& row : gameTables().GetMultData<DataCommonGrade>(DataCommonGrade::kLevelUpId)) {
+    if (row.grade == grade) return row.expPerLevel;
+  }
+  return 0;
+}
+
+// The card holds its gain already: the gauge runs forward from where the card stood before it, and the level with it.
+TEST_F(Cards, TheExperienceGaugeRunsForwardOnceForEachLevelToTheCardsLevel) {
   constexpr Driver::Seconds kStep{GameExpCharCard::kGaugeStepSeconds};
-  const int need = gameTables().gradeRow(CardKind::Character, kJun, 3).needExp;
-  GameItem& hero = card(kJun, 3, 2);
+  const int need = levelExp(3);
+  ASSERT_GT(need, 0);
+  GameItem& hero = card(kJun, 3, 4);
   hero.m_nCount = need / 2;
   auto& widget = lay<GameExpCharCard>();
   widget.setCard(nullptr);
   widget.setCard(&hero);
   const auto& gauge = ui.get<engine::LoadingBar>("progress_bar");
 
+  // From the middle of level 2 to the middle of level 4.
   widget.setExpProgress(2 * need);
-  for (const float halfway : {75.f, 50.f, 25.f}) {
+  EXPECT_EQ(ui.text("number"), "2");
+  for (const auto& [halfway, level] : {std::pair{75.f, "2"}, std::pair{50.f, "3"}, std::pair{25.f, "4"}}) {
     ui.run(kStep / 2);
     EXPECT_NEAR(gauge.percent(), halfway, 3);
+    EXPECT_EQ(ui.text("number"), level);
     ui.run(kStep / 2);
   }
+  ui.run(kStep / 2);
+  EXPECT_NEAR(gauge.percent(), 50, 1);
+  EXPECT_EQ(ui.text("number"), "4");
 
-  widget.setExpProgress(need - hero.m_nCount);
+  // Within the level.
+  widget.setExpProgress(need / 4);
+  EXPECT_NEAR(gauge.percent(), 25, 1);
+  ui.run(2 * kStep);
+  EXPECT_NEAR(gauge.percent(), 50, 1);
+  EXPECT_EQ(ui.text("number"), "4");
+
+  // To the grade's top, where the card holds no experience.
+  hero.m_nLevel = 15;
+  hero.m_nCount = 0;
+  widget.setCard(&hero);
+  widget.setExpProgress(need / 2);
+  EXPECT_EQ(ui.text("number"), "MAX");
+  EXPECT_NEAR(gauge.percent(), 50, 1);
   ui.run(2 * kStep);
   EXPECT_EQ(gauge.percent(), 100);
-
-  hero.m_nLevel = 15;
-  widget.setCard(&hero);
-  widget.setExpProgress(need);
-  EXPECT_EQ(ui.text("number"), "MAX");
-  EXPECT_EQ(gauge.percent(), 100);
   EXPECT_EQ(gauge.runningActionCount(), 0);
-
-  // A grade that needs no experience has nothing left to fill.
-  auto& grade = const_cast<DataCharGrade&>(*gameTables().probe<DataCharGrade>(gradeRowId(kJun, 3)));
-  const int kept = std::exchange(grade.needExp, 0);
-  hero.m_nLevel = 2;
-  widget.setCard(&hero);
-  widget.setExpProgress(need);
-  EXPECT_EQ(ui.text("number"), "2");
-  EXPECT_EQ(gauge.percent(), 100);
-  EXPECT_EQ(gauge.runningActionCount(), 0);
-  grade.needExp = kept;
 }
 
 }  // namespace

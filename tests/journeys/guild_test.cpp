@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
+#include "common/util/numbers.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/text.h"
 #include "guild/found/game_guild_grade_edit_popup.h"
@@ -11,6 +14,7 @@
 #include "net/connection/network_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "server/school/school.h"
+#include "support/engine/screen_fit.h"
 #include "support/guild_journey.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
@@ -32,6 +36,43 @@ TEST_F(Guild, FoundingCostsFiveThousandGoldAndTheMainPageShowsTheEmblem) {
   EXPECT_FALSE(player.sees("button_guild_exit"));
   player.screenshot("guild/main");
 }
+
+/// "11:59:50" as seconds.
+int clockSeconds(const std::string& text) {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) return -1;
+  return (hours * 60 + minutes) * 60 + seconds;
+}
+
+class GuildFounding : public GuildWindow {};
+
+TEST_P(GuildFounding, TheTopBarPaysForItAtOnceAndTheDaysCountdownRunsOn) {
+  openGuild();
+  const std::string before = player.text("bg_gold > num");
+  found();
+  EXPECT_NE(player.text("bg_gold > num"), before) << "the top bar follows the founding's 5,000 gold";
+  EXPECT_EQ(player.text("bg_gold > num"), numberSymbol(player.cash(eCashType::Gold)));
+
+  const int start = clockSeconds(player.text("num_check_time"));
+  ASSERT_GT(start, 0);
+  player.run(3s);
+  EXPECT_LE(clockSeconds(player.text("num_check_time")), start - 3) << "the countdown moves while the page is open";
+  // A donation and a check-in fill the page anew; the countdown goes on from where it stood.
+  tap("button_give");
+  tap("button_gold_1");
+  player.run(0.5s);
+  closeGuild();
+  EXPECT_LE(clockSeconds(player.text("num_check_time")), start - 3) << "after the donation";
+  tap("button_check");
+  player.run(1s);
+  EXPECT_LE(clockSeconds(player.text("num_check_time")), start - 4) << "after the check-in";
+  player.screenshot(fmt::format("guild/main_countdown_{}x{}", frame().width, frame().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuildFounding, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 TEST_P(GuildWindow, FoundingAndManagementLeaveNoLobbyAtTheSides) {
   const auto expectRoomAcrossTheWindow = [this](const char* page) {

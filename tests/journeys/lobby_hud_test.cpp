@@ -2,18 +2,23 @@
 
 #include "common/util/numbers.h"
 #include "data/string_table.h"
+#include "data/records/grades.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
+#include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_hud_ui.h"
 #include "lobby/model/alarm_mgr.h"
+#include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/guild/network_community.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "registry/hud_mode.h"
+#include "registry/shader_index.h"
 #include "server/mail/mail.h"
 #include "server/rules.h"
 #include "support/campaigner.h"
@@ -263,6 +268,42 @@ TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToastOn, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("Width{}", info.param.width); });
+/// Whether the idle figure of a mode button is drawn grey, as a button that is not open yet.
+bool looksLocked(Player& player, const char* anchor) {
+  for (const engine::Node* child : player.get(anchor).children()) {
+    if (const auto* figure = dynamic_cast<const ReSkeletonAnimation*>(child)) {
+      const auto grey = NEffectMgr::getInstancePtr()->GetShaderState(ShaderIndex::DarkGray);
+      return figure->shader() && grey && &figure->shader()->shader() == &grey->shader();
+    }
+  }
+  throw std::runtime_error("no figure on the button");
+}
+
+class ArenaButtonAt : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ArenaButtonAt, OpensInTheSchoolAsTheArenasLevelIsReached) {
+  constexpr int kArenaLevel = GameLobbyHudBottomRight::kArenaLevel;
+  Player player{Account::afterTutorial().atLevel(kArenaLevel - 1).with([](server::User& user) {
+                  const auto* level = user.game.tables.probe<DataPlayerLevel>(user.profile.level);
+                  ASSERT_TRUE(level);
+                  user.profile.exp = level->playerExp - 1;
+                }),
+                GetParam()};
+  EXPECT_TRUE(looksLocked(player, "node_arena_button"));
+  gainExperience(player);
+  ASSERT_EQ(userInfo().level, kArenaLevel);
+  player.run(1.5s);
+  EXPECT_FALSE(looksLocked(player, "node_arena_button")) << "live at once, before the arena is first opened";
+  player.waitUntil([&] {
+    player.tapAt(engine::Director::instance().frameSize().center());
+    return player.layer().GetLastHistory() != PopupId::ActionAlarm;
+  });
+  player.run(1s);
+  player.screenshot(fmt::format("hud_arena_open_{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, ArenaButtonAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST(Lobby, TheBuffButtonShowsAndHidesItsList) {
   Player player{Account::afterTutorial()};

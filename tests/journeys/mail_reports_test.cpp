@@ -8,21 +8,33 @@
 #include <string>
 #include <vector>
 
+#include "common/util/numbers.h"
 #include "engine/widgets/text.h"
 #include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
+#include "mail/model/post_detail.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
+#include "net/connection/net_user_info.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
 #include "registry/world_move.h"
 #include "server/account/card.h"
+#include "server/account/user.h"
+#include "server/account/wallet.h"
 #include "server/cards/decks.h"
 #include "server/school/troop.h"
 #include "server/world/city.h"
+#include "shop/cells/game_reward_item.h"
 #include "support/battle_view.h"
+#include "support/city_raid.h"
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/mass_reports.h"
 #include "support/player.h"
 #include "support/rival_attack.h"
+#include "support/shown_widgets.h"
+#include "support/world_tutorial.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
@@ -112,6 +124,116 @@ TEST_F(Mail, TheAttackIsReportedAndItsReportShowsBothSidesAndTheirSoldiers) {
   player.waitUntil([&] { return player.findAll("bg_battle_list").empty() || !player.find("button_info"); });
 }
 
+/// Bea beats the school's defence: the report gives what she took as a loss.
+void expectALostDefenceToReadAsALoss(Player& player, std::string_view shot) {
+  player.edit([](server::User& user) {
+    for (const eCashType goods : {eCashType::Gold, eCashType::RedStone, eCashType::BlueStone, eCashType::YellowStone}) {
+      user.wallet.set(goods, 100000);
+    }
+  });
+  const int64_t gold = 100000;
+  beaAttacks(player);
+  openBattleTab(player);
+  EXPECT_THAT(player.text("title_battle"), testing::HasSubstr("efeat")) << "Bea won";
+  player.tap("button_info");
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailBattle) != nullptr; });
+  player.run(0.5s);
+  const CGameUI& report = *shownPopup(player, PopupId::PostDetailBattle);
+  const int64_t taken = gold - player.cash(eCashType::Gold);
+  ASSERT_GT(taken, 0) << "Bea took gold";
+  EXPECT_EQ(textIn(report, "num_gold"), "-" + commify(taken));
+  for (const char* stone : {"num_redstone", "num_bluestone", "num_yellowstone"}) {
+    EXPECT_FALSE(textIn(report, stone).starts_with("+")) << stone << ": " << textIn(report, stone);
+  }
+  player.screenshot(shot);
+}
+
+TEST_F(Mail, ALostDefenceReadsAsALossOfWhatTheRivalTook) {
+  expectALostDefenceToReadAsALoss(player, "mail_report_defence_lost");
+}
+
+/// A hunt's report counts in each reward cell what the cell gives.
+void expectThePatrolsRewardsCounted(Player& player, std::string_view shot) {
+  const int64_t gold = player.cash(eCashType::Gold);
+  huntAMonster(player);
+  player.relogin();
+  const int64_t broughtHome = player.cash(eCashType::Gold) - gold;
+  openBattleTab(player);
+  player.tap("button_info");
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailMonster) != nullptr; });
+  player.run(0.5s);
+  const CGameUI& report = *shownPopup(player, PopupId::PostDetailMonster);
+  std::vector<std::string> amounts;
+  for (const GameRewardItem* cell : shownWidgets<GameRewardItem>(const_cast<CGameUI&>(report))) {
+    const auto* amount = cell->find<Text>("num");
+    amounts.push_back(amount && amount->isVisibleInTree() ? amount->text() : "");
+  }
+  ASSERT_FALSE(amounts.empty()) << "the patrol brought something home";
+  EXPECT_THAT(amounts, testing::Each(testing::Not(testing::IsEmpty()))) << "every cell counts what it gives";
+  if (broughtHome > 0) {
+    EXPECT_THAT(amounts, testing::Contains(std::to_string(broughtHome)));
+  }
+  player.screenshot(shot);
+}
+
+TEST_F(Mail, APatrolsReportCountsTheGoldAndStonesThatItBroughtHome) {
+  expectThePatrolsRewardsCounted(player, "mail_report_patrol");
+}
+
+/// After the world's tutorial, the rally report tells the story as it was played.
+void expectTheTutorialsRallyAsTheStoryTold(Player& player, std::string_view shot) {
+  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
+  player.waitUntil([&] { return !player.sees("bg_message_box"); }, 10s, "the note of a finished task goes");
+  openBattleTab(player);
+  player.run(0.5s);
+  const std::vector<engine::Node*> rows = player.findAll("bg_battle_list");
+  const auto rally = std::ranges::find_if(rows, [](const engine::Node* row) {
+    return row->isVisibleInTree() &&
+           row->findByName("text_battle")->displayedText().find("Riverside Raiders") != std::string::npos;
+  });
+  ASSERT_NE(rally, rows.end());
+  EXPECT_EQ((*rally)->findByName("text_battle")->displayedText(), "A rally led by Riverside Raiders attacked.");
+  EXPECT_EQ((*rally)->findByName("text_battle_2")->displayedText(), "Your defenders were beaten.")
+      << "as the school shows after the battle";
+  player.screenshot("mail_tutorial_rally_row");
+  player.tap((*rally)->findByName("button_info"));
+  player.settle();
+  player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailGathering) != nullptr; });
+  player.run(0.5s);
+  const CGameUI& report = *shownPopup(player, PopupId::PostDetailGathering);
+  EXPECT_EQ(textIn(report, "text_name_atk"), "Riverside Raiders");
+  EXPECT_EQ(textIn(report, "text_name_def"), userInfo().nickname);
+  EXPECT_TRUE(report.findByName("node_def")->isVisibleInTree()) << "the player's side is the defence";
+  player.screenshot(shot);
+
+  // The defence's leader shows the player's own fighters, as they are; the attack none of them.
+  const auto* detail = dynamic_cast<const PostDetailMassBattle*>(
+      GamePostManager::getInstancePtr()->cachedDetail(GamePostManager::kCurrentPost).get());
+  ASSERT_NE(detail, nullptr);
+  const CardList held = ItemManager::getInstancePtr()->inventory().characters();
+  const auto isHeld = [&](const sPostCard& shown) {
+    return std::ranges::any_of(held, [&](const GameItem* card) {
+      return card->dataId() == shown.charType && card->GetLevel() == shown.level && card->m_nGrade == shown.grade;
+    });
+  };
+  ASSERT_FALSE(detail->sides.defender.leader.cards.empty());
+  for (const CardId id : detail->sides.defender.leader.cards) {
+    EXPECT_TRUE(isHeld(detail->sides.defender.cards.at(id))) << "defender " << id;
+  }
+  for (const CardId id : detail->sides.attacker.leader.cards) {
+    EXPECT_FALSE(std::ranges::any_of(
+        held, [&](const GameItem* card) { return card->dataId() == detail->sides.attacker.cards.at(id).charType; }))
+        << "attacker " << id;
+  }
+}
+
+TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackThatBeatTheSchoolsDefenders) {
+  Player player{Account::fresh()};
+  expectTheTutorialsRallyAsTheStoryTold(player, "mail_tutorial_rally");
+}
+
 TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
   beaAttacks(player);
   std::vector<std::vector<std::array<float, 3>>> ends;
@@ -188,6 +310,21 @@ class MailWindow : public testing::TestWithParam<engine::Size> {};
 TEST_P(MailWindow, TheHuntFieldAndBackStreetReportsFitIt) {
   Player player{Account::afterTutorial(), GetParam()};
   openAndDeleteEach(player, "mail_report", true);
+}
+
+TEST_P(MailWindow, ALostDefenceReadsAsALoss) {
+  Player player{Account::afterTutorial(), GetParam()};
+  expectALostDefenceToReadAsALoss(player, fmt::format("mail_report_defence_lost_{}", windowName({GetParam(), 0})));
+}
+
+TEST(MailOnANarrowWindow, APatrolsReportCountsItsRewards) {
+  Player player{Account::afterTutorial(), kNarrowWindow};
+  expectThePatrolsRewardsCounted(player, "mail_report_patrol_1024x768");
+}
+
+TEST_P(MailWindow, TheTutorialsRallyReportReadsAsTheStoryTold) {
+  Player player{Account::fresh(), GetParam()};
+  expectTheTutorialsRallyAsTheStoryTold(player, fmt::format("mail_tutorial_rally_{}", windowName({GetParam(), 0})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MailWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);

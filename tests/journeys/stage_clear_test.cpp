@@ -2,13 +2,20 @@
 
 #include "battle/screens/clear/game_exp_progress_ui.h"
 #include "battle/screens/clear/game_stage_clear_ui.h"
+#include "cards/widgets/battle/game_exp_char_card.h"
+#include "data/records/grades.h"
+#include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget.h"
 #include "net/connection/network_mgr.h"
 #include "net/requests/stages/network_stage.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
+#include "server/account/card.h"
+#include "server/cards/card_rules.h"
+#include "server/cards/decks.h"
 #include "support/campaigner.h"
+#include "support/engine/screen_fit.h"
 
 namespace {
 
@@ -139,6 +146,86 @@ TEST(Stage, EachStarShowsItsOwnFlagAndNoResultStallsTheScreen) {
     EXPECT_FALSE(player.sees("star1"));
   }
 }
+
+/// What a fighter of the result shows: its level and its gauge.
+struct FighterShown {
+  bool operator<=>(const FighterShown&) const = default;
+  std::string level;
+  float percent = 0;
+};
+
+std::vector<FighterShown> fightersShown(Player& player) {
+  std::vector<FighterShown> shown;
+  const std::function<void(const engine::Node&)> search = [&](const engine::Node& node) {
+    if (!node.isVisible()) return;
+    if (const auto* card = dynamic_cast<const GameExpCharCard*>(&node)) {
+      const auto* level = card->findByName("number");
+      const auto* gauge = dynamic_cast<const engine::LoadingBar*>(card->findByName("progress_bar"));
+      if (level && gauge && card->card()) shown.push_back({level->displayedText(), gauge->percent()});
+      return;
+    }
+    for (const engine::Node* child : node.children()) search(*child);
+  };
+  search(player.layer());
+  return shown;
+}
+
+int levelRank(const std::string& level) {
+  return level == "MAX" ? 1000 : std::atoi(level.c_str());
+}
+
+class StageResultWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(StageResultWindow, ShowsTheFightersNewLevelsAndTheirGaugesOnlyGoForward) {
+  // The first fighter is one point short of its next level, the second of its grade's top.
+  Campaigner player{Account::afterTutorial().with([](server::User& user) {
+                      const std::vector<server::Card*> team = server::deckCards(user, server::DeckKind::Stage);
+                      ASSERT_GE(team.size(), 2u);
+                      const int perLevel = server::gradePrices(user.game, *team[0]).expPerLevel;
+                      team[0]->level = 3;
+                      team[0]->exp = perLevel - 1;
+                      team[1]->level = server::gradePrices(user.game, *team[1]).maxLevel - 1;
+                      team[1]->exp = perLevel - 1;
+                    }),
+                    GetParam()};
+  player.openStage(2);
+  player.fight(Campaigner::kPunk);
+  player.waitFor("Button_ok", 90s);
+  player.waitUntil([&] { return fightersShown(player).size() >= 2; });
+
+  std::vector<FighterShown> last = fightersShown(player);
+  for (int frame = 0; frame < 900; ++frame) {
+    player.step();
+    const std::vector<FighterShown> now = fightersShown(player);
+    ASSERT_EQ(now.size(), last.size());
+    for (size_t at = 0; at < now.size(); ++at) {
+      const auto rank = [](const FighterShown& shown) { return std::pair{levelRank(shown.level), shown.percent}; };
+      EXPECT_GE(rank(now[at]), rank(last[at])) << "fighter " << at << " at frame " << frame;
+    }
+    last = now;
+  }
+  player.screenshot(fmt::format("stage_clear_fighters_{}", windowName({GetParam(), 0})));
+  std::vector<FighterShown> expected;
+  player.edit([&](server::User& user) {
+    for (const server::Card* card : server::deckCards(user, server::DeckKind::Stage)) {
+      const DataCommonGrade& grade = server::gradePrices(user.game, *card);
+      const bool top = card->level >= grade.maxLevel;
+      expected.push_back({top ? "MAX" : std::to_string(card->level),
+                          top ? 100.f : static_cast<float>(card->exp) / static_cast<float>(grade.expPerLevel) * 100});
+    }
+  });
+  expected.resize(std::min(expected.size(), last.size()));
+  ASSERT_GE(expected.size(), 2u);
+  EXPECT_EQ(expected[0].level, "4") << "a level up";
+  EXPECT_EQ(expected[1].level, "MAX");
+  for (size_t at = 0; at < expected.size(); ++at) {
+    EXPECT_EQ(last[at].level, expected[at].level) << "fighter " << at;
+    EXPECT_NEAR(last[at].percent, expected[at].percent, 0.5) << "fighter " << at;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StageResultWindow,
+                         testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow), windowName);
 
 TEST(Stage, TheGaugeMovesOnceForEachLevelThatItReachesInto) {
   using Move = GameExpProgressUI::Move;

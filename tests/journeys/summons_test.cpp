@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "cards/widgets/full/char_select_cards.h"
 #include "engine/core/clock.h"
 #include "engine/scene/director.h"
 #include "events/layer_event_mgr.h"
@@ -10,7 +13,9 @@
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
+#include "server/account/card.h"
 #include "server/account/user.h"
 #include "server/account/wallet.h"
 #include "shop/scouting/recommend_char.h"
@@ -19,13 +24,20 @@
 #include "shop/summons/game_summons_card.h"
 #include "shop/summons/game_summons_popup_ui.h"
 #include "support/engine/screen_fit.h"
+#include "support/first_hour.h"
 #include "support/player.h"
+#include "support/school_round.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lists/game_table_view_ui.h"
 
 namespace {
 
 using enum eCashType;
 using testing::IsEmpty;
+
+size_t characters() {
+  return ItemManager::getInstancePtr()->inventory().characters().size();
+}
 
 /// A player who may summon: gems for two eleven summons, no tickets, and both free summons waiting; on a window of
 /// 1280x720, or of the size that a test of the screens' fit gives.
@@ -69,7 +81,7 @@ class Summons : public testing::Test {
     return found;
   }
 
-  size_t characters() const { return ItemManager::getInstancePtr()->inventory().characters().size(); }
+  size_t characters() const { return ::characters(); }
 
   Player player;
 };
@@ -138,6 +150,80 @@ TEST_F(Summons, AnElevenSummonForGemsAsksFirstAndCanBeRepeated) {
   EXPECT_EQ(player.takeCommands(), std::vector<std::string>{"chr_eleven_gacha"}) << "again asks nothing";
   EXPECT_LT(player.cash(Gem), gems);
   EXPECT_EQ(GameSummonsPopupUI::m_nSummonStep, GameSummonsPopupUI::kOpening);
+}
+
+/// The server's ids of the characters whose cards the card list shows inside its view.
+std::set<CardId> charactersInView(const GameManagementList& list) {
+  std::set<CardId> seen;
+  const engine::Rect view = list.table()->tableView()->worldBounds();
+  const std::function<void(const engine::Node&)> search = [&](const engine::Node& node) {
+    if (!node.isVisible()) return;
+    if (const auto* widget = dynamic_cast<const GameManagementCharCard*>(&node); widget && widget->card()) {
+      if (view.contains(widget->worldBounds().center())) seen.insert(widget->card()->m_nSvIndex);
+    }
+    for (const engine::Node* child : node.children()) search(*child);
+  };
+  search(*list.table());
+  return seen;
+}
+
+/// From the school's summon button, eleven characters for gems, every card turned, and on to "To my fighters".
+GameManagementList& summonElevenToTheCardList(Player& player) {
+  tapWhenReady(player, "button_summon");
+  tapWhenReady(player, "button_char_premium");
+  player.waitForMessage(MessageId::AskUseGems);
+  player.confirm();
+  player.waitFor("button_card_select");
+  player.tapAt(engine::Director::instance().frameSize().center());
+  player.step(2);
+  tapWhenReady(player, "button_skip");
+  player.run(4s);
+  tapWhenReady(player, "button_char_manage");
+  player.run(1s);
+  auto* management = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
+  if (!management || !management->isVisible() || !management->list()) throw std::runtime_error("no card list");
+  return *management->list();
+}
+
+/// Every character of the server's store comes into the list's view, by the wheel and by dragging, both ways from
+/// where the list stands.
+void expectTheListShowsTheStore(Player& player, const GameManagementList& list) {
+  std::set<CardId> stored;
+  player.edit([&](server::User& user) {
+    for (const server::Card* card : user.cards.all(CardKind::Character)) stored.insert(card->id);
+  });
+  EXPECT_EQ(player.text("num_card_now"), std::to_string(stored.size()));
+  const engine::Rect view = list.table()->tableView()->worldBounds();
+  const auto scrollThrough = [&](const std::function<void(float way)>& scroll) {
+    std::set<CardId> seen = charactersInView(list);
+    for (const float way : {1.f, -1.f}) {
+      for (int step = 0; step < 12 && seen.size() < stored.size(); ++step) {
+        scroll(way);
+        player.run(0.6s);
+        seen.merge(charactersInView(list));
+      }
+    }
+    return seen;
+  };
+  EXPECT_EQ(scrollThrough([&](float way) { player.wheelAt(view.center(), 2 * way); }), stored) << "by the wheel";
+  const engine::Vec2 reach{0, view.height / 3};
+  EXPECT_EQ(
+      scrollThrough([&](float way) { player.drag(view.center() - reach * way, view.center() + reach * way, 0.4s); }),
+      stored)
+      << "by dragging";
+}
+
+TEST(SummonsFromNothing, AfterANewcomersElevenSummonTheCardListShowsEveryCardOfTheStoreAndScrolls) {
+  Player player{Player::Launch{}};
+  ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
+  home(player);
+  player.edit([](server::User& user) { user.wallet.set(Gem, 5000); });
+  ItemManager::getInstancePtr()->SetCash(Gem, 5000);
+  const size_t before = characters();
+  GameManagementList& list = summonElevenToTheCardList(player);
+  player.screenshot("summon_to_my_fighters");
+  ASSERT_EQ(characters(), before + 11);
+  expectTheListShowsTheStore(player, list);
 }
 
 TEST_F(Summons, AnEmptyResultEndsAtOnceAsTheSummonBefore) {
@@ -293,6 +379,12 @@ TEST_P(SummonsWindow, TheScreensFitIt) {
   player.open(PopupId::Recommend);
   player.run(1s);
   expectFits(PopupId::Recommend, "scouting");
+}
+
+TEST_P(SummonsWindow, AfterAnElevenSummonTheCardListShowsEveryCard) {
+  GameManagementList& list = summonElevenToTheCardList(player);
+  player.screenshot(fmt::format("summon_to_my_fighters_{}", windowName({GetParam(), 0})));
+  expectTheListShowsTheStore(player, list);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SummonsWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);

@@ -62,7 +62,7 @@ inline std::string huntDeck(int cards, int maxLevel) {
 
 inline std::string raid(DataId boss, int health, int cards) {
   const int maxLevel = gameTables().gradeLevels(3).maxLevel;
-  return fmt::format("[4, [12, 0], [[{}, 7, 0, 40, 50, {}], {}, [], [], [[2, [500, 0]], [1, [20, 0]]]]]", boss, health,
+  return fmt::format("[4, [12, 0], [[{}, 7, 0, 40, 50, {}], {}, [], [], [[2, [0, 500]], [1, [0, 20]]]]]", boss, health,
                      huntDeck(cards, maxLevel));
 }
 

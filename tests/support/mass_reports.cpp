@@ -78,7 +78,7 @@ void fileFieldReport(server::User& user, ReportKind kind) {
       server::storeReport(
           user, kind, row(1, 0, "200002"),
           row(PostDetailType::Raid, row(12, 0),
-              row(row(200002, 7, 0, 40, 50, 2550), row(fighter), row(), row(), row(row(eReward::Gold, row(500, 0))))));
+              row(row(200002, 7, 0, 40, 50, 2550), row(fighter), row(), row(), row(row(eReward::Gold, row(0, 500))))));
       break;
     case ReportKind::Monster:
       server::storeReport(

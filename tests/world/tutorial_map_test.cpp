@@ -116,7 +116,7 @@ TEST_F(TutorialMap, ADragOfAFewPointsStaysPutAndEveryTouchPicksATile) {
   EXPECT_NE(tutorial.selectedTile(), kSchool);
 }
 
-TEST_F(TutorialMap, TheEnemyRallyFilesAReportThatNamesBothSidesAndTheirFighters) {
+TEST_F(TutorialMap, TheEnemyRallyFilesAReportOfItsAttackOnThePlayersSchoolThatNamesBothSidesAndTheirFighters) {
   userInfo().nickname = "Ann";
   GameTutoTileMap& tutorial = open(Lesson::Gathering);
   LayerEventMgr::RunLayerEvent(EventId::TutorialMusterAttack);
@@ -140,8 +140,9 @@ TEST_F(TutorialMap, TheEnemyRallyFilesAReportThatNamesBothSidesAndTheirFighters)
     EXPECT_EQ(side->leader.cards.size(), 5u);
     for (const CardId card : side->leader.cards) EXPECT_TRUE(side->cards.contains(card)) << card;
   }
-  EXPECT_EQ(detail->sides.attacker.leader.nickname, "Ann");
-  EXPECT_EQ(detail->sides.attacker.leader.userId, kPlayer);
+  EXPECT_EQ(detail->sides.attacker.leader.nickname, title->values[0]) << "the rally that attacked";
+  EXPECT_EQ(detail->sides.defender.leader.nickname, "Ann");
+  EXPECT_EQ(detail->sides.defender.leader.userId, kPlayer);
 }
 
 TEST_F(TutorialMap, AnAttackOnTheReportsSchoolFilesOneQuietReportAndComesHome) {

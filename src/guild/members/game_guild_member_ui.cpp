@@ -1,9 +1,11 @@
 #include "guild/members/game_guild_member_ui.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "data/normal_data_mgr.h"
 #include "data/records/guild.h"
+#include "engine/core/clock.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
@@ -94,7 +96,9 @@ void GameGuildMemberUI::setMemberCount() {
 }
 
 void GameGuildMemberUI::setAttendanceTimeUI() {
-  const int seconds = attendanceSeconds(guild().nAttendTime);
+  // The page is filled anew after every donation and check-in; the countdown goes on from the time of the load.
+  const int64_t passed = engine::Clock::instance().now() - guild().attendLoadedAt;
+  const int seconds = static_cast<int>(std::max<int64_t>(0, attendanceSeconds(guild().nAttendTime) - passed));
   RemainTimeAction(get<engine::Text>("num_check_time"), seconds);
   RemainTimeProgress(get<engine::LoadingBar>("check_progressbar"), seconds, kDaySeconds);
 }

@@ -54,6 +54,8 @@ void GameLobbyHudBottomRight::UiEvent() {
   onEvent(EventId::TutorialWorldReady, &Bar::onTutoWorldReady);
   onEvent(EventId::TutorialStageReady, &Bar::StageButtonOpenCheck);
   onEvent(EventId::CheckLevelGoodsButton, &Bar::LevelShopButtonOpenCheck);
+  // A level reached in the school opens the arena's button at once.
+  onEvent(EventId::PlayerLevelReached, &Bar::ArenaButtonOpenCheck);
   onEvent(EventId::ScreenTouched, &Bar::onHideHudEventButton);
 }
 

@@ -164,9 +164,11 @@ void GameLobbyHudTop::eventUserExpGuage(int exp, int /*unused*/, int level) {
   expGauge_->stopAllActions();
   expGauge_->runAction(LoadingGaugeToLoof::create(seconds, from, to, false));
 
+  const bool reached = level != user.level;
   user.level = level;
   user.exp = exp;
   setLevel();
+  if (reached) LayerEventMgr::RunLayerEventUnit(EventId::PlayerLevelReached);
   LayerEventMgr::RunLayerEventUnit(EventId::CheckLevelUp);
 }
 

@@ -93,7 +93,10 @@ void GameRewardItem::setReworld(eReward type, int id, int count) {
 }
 
 void GameRewardItem::setPostReward(const sPostReward& reward) {
-  setReworld(reward.type, reward.id, reward.count);
+  // A report's gems, gold, energy and stones carry their amount as the count, beside the consumable that pictures
+  // them; the cell shows such a reward's first value.
+  const bool amountOnly = reward.type >= eReward::Gem && reward.type <= eReward::YellowStone;
+  setReworld(reward.type, amountOnly ? reward.count : reward.id, reward.count);
 }
 
 void GameRewardItem::setBossReward(const DataBossReward& reward) {

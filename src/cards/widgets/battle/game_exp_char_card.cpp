@@ -1,5 +1,7 @@
 #include "cards/widgets/battle/game_exp_char_card.h"
 
+#include <algorithm>
+
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
 #include "engine/actions/actions.h"
@@ -17,12 +19,19 @@ bool isAtTopLevel(const GameItem& card) {
   return card.GetLevel() >= card.m_nGrade * kLevelsPerGrade;
 }
 
-bool canGrow(const GameItem& card, const DataCharGrade& grade) {
-  return !isAtTopLevel(card) && grade.needExp > 0;
-}
-
 const DataCharGrade* gradeRowOf(const GameItem* card) {
   return card ? gameTables().probe<DataCharGrade>(gradeRowId(card->m_pData->id, card->m_nGrade)) : nullptr;
+}
+
+/// The experience of one level of the card's grade, as cards grow: that of the level-up table, else that of the
+/// character's grade row; 0 without either.
+int levelExp(const GameItem* card) {
+  if (!card) return 0;
+  for (const DataCommonGrade& row : gameTables().GetMultData<DataCommonGrade>(DataCommonGrade::kLevelUpId)) {
+    if (row.grade == card->m_nGrade && row.expPerLevel > 0) return row.expPerLevel;
+  }
+  const DataCharGrade* grade = gradeRowOf(card);
+  return grade ? grade->needExp : 0;
 }
 
 }  // namespace
@@ -68,31 +77,56 @@ void GameExpCharCard::setImage() {
 }
 
 void GameExpCharCard::initExpProgress() {
-  const DataCharGrade* grade = gradeRowOf(card());
-  if (!grade) return;
+  if (!card()) return;
   gauge_->stopAllActions();
-  if (!canGrow(*card(), *grade)) return gauge_->setPercent(kFull);
+  const int needed = levelExp(card());
+  if (needed <= 0 || isAtTopLevel(*card())) return gauge_->setPercent(kFull);
   // Integer division: the gauge stands on the whole percent at or below the share.
-  const int64_t percent = int64_t{card()->m_nCount} * 100 / grade->needExp;
+  const int64_t percent = int64_t{card()->m_nCount} * 100 / needed;
   gauge_->setPercent(static_cast<float>(percent));
 }
 
 void GameExpCharCard::setExpProgress(int gained) {
-  const DataCharGrade* grade = gradeRowOf(card());
-  if (!grade) return;
-  initExpProgress();
-  if (canGrow(*card(), *grade)) RunGauge(grade->needExp, card()->m_nCount, gained);
+  if (!card()) return;
+  gauge_->stopAllActions();
+  const int needed = levelExp(card());
+  if (needed <= 0) {
+    setLevel();
+    return gauge_->setPercent(kFull);
+  }
+  // The card already holds what the stage gave, and a card at the top holds no experience. The gauge starts where
+  // the card stood before and runs forward, a level at a time, to where it stands now.
+  const int level = card()->GetLevel();
+  const bool top = isAtTopLevel(*card());
+  int fromLevel = level;
+  int64_t before = (top ? int64_t{needed} : int64_t{card()->m_nCount}) - std::max(gained, 0);
+  while (before < 0 && fromLevel > 1) {
+    --fromLevel;
+    before += needed;
+  }
+  before = std::max<int64_t>(before, 0);
+  showLevel(fromLevel);
+  RunGauge(needed, before, level - fromLevel, top ? needed : card()->m_nCount, fromLevel);
 }
 
-void GameExpCharCard::RunGauge(int needed, int current, int gained) {
-  const auto percentOf = [needed](int64_t exp) { return static_cast<float>(exp) / static_cast<float>(needed) * kFull; };
+void GameExpCharCard::showLevel(int level) {
+  if (!card()) return;
+  SetLevel(level);
+  if (level >= card()->m_nGrade * kLevelsPerGrade) setText("number", "MAX");
+}
+
+void GameExpCharCard::RunGauge(int needed, int64_t from, int levels, int64_t to, int fromLevel) {
+  const auto percentOf = [needed](int64_t exp) {
+    return static_cast<float>(std::min<int64_t>(exp, needed)) / static_cast<float>(needed) * kFull;
+  };
+  gauge_->setPercent(percentOf(from));
   std::vector<act::Timed> steps;
-  float from = percentOf(current);
-  int64_t reached = int64_t{current} + gained;
-  for (; reached > needed; reached -= needed) {
-    steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, from, kFull));
-    from = 0;
+  float start = percentOf(from);
+  for (int step = 1; step <= levels; ++step) {
+    steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, start, kFull));
+    steps.push_back(act::call([this, level = fromLevel + step] { showLevel(level); }));
+    start = 0;
   }
-  steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, from, percentOf(reached)));
+  steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, start, percentOf(to)));
   gauge_->runAction(act::sequence(std::move(steps)));
 }

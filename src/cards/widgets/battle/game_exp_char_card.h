@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "cards/widgets/base/card_widget.h"
 
 /// A member of the deck on the stage-clear screen, 128x156: face, grade, level and an experience gauge.
@@ -13,7 +15,8 @@ class GameExpCharCard : public CardWidget {
   /// Null leaves an empty frame.
   void setCard(GameItem* card);
   void setNoneCard();
-  /// Runs the gauge on from the card's experience, a step for each level that it reaches into.
+  /// The card already holds the gain: the gauge and the level run forward from where the card stood before it, a step
+  /// for each level that it reached into, and end at the card's level and experience.
   void setExpProgress(int gained);
 
   // The steps of `setCard`.
@@ -23,7 +26,9 @@ class GameExpCharCard : public CardWidget {
   void initExpProgress();
 
  private:
-  void RunGauge(int needed, int current, int gained);
+  /// The level, or "MAX" at the grade's top.
+  void showLevel(int level);
+  void RunGauge(int needed, int64_t from, int levels, int64_t to, int fromLevel);
 
   engine::LoadingBar* gauge_ = nullptr;
 };

@@ -243,3 +243,7 @@ std::string GamePostDetailPopup::battlePointText(int64_t battlePoint) {
 std::string GamePostDetailPopup::plusAmount(int64_t amount) {
   return "+" + commify(amount);
 }
+
+std::string GamePostDetailPopup::minusAmount(int64_t amount) {
+  return amount == 0 ? std::string{"0"} : "-" + commify(amount);
+}

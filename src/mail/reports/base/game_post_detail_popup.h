@@ -118,6 +118,8 @@ class GamePostDetailPopup : public GamePopup {
   [[nodiscard]] static std::string battlePointText(int64_t battlePoint);
   /// "+" and the amount with its groups of three.
   [[nodiscard]] static std::string plusAmount(int64_t amount);
+  /// "-" and the amount with its groups of three; "0" for nothing lost.
+  [[nodiscard]] static std::string minusAmount(int64_t amount);
 
  protected:
   /// Loads the layout and binds the buttons that it has: "button_exit" closes, "button_delete" deletes, and

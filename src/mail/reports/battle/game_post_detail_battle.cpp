@@ -102,7 +102,10 @@ void GamePostDetailBattle::setBattleDeck(const PostDetailBattle& report) {
 void GamePostDetailBattle::setBattleReward(const PostDetailBattle& report) {
   const sPostResources& loot = report.result.loot;
   const std::array<int64_t, 4> amounts{loot.gold, loot.redStone, loot.blueStone, loot.yellowStone};
+  // The attackers carry the amounts off: a gain for the attacker, and for the defender what was taken.
   for (size_t i = 0; i < rewards_.size(); ++i) {
-    if (rewards_[i]) rewards_[i]->setText(GamePostDetailPopup::plusAmount(amounts[i]));
+    if (!rewards_[i]) continue;
+    rewards_[i]->setText(viewerAttacks_ ? GamePostDetailPopup::plusAmount(amounts[i])
+                                        : GamePostDetailPopup::minusAmount(amounts[i]));
   }
 }

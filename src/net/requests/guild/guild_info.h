@@ -69,7 +69,8 @@ struct Guild_Info : GuildSettings {
   std::list<Guild_Reward> listReward;
   std::list<Guild_Request> listRequest;
   std::vector<int> listSkill;
-  int nAttendTime = 0;  ///< Seconds left of the day when the guild was loaded.
+  int nAttendTime = 0;         ///< Seconds left of the day when the guild was loaded.
+  int64_t attendLoadedAt = 0;  ///< When that was, by the game's clock in seconds.
   bool bApplied = false;
   int nLvUpLevel = 0;
   int nAttendCount = 0;  ///< Of the day before.

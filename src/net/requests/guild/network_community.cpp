@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "events/layer_event_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "mail/model/game_post_manager.h"
@@ -74,6 +75,7 @@ void NNetworkCommunity::Guild_Info_Resurt(Reply reply) {
     Guild_Request_User_Info_Send();
   resetGuildSkillInfo(reply[4]);
   guild_.nAttendTime = reply[5].as<int>();
+  guild_.attendLoadedAt = engine::Clock::instance().now();
   reply[6].readInto(guild_.fPosX, guild_.fPosY);
   IsGuildAttendReward();
   raiseEvents({EventId::GuildMembersChanged, EventId::GuildChanged, EventId::GuildRosterChanged,
@@ -88,6 +90,7 @@ bool NNetworkCommunity::Guild_Create_Send(const std::string& name, const GuildSe
 
 void NNetworkCommunity::Guild_Create_Resurt(Reply reply) {
   storeCash(reply[2], {eCashType::Gold});
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   NNetworkMgr::getInstancePtr()->userInfo().guildId = reply[2][1].as<GuildId>();
   Guild_Info_Send();
   guideManager().runGuide(GuideType::ConditionGuildJoin);

@@ -16,6 +16,10 @@
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/guild/network_community.h"
+#include "player/cards/game_inventory.h"
+#include "player/cards/game_item.h"
+#include "player/item_manager.h"
+#include "registry/deck_type.h"
 #include "ui/framework/layer/base_layer.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
@@ -82,6 +86,33 @@ void writePlayer(Json::Value& block) {
   block[3] = GameTutoTileMap::kHomeTile.x;
   block[4] = GameTutoTileMap::kHomeTile.y;
   block[5] = user.representCharId;
+}
+
+/// The school's defenders in the rally report are the player's own: the fighters of the world's defence, else those of
+/// the stages, else the first five held, each in place of a card of the defenders' first line, whose strength in the
+/// battle stays. A player without fighters keeps the report's.
+void writeDefenders(Json::Value& side) {
+  const GameInventory& inventory = ItemManager::getInstancePtr()->inventory();
+  CardList fighters = inventory.GetCharInGameCard(eDeckSettingType::WorldDefence);
+  if (fighters.empty()) fighters = inventory.GetCharInGameCard(eDeckSettingType::Stage);
+  if (fighters.empty()) fighters.assign(inventory.characters().begin(), inventory.characters().end());
+  if (fighters.empty()) return;
+  Json::Value& leaderCards = side[0][7];
+  Json::Value& line = side[2][0][0];
+  if (!leaderCards.isArray() || !line.isArray()) return;
+  Json::Value shown{Json::arrayValue};
+  for (Json::ArrayIndex at = 0; at < leaderCards.size() && at < fighters.size() && at < line.size(); ++at) {
+    const GameItem& card = *fighters[at];
+    Json::Value& entry = line[at];
+    entry[1] = static_cast<Json::Int>(card.dataId());
+    entry[2] = card.m_pData ? toInt(card.m_pData->attribute) : 0;
+    entry[3] = card.m_nGrade;
+    entry[4] = card.GetLevel();
+    entry[5] = card.m_nCount;
+    entry[6] = card.m_nReinforce;
+    shown.append(entry[0]);
+  }
+  leaderCards = shown;
 }
 
 /// Files a report of the tutorial's as the current post, unless there is nothing to file.
@@ -296,7 +327,12 @@ void GameTutoTileMap::setAttackGather() {
 
 void GameTutoTileMap::setGatherBattleData() {
   Json::Value detail = Reply{gatherMail_}[1].json();
-  if (detail.isArray() && detail[2].isArray() && detail[2][0].isArray()) writePlayer(detail[2][0][0]);
+  // Riverside Raiders attack and beat the school's defenders, as the school shows after the battle: the second side,
+  // the defence, is the player's.
+  if (detail.isArray() && detail[2].isArray() && detail[2][1].isArray()) {
+    writePlayer(detail[2][1][0]);
+    writeDefenders(detail[2][1]);
+  }
   if (!filePost(kGatheringPost, gatherMail_, detail)) return;
   mail().m_nCurrentPost = kGatheringPost;
   BattleModeManager::getInstancePtr()->isFiveOnFive = false;
