@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -358,6 +359,35 @@ TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
   player.run(0.5s);
   EXPECT_EQ(player.text("text_popup_title_name"), "Quests");
 }
+
+/// Buttons that answer nothing on purpose, by the name that the tour gives them.
+const std::set<std::string> kQuietButtons = {};
+
+/// Every shown and enabled button of every popup of a band, each on a popup opened anew, is answered by something
+/// that shows: a screen, a popup, a message, a toast, a changed count or choice, or a command to the server.
+class EveryButton : public testing::TestWithParam<int> {
+ protected:
+  Player player{settledIn()};
+  ScreenTour tour{player, {1280, 720}};
+};
+
+TEST_P(EveryButton, Answers) {
+  const int band = GetParam();
+  const int from = toInt(kBands[band]);
+  const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
+  joinGuild(player);
+  PopupCaller{player, tour}.pressEveryButton(from, to);
+  tour.writeIdleList(fmt::format("answers_{}", band));
+  std::vector<std::string> silent;
+  for (const std::string& button : tour.idle()) {
+    if (!kQuietButtons.contains(button)) silent.push_back(button);
+  }
+  for (const std::string& button : tour.covered()) std::cout << "out of reach: " << button << '\n';
+  EXPECT_THAT(silent, testing::IsEmpty()) << "buttons that answer nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachBand, EveryButton, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Band{}", info.param); });
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
                          testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::LastPopups,

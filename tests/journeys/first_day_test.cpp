@@ -4,12 +4,24 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "cards/widgets/battle/game_exp_char_card.h"
+#include "cards/widgets/full/char_select_cards.h"
+#include "data/records/cards.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/loading_bar.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "lobby/school/name_bar_overlay.h"
+#include "mail/box/game_post_notice_cell.h"
+#include "mail/model/game_post_manager.h"
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
@@ -20,13 +32,19 @@
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/school_npc.h"
+#include "server/account/card.h"
+#include "server/account/cards.h"
+#include "server/account/user.h"
 #include "shop/store/game_shop_popup_ui.h"
+#include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_gem.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/first_day.h"
 #include "support/first_hour.h"
 #include "support/guild_round.h"
+#include "support/numbers_agree.h"
 #include "support/school_round.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
@@ -204,11 +222,17 @@ void lookAtTheMail(Player& player) {
   tapWhenReady(player, "button_notice");
   player.run(0.5s);
   player.screenshot("first_day_news");
-  EXPECT_TRUE(player.sees("node_notice") || hasDigit(player.text("num_now"))) << "a number before \"/ 100\"";
+  // The news tab lists every notice that the game holds, and the count before "/ 100" is theirs.
+  const size_t news = GamePostManager::getInstancePtr()->notices().size();
+  auto* mailBox = player.layer().FindPopupUI(PopupId::Post);
+  ASSERT_NE(mailBox, nullptr);
+  EXPECT_EQ(shownWidgets<GamePostNoticeCell>(*mailBox).size(), news) << "a row for each notice";
+  EXPECT_EQ(player.text("num_now"), std::to_string(news)) << "the number before \"/ 100\"";
 }
 
 void playTheFirstDay() {
   Player player{Player::Launch{}};
+  const NumbersWatch numbers{player};
   ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
   home(player);
   dayPart(player, "first_day_00_name_plates", [&] { lookAtTheNamePlates(player); });
@@ -231,6 +255,188 @@ void playTheFirstDay() {
 
 TEST(FirstDay, ANewcomerPlaysFromNothingToTheArena) {
   playTheFirstDay();
+}
+
+/// The words with a figure in them that the node and those below it show: amounts and prices.
+std::vector<std::string> figuresOf(const engine::Node& node) {
+  std::vector<std::string> words;
+  wordsOf(node, words);
+  std::erase_if(words, [](const std::string& text) { return !hasDigit(text); });
+  return words;
+}
+
+/// "Buy this?" names what the cell sells and its price as the cell does; then the gems are bought, until there are
+/// enough for eleven summons, and taken from the mail.
+void buyGemsForElevenSummons(Player& player) {
+  constexpr int64_t kElevenSummons = 1000;
+  for (int purchase = 0; purchase < 4 && player.cash(Gem) < kElevenSummons; ++purchase) {
+    SCOPED_TRACE(purchase);
+    tapWhenReady(player, "button_shop");
+    auto& shop = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+    player.tap(static_cast<engine::Node*>(shop.tabs().at(5)->button()));
+    player.settle();
+    player.run(0.5s);
+    const auto& page = dynamic_cast<GameShopChildGem&>(*shop.pages().at(5));
+    const GameShopGemCellUI& cell = *page.cells().at(0);
+    const std::vector<std::string> cellSays = figuresOf(cell);
+    ASSERT_FALSE(cellSays.empty());
+    player.tap(cell.findByName("button_purchase"));
+    player.settle();
+    player.run(0.3s);
+    if (purchase == 0) player.screenshot("own_way_buy_this");
+    const std::vector<std::string> shown = player.texts();
+    for (const std::string& words : cellSays) {
+      EXPECT_THAT(shown, testing::Contains(words)) << "\"Buy this?\" says what the cell says";
+    }
+    player.buy("button_purchase");
+    player.waitForMessage(MessageId::PurchaseCompleted);
+    player.confirm();
+    home(player);
+    collectTheGifts(player, false);
+    home(player);
+  }
+  EXPECT_GE(player.cash(Gem), kElevenSummons);
+}
+
+/// Every card of the store, as "To my fighters" lists it, reached by dragging the list.
+void findEveryCardAfterTheSummons(Player& player) {
+  summonElevenForGems(player);
+  std::set<CardId> held;
+  player.edit([&](server::User& user) {
+    for (const server::Card* card : user.cards.all(CardKind::Character)) held.insert(card->id);
+  });
+  tapWhenReady(player, "button_char_manage");
+  player.run(1s);
+  auto* management = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
+  ASSERT_TRUE(management && management->isVisible());
+  player.screenshot("own_way_my_fighters");
+  EXPECT_EQ(player.text("num_card_now"), std::to_string(held.size()));
+  std::set<CardId> seen;
+  const auto look = [&] {
+    for (const GameManagementCharCard* shown : shownWidgets<GameManagementCharCard>(*management)) {
+      if (shown->card() && shown->isVisibleInTree()) seen.insert(shown->card()->m_nSvIndex);
+    }
+  };
+  const engine::Vec2 middle = management->list()->table()->toWorld(
+      {management->list()->table()->contentSize().width / 2, management->list()->table()->contentSize().height / 2});
+  look();
+  for (int drag = 0; drag < 12 && seen.size() < held.size(); ++drag) {
+    player.drag(middle + engine::Vec2{0, -120}, middle + engine::Vec2{0, 120});
+    player.run(1s);
+    look();
+  }
+  std::vector<CardId> missing;
+  std::ranges::set_difference(held, seen, std::back_inserter(missing));
+  EXPECT_THAT(missing, testing::IsEmpty()) << "cards of the store that the list never shows";
+  EXPECT_THAT(seen, testing::IsSubsetOf(held)) << "the list shows only what the store holds";
+}
+
+/// At the first visit, the cafeteria has what a rice ball needs.
+void cookTheFirstRiceBall(Player& player) {
+  cook(player, "Rice Ball", false);
+  for (const std::string& text : player.texts()) EXPECT_THAT(text, testing::Not(testing::StartsWith("Rice 0/")));
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << "the first rice ball cooks";
+  player.screenshot("own_way_cafeteria");
+}
+
+/// The fighters on a stage's result show the levels that the store gives them, and their bars never run back
+/// while a level stands.
+void lookAtTheFightersOnTheResult(Player& player) {
+  std::map<const GameExpCharCard*, std::pair<std::string, float>> last;
+  for (int frame = 0; frame < 200; ++frame) {
+    for (engine::Node* bar : player.findAll("progress_bar")) {
+      const engine::Node* node = bar;
+      while (node && !dynamic_cast<const GameExpCharCard*>(node)) node = node->parent();
+      const auto* fighter = dynamic_cast<const GameExpCharCard*>(node);
+      const auto* gauge = dynamic_cast<const engine::LoadingBar*>(bar);
+      if (!fighter || !gauge || !fighter->card() || !fighter->isVisibleInTree()) continue;
+      const std::string level = fighter->findByName("number")->displayedText();
+      const auto before = last.find(fighter);
+      if (before != last.end() && before->second.first == level) {
+        EXPECT_GE(gauge->percent(), before->second.second - 0.01f) << "the bar runs back at Lv " << level;
+      }
+      last[fighter] = {level, gauge->percent()};
+    }
+    player.step();
+  }
+  ASSERT_FALSE(last.empty()) << "the fighters are on the result";
+  for (const auto& [fighter, shown] : last) {
+    int level = 0;
+    const CardId id = fighter->card()->m_nSvIndex;
+    player.edit([&](server::User& user) { level = user.cards.character(id).level; });
+    if (shown.first != "MAX") {
+      EXPECT_EQ(shown.first, std::to_string(level)) << "the fighter's level on the result";
+    }
+  }
+}
+
+/// The next stage of the chapter map, played to its result, which is looked at.
+void playTheNextStage(Player& player, int stage) {
+  tapWhenReady(player, "button_stage");
+  player.waitFor("name_chapter");
+  player.run(1s);
+  engine::Node* next = nullptr;
+  for (engine::Node* button : player.findAll("button_select")) {
+    const engine::Node* on = button->parent()->findByName("bg_on");
+    if (on && on->isVisibleInTree()) next = button;
+  }
+  if (!next) throw std::runtime_error("no stage is open to play");
+  player.tap(next);
+  player.settle();
+  tapWhenReady(player, "button_start");
+  enterStage(player);
+  fightUntilTheResultShows(player);
+  lookAtTheFightersOnTheResult(player);
+  if (stage == 1) player.screenshot("own_way_stage_result");
+  player.run(1s);
+  player.tap("Button_ok");
+  player.waitFor("name_chapter");
+  player.settle();
+  player.run(1s);
+  readTheNews(player);
+}
+
+/// The guild's countdown to a new day moves while its page is open.
+void foundAGuildAndWatchTheDay(Player& player) {
+  foundTheGuild(player);
+  ASSERT_NE(guild().nGuildUid, 0u);
+  player.run(0.5s);
+  const std::string first = player.text("num_check_time");
+  player.run(2s);
+  EXPECT_NE(player.text("num_check_time"), first) << "\"New day in\" counts down";
+  player.screenshot("own_way_guild");
+}
+
+/// A newcomer who goes their own way: the shop, eleven summons and the cafeteria before the guide's later steps,
+/// and the arena as soon as it opens.
+void playTheFirstDayTheirOwnWay() {
+  Player player{Player::Launch{}};
+  const NumbersWatch numbers{player};
+  ASSERT_NO_FATAL_FAILURE(playTheFirstStage(player));
+  home(player);
+  dayPart(player, "own_way_01_shop", [&] { buyGemsForElevenSummons(player); });
+  dayPart(player, "own_way_02_summons", [&] { findEveryCardAfterTheSummons(player); });
+  dayPart(player, "own_way_03_cafeteria", [&] { cookTheFirstRiceBall(player); });
+  // The guide's finger, which the side trips took away, comes back with the next login.
+  player.relogin();
+  player.run(2s);
+  ASSERT_NO_FATAL_FAILURE(playTheRestOfTheFirstHour(player));
+  home(player);
+  bool fought = false;
+  for (int stage = 1; stage <= kChapterStages; ++stage) {
+    dayPart(player, fmt::format("own_way_04_stage_{}", stage), [&] { playTheNextStage(player, stage); });
+    if (!fought && me().level >= kArenaLevel) {
+      fought = true;
+      dayPart(player, "own_way_05_arena", [&] { fightInTheArena(player, 1); });
+    }
+  }
+  EXPECT_TRUE(fought) << "the second chapter opens the arena";
+  dayPart(player, "own_way_06_guild", [&] { foundAGuildAndWatchTheDay(player); });
+  dayPart(player, "own_way_07_quests", [&] { claimQuests(player, false); });
+}
+
+TEST(FirstDay, ANewcomerWhoGoesTheirOwnWayFindsEveryNumberTrue) {
+  playTheFirstDayTheirOwnWay();
 }
 
 }  // namespace
