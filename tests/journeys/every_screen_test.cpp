@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -360,8 +362,25 @@ TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
   EXPECT_EQ(player.text("text_popup_title_name"), "Quests");
 }
 
-/// Buttons that answer nothing on purpose, by the name that the tour gives them.
-const std::set<std::string> kQuietButtons = {};
+/// Buttons that answer nothing on purpose, by their popup and their name.
+const std::set<std::pair<int, std::string>> kQuietButtons = {
+    // A member's row lets the touch through to the list, which scrolls.
+    {toInt(PopupId::GuildMember), "button_guild_member_info"},
+    // The chat's emoticon button has nothing to offer yet.
+    {toInt(PopupId::Chat), "button_emoticon"},
+    // A level's gift card is only a picture; the row's own button claims it.
+    {toInt(PopupId::LevelUpEvent), "bg"},
+    // Only the day that can be claimed answers; the others show what they will give.
+    {toInt(PopupId::AttendEvent), "bg"},
+};
+
+/// The popup and the button of a name that the tour gives: <popup>_<index>_<button>.
+std::pair<int, std::string> popupAndButton(const std::string& shot) {
+  const size_t first = shot.find('_');
+  const size_t second = shot.find('_', first + 1);
+  if (first == std::string::npos || second == std::string::npos) return {0, shot};
+  return {std::atoi(shot.substr(0, first).c_str()), shot.substr(second + 1)};
+}
 
 /// Every shown and enabled button of every popup of a band, each on a popup opened anew, is answered by something
 /// that shows: a screen, a popup, a message, a toast, a changed count or choice, or a command to the server.
@@ -380,7 +399,7 @@ TEST_P(EveryButton, Answers) {
   tour.writeIdleList(fmt::format("answers_{}", band));
   std::vector<std::string> silent;
   for (const std::string& button : tour.idle()) {
-    if (!kQuietButtons.contains(button)) silent.push_back(button);
+    if (!kQuietButtons.contains(popupAndButton(button))) silent.push_back(button);
   }
   for (const std::string& button : tour.covered()) std::cout << "out of reach: " << button << '\n';
   EXPECT_THAT(silent, testing::IsEmpty()) << "buttons that answer nothing";

@@ -39,12 +39,14 @@
 #include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_gem.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
+#include "support/every_screen.h"
 #include "support/first_day.h"
 #include "support/first_hour.h"
 #include "support/guild_round.h"
 #include "support/numbers_agree.h"
 #include "support/school_round.h"
 #include "support/shown_widgets.h"
+#include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
@@ -257,6 +259,9 @@ TEST(FirstDay, ANewcomerPlaysFromNothingToTheArena) {
   playTheFirstDay();
 }
 
+/// Where the second first day's screenshots go: its size follows the usual one's.
+std::string ownWay = "own_way";
+
 /// The words with a figure in them that the node and those below it show: amounts and prices.
 std::vector<std::string> figuresOf(const engine::Node& node) {
   std::vector<std::string> words;
@@ -283,8 +288,9 @@ void buyGemsForElevenSummons(Player& player) {
     player.tap(cell.findByName("button_purchase"));
     player.settle();
     player.run(0.3s);
-    if (purchase == 0) player.screenshot("own_way_buy_this");
-    const std::vector<std::string> shown = player.texts();
+    if (purchase == 0) player.screenshot(ownWay + "_buy_this");
+    std::vector<std::string> shown;
+    wordsOf(topPopup(player.layer()), shown);
     for (const std::string& words : cellSays) {
       EXPECT_THAT(shown, testing::Contains(words)) << "\"Buy this?\" says what the cell says";
     }
@@ -309,7 +315,7 @@ void findEveryCardAfterTheSummons(Player& player) {
   player.run(1s);
   auto* management = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
   ASSERT_TRUE(management && management->isVisible());
-  player.screenshot("own_way_my_fighters");
+  player.screenshot(ownWay + "_my_fighters");
   EXPECT_EQ(player.text("num_card_now"), std::to_string(held.size()));
   std::set<CardId> seen;
   const auto look = [&] {
@@ -336,14 +342,23 @@ void cookTheFirstRiceBall(Player& player) {
   cook(player, "Rice Ball", false);
   for (const std::string& text : player.texts()) EXPECT_THAT(text, testing::Not(testing::StartsWith("Rice 0/")));
   EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << "the first rice ball cooks";
-  player.screenshot("own_way_cafeteria");
+  player.screenshot(ownWay + "_cafeteria");
 }
 
 /// The fighters on a stage's result show the levels that the store gives them, and their bars never run back
 /// while a level stands.
 void lookAtTheFightersOnTheResult(Player& player) {
   std::map<const GameExpCharCard*, std::pair<std::string, float>> last;
+  std::pair<std::string, float> mine{};
   for (int frame = 0; frame < 200; ++frame) {
+    const engine::Node* level = player.find("level_num");
+    const auto* bar = dynamic_cast<const engine::LoadingBar*>(player.find("LoadingBar_3"));
+    if (level && bar && level->isVisibleInTree()) {
+      if (mine.first == level->displayedText()) {
+        EXPECT_GE(bar->percent(), mine.second - 0.01f) << "the player's bar runs back at " << mine.first;
+      }
+      mine = {level->displayedText(), bar->percent()};
+    }
     for (engine::Node* bar : player.findAll("progress_bar")) {
       const engine::Node* node = bar;
       while (node && !dynamic_cast<const GameExpCharCard*>(node)) node = node->parent();
@@ -360,6 +375,9 @@ void lookAtTheFightersOnTheResult(Player& player) {
     player.step();
   }
   ASSERT_FALSE(last.empty()) << "the fighters are on the result";
+  int playerLevel = 0;
+  player.edit([&](server::User& user) { playerLevel = user.profile.level; });
+  EXPECT_EQ(mine.first, fmt::format("Lv {}", playerLevel)) << "the player's level on the result";
   for (const auto& [fighter, shown] : last) {
     int level = 0;
     const CardId id = fighter->card()->m_nSvIndex;
@@ -387,7 +405,7 @@ void playTheNextStage(Player& player, int stage) {
   enterStage(player);
   fightUntilTheResultShows(player);
   lookAtTheFightersOnTheResult(player);
-  if (stage == 1) player.screenshot("own_way_stage_result");
+  if (stage == 1) player.screenshot(ownWay + "_stage_result");
   player.run(1s);
   player.tap("Button_ok");
   player.waitFor("name_chapter");
@@ -404,19 +422,19 @@ void foundAGuildAndWatchTheDay(Player& player) {
   const std::string first = player.text("num_check_time");
   player.run(2s);
   EXPECT_NE(player.text("num_check_time"), first) << "\"New day in\" counts down";
-  player.screenshot("own_way_guild");
+  player.screenshot(ownWay + "_guild");
 }
 
 /// A newcomer who goes their own way: the shop, eleven summons and the cafeteria before the guide's later steps,
 /// and the arena as soon as it opens.
-void playTheFirstDayTheirOwnWay() {
-  Player player{Player::Launch{}};
+void playTheFirstDayTheirOwnWay(engine::Size size) {
+  Player player{Player::Launch{.frameSize = size}};
   const NumbersWatch numbers{player};
   ASSERT_NO_FATAL_FAILURE(playTheFirstStage(player));
   home(player);
-  dayPart(player, "own_way_01_shop", [&] { buyGemsForElevenSummons(player); });
-  dayPart(player, "own_way_02_summons", [&] { findEveryCardAfterTheSummons(player); });
-  dayPart(player, "own_way_03_cafeteria", [&] { cookTheFirstRiceBall(player); });
+  dayPart(player, ownWay + "_01_shop", [&] { buyGemsForElevenSummons(player); });
+  dayPart(player, ownWay + "_02_summons", [&] { findEveryCardAfterTheSummons(player); });
+  dayPart(player, ownWay + "_03_cafeteria", [&] { cookTheFirstRiceBall(player); });
   // The guide's finger, which the side trips took away, comes back with the next login.
   player.relogin();
   player.run(2s);
@@ -424,19 +442,28 @@ void playTheFirstDayTheirOwnWay() {
   home(player);
   bool fought = false;
   for (int stage = 1; stage <= kChapterStages; ++stage) {
-    dayPart(player, fmt::format("own_way_04_stage_{}", stage), [&] { playTheNextStage(player, stage); });
+    dayPart(player, fmt::format("{}_04_stage_{}", ownWay, stage), [&] { playTheNextStage(player, stage); });
     if (!fought && me().level >= kArenaLevel) {
       fought = true;
-      dayPart(player, "own_way_05_arena", [&] { fightInTheArena(player, 1); });
+      dayPart(player, ownWay + "_05_arena", [&] { fightInTheArena(player, 1); });
     }
   }
   EXPECT_TRUE(fought) << "the second chapter opens the arena";
-  dayPart(player, "own_way_06_guild", [&] { foundAGuildAndWatchTheDay(player); });
-  dayPart(player, "own_way_07_quests", [&] { claimQuests(player, false); });
+  dayPart(player, ownWay + "_06_guild", [&] { foundAGuildAndWatchTheDay(player); });
+  dayPart(player, ownWay + "_07_quests", [&] { claimQuests(player, false); });
 }
 
-TEST(FirstDay, ANewcomerWhoGoesTheirOwnWayFindsEveryNumberTrue) {
-  playTheFirstDayTheirOwnWay();
+class FirstDayTheirOwnWay : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(FirstDayTheirOwnWay, ANewcomerFindsEveryNumberTrue) {
+  const engine::Size size = GetParam();
+  if (size.width != 1280) ownWay = fmt::format("own_way_{}x{}", size.width, size.height);
+  playTheFirstDayTheirOwnWay(size);
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, FirstDayTheirOwnWay, testing::ValuesIn(everyScreenSize()),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace

@@ -101,9 +101,10 @@ ScreenTour::Look ScreenTour::look() const {
     const engine::Color tint = node.displayedColor();
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
     const auto* widget = dynamic_cast<const engine::Widget*>(&node);
-    now.marks.emplace(&node, fmt::format("{}|{},{},{},{}|{}|{}", node.displayedText(), tint.r, tint.g, tint.b, tint.a,
-                                         sprite ? static_cast<const void*>(sprite->frame().get()) : nullptr,
-                                         widget && widget->isEnabled()));
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    now.marks.emplace(&node, fmt::format("{}|{},{},{},{}|{}|{}|{}", node.displayedText(), tint.r, tint.g, tint.b,
+                                         tint.a, sprite ? static_cast<const void*>(sprite->frame().get()) : nullptr,
+                                         widget && widget->isEnabled(), button && button->isChosen()));
     for (const auto& child : node.children()) search(*child);
   };
   search(player_.scene());
@@ -116,6 +117,7 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
   player_.run(1s);
   const Look before = look();
   player_.takeCommands();
+  const size_t hostCalls = player_.hostCallCount();
   if (button.name() == "button_tooltip") {
     // A tooltip shows while the finger stays.
     bool shown = false;
@@ -131,6 +133,7 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
     player_.tap(&button);
   } catch (const DriverError&) {
     // Out of its list's view, or under another screen: no finger reaches it.
+    if (!notesUnreachable_) throw;
     covered_.emplace_back(what);
     return;
   }
@@ -160,8 +163,9 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
     }
     return false;
   };
-  const bool changed =
-      after.history != before.history || after.view != before.view || after.words != before.words || marksChanged();
+  // A link that the device opens or a sign-in answers through the host.
+  const bool changed = after.history != before.history || after.view != before.view || after.words != before.words ||
+                       marksChanged() || player_.hostCallCount() != hostCalls;
   changedState_ = !player_.takeCommands().empty();
   if (!changed && !changedState_) idle_.emplace_back(what);
 }

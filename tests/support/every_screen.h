@@ -26,14 +26,15 @@ class ScreenTour {
   void setHome(LobbyView view) { home_ = view; }
 
   /// Taps the button and lets what it opens come to rest; a tooltip's button is held, and shot while held. When nothing
-  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing. A
-  /// button that the touch cannot reach is noted apart.
+  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing.
   void press(engine::Node& button, std::string_view what);
 
   /// Whether the last `press` sent a command, or left the lobby: what the server holds may have changed.
   [[nodiscard]] bool pressChangedState() const { return changedState_; }
   /// Whether `shoot` expects no light letters on paper; on by default.
   void lookAtLetters(bool look) { looksAtLetters_ = look; }
+  /// Whether `press` notes a button that the touch cannot reach, rather than failing; off by default.
+  void noteUnreachable(bool note) { notesUnreachable_ = note; }
 
   [[nodiscard]] const std::vector<std::string>& idle() const { return idle_; }
   /// The buttons that showed but that a tap could not reach.
@@ -60,6 +61,7 @@ class ScreenTour {
   std::vector<std::string> covered_;
   bool changedState_ = false;
   bool looksAtLetters_ = true;
+  bool notesUnreachable_ = false;
 };
 
 /// The sizes that every screen is seen at: the usual one, an old square-ish one and a tall phone's.

@@ -99,6 +99,7 @@ void dayPart(Player& player, const std::string& shot, const std::function<void()
   }
   player.screenshot(shot);
   home(player);
+  expectNumbersAgree(player, "back at the school after " + shot);
 }
 
 size_t characters() {

@@ -8,8 +8,8 @@
 
 // The game's daily loop, by the buttons that the screens show. Each step expects the school to be in view.
 
-/// One part of the day: its steps, a screenshot named `shot` where they end, and the way home. A part that gets stuck
-/// fails, and the day goes on with the next.
+/// One part of the day: its steps, a screenshot named `shot` where they end, and the way home, where the numbers of
+/// the top bar are those of the server's store. A part that gets stuck fails, and the day goes on with the next.
 void dayPart(Player& player, const std::string& shot, const std::function<void()>& steps);
 /// The gifts that wait in the mail box.
 [[nodiscard]] size_t gifts();

@@ -292,6 +292,10 @@ std::vector<std::string> Player::takeCommands() {
 
 // The host
 
+size_t Player::hostCallCount() const {
+  return host_->calls.size();
+}
+
 std::vector<Activity::Arguments> Player::hostCalls(std::string_view method) const {
   std::vector<Activity::Arguments> found;
   for (const HostCall& call : host_->calls) {

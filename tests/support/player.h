@@ -123,6 +123,8 @@ class Player : public Driver {
 
   /// The calls of one of the activity's methods so far.
   [[nodiscard]] std::vector<Activity::Arguments> hostCalls(std::string_view method) const;
+  /// The calls of all its methods so far.
+  [[nodiscard]] size_t hostCallCount() const;
   /// From now on the host leaves that method unanswered; a test can answer through native_entries.h.
   void muteHost(std::string method);
 

@@ -314,6 +314,7 @@ void PopupCaller::showBand(int from, int to) {
 
 void PopupCaller::pressEveryButton(int from, int to) {
   tour_.lookAtLetters(false);
+  tour_.noteUnreachable(true);
   const TempDir kept;
   const std::filesystem::path live = player_.dataDir().path() / "server";
   const auto copyServer = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -333,22 +334,28 @@ void PopupCaller::pressEveryButton(int from, int to) {
   };
   const auto openAnew = [&](PopupId id) -> CGameUI* {
     bringBack();
-    open(id);
+    // As a player finds it: filled by its caller where the table knows one.
+    const auto calls = PopupCaller::calls();
+    const auto filled = std::ranges::find_if(calls, [&](const Call& call) { return call.id == id && call.shows; });
+    if (filled != calls.end()) {
+      tour_.closeAll();
+      filled->open(*this, id);
+    } else {
+      open(id);
+    }
     player_.settle();
     player_.run(0.6s);
     CGameUI* popup = tour_.lobby().FindPopupUI(id);
     return popup && popup->isVisibleInTree() ? popup : nullptr;
   };
-  for (const auto& [id, factory] : lobbyScreens().popups) {
-    if (toInt(id) < from || toInt(id) >= to) continue;
-    SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
+  const auto pressAll = [&](PopupId id) {
     bringBack();
     prepare(id);
     tour_.closeAll();
     copyServer(live, kept.path() / "server");
     // A popup that its caller opens on something made for it is opened on something new each time.
     const auto calls = PopupCaller::calls();
-    const bool madeForIt = std::ranges::any_of(calls, [&](const Call& call) { return call.id == id && !call.shows; });
+    const bool madeForIt = std::ranges::any_of(calls, [&](const Call& call) { return call.id == id; });
     CGameUI* popup = openAnew(id);
     const size_t count = popup ? enabledButtons(*popup).size() : 0;
     for (size_t index = 0; index < count; ++index) {
@@ -360,8 +367,19 @@ void PopupCaller::pressEveryButton(int from, int to) {
       SCOPED_TRACE(button.path());
       tour_.press(button, fmt::format("{}_{:02}_{}", toInt(id), index, button.name()));
       changed = madeForIt || tour_.pressChangedState();
-      if (testing::Test::HasFatalFailure()) return;
     }
+  };
+  for (const auto& [id, factory] : lobbyScreens().popups) {
+    if (toInt(id) < from || toInt(id) >= to) continue;
+    SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
+    try {
+      pressAll(id);
+    } catch (const std::exception& stuck) {
+      // The next popup starts again from the state that this one was given.
+      ADD_FAILURE() << "stuck: " << stuck.what();
+      changed = true;
+    }
+    if (testing::Test::HasFatalFailure()) return;
   }
   bringBack();
   tour_.closeAll();
