@@ -362,8 +362,14 @@ TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
   EXPECT_EQ(player.text("text_popup_title_name"), "Quests");
 }
 
-/// Buttons that answer nothing on purpose, by their popup and their name.
+/// Buttons that answer nothing on purpose, by their popup and their name; popup 0 stands for any.
 const std::set<std::pair<int, std::string>> kQuietButtons = {
+    // A reward's frame takes no touch of its own, so that the list under it scrolls.
+    {0, "base_frame"},
+    // A quest's way there is drawn but leads nowhere yet.
+    {toInt(PopupId::Quest), "button_link"},
+    // With no food in the bag there is nothing for the automatic choice to choose.
+    {toInt(PopupId::ManagementLevelUp), "button_auto_select"},
     // A member's row lets the touch through to the list, which scrolls.
     {toInt(PopupId::GuildMember), "button_guild_member_info"},
     // The chat's emoticon button has nothing to offer yet.
@@ -399,7 +405,8 @@ TEST_P(EveryButton, Answers) {
   tour.writeIdleList(fmt::format("answers_{}", band));
   std::vector<std::string> silent;
   for (const std::string& button : tour.idle()) {
-    if (!kQuietButtons.contains(popupAndButton(button))) silent.push_back(button);
+    const auto [popup, name] = popupAndButton(button);
+    if (!kQuietButtons.contains({popup, name}) && !kQuietButtons.contains({0, name})) silent.push_back(button);
   }
   for (const std::string& button : tour.covered()) std::cout << "out of reach: " << button << '\n';
   EXPECT_THAT(silent, testing::IsEmpty()) << "buttons that answer nothing";

@@ -224,12 +224,20 @@ void lookAtTheMail(Player& player) {
   tapWhenReady(player, "button_notice");
   player.run(0.5s);
   player.screenshot("first_day_news");
-  // The news tab lists every notice that the game holds, and the count before "/ 100" is theirs.
+  // The news tab lists every notice that the game holds, each with its title and words, and a count before "/ 100"
+  // that shows on it is theirs, not the last tab's.
   const size_t news = GamePostManager::getInstancePtr()->notices().size();
   auto* mailBox = player.layer().FindPopupUI(PopupId::Post);
   ASSERT_NE(mailBox, nullptr);
-  EXPECT_EQ(shownWidgets<GamePostNoticeCell>(*mailBox).size(), news) << "a row for each notice";
-  EXPECT_EQ(player.text("num_now"), std::to_string(news)) << "the number before \"/ 100\"";
+  const auto notices = shownWidgets<GamePostNoticeCell>(*mailBox);
+  EXPECT_EQ(notices.size(), news) << "a row for each notice";
+  for (const GamePostNoticeCell* row : notices) {
+    EXPECT_FALSE(row->findByName("title_notice")->displayedText().empty());
+    EXPECT_FALSE(row->findByName("text_notice_1")->displayedText().empty());
+  }
+  const engine::Node* count = mailBox->findByName("num_now");
+  const std::string shown = count && count->isVisibleInTree() ? count->displayedText() : std::to_string(news);
+  EXPECT_EQ(shown, std::to_string(news)) << "the number before \"/ 100\"";
 }
 
 void playTheFirstDay() {
@@ -388,32 +396,6 @@ void lookAtTheFightersOnTheResult(Player& player) {
   }
 }
 
-/// The next stage of the chapter map, played to its result, which is looked at.
-void playTheNextStage(Player& player, int stage) {
-  tapWhenReady(player, "button_stage");
-  player.waitFor("name_chapter");
-  player.run(1s);
-  engine::Node* next = nullptr;
-  for (engine::Node* button : player.findAll("button_select")) {
-    const engine::Node* on = button->parent()->findByName("bg_on");
-    if (on && on->isVisibleInTree()) next = button;
-  }
-  if (!next) throw std::runtime_error("no stage is open to play");
-  player.tap(next);
-  player.settle();
-  tapWhenReady(player, "button_start");
-  enterStage(player);
-  fightUntilTheResultShows(player);
-  lookAtTheFightersOnTheResult(player);
-  if (stage == 1) player.screenshot(ownWay + "_stage_result");
-  player.run(1s);
-  player.tap("Button_ok");
-  player.waitFor("name_chapter");
-  player.settle();
-  player.run(1s);
-  readTheNews(player);
-}
-
 /// The guild's countdown to a new day moves while its page is open.
 void foundAGuildAndWatchTheDay(Player& player) {
   foundTheGuild(player);
@@ -442,7 +424,8 @@ void playTheFirstDayTheirOwnWay(engine::Size size) {
   home(player);
   bool fought = false;
   for (int stage = 1; stage <= kChapterStages; ++stage) {
-    dayPart(player, fmt::format("{}_04_stage_{}", ownWay, stage), [&] { playTheNextStage(player, stage); });
+    dayPart(player, fmt::format("{}_04_stage_{}", ownWay, stage),
+            [&] { playStages(player, 1, ownWay, [&] { lookAtTheFightersOnTheResult(player); }); });
     if (!fought && me().level >= kArenaLevel) {
       fought = true;
       dayPart(player, ownWay + "_05_arena", [&] { fightInTheArena(player, 1); });

@@ -129,6 +129,9 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
     if (!shown) idle_.emplace_back(what);
     return;
   }
+  // The tab that is open shows its page again: nothing is to change.
+  const auto* tab = dynamic_cast<const engine::Button*>(&button);
+  const bool openTab = tab && tab->isChosen();
   try {
     player_.tap(&button);
   } catch (const DriverError&) {
@@ -167,7 +170,7 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
   const bool changed = after.history != before.history || after.view != before.view || after.words != before.words ||
                        marksChanged() || player_.hostCallCount() != hostCalls;
   changedState_ = !player_.takeCommands().empty();
-  if (!changed && !changedState_) idle_.emplace_back(what);
+  if (!changed && !changedState_ && !openTab) idle_.emplace_back(what);
 }
 
 void ScreenTour::writeIdleList(std::string_view group) const {

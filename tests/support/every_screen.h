@@ -26,7 +26,8 @@ class ScreenTour {
   void setHome(LobbyView view) { home_ = view; }
 
   /// Taps the button and lets what it opens come to rest; a tooltip's button is held, and shot while held. When nothing
-  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing.
+  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing, unless it
+  /// is the tab that is open.
   void press(engine::Node& button, std::string_view what);
 
   /// Whether the last `press` sent a command, or left the lobby: what the server holds may have changed.

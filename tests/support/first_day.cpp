@@ -110,7 +110,7 @@ size_t gifts() {
   return GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size();
 }
 
-void playStages(Player& player, int count, std::string_view shots) {
+void playStages(Player& player, int count, std::string_view shots, const std::function<void()>& atTheResult) {
   tapWhenReady(player, "button_stage");
   player.waitFor("name_chapter");
   player.run(1s);
@@ -127,7 +127,9 @@ void playStages(Player& player, int count, std::string_view shots) {
     if (played == 0) player.screenshot(fmt::format("{}_stage_ready", shots));
     tapWhenReady(player, "button_start");
     enterStage(player);
-    fightToTheResult(player);
+    fightUntilTheResultShows(player);
+    if (atTheResult) atTheResult();
+    player.run(3s);
     if (played == 0) player.screenshot(fmt::format("{}_stage_won", shots));
     player.tap("Button_ok");
     player.waitFor("name_chapter");

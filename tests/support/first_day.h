@@ -16,8 +16,9 @@ void dayPart(Player& player, const std::string& shot, const std::function<void()
 /// The fighters that the player holds.
 [[nodiscard]] size_t characters();
 /// The next stages of the chapter map, each played to its result, and back to the school. Screenshots of the first
-/// one are named after `shots`.
-void playStages(Player& player, int count, std::string_view shots = "first_week");
+/// one are named after `shots`. `atTheResult` looks at each result as soon as it shows.
+void playStages(Player& player, int count, std::string_view shots = "first_week",
+                const std::function<void()>& atTheResult = {});
 /// The three attendance sheets of the HUD's events, a card of each for the day.
 void claimAttendance(Player& player, int day);
 /// The finished quests of the day, and the point rewards that their points reach; with `look`, screenshots.
