@@ -366,6 +366,8 @@ TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
 const std::set<std::pair<int, std::string>> kQuietButtons = {
     // A reward's frame takes no touch of its own, so that the list under it scrolls.
     {0, "base_frame"},
+    // A count opens at its lowest, and goes no lower.
+    {0, "button_minus"},
     // A quest's way there is drawn but leads nowhere yet.
     {toInt(PopupId::Quest), "button_link"},
     // With no food in the bag there is nothing for the automatic choice to choose.

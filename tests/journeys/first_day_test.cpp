@@ -356,6 +356,8 @@ void cookTheFirstRiceBall(Player& player) {
 /// The fighters on a stage's result show the levels that the store gives them, and their bars never run back
 /// while a level stands.
 void lookAtTheFightersOnTheResult(Player& player) {
+  // A bar that runs to a share of a percent and rests on the whole percent has not been seen to go back.
+  constexpr float kUnseen = 1;
   std::map<const GameExpCharCard*, std::pair<std::string, float>> last;
   std::pair<std::string, float> mine{};
   for (int frame = 0; frame < 200; ++frame) {
@@ -363,7 +365,7 @@ void lookAtTheFightersOnTheResult(Player& player) {
     const auto* bar = dynamic_cast<const engine::LoadingBar*>(player.find("LoadingBar_3"));
     if (level && bar && level->isVisibleInTree()) {
       if (mine.first == level->displayedText()) {
-        EXPECT_GE(bar->percent(), mine.second - 0.01f) << "the player's bar runs back at " << mine.first;
+        EXPECT_GE(bar->percent(), mine.second - kUnseen) << "the player's bar runs back at " << mine.first;
       }
       mine = {level->displayedText(), bar->percent()};
     }
@@ -376,7 +378,7 @@ void lookAtTheFightersOnTheResult(Player& player) {
       const std::string level = fighter->findByName("number")->displayedText();
       const auto before = last.find(fighter);
       if (before != last.end() && before->second.first == level) {
-        EXPECT_GE(gauge->percent(), before->second.second - 0.01f) << "the bar runs back at Lv " << level;
+        EXPECT_GE(gauge->percent(), before->second.second - kUnseen) << "the bar runs back at Lv " << level;
       }
       last[fighter] = {level, gauge->percent()};
     }
