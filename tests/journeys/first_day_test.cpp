@@ -224,8 +224,8 @@ void lookAtTheMail(Player& player) {
   tapWhenReady(player, "button_notice");
   player.run(0.5s);
   player.screenshot("first_day_news");
-  // The news tab lists every notice that the game holds, each with its title and words, and a count before "/ 100"
-  // that shows on it is theirs, not the last tab's.
+  // The news tab lists every notice that the game holds, each with its title and words. The news are no posts of
+  // the box, so the tab's caption covers the count before "/ 100", which is the last tab's.
   const size_t news = GamePostManager::getInstancePtr()->notices().size();
   auto* mailBox = player.layer().FindPopupUI(PopupId::Post);
   ASSERT_NE(mailBox, nullptr);
@@ -235,9 +235,14 @@ void lookAtTheMail(Player& player) {
     EXPECT_FALSE(row->findByName("title_notice")->displayedText().empty());
     EXPECT_FALSE(row->findByName("text_notice_1")->displayedText().empty());
   }
+  const engine::Node* caption = mailBox->findByName("node_notice");
   const engine::Node* count = mailBox->findByName("num_now");
-  const std::string shown = count && count->isVisibleInTree() ? count->displayedText() : std::to_string(news);
-  EXPECT_EQ(shown, std::to_string(news)) << "the number before \"/ 100\"";
+  ASSERT_TRUE(caption && count);
+  EXPECT_TRUE(caption->isVisibleInTree()) << "the news tab's caption";
+  const engine::Rect under = count->worldBounds();
+  const engine::Rect covered = under.intersection(caption->worldBounds());
+  EXPECT_TRUE(!count->isVisibleInTree() || (covered.width >= under.width && covered.height >= under.height))
+      << "no count of another tab shows on the news tab";
 }
 
 void playTheFirstDay() {
