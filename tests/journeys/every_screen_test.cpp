@@ -1,12 +1,15 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -358,6 +361,61 @@ TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
   player.run(0.5s);
   EXPECT_EQ(player.text("text_popup_title_name"), "Quests");
 }
+
+/// Buttons that answer nothing on purpose, by their popup and their name; popup 0 stands for any.
+const std::set<std::pair<int, std::string>> kQuietButtons = {
+    // A reward's frame takes no touch of its own, so that the list under it scrolls.
+    {0, "base_frame"},
+    // A count opens at its lowest, and goes no lower.
+    {0, "button_minus"},
+    // A quest's way there is drawn but leads nowhere yet.
+    {toInt(PopupId::Quest), "button_link"},
+    // With no food in the bag there is nothing for the automatic choice to choose.
+    {toInt(PopupId::ManagementLevelUp), "button_auto_select"},
+    // A member's row lets the touch through to the list, which scrolls.
+    {toInt(PopupId::GuildMember), "button_guild_member_info"},
+    // The chat's emoticon button has nothing to offer yet.
+    {toInt(PopupId::Chat), "button_emoticon"},
+    // A level's gift card is only a picture; the row's own button claims it.
+    {toInt(PopupId::LevelUpEvent), "bg"},
+    // Only the day that can be claimed answers; the others show what they will give.
+    {toInt(PopupId::AttendEvent), "bg"},
+};
+
+/// The popup and the button of a name that the tour gives: <popup>_<index>_<button>.
+std::pair<int, std::string> popupAndButton(const std::string& shot) {
+  const size_t first = shot.find('_');
+  const size_t second = shot.find('_', first + 1);
+  if (first == std::string::npos || second == std::string::npos) return {0, shot};
+  return {std::atoi(shot.substr(0, first).c_str()), shot.substr(second + 1)};
+}
+
+/// Every shown and enabled button of every popup of a band, each on a popup opened anew, is answered by something
+/// that shows: a screen, a popup, a message, a toast, a changed count or choice, or a command to the server.
+class EveryButton : public testing::TestWithParam<int> {
+ protected:
+  Player player{settledIn()};
+  ScreenTour tour{player, {1280, 720}};
+};
+
+TEST_P(EveryButton, Answers) {
+  const int band = GetParam();
+  const int from = toInt(kBands[band]);
+  const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
+  joinGuild(player);
+  PopupCaller{player, tour}.pressEveryButton(from, to);
+  tour.writeIdleList(fmt::format("answers_{}", band));
+  std::vector<std::string> silent;
+  for (const std::string& button : tour.idle()) {
+    const auto [popup, name] = popupAndButton(button);
+    if (!kQuietButtons.contains({popup, name}) && !kQuietButtons.contains({0, name})) silent.push_back(button);
+  }
+  for (const std::string& button : tour.covered()) std::cout << "out of reach: " << button << '\n';
+  EXPECT_THAT(silent, testing::IsEmpty()) << "buttons that answer nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachBand, EveryButton, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Band{}", info.param); });
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, EveryScreen,
                          testing::Combine(testing::Values(Group::Popups, Group::MorePopups, Group::LastPopups,

@@ -4,12 +4,24 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "cards/widgets/battle/game_exp_char_card.h"
+#include "cards/widgets/full/char_select_cards.h"
+#include "data/records/cards.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/loading_bar.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
 #include "lobby/school/name_bar_overlay.h"
+#include "mail/box/game_post_notice_cell.h"
+#include "mail/model/game_post_manager.h"
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
@@ -20,13 +32,21 @@
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "registry/school_npc.h"
+#include "server/account/card.h"
+#include "server/account/cards.h"
+#include "server/account/user.h"
 #include "shop/store/game_shop_popup_ui.h"
+#include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_gem.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
+#include "support/every_screen.h"
 #include "support/first_day.h"
 #include "support/first_hour.h"
 #include "support/guild_round.h"
+#include "support/numbers_agree.h"
 #include "support/school_round.h"
+#include "support/shown_widgets.h"
+#include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
@@ -205,11 +225,30 @@ void lookAtTheMail(Player& player) {
   tapWhenReady(player, "button_notice");
   player.run(0.5s);
   player.screenshot("first_day_news");
-  EXPECT_TRUE(player.sees("node_notice") || hasDigit(player.text("num_now"))) << "a number before \"/ 100\"";
+  // The news tab lists every notice that the game holds, each with its title and words. The news are no posts of
+  // the box, so the tab's caption covers the count before "/ 100", which is the last tab's.
+  const size_t news = GamePostManager::getInstancePtr()->notices().size();
+  auto* mailBox = player.layer().FindPopupUI(PopupId::Post);
+  ASSERT_NE(mailBox, nullptr);
+  const auto notices = shownWidgets<GamePostNoticeCell>(*mailBox);
+  EXPECT_EQ(notices.size(), news) << "a row for each notice";
+  for (const GamePostNoticeCell* row : notices) {
+    EXPECT_FALSE(row->findByName("title_notice")->displayedText().empty());
+    EXPECT_FALSE(row->findByName("text_notice_1")->displayedText().empty());
+  }
+  const engine::Node* caption = mailBox->findByName("node_notice");
+  const engine::Node* count = mailBox->findByName("num_now");
+  ASSERT_TRUE(caption && count);
+  EXPECT_TRUE(caption->isVisibleInTree()) << "the news tab's caption";
+  const engine::Rect under = count->worldBounds();
+  const engine::Rect covered = under.intersection(caption->worldBounds());
+  EXPECT_TRUE(!count->isVisibleInTree() || (covered.width >= under.width && covered.height >= under.height))
+      << "no count of another tab shows on the news tab";
 }
 
 void playTheFirstDay() {
   Player player{Player::Launch{}};
+  const NumbersWatch numbers{player};
   ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
   home(player);
   dayPart(player, "first_day_00_name_plates", [&] { lookAtTheNamePlates(player); });
@@ -233,5 +272,189 @@ void playTheFirstDay() {
 TEST(FirstDay, ANewcomerPlaysFromNothingToTheArena) {
   playTheFirstDay();
 }
+
+/// Where the second first day's screenshots go: its size follows the usual one's.
+std::string ownWay = "own_way";
+
+/// The words with a figure in them that the node and those below it show: amounts and prices.
+std::vector<std::string> figuresOf(const engine::Node& node) {
+  std::vector<std::string> words;
+  wordsOf(node, words);
+  std::erase_if(words, [](const std::string& text) { return !hasDigit(text); });
+  return words;
+}
+
+/// "Buy this?" names what the cell sells and its price as the cell does; then the gems are bought, until there are
+/// enough for eleven summons, and taken from the mail.
+void buyGemsForElevenSummons(Player& player) {
+  constexpr int64_t kElevenSummons = 1000;
+  for (int purchase = 0; purchase < 4 && player.cash(Gem) < kElevenSummons; ++purchase) {
+    SCOPED_TRACE(purchase);
+    tapWhenReady(player, "button_shop");
+    auto& shop = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+    player.tap(static_cast<engine::Node*>(shop.tabs().at(5)->button()));
+    player.settle();
+    player.run(0.5s);
+    const auto& page = dynamic_cast<GameShopChildGem&>(*shop.pages().at(5));
+    const GameShopGemCellUI& cell = *page.cells().at(0);
+    const std::vector<std::string> cellSays = figuresOf(cell);
+    ASSERT_FALSE(cellSays.empty());
+    player.tap(cell.findByName("button_purchase"));
+    player.settle();
+    player.run(0.3s);
+    if (purchase == 0) player.screenshot(ownWay + "_buy_this");
+    std::vector<std::string> shown;
+    wordsOf(topPopup(player.layer()), shown);
+    for (const std::string& words : cellSays) {
+      EXPECT_THAT(shown, testing::Contains(words)) << "\"Buy this?\" says what the cell says";
+    }
+    player.buy("button_purchase");
+    player.waitForMessage(MessageId::PurchaseCompleted);
+    player.confirm();
+    home(player);
+    collectTheGifts(player, false);
+    home(player);
+  }
+  EXPECT_GE(player.cash(Gem), kElevenSummons);
+}
+
+/// Every card of the store, as "To my fighters" lists it, reached by dragging the list.
+void findEveryCardAfterTheSummons(Player& player) {
+  summonElevenForGems(player);
+  std::set<CardId> held;
+  player.edit([&](server::User& user) {
+    for (const server::Card* card : user.cards.all(CardKind::Character)) held.insert(card->id);
+  });
+  tapWhenReady(player, "button_char_manage");
+  player.run(1s);
+  auto* management = dynamic_cast<GameManagementPopup*>(player.layer().FindPopupUI(PopupId::Management));
+  ASSERT_TRUE(management && management->isVisible());
+  player.screenshot(ownWay + "_my_fighters");
+  EXPECT_EQ(player.text("num_card_now"), std::to_string(held.size()));
+  std::set<CardId> seen;
+  const auto look = [&] {
+    for (const GameManagementCharCard* shown : shownWidgets<GameManagementCharCard>(*management)) {
+      if (shown->card() && shown->isVisibleInTree()) seen.insert(shown->card()->m_nSvIndex);
+    }
+  };
+  const engine::Vec2 middle = management->list()->table()->toWorld(
+      {management->list()->table()->contentSize().width / 2, management->list()->table()->contentSize().height / 2});
+  look();
+  for (int drag = 0; drag < 12 && seen.size() < held.size(); ++drag) {
+    player.drag(middle + engine::Vec2{0, -120}, middle + engine::Vec2{0, 120});
+    player.run(1s);
+    look();
+  }
+  std::vector<CardId> missing;
+  std::ranges::set_difference(held, seen, std::back_inserter(missing));
+  EXPECT_THAT(missing, testing::IsEmpty()) << "cards of the store that the list never shows";
+  EXPECT_THAT(seen, testing::IsSubsetOf(held)) << "the list shows only what the store holds";
+}
+
+/// At the first visit, the cafeteria has what a rice ball needs.
+void cookTheFirstRiceBall(Player& player) {
+  cook(player, "Rice Ball", false);
+  for (const std::string& text : player.texts()) EXPECT_THAT(text, testing::Not(testing::StartsWith("Rice 0/")));
+  EXPECT_NE(GlobalGameEventMgr::getInstancePtr()->foodCook.first(), nullptr) << "the first rice ball cooks";
+  player.screenshot(ownWay + "_cafeteria");
+}
+
+/// The fighters on a stage's result show the levels that the store gives them, and their bars never run back
+/// while a level stands.
+void lookAtTheFightersOnTheResult(Player& player) {
+  // A bar that runs to a share of a percent and rests on the whole percent has not been seen to go back.
+  constexpr float kUnseen = 1;
+  std::map<const GameExpCharCard*, std::pair<std::string, float>> last;
+  std::pair<std::string, float> mine{};
+  for (int frame = 0; frame < 200; ++frame) {
+    const engine::Node* level = player.find("level_num");
+    const auto* bar = dynamic_cast<const engine::LoadingBar*>(player.find("LoadingBar_3"));
+    if (level && bar && level->isVisibleInTree()) {
+      if (mine.first == level->displayedText()) {
+        EXPECT_GE(bar->percent(), mine.second - kUnseen) << "the player's bar runs back at " << mine.first;
+      }
+      mine = {level->displayedText(), bar->percent()};
+    }
+    for (engine::Node* bar : player.findAll("progress_bar")) {
+      const engine::Node* node = bar;
+      while (node && !dynamic_cast<const GameExpCharCard*>(node)) node = node->parent();
+      const auto* fighter = dynamic_cast<const GameExpCharCard*>(node);
+      const auto* gauge = dynamic_cast<const engine::LoadingBar*>(bar);
+      if (!fighter || !gauge || !fighter->card() || !fighter->isVisibleInTree()) continue;
+      const std::string level = fighter->findByName("number")->displayedText();
+      const auto before = last.find(fighter);
+      if (before != last.end() && before->second.first == level) {
+        EXPECT_GE(gauge->percent(), before->second.second - kUnseen) << "the bar runs back at Lv " << level;
+      }
+      last[fighter] = {level, gauge->percent()};
+    }
+    player.step();
+  }
+  ASSERT_FALSE(last.empty()) << "the fighters are on the result";
+  int playerLevel = 0;
+  player.edit([&](server::User& user) { playerLevel = user.profile.level; });
+  EXPECT_EQ(mine.first, fmt::format("Lv {}", playerLevel)) << "the player's level on the result";
+  for (const auto& [fighter, shown] : last) {
+    int level = 0;
+    const CardId id = fighter->card()->m_nSvIndex;
+    player.edit([&](server::User& user) { level = user.cards.character(id).level; });
+    if (shown.first != "MAX") {
+      EXPECT_EQ(shown.first, std::to_string(level)) << "the fighter's level on the result";
+    }
+  }
+}
+
+/// The guild's countdown to a new day moves while its page is open.
+void foundAGuildAndWatchTheDay(Player& player) {
+  foundTheGuild(player);
+  ASSERT_NE(guild().nGuildUid, 0u);
+  player.run(0.5s);
+  const std::string first = player.text("num_check_time");
+  player.run(2s);
+  EXPECT_NE(player.text("num_check_time"), first) << "\"New day in\" counts down";
+  player.screenshot(ownWay + "_guild");
+}
+
+/// A newcomer who goes their own way: the shop, eleven summons and the cafeteria before the guide's later steps,
+/// and the arena as soon as it opens.
+void playTheFirstDayTheirOwnWay(engine::Size size) {
+  Player player{Player::Launch{.frameSize = size}};
+  const NumbersWatch numbers{player};
+  ASSERT_NO_FATAL_FAILURE(playTheFirstStage(player));
+  home(player);
+  dayPart(player, ownWay + "_01_shop", [&] { buyGemsForElevenSummons(player); });
+  dayPart(player, ownWay + "_02_summons", [&] { findEveryCardAfterTheSummons(player); });
+  dayPart(player, ownWay + "_03_cafeteria", [&] { cookTheFirstRiceBall(player); });
+  // The guide's finger, which the side trips took away, comes back with the next login.
+  player.relogin();
+  player.run(2s);
+  ASSERT_NO_FATAL_FAILURE(playTheRestOfTheFirstHour(player));
+  home(player);
+  bool fought = false;
+  for (int stage = 1; stage <= kChapterStages; ++stage) {
+    dayPart(player, fmt::format("{}_04_stage_{}", ownWay, stage),
+            [&] { playStages(player, 1, ownWay, [&] { lookAtTheFightersOnTheResult(player); }); });
+    if (!fought && me().level >= kArenaLevel) {
+      fought = true;
+      dayPart(player, ownWay + "_05_arena", [&] { fightInTheArena(player, 1); });
+    }
+  }
+  EXPECT_TRUE(fought) << "the second chapter opens the arena";
+  dayPart(player, ownWay + "_06_guild", [&] { foundAGuildAndWatchTheDay(player); });
+  dayPart(player, ownWay + "_07_quests", [&] { claimQuests(player, false); });
+}
+
+class FirstDayTheirOwnWay : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(FirstDayTheirOwnWay, ANewcomerFindsEveryNumberTrue) {
+  const engine::Size size = GetParam();
+  if (size.width != 1280) ownWay = fmt::format("own_way_{}x{}", size.width, size.height);
+  playTheFirstDayTheirOwnWay(size);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, FirstDayTheirOwnWay, testing::ValuesIn(everyScreenSize()),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "support/first_day.h"
 #include "support/first_hour.h"
 #include "support/guild_round.h"
+#include "support/numbers_agree.h"
 #include "support/school_round.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -141,6 +142,7 @@ void quitAndSave(Player& player, const TempDir& saved) {
 /// a check-in. On the last day there are gems enough for eleven summons, and levels enough for the arena.
 void playTheFirstWeek(const TempDir& saved, const std::filesystem::path& wonFile) {
   Player player{Player::Launch{}};
+  const NumbersWatch numbers{player};
   ASSERT_NO_FATAL_FAILURE(playTheFirstHour(player));
   home(player);
   dayPart(player, "first_week_01_stages", [&] { playStages(player, 3); });

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_school.h"
 #include "registry/popup_id.h"
@@ -45,6 +46,12 @@ std::vector<engine::Node*> visibleButtons(engine::Node& root) {
   return found;
 }
 
+std::vector<engine::Node*> enabledButtons(engine::Node& root) {
+  std::vector<engine::Node*> found = visibleButtons(root);
+  std::erase_if(found, [](engine::Node* node) { return !dynamic_cast<engine::Button&>(*node).isEnabled(); });
+  return found;
+}
+
 LobbyLayer& ScreenTour::lobby() const {
   return dynamic_cast<LobbyLayer&>(player_.layer());
 }
@@ -55,6 +62,7 @@ std::string ScreenTour::folder() const {
 
 void ScreenTour::shoot(std::string_view what) {
   for (const LayerTier popups : {LayerTier::Popup, LayerTier::MsgPopup}) {
+    if (!looksAtLetters_) break;
     if (engine::Node* tier = lobby().tier(popups)) {
       EXPECT_THAT(hollowTexts(player_, *tier), testing::IsEmpty()) << "light letters on paper in " << what;
     }
@@ -88,12 +96,28 @@ ScreenTour::Look ScreenTour::look() const {
     if (!hasDigit(words)) now.words.push_back(std::move(words));
   }
   std::ranges::sort(now.words);
+  const std::function<void(const engine::Node&)> search = [&](const engine::Node& node) {
+    if (!node.isVisible()) return;
+    const engine::Color tint = node.displayedColor();
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    now.marks.emplace(&node, fmt::format("{}|{},{},{},{}|{}|{}|{}", node.displayedText(), tint.r, tint.g, tint.b,
+                                         tint.a, sprite ? static_cast<const void*>(sprite->frame().get()) : nullptr,
+                                         widget && widget->isEnabled(), button && button->isChosen()));
+    for (const auto& child : node.children()) search(*child);
+  };
+  search(player_.scene());
   return now;
 }
 
 void ScreenTour::press(engine::Node& button, std::string_view what) {
+  changedState_ = false;
+  const Look earlier = look();
+  player_.run(1s);
   const Look before = look();
   player_.takeCommands();
+  const size_t hostCalls = player_.hostCallCount();
   if (button.name() == "button_tooltip") {
     // A tooltip shows while the finger stays.
     bool shown = false;
@@ -105,14 +129,48 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
     if (!shown) idle_.emplace_back(what);
     return;
   }
-  player_.tap(&button);
+  // The tab that is open shows its page again: nothing is to change.
+  const auto* tab = dynamic_cast<const engine::Button*>(&button);
+  const bool openTab = tab && tab->isChosen();
+  try {
+    player_.tap(&button);
+  } catch (const DriverError&) {
+    // Out of its list's view, or under another screen: no finger reaches it.
+    if (!notesUnreachable_) throw;
+    covered_.emplace_back(what);
+    return;
+  }
   player_.settle();
+  if (player_.sceneType() != SceneType::Lobby) {
+    // Into a battle or another scene: an answer, and the lobby is to be found again.
+    changedState_ = true;
+    player_.run(1s);
+    player_.screenshot(fmt::format("{}/{}", folder(), what));
+    return;
+  }
   player_.run(1s);
   player_.settle();
   shoot(what);
   const Look after = look();
-  const bool changed = after.history != before.history || after.view != before.view || after.words != before.words;
-  if (!changed && player_.takeCommands().empty()) idle_.emplace_back(what);
+  // What changed in the second before the tap changes by itself.
+  const auto markOf = [](const Look& seen, const engine::Node* node) {
+    const auto found = seen.marks.find(node);
+    return found == seen.marks.end() ? std::string{"(none)"} : found->second;
+  };
+  const auto marksChanged = [&] {
+    for (const Look* side : {&before, &after}) {
+      for (const auto& [node, mark] : side->marks) {
+        const std::string was = markOf(before, node);
+        if (markOf(earlier, node) == was && markOf(after, node) != was) return true;
+      }
+    }
+    return false;
+  };
+  // A link that the device opens or a sign-in answers through the host.
+  const bool changed = after.history != before.history || after.view != before.view || after.words != before.words ||
+                       marksChanged() || player_.hostCallCount() != hostCalls;
+  changedState_ = !player_.takeCommands().empty();
+  if (!changed && !changedState_ && !openTab) idle_.emplace_back(what);
 }
 
 void ScreenTour::writeIdleList(std::string_view group) const {
@@ -121,4 +179,5 @@ void ScreenTour::writeIdleList(std::string_view group) const {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out{path};
   for (const std::string& name : idle_) out << name << '\n';
+  for (const std::string& name : covered_) out << name << " (out of reach)\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,20 @@ class ScreenTour {
   void setHome(LobbyView view) { home_ = view; }
 
   /// Taps the button and lets what it opens come to rest; a tooltip's button is held, and shot while held. When nothing
-  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing.
+  /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing, unless it
+  /// is the tab that is open.
   void press(engine::Node& button, std::string_view what);
 
+  /// Whether the last `press` sent a command, or left the lobby: what the server holds may have changed.
+  [[nodiscard]] bool pressChangedState() const { return changedState_; }
+  /// Whether `shoot` expects no light letters on paper; on by default.
+  void lookAtLetters(bool look) { looksAtLetters_ = look; }
+  /// Whether `press` notes a button that the touch cannot reach, rather than failing; off by default.
+  void noteUnreachable(bool note) { notesUnreachable_ = note; }
+
   [[nodiscard]] const std::vector<std::string>& idle() const { return idle_; }
+  /// The buttons that showed but that a tap could not reach.
+  [[nodiscard]] const std::vector<std::string>& covered() const { return covered_; }
   /// Writes the idle buttons beside the shots, one a line.
   void writeIdleList(std::string_view group) const;
 
@@ -37,6 +48,9 @@ class ScreenTour {
     std::vector<PopupId> history;
     const engine::Node* view = nullptr;
     std::vector<std::string> words;
+    /// What each shown node looks like: its text, tint, picture and whether it takes a touch. A count or a choice
+    /// that changes is an answer; a clock or a glow that changes by itself is not.
+    std::map<const engine::Node*, std::string> marks;
   };
   [[nodiscard]] Look look() const;
   [[nodiscard]] std::string folder() const;
@@ -45,9 +59,15 @@ class ScreenTour {
   engine::Size size_;
   LobbyView home_ = LobbyView::School;
   std::vector<std::string> idle_;
+  std::vector<std::string> covered_;
+  bool changedState_ = false;
+  bool looksAtLetters_ = true;
+  bool notesUnreachable_ = false;
 };
 
 /// The sizes that every screen is seen at: the usual one, an old square-ish one and a tall phone's.
 [[nodiscard]] std::vector<engine::Size> everyScreenSize();
 /// The visible buttons below the node, from the top left, line by line.
 [[nodiscard]] std::vector<engine::Node*> visibleButtons(engine::Node& root);
+/// Of those, the ones that take a tap.
+[[nodiscard]] std::vector<engine::Node*> enabledButtons(engine::Node& root);

@@ -7,14 +7,20 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cstdlib>
 #include <ranges>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
+#include "data/normal_data_mgr.h"
+#include "data/records/quests.h"
+#include "data/table_set.h"
 #include "engine/widgets/button.h"
+#include "lobby/quests/game_quest_cell.h"
 #include "mail/model/game_post_manager.h"
 #include "player/cards/game_inventory.h"
 #include "player/item_manager.h"
+#include "player/quests/achieve_quest_mgr.h"
 #include "registry/post_tab.h"
 #include "shop/events/attendance/game_attend_event_ui.h"
 #include "shop/events/attendance/game_attend_tab_ui.h"
@@ -24,6 +30,7 @@
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/battle_view.h"
 #include "support/first_hour.h"
+#include "support/numbers_agree.h"
 #include "support/school_round.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -50,10 +57,33 @@ void tapEventButton(Player& player, std::string_view caption) {
   throw std::runtime_error("no event button " + std::string{caption});
 }
 
-/// Whether the node or one below it shows those words.
-bool says(const engine::Node& node, std::string_view words) {
-  if (node.displayedText() == words) return true;
-  return std::ranges::any_of(node.children(), [&](const auto& child) { return says(*child, words); });
+/// The point rewards' buttons, by their steps.
+constexpr std::array kPointButtons{30, 60, 90, 120, 150};
+
+/// The reward button of the quest list's row of that title, scrolled to when it is below.
+engine::Node* questRewardButton(Player& player, const std::string& title) {
+  for (int drags = 0; drags < 5; ++drags) {
+    for (engine::Node* button : player.findAll("button_reward")) {
+      if (!button->isVisibleInTree()) continue;
+      const engine::Node* cell = button;
+      while (cell && !dynamic_cast<const GameQuestCell*>(cell)) cell = cell->parent();
+      const engine::Node* name = cell ? cell->findByName("title_quest") : nullptr;
+      if (name && name->displayedText() == title) return button;
+    }
+    player.drag({640, 500}, {640, 300});
+    player.run(0.5s);
+  }
+  return nullptr;
+}
+
+/// The store holds `amount` more of what the reward gives than `before`; energy may have refilled a point meanwhile.
+void expectGiven(Player& player, eReward type, int first, int64_t before, int64_t amount) {
+  const int64_t now = heldInStore(player, type, first);
+  if (type == eReward::Energy) {
+    EXPECT_GE(now, before + amount) << "the energy given";
+  } else {
+    EXPECT_EQ(now, before + amount) << "what the reward gives, of kind " << toInt(type) << " " << first;
+  }
 }
 
 }  // namespace
@@ -69,6 +99,7 @@ void dayPart(Player& player, const std::string& shot, const std::function<void()
   }
   player.screenshot(shot);
   home(player);
+  expectNumbersAgree(player, "back at the school after " + shot);
 }
 
 size_t characters() {
@@ -79,7 +110,7 @@ size_t gifts() {
   return GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size();
 }
 
-void playStages(Player& player, int count, std::string_view shots) {
+void playStages(Player& player, int count, std::string_view shots, const std::function<void()>& atTheResult) {
   tapWhenReady(player, "button_stage");
   player.waitFor("name_chapter");
   player.run(1s);
@@ -96,7 +127,9 @@ void playStages(Player& player, int count, std::string_view shots) {
     if (played == 0) player.screenshot(fmt::format("{}_stage_ready", shots));
     tapWhenReady(player, "button_start");
     enterStage(player);
-    fightToTheResult(player);
+    fightUntilTheResultShows(player);
+    if (atTheResult) atTheResult();
+    player.run(3s);
     if (played == 0) player.screenshot(fmt::format("{}_stage_won", shots));
     player.tap("Button_ok");
     player.waitFor("name_chapter");
@@ -207,31 +240,50 @@ void claimQuests(Player& player, bool look) {
   player.waitFor("button_achive");
   player.run(1s);
   if (look) player.screenshot("first_week_quests");
-  for (int quest = 0; quest < 12; ++quest) {
-    engine::Node* reward = nullptr;
-    for (engine::Node* button : player.findAll("button_reward")) {
-      if (button->isVisibleInTree() && !reward && !says(*button, "To do")) reward = button;
-    }
-    if (!reward) break;
-    try {
-      player.tap(reward);
-    } catch (const std::exception&) {
-      break;  // what is left is not finished yet
-    }
+  NAchieveQuestMgr& quests = *NAchieveQuestMgr::getInstancePtr();
+  std::vector<const DataQuestList*> due;
+  for (const sQuestRunInfo* run : quests.quests(DataQuestList::Category::Daily)) {
+    if (run->data && run->complete && !run->rewardTaken) due.push_back(run->data);
+  }
+  ASSERT_FALSE(due.empty()) << "the day's stages finish a daily quest";
+  for (const DataQuestList* quest : due) {
+    SCOPED_TRACE(quest->title);
+    engine::Node* button = questRewardButton(player, quest->title);
+    ASSERT_NE(button, nullptr) << "the finished quest offers its reward";
+    const int points = quests.pointData().points;
+    const int64_t amount = amountGiven(quest->rewardType, quest->rewardParam1, quest->rewardParam2);
+    const int64_t held = heldInStore(player, quest->rewardType, quest->rewardParam1);
+    player.tap(button);
     player.settle();
     player.run(0.5s);
+    EXPECT_EQ(player.text("num_quest_point_now"), std::to_string(points + quest->questPoint)) << "its points";
+    expectGiven(player, quest->rewardType, quest->rewardParam1, held, amount);
+    EXPECT_TRUE(showsAmount(player, amount)) << "the claim says what it gave: " << amount;
+    if (look && quest == due.front()) player.screenshot("first_week_quest_claimed");
   }
-  const int points = std::atoi(player.text("num_quest_point_now").c_str());
-  constexpr std::array kNeeded{20, 40, 60, 80, 100};
-  constexpr std::array kButtons{30, 60, 90, 120, 150};
-  for (size_t step = 0; step < kNeeded.size() && kNeeded[step] <= points; ++step) {
-    if (player.sees(fmt::format("img_check_{}", kButtons[step]))) continue;
-    tapWhenReady(player, fmt::format("button_point_reward_{}", kButtons[step]).c_str());
+  const int points = quests.pointData().points;
+  for (const sQuestPointReward& step : quests.pointData().rewards) {
+    if (step.taken || step.threshold > points) continue;
+    SCOPED_TRACE(fmt::format("{} points", step.threshold));
+    std::vector<std::tuple<const DataQuestPointReward*, int64_t, int64_t>> prizes;
+    for (const DataQuestPointReward& prize : gameTables().all<DataQuestPointReward>()) {
+      if (static_cast<int>(prize.id) != step.threshold) continue;
+      prizes.emplace_back(&prize, heldInStore(player, prize.rewardType, prize.rewardParam1),
+                          amountGiven(prize.rewardType, prize.rewardParam1, prize.rewardParam2));
+    }
+    ASSERT_FALSE(prizes.empty());
+    const int button = kPointButtons.at(static_cast<size_t>(&step - quests.pointData().rewards.data()));
+    tapWhenReady(player, fmt::format("button_point_reward_{}", button).c_str());
     player.run(0.5s);
     player.tap(player.findAll("button_reward").back());
     player.settle();
     player.run(0.5s);
-    if (look) player.screenshot(fmt::format("first_week_quest_points_{}", kNeeded[step]));
+    if (look) player.screenshot(fmt::format("first_week_quest_points_{}", step.threshold));
+    for (const auto& [prize, held, amount] : prizes) {
+      expectGiven(player, prize->rewardType, prize->rewardParam1, held, amount);
+      EXPECT_TRUE(showsAmount(player, amount)) << "the claim says what it gave: " << amount;
+    }
+    EXPECT_TRUE(player.sees(fmt::format("img_check_{}", button))) << "the step is ticked";
   }
 }
 

@@ -232,13 +232,17 @@ void claimGuide(Player& player) {
   readTheNews(player);
 }
 
-void fightToTheResult(Player& player) {
+void fightUntilTheResultShows(Player& player) {
   player.waitUntil(
       [&] {
         if (playState() == State::Scenario) readOn(player);
         return player.sees("Button_ok");
       },
       kLongestBattle, "the result");
+}
+
+void fightToTheResult(Player& player) {
+  fightUntilTheResultShows(player);
   player.run(3s);
 }
 
@@ -247,12 +251,20 @@ void enterStage(Player& player) {
   waitForState(player, State::Progress, 30s);
 }
 
-void playTheFirstHour(Player& player) {
+void playTheFirstStage(Player& player) {
   ASSERT_NO_FATAL_FAILURE(signUp(player));
   ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
   player.screenshot("first_hour_4_school");
   claimGuide(player);
   ASSERT_NO_FATAL_FAILURE(clearTheFirstStage(player));
+}
+
+void playTheFirstHour(Player& player) {
+  ASSERT_NO_FATAL_FAILURE(playTheFirstStage(player));
+  ASSERT_NO_FATAL_FAILURE(playTheRestOfTheFirstHour(player));
+}
+
+void playTheRestOfTheFirstHour(Player& player) {
   ASSERT_NO_FATAL_FAILURE(playTheGuideChain(player));
   ASSERT_NO_FATAL_FAILURE(playTheChapter(player));
   ASSERT_NO_FATAL_FAILURE(scoutTheFirstStudent(player));

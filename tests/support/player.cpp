@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "app/application.h"
 #include "app/scene_base.h"
@@ -63,6 +64,8 @@ class Player::Host : public DesktopActivity {
 struct Player::CommandLog {
   std::mutex mutex;
   std::vector<std::string> names;
+  /// Every command so far, whether its name has been taken or not.
+  size_t count = 0;
 };
 
 Player::Player(const Account& account, Size frameSize) : Player{Launch{.frameSize = frameSize}} {
@@ -84,6 +87,7 @@ Player::Player(const Launch& launch) : Driver{launch.frameSize}, commands_{std::
   server_->observeCommands([log = commands_.get()](std::string_view name, const Json::Value&) {
     const std::lock_guard lock{log->mutex};
     log->names.emplace_back(name);
+    ++log->count;
     return true;
   });
   host_ = std::make_unique<Host>();
@@ -119,6 +123,7 @@ void Player::goToStartButton() {
 }
 
 void Player::goToLobby() {
+  clockJumped_ = false;
   goToStartButton();
   tap("button_start");
   waitForScene(SceneType::Lobby);
@@ -128,6 +133,7 @@ void Player::goToLobby() {
 void Player::relogin() {
   settle();
   moveClock(kLoginPause);
+  clockJumped_ = false;
   NNetworkLogin::LobbyLogoutCallback();
   waitForScene(SceneType::Login);
   goToLobby();
@@ -147,6 +153,21 @@ void Player::settle() {
     waitUntil([&] { return network.isIdle(); }, kPatience, "the server's replies");
     waitUntilTouchable();
   } while (!network.isIdle());
+  if (!restedCheck_ || checking_) return;
+  size_t answered = 0;
+  {
+    const std::lock_guard lock{commands_->mutex};
+    answered = commands_->count;
+  }
+  if (std::exchange(checkedCommands_, answered) == answered) return;
+  checking_ = true;
+  try {
+    restedCheck_();
+  } catch (...) {
+    checking_ = false;
+    throw;
+  }
+  checking_ = false;
 }
 
 void Player::waitUntilTouchable() {
@@ -165,6 +186,7 @@ void Player::waitUntilUnlocked() {
 }
 
 void Player::skip(Seconds duration) {
+  clockJumped_ = true;
   moveClock(duration);
   frame(kJobCheck);
   settle();
@@ -269,6 +291,10 @@ std::vector<std::string> Player::takeCommands() {
 }
 
 // The host
+
+size_t Player::hostCallCount() const {
+  return host_->calls.size();
+}
 
 std::vector<Activity::Arguments> Player::hostCalls(std::string_view method) const {
   std::vector<Activity::Arguments> found;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,9 +67,15 @@ class Player : public Driver {
   // Waiting
 
   /// Until no command is pending, what the replies raised is delivered, and the touch lock after a reply has lifted.
+  /// Then, when commands were answered since the last time, the check given to `whenRested` runs.
   void settle();
+  /// A check for each time that the game comes to rest after replies; an empty one ends it.
+  void whenRested(std::function<void()> check) { restedCheck_ = std::move(check); }
   /// Moves the clock, and lets the game and the server notice.
   void skip(Seconds duration);
+  /// Whether `skip` has moved the clock since the last login. The game counts a refill a point at a time from the
+  /// moment that it looks, so after a jump its energies trail the server's until the next login.
+  [[nodiscard]] bool clockJumped() const { return clockJumped_; }
   /// Until no lock covers the screen, whatever may still move on it: the moment a player can touch it again.
   void waitUntilUnlocked();
   /// Until that scene runs. The update and loading scenes take no game time.
@@ -116,6 +123,8 @@ class Player : public Driver {
 
   /// The calls of one of the activity's methods so far.
   [[nodiscard]] std::vector<Activity::Arguments> hostCalls(std::string_view method) const;
+  /// The calls of all its methods so far.
+  [[nodiscard]] size_t hostCallCount() const;
   /// From now on the host leaves that method unanswered; a test can answer through native_entries.h.
   void muteHost(std::string method);
 
@@ -130,4 +139,8 @@ class Player : public Driver {
   std::unique_ptr<server::LocalServer> server_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<Application> game_;
+  std::function<void()> restedCheck_;
+  size_t checkedCommands_ = 0;
+  bool clockJumped_ = false;
+  bool checking_ = false;
 };

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -49,6 +51,7 @@
 #include "server/world/city.h"
 #include "shop/consumables/game_item_info_popup.h"
 #include "support/city_map.h"
+#include "support/engine/temp_dir.h"
 #include "support/every_screen.h"
 #include "support/other_player.h"
 #include "support/player.h"
@@ -309,10 +312,88 @@ void PopupCaller::showBand(int from, int to) {
   }
 }
 
-void PopupCaller::open(PopupId id) {
+void PopupCaller::pressEveryButton(int from, int to) {
+  tour_.lookAtLetters(false);
+  tour_.noteUnreachable(true);
+  const TempDir kept;
+  const std::filesystem::path live = player_.dataDir().path() / "server";
+  const auto copyServer = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+    player_.settle();
+    player_.server().stop();
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    player_.server().start();
+  };
+  bool changed = false;
+  // Each button is tried on the state that the popup first showed.
+  const auto bringBack = [&] {
+    if (!std::exchange(changed, false)) return;
+    copyServer(kept.path() / "server", live);
+    player_.relogin();
+    player_.settle();
+  };
+  const auto openAnew = [&](PopupId id) -> CGameUI* {
+    bringBack();
+    // As a player finds it: filled by its caller where the table knows one.
+    const auto calls = PopupCaller::calls();
+    const auto filled = std::ranges::find_if(calls, [&](const Call& call) { return call.id == id && call.shows; });
+    if (filled != calls.end()) {
+      tour_.closeAll();
+      filled->open(*this, id);
+    } else {
+      open(id);
+    }
+    player_.settle();
+    player_.run(0.6s);
+    CGameUI* popup = tour_.lobby().FindPopupUI(id);
+    return popup && popup->isVisibleInTree() ? popup : nullptr;
+  };
+  const auto pressAll = [&](PopupId id) {
+    bringBack();
+    prepare(id);
+    tour_.closeAll();
+    copyServer(live, kept.path() / "server");
+    // A popup that its caller opens on something made for it is opened on something new each time.
+    const auto calls = PopupCaller::calls();
+    const bool madeForIt = std::ranges::any_of(calls, [&](const Call& call) { return call.id == id; });
+    CGameUI* popup = openAnew(id);
+    const size_t count = popup ? enabledButtons(*popup).size() : 0;
+    for (size_t index = 0; index < count; ++index) {
+      if (index > 0) popup = openAnew(id);
+      if (!popup) break;
+      const std::vector<engine::Node*> buttons = enabledButtons(*popup);
+      if (index >= buttons.size()) break;
+      engine::Node& button = *buttons[index];
+      SCOPED_TRACE(button.path());
+      tour_.press(button, fmt::format("{}_{:02}_{}", toInt(id), index, button.name()));
+      changed = madeForIt || tour_.pressChangedState();
+    }
+  };
+  for (const auto& [id, factory] : lobbyScreens().popups) {
+    if (toInt(id) < from || toInt(id) >= to) continue;
+    SCOPED_TRACE(fmt::format("popup {}", toInt(id)));
+    try {
+      pressAll(id);
+    } catch (const std::exception& stuck) {
+      // The next popup starts again from the state that this one was given.
+      ADD_FAILURE() << "stuck: " << stuck.what();
+      changed = true;
+    }
+    if (testing::Test::HasFatalFailure()) return;
+  }
+  bringBack();
+  tour_.closeAll();
+}
+
+void PopupCaller::prepare(PopupId id) {
   const bool onMap = id >= PopupId::WorldClear && id <= PopupId::WorldSearchFilter;
   if (onMap && !tiles_) tiles_ = settleTheNeighbourhood();
+  if (onMap) tour_.setHome(LobbyView::World);
   if (!onMap && tiles_) tour_.setHome(LobbyView::School);
+}
+
+void PopupCaller::open(PopupId id) {
+  prepare(id);
   tour_.closeAll();
   // The lobby is another one after the sign-in that the city map's neighbours need.
   const auto calls = PopupCaller::calls();

@@ -25,6 +25,9 @@ class PopupCaller {
   /// Shoots every popup that the lobby registers with an id from `from` up to `to`: first each by its id, as
   /// <id>, then each that a caller fills beside it, as <id>_<what it shows>.
   void showBand(int from, int to);
+  /// For every popup of the band, opened anew for each, taps each of its shown and enabled buttons through the tour,
+  /// which notes those that answer nothing.
+  void pressEveryButton(int from, int to);
 
  private:
   struct Tiles {
@@ -43,6 +46,8 @@ class PopupCaller {
   /// the city map signs in again, with neighbours beside the school and a few things in the bag, and makes the map the
   /// home view until a popup of another band.
   void open(PopupId id);
+  /// The neighbourhood that the city map's popups need, and the home view of the popup's band.
+  void prepare(PopupId id);
   void shoot(std::string_view what);
 
   Tiles settleTheNeighbourhood();

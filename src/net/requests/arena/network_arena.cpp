@@ -45,6 +45,8 @@ void NNetworkArena::Arena_matching_Resurt(ResultCode code, Reply reply) {
   if (code != ResultCode::Ok) return reportNoMatch();
   storeCash(reply[2], {eCashType::Gem, eCashType::ArenaTicket});
   GlobalGameEventMgr::getInstancePtr()->CreateArenaTicketAddEvent(reply[2][2]);
+  // The ticket leaves the top bar at once, not only when the lobby is built again after the fight.
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   arena().m_nOpponentId = reply[3][0].as<UserId>();
   Arena_start_Send(arena().m_nOpponentId);
   LayerEventMgr::RunSoundEvent("Button_battle_start");

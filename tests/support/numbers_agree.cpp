@@ -1,0 +1,222 @@
+#include "support/numbers_agree.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "common/util/numbers.h"
+#include "data/records/cards.h"
+#include "engine/scene/node.h"
+#include "management/list/game_management_list.h"
+#include "management/model/management_cards.h"
+#include "management/popup/game_management_popup.h"
+#include "server/account/bag.h"
+#include "server/account/card.h"
+#include "server/account/cards.h"
+#include "server/account/profile.h"
+#include "server/account/user.h"
+#include "server/account/wallet.h"
+#include "ui/framework/base/game_ui.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+namespace {
+
+/// The top bar's slots, and how each writes its amount.
+struct Slot {
+  eCashType currency;
+  const char* node;
+  /// "held/cap" rather than the short form.
+  bool refills;
+};
+
+constexpr std::array kSlots{
+    Slot{eCashType::Gem, "bg_gem", false},
+    Slot{eCashType::Gold, "bg_gold", false},
+    Slot{eCashType::RedStone, "bg_redstone", false},
+    Slot{eCashType::BlueStone, "bg_bluestone", false},
+    Slot{eCashType::YellowStone, "bg_yellowstone", false},
+    Slot{eCashType::Energy, "bg_energy", true},
+    Slot{eCashType::WorldEnergy, "bg_worldenergy", true},
+    Slot{eCashType::ArenaTicket, "bg_ticket_arena", true},
+};
+
+/// What the store holds, read in one transaction.
+struct Held {
+  std::map<eCashType, int64_t> cash;
+  int level = 0;
+  int64_t power = 0;
+  size_t characters = 0;
+  size_t equipment = 0;
+};
+
+Held held(Player& player) {
+  Held now;
+  player.edit([&](server::User& user) {
+    for (const Slot& slot : kSlots) now.cash[slot.currency] = user.wallet.amount(slot.currency);
+    now.level = user.profile.level;
+    now.power = user.ability();
+    now.characters = user.cards.all(CardKind::Character).size();
+    now.equipment = user.cards.all(CardKind::Equipment).size();
+  });
+  return now;
+}
+
+const engine::Node* shown(const engine::Node* node) {
+  return node && node->isVisibleInTree() ? node : nullptr;
+}
+
+/// The numbers that stay until something is done, or the currencies that refill by themselves.
+enum class Kind { Steady, Refilling };
+
+/// The differences between the screen and the store, one a line; empty when they agree.
+std::string differences(Player& player, Kind kind) {
+  if (player.sceneType() != SceneType::Lobby) return {};
+  const auto* lobby = dynamic_cast<const LobbyLayer*>(&player.layer());
+  if (!lobby || !lobby->topBar()) return {};
+  const engine::Node& bar = *lobby->topBar();
+  const Held store = held(player);
+  std::string found;
+  const auto expect = [&](std::string_view what, const std::string& onScreen, const std::string& inStore) {
+    if (onScreen != inStore) found += fmt::format("{} shows \"{}\", the store holds {}\n", what, onScreen, inStore);
+  };
+  for (const Slot& slot : kSlots) {
+    if (slot.refills != (kind == Kind::Refilling)) continue;
+    const engine::Node* node = shown(bar.findByName(slot.node));
+    const engine::Node* amount = node ? shown(node->findByName("num")) : nullptr;
+    if (!amount) continue;
+    const int64_t amountHeld = store.cash.at(slot.currency);
+    const std::string text = amount->displayedText();
+    if (slot.refills) {
+      expect(slot.node, text.substr(0, text.find('/')), std::to_string(amountHeld));
+    } else {
+      expect(slot.node, text, numberSymbol(amountHeld));
+    }
+  }
+  if (kind == Kind::Refilling) return found;
+  if (const engine::Node* level = shown(bar.findByName("num_level"))) {
+    expect("the level", level->displayedText(), fmt::format("Lv.{}", store.level));
+  }
+  if (const engine::Node* power = shown(bar.findByName("num_player_ability"))) {
+    expect("the power", power->displayedText(), commify(store.power));
+  }
+  // The card list counts the cards of its tab while it browses them.
+  const auto* management = dynamic_cast<const GameManagementPopup*>(lobby->FindPopupUI(PopupId::Management));
+  const GameManagementList* list = management && management->isVisibleInTree() ? management->list() : nullptr;
+  const engine::Node* count = list ? shown(list->findByName("num_card_now")) : nullptr;
+  if (count && list->listState() == toInt(ManagementListState::Browse)) {
+    const bool characters = list->tab() == toInt(ManagementTab::Characters);
+    expect(characters ? "the list of fighters" : "the list of equipment", count->displayedText(),
+           std::to_string(characters ? store.characters : store.equipment));
+  }
+  return found;
+}
+
+bool isCurrency(eReward type) {
+  switch (type) {
+    case eReward::Gem:
+    case eReward::Gold:
+    case eReward::Energy:
+    case eReward::WorldEnergy:
+    case eReward::RedStone:
+    case eReward::BlueStone:
+    case eReward::YellowStone:
+    case eReward::RecommendTicket:
+    case eReward::CharacterGachaTicket:
+    case eReward::ItemGachaTicket: return true;
+    default: return false;
+  }
+}
+
+std::optional<eCashType> currencyOf(eReward type, int kind) {
+  switch (type) {
+    case eReward::Gem: return eCashType::Gem;
+    case eReward::Gold: return eCashType::Gold;
+    case eReward::Energy: return eCashType::Energy;
+    case eReward::WorldEnergy: return eCashType::WorldEnergy;
+    case eReward::RedStone: return eCashType::RedStone;
+    case eReward::BlueStone: return eCashType::BlueStone;
+    case eReward::YellowStone: return eCashType::YellowStone;
+    case eReward::RecommendTicket: return server::kScoutTicket;
+    case eReward::CharacterGachaTicket: return eCashType::CharSummonTicket;
+    case eReward::ItemGachaTicket: return eCashType::ItemSummonTicket;
+    // The four kinds of summon ticket, in the order of the currencies.
+    case eReward::GachaTicket: return toEnum<eCashType>(toInt(eCashType::ItemSummonTicket) + kind);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<server::Pocket> pocketOf(eReward type) {
+  switch (type) {
+    case eReward::ConsumeItem:
+    case eReward::Food: return server::Pocket::Consumable;
+    case eReward::FoodIngredients: return server::Pocket::Ingredient;
+    case eReward::Jewel: return server::Pocket::Jewel;
+    case eReward::SkillMaterial: return server::Pocket::GuildMaterial;
+    default: return std::nullopt;
+  }
+}
+
+/// The number as a word of its own in the text: not a part of a longer number.
+bool hasNumber(std::string_view text, std::string_view number) {
+  for (size_t at = text.find(number); at != std::string_view::npos; at = text.find(number, at + 1)) {
+    const auto digitOrComma = [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; };
+    const bool before = at > 0 && digitOrComma(text[at - 1]);
+    const size_t end = at + number.size();
+    const bool after = end < text.size() && digitOrComma(text[end]) && !(text[end] == '.' && end + 1 == text.size());
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int64_t heldInStore(Player& player, eReward type, int first) {
+  int64_t held = 0;
+  player.edit([&](server::User& user) {
+    if (type == eReward::Character || type == eReward::Item) {
+      const CardKind kind = type == eReward::Character ? CardKind::Character : CardKind::Equipment;
+      for (const server::Card* card : user.cards.all(kind)) held += card->dataId == static_cast<DataId>(first) ? 1 : 0;
+    } else if (const auto currency = currencyOf(type, first)) {
+      held = user.wallet.amount(*currency);
+    } else if (const auto pocket = pocketOf(type)) {
+      held = user.bag.count(*pocket, static_cast<DataId>(first));
+    }
+  });
+  return held;
+}
+
+int64_t amountGiven(eReward type, int first, int second) {
+  if (type == eReward::Character || type == eReward::Item) return 1;
+  return isCurrency(type) ? first : second;
+}
+
+bool showsAmount(const Player& player, int64_t amount) {
+  const std::string plain = std::to_string(amount);
+  const std::string grouped = commify(amount);
+  return std::ranges::any_of(
+      player.texts(), [&](const std::string& text) { return hasNumber(text, plain) || hasNumber(text, grouped); });
+}
+
+void expectNumbersAgree(Player& player, std::string_view where) {
+  std::string found = differences(player, Kind::Steady);
+  if (!player.clockJumped() && !differences(player, Kind::Refilling).empty()) {
+    // Both ends count a refill on their own beat; the next beat brings them together.
+    player.run(1s);
+    found += differences(player, Kind::Refilling);
+  }
+  EXPECT_EQ(found, "") << "the numbers on screen " << where;
+}
+
+NumbersWatch::NumbersWatch(Player& player) : player_(player) {
+  player_.whenRested([&player] { expectNumbersAgree(player, "after a reply"); });
+}
+
+NumbersWatch::~NumbersWatch() {
+  player_.whenRested({});
+}
