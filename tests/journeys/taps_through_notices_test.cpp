@@ -20,6 +20,7 @@
 #include "support/battle_view.h"
 #include "support/other_player.h"
 #include "support/player.h"
+#include "world/map/model/arrive_list_mgr.h"
 
 namespace {
 
@@ -42,8 +43,14 @@ void vexMarches(Player& player) {
   ASSERT_EQ(sent.code(), ResultCode::Ok);
 }
 
+/// Until the notice shows and the game has heard from the server who marches, which it asks as the notice comes.
 void waitForTheNotice(Player& player) {
-  player.waitUntil([&] { return player.seesText("marching on your school"); }, 10s, "the march's notice");
+  const auto known = [] {
+    const NArriveListMgr& arrivals = *NArriveListMgr::getInstancePtr();
+    const auto ids = arrivals.GetArriveList();
+    return !ids.empty() && arrivals.FindArriveData(ids.front())->name == "Vex";
+  };
+  player.waitUntil([&] { return player.seesText("marching on your school") && known(); }, 10s, "the march's notice");
 }
 
 TEST(TapsThroughNotices, AnElevenSummonAnswersWhileARivalsMarchIsAnnounced) {
@@ -81,7 +88,6 @@ TEST(TapsThroughNotices, AGuidesTargetAnswersAndItsFingerStaysWhileAMarchIsAnnou
   const int step = guideManager().step();
   ASSERT_NO_FATAL_FAILURE(vexMarches(player));
   waitForTheNotice(player);
-  player.step(2);
   const engine::Node* shown = player.layer().guideEffect();
   EXPECT_TRUE(shown && shown->isVisibleInTree()) << "the finger under the notice";
   player.screenshot("guide_under_march_notice");
