@@ -18,6 +18,7 @@
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/layer/layer_tier.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -281,3 +282,26 @@ TEST_P(Letters, TheReaderAndTheWriterDarkenTheWholeWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Letters, testing::Values(kWideWindow, kNarrowWindow), windowName);
+
+namespace {
+
+class NoticeWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(NoticeWindow, TheNewsAndANoticeOpenedToReadFitIt) {
+  Player player{Account::afterTutorial(), GetParam()};
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitForText("Patch notes");
+  player.run(0.5s);
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "mail_news");
+  player.tap(player.findAll("bg_notice_list").back());
+  player.settle();
+  player.waitForMessage(MessageId::System);
+  player.run(0.5s);
+  expectFits(player, *player.layer().tier(LayerTier::MsgPopup), Placement::Free, "mail_notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoticeWindow, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
+
+}  // namespace

@@ -21,8 +21,10 @@
 #include "player/game_db_mgr.h"
 #include "server/rules.h"
 #include "support/earlier_process.h"
+#include "support/engine/screen_fit.h"
 #include "support/engine/table_package.h"
 #include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
 
 using server::VersionFile;
 using testing::Contains;
@@ -228,6 +230,23 @@ TEST(StartUp, EachRefusedNicknameSaysWhyAndIsAskedForAgain) {
   player.waitForScene(SceneType::Lobby);
   EXPECT_EQ(userInfo().nickname, "Robin2");
 }
+
+class NicknameWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(NicknameWindow, TheNicknameScreenAndARefusalFitIt) {
+  Player player{Player::Launch{.frameSize = GetParam()}};
+  toTheNicknameBesideRobin(player);
+  player.waitFor("textfield_name");
+  player.run(0.5s);
+  expectFits(player, *player.layer().tier(LayerTier::MsgPopup), Placement::Free, "start_nickname");
+  enrol(player, "Robin Hood");
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::BadWords)->errorText);
+  player.run(0.5s);
+  expectFits(player, *player.layer().tier(LayerTier::MsgPopup), Placement::Free, "start_nickname_refused");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NicknameWindow, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 TEST(StartUp, WithoutAServerTheTitleSaysSoAndEnds) {
   KnownDevice player;
