@@ -265,15 +265,7 @@ TEST_F(Guild, AMemberWhoLeavesFromTheMainPageSeesTheEntryPageOfTheSamePopup) {
 // Each refusal of a name, the game's own and each of the server's, says why, and the founding page stays for another.
 TEST_F(Guild, EachRefusedNameSaysWhyAndTheFoundingPageStays) {
   const OtherPlayer bea = player.addPlayer(Account::afterTutorial().named("Bea").withCash(eCashType::Gold, kGold));
-  ASSERT_EQ(bea.send(CommandId::GuildCreate, {{"name", "Rooftop"},
-                                              {"icons", std::vector{0, 0, 0}},
-                                              {"cloth", 0},
-                                              {"jointype", 0},
-                                              {"joinlv", 1},
-                                              {"desc", ""},
-                                              {"notice", ""}})
-                .code(),
-            ResultCode::Ok);
+  ASSERT_EQ(bea.send(CommandId::GuildCreate, foundingOf("Rooftop")).code(), ResultCode::Ok);
   const auto says = [](ResultCode code) { return gameTables().GetNormalData<DataErrorMsg>(code)->errorText; };
   openGuild();
   tap("button_guild_found");

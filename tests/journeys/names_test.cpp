@@ -4,6 +4,7 @@
 #include "registry/command_id.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
+#include "support/guild_journey.h"
 #include "support/other_player.h"
 #include "support/player.h"
 
@@ -31,15 +32,7 @@ TEST(Names, TheGameAndTheServerTakeTheSameNames) {
                           .send(CommandId::ConsumeItemUse,
                                 {{"consume_uid", kNameTag}, {"count", 1}, {"situation", -1}, {"data", name}})
                           .code(),
-                      probe
-                          .send(CommandId::GuildCreate, {{"name", name},
-                                                         {"icons", std::vector{0, 0, 0}},
-                                                         {"cloth", 0},
-                                                         {"jointype", 0},
-                                                         {"joinlv", 1},
-                                                         {"desc", ""},
-                                                         {"notice", ""}})
-                          .code()};
+                      probe.send(CommandId::GuildCreate, foundingOf(name)).code()};
     return tried;
   };
   const char* const names[] = {"Sora",      "Sora2",  "학교짱",   "김민준7", "Ann Lee",   " Ann",      "Ann ",

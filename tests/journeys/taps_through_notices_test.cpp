@@ -9,17 +9,14 @@
 #include "lobby/model/alarm_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "net/requests/stages/network_stage.h"
-#include "registry/command_id.h"
-#include "registry/world_move.h"
-#include "server/account/cards.h"
 #include "server/account/user.h"
 #include "server/account/wallet.h"
 #include "server/rules.h"
 #include "server/stages/stages.h"
 #include "server/world/city.h"
 #include "support/battle_view.h"
-#include "support/other_player.h"
 #include "support/player.h"
+#include "support/rival_attack.h"
 #include "world/map/model/arrive_list_mgr.h"
 
 namespace {
@@ -28,19 +25,7 @@ constexpr server::Tile kHome{131, 232};
 
 /// Vex, four tiles east, sets out to attack the player's school; the push that announces it is on its way.
 void vexMarches(Player& player) {
-  const OtherPlayer vex = player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10));
-  std::vector<CardId> deck;
-  vex.edit([&](server::User& user) {
-    server::placeSchool(user, {kHome.x + 4, kHome.y});
-    for (const server::Card* card : user.cards.strongest(3)) deck.push_back(card->id);
-  });
-  const Answer sent = vex.send(CommandId::WorldStartMove, {{"destx", kHome.x},
-                                                           {"desty", kHome.y},
-                                                           {"deck", deck},
-                                                           {"chrs", deck},
-                                                           {"type", toInt(eWorld_Move::Attack)},
-                                                           {"military", Json::Value{Json::arrayValue}}});
-  ASSERT_EQ(sent.code(), ResultCode::Ok);
+  marchFromNextDoor(player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10)), kHome);
 }
 
 /// Until the notice shows and the game has heard from the server who marches, which it asks as the notice comes.
