@@ -89,9 +89,11 @@ bool callsOut(const engine::Node& node, std::string_view effect) {
                              [&](const engine::Ref<engine::Node>& child) { return callsOut(*child, effect); });
 }
 
-TEST(TapsThroughBanners, SpeedAnswersWhileTheStairwellCallsOutTheirLeader) {
-  Player player{Account::afterTutorial().with([](server::User& user) {
+// Rivals march on a newcomer's school while the newcomer fights; the game asks who marches as the notice comes.
+TEST(TapsThroughBanners, SpeedAnswersWhileTheStairwellCallsOutTheirLeaderAndARivalMarches) {
+  Player player{Account::afterTutorial().atLevel(10).with([](server::User& user) {
     for (int stage = 1; stage <= 4; ++stage) server::recordClear(user, StageId(10000 + stage), 3);
+    server::placeSchool(user, kHome);
   })};
   NNetworkStage::getInstancePtr()->Stage_Start_Send(10005);
   player.waitForScene(SceneType::NormalPlay);
@@ -101,6 +103,8 @@ TEST(TapsThroughBanners, SpeedAnswersWhileTheStairwellCallsOutTheirLeader) {
         return callsOut(player.layer(), "call_lieutenant");
       },
       60s, "their leader's call-out");
+  ASSERT_NO_FATAL_FAILURE(vexMarches(player));
+  waitForTheNotice(player);
   player.screenshot("stage_under_leader_call_out");
   for (int press = 0; press < 2; ++press) {
     const bool wasFast = GameStatic::m_bOnSpeedMode;
