@@ -115,6 +115,12 @@ def bubble(colour):
     return Drawing(64, 48, path(outline, colour, ink=EDGE))
 
 
+def own_bubble(colour):
+    """The player's own line: the tail points to the right, toward the player's side of the window."""
+    outline = "M40 1.5H16Q1.5 1.5 1.5 16V32Q1.5 46.5 16 46.5H40Q54.5 46.5 54.5 32V24L62 12H54Q52 1.5 40 1.5Z"
+    return Drawing(64, 48, path(outline, colour, ink=EDGE))
+
+
 def selection():
     return Drawing(48, 48, rect(5, 5, 38, 38, "none", 11, ink=9), rect(5, 5, 38, 38, "none", 11, ink=5, stroke=YELLOW))
 
@@ -153,6 +159,7 @@ def panels():
         "ribbon": ribbon(RED),
         "ribbon_navy": ribbon(DENIM),
         "bubble": bubble(WHITE),
+        "bubble_own": own_bubble(WHITE),
         "selection": selection(),
         "rule": Drawing(12, 4, rect(0, 0.5, 12, 3, WHITE, 1.5, ink=0)),
         "glow": Drawing.centred(128, 128, circle(0, 0, 64, radial((WHITE, 1), (WHITE, 0.45), (WHITE, 0)), ink=0)),

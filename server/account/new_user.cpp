@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/account/sign_in.h"
+#include "server/frame/given_name.h"
 #include "server/frame/given_text.h"
 #include "server/rules.h"
 
@@ -41,8 +42,7 @@ void dealRivalCards(User& rival) {
 }  // namespace
 
 void requireFreeNickname(Game& game, const std::string& nickname) {
-  require(!nickname.empty() && isPlainName(nickname, game.balance("account.maxNicknameLength").as<int>()),
-          ResultCode::BadWords);
+  requireGivenName(nickname, game.balance("account.maxNicknameLength").as<int>(), game.nameWords());
   // Two players whose names read alike, also in another case or with a look-alike letter, would pass for each other.
   require(!readsAsTaken<Profile>(game.store, nickname), ResultCode::NickAlreadyExists);
 }

@@ -51,6 +51,7 @@ class Game {
   [[nodiscard]] Reply constant(std::string_view key) const { return data_.constant(key); }
   [[nodiscard]] Reply levelOffers() const { return data_.levelOffers(); }
   [[nodiscard]] const CityGround& city() const { return data_.city(); }
+  [[nodiscard]] const std::vector<std::string>& nameWords() const { return data_.nameWords(); }
 
   /// Local midnight before and after `now`.
   [[nodiscard]] Time dayStart() const { return midnight(0); }

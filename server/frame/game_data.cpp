@@ -5,6 +5,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "data/csv_reader.h"
 #include "server/world/city_ground.h"
 
 namespace server {
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view kConstantsFile = "jsondata/DefaultMode.json";
 constexpr std::string_view kBalanceFile = "server/balance.json";
 constexpr std::string_view kLevelShopFile = "jsondata/UIDATA/LevelShopInfo.json";
+constexpr std::string_view kNameWordsFile = "jsondata/nickslang.csv";
 
 Json::Value load(const DataFileReader& files, std::string_view file) {
   auto json = parseJson(files(file).value_or(""));
@@ -26,12 +28,21 @@ Reply lookUp(Reply place, std::string_view file, std::string_view path) {
   return place;
 }
 
+/// The first cell of each line, up to the first empty one, as the game reads its word lists; a missing file has none.
+std::vector<std::string> loadWords(const DataFileReader& files, std::string_view file) {
+  std::vector<std::string> words;
+  csv::istringstream rows{files(file).value_or("")};
+  while (rows.read_line()) words.push_back(rows.next<std::string>());
+  return words;
+}
+
 }  // namespace
 
 GameData::GameData(const DataFileReader& files)
     : constants_{load(files, kConstantsFile)},
       balance_{load(files, kBalanceFile)},
       levelShop_{load(files, kLevelShopFile)},
+      nameWords_{loadWords(files, kNameWordsFile)},
       city_{std::make_unique<CityGround>(files)} {
   tables_.load(files);
 }

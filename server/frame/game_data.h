@@ -3,7 +3,9 @@
 #include <json/value.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/data_files.h"
 #include "data/reply.h"
@@ -27,6 +29,8 @@ class GameData {
   [[nodiscard]] Reply balance(std::string_view path) const;
   /// What levels put on offer in the shop: rows of [level, goods, picture, minutes].
   [[nodiscard]] Reply levelOffers() const { return Reply{levelShop_}["LevelShopID"]; }
+  /// The words that the game's name check refuses at the end of a name, from "jsondata/nickslang.csv".
+  [[nodiscard]] const std::vector<std::string>& nameWords() const { return nameWords_; }
   /// The ground of the city map that the client draws.
   [[nodiscard]] const CityGround& city() const { return *city_; }
 
@@ -35,6 +39,7 @@ class GameData {
   Json::Value constants_;
   Json::Value balance_;
   Json::Value levelShop_;
+  std::vector<std::string> nameWords_;
   std::unique_ptr<const CityGround> city_;
 };
 

@@ -7,6 +7,7 @@
 #include <ranges>
 
 #include "data/table_set.h"
+#include "server/frame/given_name.h"
 #include "server/frame/given_text.h"
 
 namespace server {
@@ -54,7 +55,7 @@ Json::Value createGuild(User& user, const Args& args) {
   require(user.profile.guild == 0, ResultCode::AlreadyHaveGuild);
   Guild guild{.name = args.text("name", Args::kMaxCount)};
   require(!guild.name.empty(), ResultCode::EmptyData);
-  require(isPlainName(guild.name, user.game.balance("guild.maxNameLength").as<int>()), ResultCode::BadWords);
+  requireGivenName(guild.name, user.game.balance("guild.maxNameLength").as<int>(), user.game.nameWords());
   // Names that read alike, also in another case or with a look-alike letter, would pass for each other.
   require(!readsAsTaken<Guild>(user.store, guild.name), ResultCode::AlreadyExistsName);
   readSettings(user.game, args, guild);

@@ -18,6 +18,8 @@
   X(BadWords, 13, "e_Network_BadWords")                                            \
   X(NotEnoughLV, 14, "e_Network_NotEnoughLV")                                      \
   X(AlreadyExistsName, 15, "e_Network_AlreadyExistsName")                          \
+  X(NameTooLong, 16, "e_Network_NameTooLong")                                      \
+  X(NameMixesAlphabets, 17, "e_Network_NameMixesAlphabets")                        \
   X(NickAlreadyExists, 30, "e_Network_Nick_AlreadyExists")                         \
   X(AlreadyActive, 40, "e_Network_AlreadyActive")                                  \
   X(AlreadyInactive, 41, "e_Network_AlreadyInactive")                              \

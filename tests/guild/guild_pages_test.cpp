@@ -270,7 +270,7 @@ TEST_F(GuildPages, FoundingChecksNameAndGoldAndSendsTheMaskedTexts) {
   items.SetCash(eCashType::Gold, GameGuildFoundPopup::kPrice);
   driver.tap("button_guild_found");
   driver.step(2);
-  EXPECT_TRUE(driver.seesText("friendlier words")) << "an empty name";
+  EXPECT_TRUE(driver.seesText("A name may hold only letters and numbers")) << "an empty name";
   dismiss();
 
   driver.type("text_field_guild_name", "Roof");

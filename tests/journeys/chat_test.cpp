@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/label.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
 #include "lobby/hud/game_hud_ui.h"
@@ -59,6 +60,68 @@ TEST_F(Chat, ALineComesBackMaskedAsOwnBubbleAndAsTheHudLine) {
   player.back();
   player.settle();
   EXPECT_THAT(player.text("bg_chat"), testing::HasSubstr("you *****"));
+}
+
+TEST_F(Chat, EnterInTheFieldSendsTheLineAndKeepsTheKeyboardForTheNext) {
+  openChat();
+  player.type("textfield_chat", "see you at the gate");
+  player.press(Key::Enter);
+  player.settle();
+  player.waitUntil([&] { return std::ranges::count(bubbles(), "see you at the gate") == 1; });
+  EXPECT_EQ(player.get<TextField>("textfield_chat").text(), "");
+  player.type("and bring the ball");
+  player.press(Key::Enter);
+  player.settle();
+  player.waitUntil([&] { return std::ranges::count(bubbles(), "and bring the ball") == 1; });
+}
+
+/// The box that a node covers on the screen.
+Rect screenBox(const Node& node) {
+  const Vec2 low = node.toWorld({0, 0});
+  const Vec2 high = node.toWorld({node.contentSize().width, node.contentSize().height});
+  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+/// The box of the letters that a text shows, on the screen.
+Rect lettersOnScreen(const Text& text) {
+  const Rect letters = lettersOf(text);
+  const Vec2 low = text.toWorld(letters.origin());
+  const Vec2 high = text.toWorld({letters.maxX(), letters.maxY()});
+  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+TEST_F(Chat, AnOwnLineSitsInTheMiddleOfItsBubbleWithTheTimeJustBesideIt) {
+  openChat();
+  for (const char* line : {"ok", "see you at the school gate after the last bell"}) {
+    say(line);
+    player.waitUntil([&] { return std::ranges::count(bubbles(), line) == 1; });
+  }
+  player.screenshot("chat_own_bubbles");
+  int checked = 0;
+  for (Node* node : player.findAll("bg_chat_speech")) {
+    Node* line = node->parent();
+    auto* text = dynamic_cast<Text*>(line->findByName("text_line"));
+    auto* time = dynamic_cast<Text*>(line->findByName("time"));
+    ASSERT_TRUE(text && time);
+    if (text->text() != "ok" && !text->text().starts_with("see you")) continue;
+    ++checked;
+    const Rect bubble = screenBox(*node);
+    const Rect letters = lettersOnScreen(*text);
+    const Rect said = lettersOnScreen(*time);
+    SCOPED_TRACE(text->text());
+    // The tail takes 8 of the bubble's right; the letters keep clear of the outline on either side, alike.
+    const float left = letters.x - bubble.x;
+    const float right = bubble.maxX() - 8 - letters.maxX();
+    EXPECT_GE(left, 8);
+    EXPECT_GE(right, 8);
+    EXPECT_NEAR(left, right, 4);
+    EXPECT_TRUE(bubble.contains(letters.center()));
+    // The time stands on the bubble's left, near it, on its line.
+    EXPECT_LT(said.maxX(), bubble.x);
+    EXPECT_LT(bubble.x - said.maxX(), 20);
+    EXPECT_TRUE(said.center().y > bubble.y && said.center().y < bubble.maxY());
+  }
+  EXPECT_EQ(checked, 2);
 }
 
 TEST_F(Chat, TheHudCommandIsNeverSent) {

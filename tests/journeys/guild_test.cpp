@@ -4,8 +4,11 @@
 #include <cstdio>
 
 #include "common/util/numbers.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_field.h"
 #include "guild/found/game_guild_grade_edit_popup.h"
 #include "guild/main/game_guild_base_popup.h"
 #include "guild/members/game_guild_member_cell.h"
@@ -16,6 +19,7 @@
 #include "server/school/school.h"
 #include "support/engine/screen_fit.h"
 #include "support/guild_journey.h"
+#include "support/other_player.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -297,6 +301,45 @@ TEST_F(Guild, AMemberWhoLeavesFromTheMainPageSeesTheEntryPageOfTheSamePopup) {
   EXPECT_TRUE(popup->isVisible());
   EXPECT_TRUE(onPage(GuildPageMakers::Entry));
   EXPECT_TRUE(player.sees("button_guild_join"));
+}
+
+// Each refusal of a name, the game's own and each of the server's, says why, and the founding page stays for another.
+TEST_F(Guild, EachRefusedNameSaysWhyAndTheFoundingPageStays) {
+  const OtherPlayer bea = player.addPlayer(Account::afterTutorial().named("Bea").withCash(eCashType::Gold, kGold));
+  ASSERT_EQ(bea.send(CommandId::GuildCreate, foundingOf("Rooftop")).code(), ResultCode::Ok);
+  const auto says = [](ResultCode code) { return gameTables().GetNormalData<DataErrorMsg>(code)->errorText; };
+  openGuild();
+  tap("button_guild_found");
+  const struct {
+    const char* name;
+    ResultCode code;
+  } refused[] = {{"Roof Club", ResultCode::BadWords},
+                 {"ROOFTOP", ResultCode::AlreadyExistsName},
+                 {"\uA4EElley" /* a Lisu letter like a Latin A, before Latin */, ResultCode::NameMixesAlphabets}};
+  for (const auto& [name, code] : refused) {
+    SCOPED_TRACE(name);
+    player.tap("text_field_guild_name");
+    player.press(engine::Key::End);
+    while (!player.get<engine::TextField>("text_field_guild_name").text().empty()) player.press(engine::Key::Backspace);
+    player.type(name);
+    tap("button_guild_found");
+    player.waitForMessage(MessageId::AskFoundGuild);
+    player.confirm();
+    player.settle();
+    player.waitForText(says(code));
+    if (code == ResultCode::AlreadyExistsName) player.screenshot("guild/found_name_taken");
+    player.confirm();
+    player.settle();
+    EXPECT_TRUE(onPage(GuildPageMakers::Found));
+  }
+  // The field takes no more letters than the server does, so only another client could send more.
+  community().Guild_Create_Send("Seventeenletters1", GuildSettings{});
+  player.waitForText(says(ResultCode::NameTooLong));
+  player.confirm();
+  player.settle();
+  EXPECT_TRUE(onPage(GuildPageMakers::Found));
+  EXPECT_EQ(guild().nGuildUid, 0u);
+  EXPECT_EQ(player.cash(eCashType::Gold), kGold);
 }
 
 TEST_F(Guild, AMessageOverAPageLeavesThePopupOnThatPage) {

@@ -252,6 +252,9 @@ TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
     player.waitForScene(SceneType::Lobby, 60s);
     player.settle();
     EXPECT_NE(shownPopup(player, PopupId::Post), nullptr) << "the replay leads back to where it began";
+    EXPECT_TRUE(player.sees("node_battle") && !player.sees("node_notice")) << "on the reports";
+    EXPECT_TRUE(player.sees("bg_battle_list")) << "with the report that was replayed";
+    if (run == 0) player.screenshot("mail_after_replay");
   }
   EXPECT_FALSE(ends[0].empty());
   EXPECT_EQ(ends[0], ends[1]);

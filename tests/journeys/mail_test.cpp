@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/widgets/button.h"
@@ -16,6 +18,7 @@
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/layer/layer_tier.h"
 #include "ui/framework/lobby/lobby_layer.h"
@@ -184,18 +187,33 @@ TEST_F(Mail, ALetterIsReadInTheMailTabAndDeletedWithAllTheOthers) {
   EXPECT_FALSE(deleteAll && deleteAll->isEnabled()) << "nothing is left to delete";
 }
 
-TEST_F(Mail, TheNoticeTabRemembersItsNoticesAndOpensOnlyWebLinks) {
+TEST_F(Mail, TheNoticeTabRemembersItsNoticesAndOpensEachToBeReadWhole) {
   player.tap("button_mailbox");
   player.settle();
   player.waitForText("Patch notes");
   EXPECT_EQ(NGameDbMgr::getStringForKey("POST_NOTI_READ"), "1,2");
-  for (Node* info : player.findAll("button_info")) {
-    player.tap(info);
-    player.settle();
+  const auto& notices = GamePostManager::getInstancePtr()->notices();
+  ASSERT_EQ(notices.size(), 2u);
+  player.screenshot("mail_news");
+  // The card and its button both open the notice, whose lines the card shows only the first two of.
+  for (const char* where : {"bg_notice_list", "button_info"}) {
+    const std::vector<Node*> cards = player.findAll(where);
+    ASSERT_EQ(cards.size(), notices.size()) << where;
+    for (size_t index = 0; index < cards.size(); ++index) {
+      SCOPED_TRACE(fmt::format("{} {}", where, index));
+      player.tap(cards[index]);
+      player.settle();
+      player.waitForMessage(MessageId::System);
+      const sNoti& notice = notices[index];
+      EXPECT_TRUE(player.seesText(notice.title));
+      std::string last = notice.body.substr(notice.body.rfind("<br>") + 4);
+      EXPECT_TRUE(player.seesText(last)) << "the notice's last line";
+      if (index == 1) player.screenshot("mail_notice_read");
+      player.confirm();
+      EXPECT_FALSE(player.seesMessage(MessageId::System));
+    }
   }
-  const auto opened = player.hostCalls("openWebURL");
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_THAT(opened[0], testing::ElementsAre("https://corvane.example/news"));
+  EXPECT_TRUE(player.hostCalls("openWebURL").empty()) << "these notices carry no web page";
 }
 
 TEST_F(Mail, AReportMarksTheBattleTabUntilItIsSeen) {
@@ -264,3 +282,26 @@ TEST_P(Letters, TheReaderAndTheWriterDarkenTheWholeWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Letters, testing::Values(kWideWindow, kNarrowWindow), windowName);
+
+namespace {
+
+class NoticeWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(NoticeWindow, TheNewsAndANoticeOpenedToReadFitIt) {
+  Player player{Account::afterTutorial(), GetParam()};
+  player.tap("button_mailbox");
+  player.settle();
+  player.waitForText("Patch notes");
+  player.run(0.5s);
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "mail_news");
+  player.tap(player.findAll("bg_notice_list").back());
+  player.settle();
+  player.waitForMessage(MessageId::System);
+  player.run(0.5s);
+  expectFits(player, *player.layer().tier(LayerTier::MsgPopup), Placement::Free, "mail_notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoticeWindow, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
+
+}  // namespace

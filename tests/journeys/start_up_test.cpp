@@ -10,6 +10,7 @@
 #include "engine/core/diagnostics.h"
 #include "engine/storage/files.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text_field.h"
 #include "events/layer_event_mgr.h"
 #include "host/desktop_activity.h"
 #include "net/connection/network_login.h"
@@ -20,8 +21,10 @@
 #include "player/game_db_mgr.h"
 #include "server/rules.h"
 #include "support/earlier_process.h"
+#include "support/engine/screen_fit.h"
 #include "support/engine/table_package.h"
 #include "support/player.h"
+#include "ui/framework/layer/base_layer.h"
 
 using server::VersionFile;
 using testing::Contains;
@@ -191,6 +194,59 @@ TEST(StartUp, ANewcomerTakesAHangulNameButNotALookAlikeOfATakenOne) {
   player.waitForScene(SceneType::Lobby);
   EXPECT_EQ(userInfo().nickname, "로빈");
 }
+
+// Each refusal, the game's own and each of the server's, says why on the nickname screen, which then asks again.
+TEST(StartUp, EachRefusedNicknameSaysWhyAndIsAskedForAgain) {
+  Player player{Player::Launch{}};
+  toTheNicknameBesideRobin(player);
+  const auto says = [&](ResultCode code) { return gameTables().GetNormalData<DataErrorMsg>(code)->errorText; };
+  const struct {
+    const char* name;
+    ResultCode code;
+  } refused[] = {{"Robin Hood", ResultCode::BadWords},
+                 {"Robin_1", ResultCode::BadWords},
+                 {"   ", ResultCode::BadWords},
+                 {"ROBIN", ResultCode::NickAlreadyExists},
+                 {"\uA4EEnn" /* a Lisu letter like a Latin A, before Latin */, ResultCode::NameMixesAlphabets}};
+  for (const auto& [name, code] : refused) {
+    SCOPED_TRACE(name);
+    // A name that the game refuses stays in the field; one that the server refuses is gone from it.
+    tapWhenReady(player, "textfield_name");
+    player.press(engine::Key::End);
+    while (!player.get<engine::TextField>("textfield_name").text().empty()) player.press(engine::Key::Backspace);
+    enrol(player, name);
+    player.waitForText(says(code));
+    if (code == ResultCode::BadWords) player.screenshot("start_nickname_refused");
+    player.confirm();
+    player.waitFor("textfield_name");
+  }
+  // The field takes no more letters than the server does, so only another client could send more.
+  NNetworkLogin::getInstancePtr()->Join_Send("Robinsonsixteen17");
+  player.waitForText(says(ResultCode::NameTooLong));
+  player.screenshot("start_nickname_too_long");
+  player.confirm();
+  player.waitFor("textfield_name");
+  enrol(player, "Robin2");
+  player.waitForScene(SceneType::Lobby);
+  EXPECT_EQ(userInfo().nickname, "Robin2");
+}
+
+class NicknameWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(NicknameWindow, TheNicknameScreenAndARefusalFitIt) {
+  Player player{Player::Launch{.frameSize = GetParam()}};
+  toTheNicknameBesideRobin(player);
+  player.waitFor("textfield_name");
+  player.run(0.5s);
+  expectFits(player, *player.layer().tier(LayerTier::MsgPopup), Placement::Free, "start_nickname");
+  enrol(player, "Robin Hood");
+  player.waitForText(gameTables().GetNormalData<DataErrorMsg>(ResultCode::BadWords)->errorText);
+  player.run(0.5s);
+  expectFits(player, *player.layer().tier(LayerTier::MsgPopup), Placement::Free, "start_nickname_refused");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NicknameWindow, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 TEST(StartUp, WithoutAServerTheTitleSaysSoAndEnds) {
   KnownDevice player;

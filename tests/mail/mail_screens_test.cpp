@@ -98,9 +98,10 @@ TEST(ChatRows, AnotherPlayersFirstBubbleStartsBesideTheFaceAtItsLeastWidth) {
 
 TEST(ChatRows, EveryBubbleHoldsItsTextWithTwentyToSpareClearOfItsTail) {
   ScreenDriver driver;
-  // The tail stands out of the bubble's left side, whoever speaks.
-  constexpr float kTail = 10;
+  // The tail stands out of the left side of another's bubble, and out of the right side of the player's own.
+  constexpr float kTail = 8;
   for (const int sender : {static_cast<int>(userInfo().userId), 99}) {
+    const bool own = sender != 99;
     CChatData entry;
     entry.sender = sender;
     entry.nickname = "Bea";
@@ -116,13 +117,15 @@ TEST(ChatRows, EveryBubbleHoldsItsTextWithTwentyToSpareClearOfItsTail) {
     EXPECT_GT(lines[2].second->textSize().height, 2 * lines[1].second->textSize().height) << "the long line wraps";
     for (const auto& [line, text] : lines) {
       const Node& bubble = *line->findByName("bg_chat_speech");
-      EXPECT_FLOAT_EQ(bubble.contentSize().width, text->textSize().width + 20) << sender;
+      EXPECT_FLOAT_EQ(bubble.contentSize().width, text->textSize().width + 20 + kTail) << sender;
       const engine::Rect inside = bubble.worldBounds();
       const engine::Rect words = text->worldBounds();
       // A wrapped text's box is its wrap width, wider than its rows; the chat window's journey shows those rows.
       if (text->lineCount() == 1) {
-        EXPECT_GE(words.x - inside.x, kTail) << sender << " the text over the tail";
-        EXPECT_GT(inside.maxX() - words.maxX(), 0) << sender;
+        const float left = words.x - inside.x;
+        const float right = inside.maxX() - words.maxX();
+        EXPECT_FLOAT_EQ(own ? right - left : left - right, kTail) << sender << " the text in the middle of the body";
+        EXPECT_GE(std::min(left, right), 10) << sender;
       }
       EXPECT_GT(words.y - inside.y, 0) << sender;
       EXPECT_GT(inside.maxY() - words.maxY(), 0) << sender;

@@ -117,6 +117,18 @@ TEST_F(CommandQueue, CommandsGoOneAtATimeAndTheLockIsAFlag) {
   EXPECT_EQ(game.takeEvents().size(), 2u);
 }
 
+// The moment after a reply in which touches are held back is for what the player asked; a command that the game sends
+// by itself, as a march is announced, leaves the player's taps to the screen.
+TEST_F(CommandQueue, OnlyTheReplyToWhatThePlayerAskedHoldsTouchesBack) {
+  game.watch({EventId::ShortTouchLock});
+  send(CommandId::NpcList);
+  server.answer("[0]");
+  EXPECT_EQ(game.takeEvents().size(), 1u);
+  Request{CommandId::WorldAccessNotice}.unasked().send();
+  server.answer("[0]");
+  EXPECT_THAT(game.takeEvents(), IsEmpty());
+}
+
 TEST_F(CommandQueue, TheStatusDecidesTheCodeAndThePopup) {
   const std::tuple<std::string, int, bool> cases[] = {
       {"[0]", 0, false},

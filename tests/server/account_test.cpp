@@ -31,12 +31,12 @@ struct AccountTest : testing::Test {
 
 TEST_F(AccountTest, AnUnknownAccountGetsTheServersQuietlyAndIsKnownAfterJoining) {
   EXPECT_EQ(textOf(signIn("new").json), R"([2,431,"",[[1,"http://commands/","ws://pushes",0]]])");
-  const auto id = join("new", "학교 짱")[2].as<UserId>();
+  const auto id = join("new", "학교짱")[2].as<UserId>();
   realm.restart();
   const Answer known = signIn("new");
   EXPECT_EQ(known.code(), ResultCode::Ok);
   EXPECT_EQ(textOf(known[4]), fmt::format("[[1,{},0]]", id));
-  EXPECT_EQ(realm.logIn(id).login[2][1].as<std::string>(), "학교 짱");
+  EXPECT_EQ(realm.logIn(id).login[2][1].as<std::string>(), "학교짱");
   EXPECT_EQ(join("new", "Second").code(), ResultCode::AlreadyExists);
 }
 
@@ -53,10 +53,12 @@ TEST_F(AccountTest, BadAndTakenNicknamesAreRefused) {
                              "\u202Enna",
                              "Ann\u3164",
                              "Bel\x1B[31m",
-                             "\u0410nn" /* a Cyrillic capital A before Latin */};
+                             "\u0410nn" /* a Cyrillic capital A before Latin */,
+                             "ＡＮＮ" /* full width */,
+                             "\u0421\u041E\u0420\u0415" /* Cyrillic */};
   for (const char* name : bad) EXPECT_EQ(join("new", name).code(), ResultCode::BadWords) << name;
   EXPECT_EQ(join("cope", "Cope").code(), ResultCode::Ok);
-  const char* const taken[] = {"aNN", "ＡＮＮ" /* full width */, "Redbrick", "\u0421\u041E\u0420\u0415" /* Cyrillic */};
+  const char* const taken[] = {"aNN", "Redbrick", "C0PE" /* a zero */};
   for (const char* name : taken) EXPECT_EQ(join("new", name).code(), ResultCode::NickAlreadyExists) << name;
   EXPECT_EQ(signIn("new").code(), ResultCode::NotFoundAccount);
 }
@@ -64,37 +66,54 @@ TEST_F(AccountTest, BadAndTakenNicknamesAreRefused) {
 // A name is refused when it reads as a taken one, in another case, with look-alike letters, or with look-alikes of
 // another case; names that only resemble each other stay apart.
 TEST_F(AccountTest, ANameThatReadsAsATakenOneIsRefusedAndOnesThatDifferAreWelcome) {
-  for (const char* taken : {"Bill", "PhiI", "EMIL", "Bob", "Tom", "Zoe", "학교", "たなか", "Lee", "Dmitri"}) {
+  for (const char* taken : {"Bill", "PhiI", "EMIL", "Bob", "Tom", "Zoe", "학교", "Lee", "Dmitri"}) {
     ASSERT_EQ(join(taken, taken).code(), ResultCode::Ok) << taken;
   }
   realm.advance(1min);
   const std::pair<const char*, ResultCode> cases[] = {
       {"ANN", ResultCode::NickAlreadyExists},
       {"ann", ResultCode::NickAlreadyExists},
-      {"ＡＮＮ", ResultCode::NickAlreadyExists},
+      {"ＡＮＮ" /* full width, which the game does not take */, ResultCode::BadWords},
       {"BiII" /* capital i's */, ResultCode::NickAlreadyExists},
       {"BILL", ResultCode::NickAlreadyExists},
       {"PHIL" /* the capitals of what "PhiI" looks like */, ResultCode::NickAlreadyExists},
       {"EmiI" /* with a capital i, it looks like what "EMIL" reads as */, ResultCode::NickAlreadyExists},
-      {"ВОВ" /* Cyrillic capitals */, ResultCode::NickAlreadyExists},
+      {"ВОВ" /* Cyrillic capitals, which the game does not take */, ResultCode::BadWords},
       {"B0b" /* a zero */, ResultCode::NickAlreadyExists},
       {"Anna", ResultCode::Ok},
       {"Tim", ResultCode::Ok},
-      {"Zoë", ResultCode::Ok},
+      {"Zoe2", ResultCode::Ok},
       {"학교짱", ResultCode::Ok},
       {"학생", ResultCode::Ok},
-      {"タナカ", ResultCode::Ok},
-      {"たなべ", ResultCode::Ok},
-      {"李Lee", ResultCode::Ok},
-      {"Дмитрий", ResultCode::Ok},
+      {"학교2", ResultCode::Ok},
+      {"Lee학교", ResultCode::Ok},
   };
   for (const auto& [name, code] : cases) EXPECT_EQ(join(name, name).code(), code) << name;
 }
 
-TEST_F(AccountTest, NamesOfEveryScriptThatOneLanguageWritesAreWelcome) {
-  const char* const names[] = {"학교 짱", "夜学部", "たなか太郎", "Zoë O'Neil", "Дмитрий", "李 Lee", "x_2-y.z"};
-  for (const std::string name : names)
-    EXPECT_EQ(join(("id " + name).c_str(), name.c_str()).code(), ResultCode::Ok) << name;
+// A name that the server takes can be typed in the game, whose name check takes letters and digits and Hangul; each
+// refusal says why.
+TEST_F(AccountTest, ANameKeepsToWhatTheGameTakesAndEachRefusalSaysWhy) {
+  const std::pair<const char*, ResultCode> cases[] = {
+      {"학교짱", ResultCode::Ok},
+      {"Robin2", ResultCode::Ok},
+      {"학교 짱", ResultCode::BadWords},
+      {"夜学部", ResultCode::BadWords},
+      {"たなか太郎", ResultCode::BadWords},
+      {"Zoë", ResultCode::BadWords},
+      {"Дмитрий", ResultCode::BadWords},
+      {"x_2-y.z", ResultCode::BadWords},
+      {"admin", ResultCode::BadWords},
+      {"Headadmin" /* ends in a word of the game's list */, ResultCode::BadWords},
+      {"adminHead", ResultCode::Ok},
+      {"Seventeenletters1", ResultCode::NameTooLong},
+      {"가나다라마바사아자차카타파하가나다", ResultCode::NameTooLong},
+      {"Sixteen1letters2", ResultCode::Ok},
+      {"\uA4EEnn" /* a Lisu letter like a Latin A, before Latin */, ResultCode::NameMixesAlphabets},
+  };
+  for (const auto& [name, code] : cases) {
+    EXPECT_EQ(join(("id " + std::string{name}).c_str(), name).code(), code) << name;
+  }
 }
 
 TEST_F(AccountTest, ALinkedIdAndItsNumberSignInAndCannotBeTakenOver) {

@@ -199,10 +199,11 @@ TEST_F(Possessions, ANameTagTakesOnlyAPlainNameThatReadsUnlikeAnyOther) {
   const struct {
     const char* name;
     ResultCode code;
-  } refused[] = {{"Ann\u00A0", BadWords},      {"A\u200Bnn", BadWords},
-                 {"\u202Enna", BadWords},      {"Ann\x1B[1m", BadWords},
-                 {"An  n", BadWords},          {"\u0410lice" /* a Cyrillic capital A before Latin */, BadWords},
-                 {"ALICE", NickAlreadyExists}, {"\uFF21lice" /* a full-width A */, NickAlreadyExists}};
+  } refused[] = {
+      {"Ann\u00A0", BadWords},      {"A\u200Bnn", BadWords},
+      {"\u202Enna", BadWords},      {"Ann\x1B[1m", BadWords},
+      {"An  n", BadWords},          {"\u0410lice" /* a Cyrillic capital A before Latin */, BadWords},
+      {"ALICE", NickAlreadyExists}, {"\uFF21lice" /* a full-width A, which the game does not take */, BadWords}};
   for (const auto& [name, code] : refused) EXPECT_EQ(rename(ann, name), code) << name;
   EXPECT_EQ(nicknameAndTags(), std::pair(std::string{"Ann"}, static_cast<int64_t>(std::size(refused))));
 

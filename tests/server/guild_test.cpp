@@ -87,15 +87,21 @@ TEST_F(GuildSettingsTest, ANameMustBePlainAndReadUnlikeAnyOther) {
                {"Two  Spaces", ResultCode::BadWords},
                {"\u202Ebulc", ResultCode::BadWords},
                {"Seventeen letters", ResultCode::BadWords},
-               {"night study club", ResultCode::AlreadyExistsName},
-               {"NIGHT STUDY CLUB", ResultCode::AlreadyExistsName},
-               {"\uFF2Eight Study Club" /* a full-width N */, ResultCode::AlreadyExistsName},
-               {"Night Study CIub" /* a capital i */, ResultCode::AlreadyExistsName}};
+               {"Night Study Club" /* a rival's, with spaces that the game does not take */, ResultCode::BadWords},
+               {"\uFF2EightClub" /* a full-width N */, ResultCode::BadWords},
+               {"Seventeenletters1", ResultCode::NameTooLong},
+               {"\uA4EElley" /* a Lisu letter like a Latin A, before Latin */, ResultCode::NameMixesAlphabets},
+               {"nightclub", ResultCode::AlreadyExistsName},
+               {"NIGHTCLUB", ResultCode::AlreadyExistsName},
+               {"NightCIub" /* a capital i */, ResultCode::AlreadyExistsName}};
+  const TestRealm::Client bea = realm.join("Bea");
+  realm.edit(bea, [](User& user) { user.wallet.set(eCashType::Gold, 100'000); });
+  ASSERT_EQ(realm.send(bea, CommandId::GuildCreate, settings("name", "NightClub")).code(), ResultCode::Ok);
   for (const auto& [name, code] : cases) {
     EXPECT_EQ(found("name", name).code(), code) << name;
     EXPECT_EQ(realm.cash(ann, eCashType::Gold), 100'000) << name;
   }
-  EXPECT_EQ(found("name", "야간 자율학습").code(), ResultCode::Ok);
+  EXPECT_EQ(found("name", "야간자율학습").code(), ResultCode::Ok);
 }
 
 TEST_F(GuildSettingsTest, OnlyOfferedValuesAreTakenAndARefusalChangesNothing) {

@@ -209,7 +209,7 @@ TEST(ServerProcess, KilledAtAnyMomentItHasLostNoAnsweredCommand) {
     }
     std::atomic<int> joined = 0;
     std::jthread players{[&] {
-      for (WireClient client{origin}; client.join(fmt::format("P{}-{}", round, joined.load())); ++joined) {
+      for (WireClient client{origin}; client.join(fmt::format("P{}n{}", round, joined.load())); ++joined) {
         answered.push_back(client);
         client = WireClient{origin};  // Each player on a device of its own.
       }

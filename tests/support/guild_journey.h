@@ -15,8 +15,15 @@
 #include "net/requests/guild/network_community.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
+#include "server/frame/args.h"
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
+
+/// What the founding page sends for a guild of that name, open to all, with the first emblem and no texts.
+inline server::Args foundingOf(const std::string& name) {
+  return {{"name", name}, {"icons", std::vector{0, 0, 0}}, {"cloth", 0}, {"jointype", 0}, {"joinlv", 1}, {"desc", ""},
+          {"notice", ""}};
+}
 
 /// A player with gold, gems and guild materials to spare, who has no guild yet, on a window of 1280x720 or of the size
 /// that `GuildWindow` gives. The guild journeys of every file share it, as their suite.

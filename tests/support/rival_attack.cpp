@@ -28,7 +28,7 @@ constexpr server::Tile kRival{219, 502};
 
 }  // namespace
 
-void attackFromNextDoor(Player& player, const OtherPlayer& rival, server::Tile home) {
+void marchFromNextDoor(const OtherPlayer& rival, server::Tile home) {
   std::vector<CardId> deck;
   rival.edit([&](server::User& user) {
     server::placeSchool(user, {home.x + 4, home.y});
@@ -41,6 +41,10 @@ void attackFromNextDoor(Player& player, const OtherPlayer& rival, server::Tile h
                                                              {"type", toInt(eWorld_Move::Attack)},
                                                              {"military", Json::Value{Json::arrayValue}}});
   ASSERT_EQ(sent.code(), ResultCode::Ok);
+}
+
+void attackFromNextDoor(Player& player, const OtherPlayer& rival, server::Tile home) {
+  ASSERT_NO_FATAL_FAILURE(marchFromNextDoor(rival, home));
   player.waitUntil([] { return NArriveListMgr::getInstancePtr()->size() == 1; });
   player.settle();
 }

@@ -5,8 +5,9 @@
 class OtherPlayer;
 class Player;
 
-/// Builds `rival`'s school four tiles east of `home` and sends its three strongest cards to attack there, then waits
-/// until the player's arrival list shows the march.
+/// Builds `rival`'s school four tiles east of `home` and sends its three strongest cards to attack there.
+void marchFromNextDoor(const OtherPlayer& rival, server::Tile home);
+/// The same, then waits until the player's arrival list shows the march.
 void attackFromNextDoor(Player& player, const OtherPlayer& rival, server::Tile home);
 
 /// Bea, whose school stands two tiles from the player's, attacks it with her cards and 30 boxers; the player, at level

@@ -4,11 +4,14 @@
 
 #include "mail/box/post_rows.h"
 #include "platform/google_bridge.h"
+#include "ui/framework/layer/base_layer.h"
+#include "ui/framework/messages/game_msg_popup.h"
 
 bool GamePostNoticeCell::init() {
   addCSS("ui/Popup/Lobby_popup/Mailbox/Mail_box_list_notice.csb");
   if (engine::Node* bg = get("bg_notice_list")) setContentSize(bg->contentSize());
   addBtnFunc("button_info", &GamePostNoticeCell::onInfo);
+  addBtnFunc("bg_notice_list", &GamePostNoticeCell::onRead);
   return true;
 }
 
@@ -31,5 +34,14 @@ bool GamePostNoticeCell::isWebAddress(std::string_view link) {
 }
 
 void GamePostNoticeCell::onInfo() {
-  if (isWebAddress(notice_.link)) GoogleBridge::callStaticJavaFuncS("openWebURL", notice_.link);
+  if (!isWebAddress(notice_.link)) return onRead();
+  GoogleBridge::callStaticJavaFuncS("openWebURL", notice_.link);
+}
+
+void GamePostNoticeCell::onRead() {
+  BaseLayer* layer = ownerLayer();
+  GameMsgPopup* box = layer ? layer->SetMsgPopup(MessageId::System) : nullptr;
+  if (!box) return;
+  box->SetCaptionText(notice_.title);
+  box->SetMsgText(notice_.body);
 }

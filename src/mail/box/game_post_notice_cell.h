@@ -3,7 +3,8 @@
 #include "mail/model/game_post_manager.h"
 #include "ui/framework/base/game_ui.h"
 
-/// A notice of the server: title, two lines, and a button that opens its web page.
+/// A notice of the server: title, two lines, and a button that opens its web page. A notice without one, and a tap
+/// anywhere else on the card, opens the whole notice to read.
 class GamePostNoticeCell : public CGameUI {
  public:
   bool init() override;
@@ -17,6 +18,7 @@ class GamePostNoticeCell : public CGameUI {
 
  private:
   void onInfo();
+  void onRead();
 
   sNoti notice_;
 };

@@ -82,7 +82,8 @@ void GamePostPopup::UiEvent() {
 }
 
 void GamePostPopup::Start() {
-  setButtonTap(ePostTabType::Notice);
+  const ePostTabType opening = mail().takeOpeningTab();
+  setButtonTap(opening != ePostTabType::Notice ? opening : tab_);
   settingNotiRead();
 }
 
@@ -90,6 +91,7 @@ void GamePostPopup::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   LobbyLayer* lobby = LobbyLayer::of(*this);
   if (visible) {
+    if (const ePostTabType tab = mail().takeOpeningTab(); tab != ePostTabType::Notice) setButtonTap(tab);
     newAlarm();
     setSpineIllust();
     if (lobby) lobby->AttachHudTop(this, 0);

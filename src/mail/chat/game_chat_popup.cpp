@@ -45,6 +45,14 @@ bool GameChatPopup::init() {
   BasePopup::init();
   addCSS("ui/Public/Chat/Chat_base.csb");
   field_ = get<engine::TextField>("textfield_chat");
+  if (field_) {
+    // Enter sends as the button does, and the field keeps the keyboard for the next line.
+    field_->setCallback([this](engine::TextField* field, engine::TextFieldEvent event) {
+      if (event != engine::TextFieldEvent::Submitted) return;
+      onSend();
+      if (isVisible()) field->setFocused(true);
+    });
+  }
   if (engine::Button* down = addBtnFunc("button_listup", &GameChatPopup::onListDown)) down->setZOrder(kListDownZOrder);
   for (size_t tab = 0; tab < kTabNames.size(); ++tab) {
     tabs_[tab] = addBtnFunc(kTabNames[tab], &GameChatPopup::onTap);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mail/model/chat_log.h"
@@ -86,6 +87,11 @@ class GamePostManager : public ChatLog {
   /// Caches a gift's goods and opens their popup.
   void LoadDetailGiftPost(PostId id, Reply goods);
 
+  /// The tab that the mail box opens on the next time it is shown, as a replay that began there goes back to it.
+  void reopenOn(ePostTabType tab) { openingTab_ = tab; }
+  /// That tab, once; the notices when none is set.
+  [[nodiscard]] ePostTabType takeOpeningTab() { return std::exchange(openingTab_, ePostTabType::Notice); }
+
   PostId m_nCurrentPost = 0;  ///< The post that is being shown or fetched.
   bool m_bReplay = false;     ///< The detail on its way is for a replay.
 
@@ -100,6 +106,7 @@ class GamePostManager : public ChatLog {
   void addNew(std::shared_ptr<PostInfo> post, ePostTabType tab);
 
   std::vector<sNoti> notices_;
+  ePostTabType openingTab_ = ePostTabType::Notice;
   std::array<Posts, kPostTabCount> posts_;
   std::vector<sPostReadCheck> readStates_;
   /// Unsigned, so that the tutorial's negative id is the last to be evicted.

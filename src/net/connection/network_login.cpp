@@ -272,6 +272,8 @@ void NNetworkLogin::Join_Resurt(ResultCode code, Reply reply) {
       break;
     case ResultCode::AlreadyExists: Account_Login_Send(accountId(), origin_); break;
     case ResultCode::BadWords:
+    case ResultCode::NameTooLong:
+    case ResultCode::NameMixesAlphabets:
     case ResultCode::NickAlreadyExists: SceneControl::setStep(LoginStep::ShowNickname); break;
     default: returnToOrigin();
   }

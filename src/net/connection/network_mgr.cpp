@@ -58,12 +58,13 @@ bool NNetworkMgr::SendReq(CommandId command, const Json::Value& body, ReplyCallb
 }
 
 bool NNetworkMgr::SendNextFunReq(CommandId command, const Json::Value& body, ReplyCallback onReply, DoneCallback onDone,
-                                 bool lockUI) {
+                                 bool lockUI, bool holdsTouches) {
   if (!IsAlready(command)) return false;
 
   Network_SendCall& call = CreateResClass(command, requestBody(body), std::move(onReply));
   call.onDone = std::move(onDone);
   call.locksUI = lockUI;
+  call.holdsTouches = holdsTouches;
   if (lockUI) LockUI(true);
   if (waveStep_) {
     call.waveMember = true;

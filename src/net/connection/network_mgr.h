@@ -43,8 +43,9 @@ class NNetworkMgr {
 
   /// False, with nothing changed, while a command with this number is pending.
   bool SendReq(CommandId command, const Json::Value& body, ReplyCallback onReply, bool lockUI = false);
+  /// `holdsTouches` false spares the player the moment after the reply in which touches are held back.
   bool SendNextFunReq(CommandId command, const Json::Value& body, ReplyCallback onReply, DoneCallback onDone,
-                      bool lockUI = false);
+                      bool lockUI = false, bool holdsTouches = true);
   /// True when the command's number is *free*.
   [[nodiscard]] bool IsAlready(CommandId command) const { return !calls_.contains(command.number); }
   /// Whether nothing is pending or waits to be sent.

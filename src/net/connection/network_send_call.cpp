@@ -27,7 +27,7 @@ void Network_SendCall::CallBack(const engine::HttpResponse& response) {
     case Outcome::Unreadable: network.CallError(command_.number); break;
     case Outcome::ExchangeFailed: network.callFailed(command_.number); break;
   }
-  LayerEventMgr::DirectEvent(EventId::ShortTouchLock);
+  if (holdsTouches) LayerEventMgr::DirectEvent(EventId::ShortTouchLock);
 }
 
 Network_SendCall::Outcome Network_SendCall::CallErrorCheck(const engine::HttpResponse& response) {

@@ -31,6 +31,8 @@ class Network_SendCall {
   /// Whether it still has the one retry at the front of the queue that a start-up command gets.
   bool waveMember = false;
   bool locksUI = false;
+  /// Whether touches are held back for a moment after the reply.
+  bool holdsTouches = true;
   DoneCallback onDone;
 
  private:

@@ -21,6 +21,11 @@ Request& Request::lockUI(bool lock) {
   return *this;
 }
 
+Request& Request::unasked() {
+  holdsTouches_ = false;
+  return *this;
+}
+
 Request& Request::whenDone(DoneCallback callback) {
   onDone_ = std::move(callback);
   return *this;
@@ -31,7 +36,8 @@ bool Request::send() {
 }
 
 bool Request::queue(ReplyCallback onReply) {
-  return NNetworkMgr::getInstancePtr()->SendNextFunReq(command_, body_, std::move(onReply), onDone_, lockUI_);
+  return NNetworkMgr::getInstancePtr()->SendNextFunReq(command_, body_, std::move(onReply), onDone_, lockUI_,
+                                                       holdsTouches_);
 }
 
 void storeAbility(Reply ability) {

@@ -60,6 +60,10 @@ class Request {
 
   /// Blocks touches from the send until the result has run.
   Request& lockUI(bool lock = true);
+  /// For a command that the game sends by itself, in answer to a push: its reply does not hold touches back for a
+  /// moment, as the reply to what the player asked for does, since the player's taps meanwhile are meant for the
+  /// screen.
+  Request& unasked();
   /// Runs last, however the command ends.
   Request& whenDone(DoneCallback callback);
 
@@ -106,6 +110,7 @@ class Request {
   CommandId command_;
   Json::Value body_{Json::objectValue};
   bool lockUI_ = false;
+  bool holdsTouches_ = true;
   DoneCallback onDone_;
 };
 

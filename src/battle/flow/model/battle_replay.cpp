@@ -23,5 +23,7 @@ BattleReplay::ReplayScript BattleReplay::replayScript() const {
 
 void BattleReplay::leave() {
   if (!std::exchange(fromMailBox, false)) return;
+  // Replays begin at a report, so the box opens on the reports again.
+  GamePostManager::getInstancePtr()->reopenOn(ePostTabType::Battle);
   LayerEventMgr::NextSceneLayerEvent(Delivery::Plain, EventId::ShowPopup, PopupId::Post);
 }

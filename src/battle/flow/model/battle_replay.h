@@ -26,7 +26,8 @@ class BattleReplay {
   /// The replay began at a report in the mail box, which leaving it opens again. Whoever asks for a replay sets it.
   bool fromMailBox = false;
 
-  /// As the replay goes back to the lobby: asks the lobby for the mail box when the replay began there, once.
+  /// As the replay goes back to the lobby: asks the lobby for the mail box on its reports when the replay began there,
+  /// once.
   void leave();
 
  private:

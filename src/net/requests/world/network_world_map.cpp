@@ -117,14 +117,16 @@ bool NNetworkWorld::World_Avata_RePosition_Random_Send() {
 }
 
 bool NNetworkWorld::World_Access_Notice_Send(eWorld_Move kind, int arrival) {
-  return Request{CommandId::WorldAccessNotice}.set("type", kind).set("index", arrival).send([=](Reply reply) {
+  // Asked as a march is announced, whatever the player is tapping meanwhile.
+  return Request{CommandId::WorldAccessNotice}.set("type", kind).set("index", arrival).unasked().send([=](Reply reply) {
     NArriveListMgr::getInstancePtr()->UpdaterriveData(kind, arrival, reply);
     NArriveListMgr::getInstancePtr()->ArriveUpdate();
   });
 }
 
 bool NNetworkWorld::World_Access_Notice_List_Send() {
-  return Request{CommandId::WorldAccessNoticeList}.send(
+  // Asked at start-up and on coming back to the game, not by a tap.
+  return Request{CommandId::WorldAccessNoticeList}.unasked().send(
       [](Reply reply) { NArriveListMgr::getInstancePtr()->UpdaterriveDataList(reply[2]); });
 }
 

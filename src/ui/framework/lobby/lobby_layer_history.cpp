@@ -11,6 +11,7 @@
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "ui/framework/messages/game_msg_popup.h"
 #include "ui/framework/popups/base_popup.h"
 #include "ui/framework/popups/game_popup.h"
 #include "ui/framework/popups/world_map_game_popup.h"
@@ -31,6 +32,8 @@ bool LobbyLayer::isCoveredByPopup(const engine::Node& node, bool ignoreHud) cons
   const bool besideHistory = ignoreHud && !inHistory(screen);
   const auto covers = [&](const engine::Node& popup, size_t place) {
     if (&popup == screen || !popup.isVisible() || (besideHistory && inHistory(&popup))) return false;
+    // A notice that passes by takes no touch, so the guide keeps its finger and its overlay over it.
+    if (const auto* box = dynamic_cast<const GameMsgPopup*>(&popup); box && box->letsTouchesThrough()) return false;
     return place > tier || (place == tier && popup.zOrder() > screen->zOrder());
   };
   for (const LayerTier which : {LayerTier::Popup, LayerTier::MsgPopup}) {

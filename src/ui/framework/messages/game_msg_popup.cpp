@@ -63,7 +63,7 @@ bool GameMsgPopup::init() {
 
 void GameMsgPopup::setVisible(bool visible) {
   GamePopup::setVisible(visible);
-  TouchInit(visible);
+  TouchInit(visible && !letsTouchesThrough_);
   if (BaseLayer* layer = ownerLayer(); layer && !visible) layer->PendingRemoveMsgPopup(id_);
 }
 
@@ -75,6 +75,7 @@ bool GameMsgPopup::SetMsgPopup(MessageId id, simple::mem_ostream payload, Messag
   rowText_ = row->message;
 
   if (row->isBox) {
+    letsTouchesThrough_ = false;
     SetType(Type{row->msgType});
     payload_ = std::move(payload);
     onOk_ = std::move(onOk);
@@ -84,6 +85,7 @@ bool GameMsgPopup::SetMsgPopup(MessageId id, simple::mem_ostream payload, Messag
   } else {
     showPassing(Type{row->msgType});
     const bool blocks = onCancel.has_value();
+    letsTouchesThrough_ = !blocks;
     TouchInit(blocks);
     background()->setVisible(blocks);
   }

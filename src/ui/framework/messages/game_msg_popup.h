@@ -20,6 +20,8 @@ class GameMsgPopup : public GamePopup {
   bool SetMsgPopup(MessageId id, simple::mem_ostream payload, MessageCallback onOk,
                    std::optional<MessageCallback> onCancel = std::nullopt);
   [[nodiscard]] MessageId messageId() const { return id_; }
+  /// A message that passes by itself and lets touches through to the screen beneath, which it covers for nothing.
+  [[nodiscard]] bool letsTouchesThrough() const { return letsTouchesThrough_; }
   /// The message as its table row gives it, before any number is filled in.
   [[nodiscard]] const std::string& rowText() const { return rowText_; }
 
@@ -49,6 +51,7 @@ class GameMsgPopup : public GamePopup {
   void answer(const MessageCallback& callback);
 
   MessageId id_ = MessageId::None;
+  bool letsTouchesThrough_ = false;
   std::string rowText_;
   std::string text_;
   engine::Text* message_ = nullptr;
