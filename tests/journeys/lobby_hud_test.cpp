@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "common/util/numbers.h"
-#include "data/string_table.h"
 #include "data/records/grades.h"
+#include "data/string_table.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
@@ -10,8 +10,8 @@
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_hud_ui.h"
-#include "lobby/model/alarm_mgr.h"
 #include "lobby/hud/game_lobby_hud_bottom_right.h"
+#include "lobby/model/alarm_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/guild/network_community.h"

@@ -135,8 +135,16 @@ TEST_F(CrowdingTest, AFloodOfScoutsLeavesAnotherScoutsReportInTheTab) {
 }
 
 TEST_F(CrowdingTest, LettersFindTheirReceiverInAnyCaseAndSpellingButNotALookAlike) {
-  const WireClient jose = player("Jos\u00E9");
+  const WireClient jose = player("Jose");
   const WireClient ann = player("Ann");
+  // A new name keeps to the letters that the game takes; a world of before holds names of every script.
+  server.stop();
+  {
+    Database world{folder.path() / "data" / "server.db"};
+    world.run(fmt::format("UPDATE profiles SET nickname = 'Jos\u00E9' WHERE id = {}", jose.id));
+    world.run("UPDATE name_keys_made SET version = 'unicode 1.1'");
+  }
+  server.start();
   for (const std::string_view name : {"jos\u00E9", "JOS\u00C9", "Jose\u0301", "\uFF2A\uFF4F\uFF53\u00E9"}) {
     EXPECT_EQ(letter(ann, name, "found"), 0) << name;
     engine::Clock::instance().advance(20s);
