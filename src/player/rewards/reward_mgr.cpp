@@ -6,11 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "common/util/text.h"
+#include "data/string_table.h"
 #include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/items/jewel_manager.h"
+#include "player/rewards/reward_names.h"
 
 namespace {
 
@@ -133,6 +136,27 @@ void NRewardMgr::RunReward() {
   ComputeCount(rewards);
   LayerEventMgr::RunLayerEvent(EventId::RewardFlight, m_RewardPos, rewards);
   LayerEventMgr::RunSoundEvent("Button_reward");
+  if (gathering_) {
+    gathered_.insert(gathered_.end(), rewards.begin(), rewards.end());
+  } else {
+    LayerEventMgr::RunSystemMsg(fillText(localText("STRING_REWARD_RECEIVED"), rewardsLine(rewards)));
+  }
+}
+
+void NRewardMgr::GatherRewards() {
+  gathering_ = true;
+}
+
+void NRewardMgr::SayGatheredRewards() {
+  gathering_ = false;
+  const std::vector<sGameReward> rewards = std::exchange(gathered_, {});
+  if (!rewards.empty())
+    LayerEventMgr::RunSystemMsg(fillText(localText("STRING_REWARD_RECEIVED"), rewardsLine(rewards)));
+}
+
+void NRewardMgr::SayRewardsMailed(std::span<const sGameReward> rewards) {
+  if (rewards.empty()) return LayerEventMgr::RunPopupMsg(MessageId::ShopRewardSent);
+  LayerEventMgr::RunSystemMsg(fillText(localText("STRING_REWARD_MAILED"), rewardsLine(rewards)));
 }
 
 void NRewardMgr::ComputeCount(std::span<const sGameReward> rewards) {
