@@ -17,18 +17,31 @@
 #include "data/records/stages.h"
 #include "data/records/supplies.h"
 #include "data/records/world.h"
+#include "data/shop_goods_info.h"
+#include "engine/render/sprite.h"
+#include "engine/widgets/button.h"
+#include "net/requests/account/network_common.h"
 #include "net/requests/account/network_msg.h"
+#include "net/requests/account/network_shop.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/items/jewel_manager.h"
+#include "player/rewards/reward_names.h"
 #include "registry/popup_id.h"
+#include "registry/shop_page.h"
 #include "school/facilities/cooking/food_combine_cell.h"
 #include "server/account/user.h"
 #include "server/frame/game.h"
 #include "server/mail/mail.h"
+#include "shop/store/game_shop_child_ui.h"
+#include "shop/store/game_shop_confirm_ui.h"
+#include "shop/store/game_shop_popup_ui.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/world_commander.h"
+#include "world/popups/commands/game_world_monster_popup.h"
 
 namespace {
 
@@ -179,6 +192,8 @@ TEST(Rewards, EveryRewardOfTheStarterContentLandsWhereTheClientShowsIt) {
 namespace {
 
 constexpr DataId kRice = 1, kEgg = 2;
+constexpr uint32_t kGrowthFund = 4001;
+constexpr int32_t kFreshmanKit = 2001;
 constexpr int kRiceBall = 1, kLunchBox = 2;
 
 const CFoodMaterial* ingredient(DataId id) {
@@ -198,7 +213,7 @@ engine::Node& recipeRow(Player& player, int recipe) {
 }
 
 std::string countOnRow(Player& player, int recipe, int slot) {
-  engine::Node* count = recipeRow(player, recipe).findByName(fmt::format("num_material_{}", slot));
+  engine::Node* count = recipeRow(player, recipe).findByName(fmt::format("num_ingredient_{}", slot));
   return count && count->isVisible() ? player.text(count) : std::string{};
 }
 
@@ -244,5 +259,166 @@ TEST(Rewards, TheQuestChestNamesItsEggsAndTheLunchBoxCountsThem) {
   EXPECT_EQ(countOnRow(player, kLunchBox, 2), fmt::format("{}/1", eggs + 3));
   EXPECT_EQ(countOnRow(player, kLunchBox, 3), "") << "a slot without an ingredient counts nothing";
 }
+
+}  // namespace
+
+namespace {
+
+/// The sprites in `root` that show this picture.
+std::vector<engine::Sprite*> spritesOf(engine::Node& root, const std::string& picture) {
+  std::vector<engine::Sprite*> found;
+  const auto frame = engine::Sprite::create(picture)->frame();
+  const std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node); sprite && sprite->frame() == frame)
+      found.push_back(sprite);
+    for (engine::Node* child : node.children()) walk(*child);
+  };
+  walk(root);
+  return found;
+}
+
+TEST(Rewards, AMonsterShowsItsIngredientAndTheHuntStoresAndNamesIt) {
+  Commander player;
+  const int rice = ingredient(kRice)->count;
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kMonster));
+  auto& popup = player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  player.run(1s);
+  player.screenshot("rewards_monster_popup");
+  const engine::Rect list = player.get("listview_reward").worldBounds();
+  const auto shown = spritesOf(popup, "ingredient_rice.png");
+  ASSERT_EQ(shown.size(), 1U) << "the monster of the first level leaves rice";
+  EXPECT_TRUE(list.contains(shown.front()->toWorld(shown.front()->contentSize().center())))
+      << "within the part of the list that shows without scrolling";
+
+  player.tap("button_auto_setting");
+  player.tap("button_attack");
+  player.settle();
+  player.waitForText("Rice x1", 60s);
+  player.screenshot("rewards_hunt_spoils");
+  EXPECT_EQ(ingredient(kRice)->count, rice + 1);
+  player.relogin();
+  EXPECT_EQ(ingredient(kRice)->count, rice + 1) << "the server keeps it too";
+}
+
+TEST(Rewards, LevelGiftsAndFundStepsSayWhatTheyPutInTheMailBoxAndReceiveAllSaysWhatAllGave) {
+  Player player{Account::afterTutorial().atLevel(10)};
+  NNetworkCommon::Level_Up_Event_Reward_Send(5);
+  player.settle();
+  player.waitForText("In your mail box: Gems x50, Gold x5,000, Early Bell (1 hour) x1.");
+
+  const DataFundPackage& fund = *gameTables().GetMultFirstData<DataFundPackage>(RowId{kGrowthFund});
+  const std::string receipt = fmt::format(R"({{"orderId":"rewards-1","productId":"{}"}})", fund.productId);
+  NNetworkShop::Shop_Fund_Send(kGrowthFund, fund.fundLevel, receipt, "", {});
+  player.settle();
+  player.run(3s);
+  NNetworkShop::Shop_Fund_Reward_Send(static_cast<int>(kGrowthFund), fund.stepCondition);
+  player.settle();
+  player.waitForText(fmt::format("In your mail box: {}.",
+                                 rewardLine(tableReward(fund.rewardType, fund.rewardParam1, fund.rewardParam2))));
+
+  std::vector<PostId> gifts;
+  player.edit([&gifts](server::User& user) {
+    for (const Reward& reward :
+         {Reward{eReward::Gem, 0, 10}, Reward{eReward::FoodIngredients, 2, 2}, Reward{eReward::Gem, 0, 5}}) {
+      gifts.push_back(server::storeGift(user, {GiftKind::Attendance, {reward}})[0].asUInt());
+    }
+  });
+  const int64_t gems = player.cash(eCashType::Gem);
+  NNetworkMsg::Msg_Gift_Recv_All(gifts);
+  player.waitUntil([&] { return player.cash(eCashType::Gem) == gems + 15; });
+  player.settle();
+  player.run(1s);
+  EXPECT_TRUE(player.seesText("You received Gems x15, Egg x2.")) << "once, for all three";
+  EXPECT_FALSE(player.seesText("You received Gems x5."));
+}
+
+TEST(Rewards, TheBuyConfirmationNamesWhatTheGoodsGive) {
+  Player player{Account::afterTutorial()};
+  auto& shop = dynamic_cast<GameShopPopupUI&>(player.open(PopupId::Shop));
+  shop.SetSelectBtn(toInt(ShopPage::Special));
+  player.settle();
+  player.tap(shop.pages().at(toInt(ShopPage::Special))->findByName("button_purchase_1"));
+  player.settle();
+  const auto& confirm = dynamic_cast<GameShopConfirmUI&>(*player.layer().FindPopupUI(PopupId::ShopConfirm));
+  ASSERT_TRUE(confirm.isVisible() && confirm.goods());
+  EXPECT_EQ(confirm.goods()->goodsId, kFreshmanKit);
+  for (const char* line : {"300 Gems", "20,000 Gold", "5 Lunch Box"}) EXPECT_TRUE(player.seesText(line)) << line;
+}
+
+TEST(Rewards, TheLevelGiftsAndTheGiftBoxNameTheirRewardsWithTheirCounts) {
+  Player player{Account::afterTutorial().atLevel(10)};
+  player.open(PopupId::LevelUpEvent);
+  player.run(0.5s);
+  std::vector<std::string> names;
+  for (engine::Node* name : player.findAll("text_name")) names.push_back(player.text(name));
+  EXPECT_THAT(names, testing::IsSupersetOf({"Gems", "Gold", "Early Bell (1 hour)"}));
+  EXPECT_TRUE(player.seesText("5,000") || player.seesText("5000"));
+  player.back();
+  player.settle();
+
+  player.skip(31min);
+  player.settle();
+  player.open(PopupId::GiftBox);
+  player.settle();
+  player.run(0.5s);
+  const std::string named = player.text("text_reward_name");
+  EXPECT_THAT(named, testing::MatchesRegex(".+ x[0-9]+"));
+  player.screenshot("rewards_gift_box");
+}
+
+}  // namespace
+
+namespace {
+
+/// The screens that name and count rewards, each checked to fit the window and pictured.
+class RewardScreens : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(RewardScreens, FitTheWindow) {
+  Player player{Account::afterTutorial().atLevel(10), GetParam()};
+
+  openCafeteria(player);
+  player.tap(recipeRow(player, kLunchBox).findByName("button_list"));
+  player.run(0.5s);
+  EXPECT_EQ(countOnRow(player, kRiceBall, 1), "5/1");
+  EXPECT_EQ(countOnRow(player, kLunchBox, 1), "5/2");
+  // The chosen dish's own counts stay its own beside the list's.
+  EXPECT_EQ(player.text("node_dish > num_material_1"), "5/2");
+  EXPECT_EQ(player.text("node_dish > num_material_2"), "2/1");
+  expectFits(player, *player.layer().FindPopupUI(PopupId::SchoolFood), Placement::Centred, "rewards_cafeteria");
+  player.back();
+  player.settle();
+
+  for (const int goods : {1, 2}) {
+    auto& shop = dynamic_cast<GameShopPopupUI&>(player.open(PopupId::Shop));
+    shop.SetSelectBtn(toInt(ShopPage::Special));
+    player.settle();
+    player.tap(shop.pages().at(toInt(ShopPage::Special))->findByName(fmt::format("button_purchase_{}", goods)));
+    player.settle();
+    player.run(0.5s);
+    expectFits(player, *player.layer().FindPopupUI(PopupId::ShopConfirm), Placement::Centred,
+               fmt::format("rewards_confirm_{}", goods));
+    player.back();
+    player.settle();
+    player.back();
+    player.settle();
+  }
+
+  engine::Node& gifts = player.open(PopupId::LevelUpEvent);
+  player.run(0.5s);
+  expectFits(player, gifts, Placement::Centred, "rewards_level_gifts");
+  player.back();
+  player.settle();
+
+  player.skip(31min);
+  player.settle();
+  engine::Node& box = player.open(PopupId::GiftBox);
+  player.settle();
+  player.run(0.5s);
+  expectFits(player, box, Placement::Centred, "rewards_gift_box");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RewardScreens, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace

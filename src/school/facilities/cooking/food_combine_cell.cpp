@@ -49,7 +49,7 @@ void FoodCombineCell::onSetData(GameCombineFacility* owner, const DataFoodRecipe
       materials_[slot]->SetBlackLayer(!row);
     }
     // What is held of each ingredient, against what the dish takes, as the chosen recipe shows it.
-    auto* count = get<engine::Text>(fmt::format("num_material_{}", slot + 1));
+    auto* count = get<engine::Text>(fmt::format("num_ingredient_{}", slot + 1));
     if (!count) continue;
     count->setVisible(row != nullptr);
     if (!row) continue;
