@@ -317,6 +317,7 @@ TEST(Rewards, LevelGiftsAndFundStepsSayWhatTheyPutInTheMailBoxAndReceiveAllSaysW
   player.waitForText(fmt::format("In your mail box: {}.",
                                  rewardLine(tableReward(fund.rewardType, fund.rewardParam1, fund.rewardParam2))));
 
+  player.run(1.5s);
   std::vector<PostId> gifts;
   player.edit([&gifts](server::User& user) {
     for (const Reward& reward :
@@ -374,8 +375,25 @@ namespace {
 /// The screens that name and count rewards, each checked to fit the window and pictured.
 class RewardScreens : public testing::TestWithParam<engine::Size> {};
 
+std::string sized(std::string_view name) {
+  const engine::Size size = testing::TestWithParam<engine::Size>::GetParam();
+  return fmt::format("{}_{}x{}", name, size.width, size.height);
+}
+
 TEST_P(RewardScreens, FitTheWindow) {
-  Player player{Account::afterTutorial().atLevel(10), GetParam()};
+  Player player{Account::afterTutorial().atLevel(10).with(
+                    [](server::User& user) { user.addQuestProgress(QuestType::ArenaBattle, 2); }),
+                GetParam()};
+  player.tap("button_quest");
+  player.waitFor("button_achive");
+  player.run(1s);
+  player.tap("button_reward");
+  player.settle();
+  player.run(0.2s);
+  EXPECT_TRUE(player.seesText("You received Gems x10."));
+  player.screenshot(sized("rewards_claim_said"));
+  player.back();
+  player.settle();
 
   openCafeteria(player);
   player.tap(recipeRow(player, kLunchBox).findByName("button_list"));
@@ -416,6 +434,20 @@ TEST_P(RewardScreens, FitTheWindow) {
   player.settle();
   player.run(0.5s);
   expectFits(player, box, Placement::Centred, "rewards_gift_box");
+}
+
+TEST_P(RewardScreens, TheMonsterAndItsSpoilsFitTheWindow) {
+  Commander player{Account::afterTutorial(), GetParam()};
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kMonster));
+  auto& popup = player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  player.run(1s);
+  expectFits(player, popup, Placement::Centred, "rewards_monster");
+  player.tap("button_auto_setting");
+  player.tap("button_attack");
+  player.settle();
+  player.waitForText("Rice x1", 60s);
+  player.screenshot(sized("rewards_spoils_said"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RewardScreens, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),

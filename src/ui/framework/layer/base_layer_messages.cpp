@@ -1,7 +1,5 @@
 // The scene layer's message boxes and locks.
 
-#include <fmt/format.h>
-
 #include "data/common_error.h"
 #include "engine/core/clock.h"
 #include "registry/result_code.h"
@@ -64,13 +62,7 @@ GameMsgPopup* BaseLayer::SetMsgPopupError(ResultCode code) {
 }
 
 GameMsgPopup* BaseLayer::SetSystemMsg(MessageId id, std::string_view text) {
-  const MessageId shown = id == MessageId{0} ? MessageId::System : id;
-  // News that comes while a line of its kind still shows joins it, rather than being lost.
-  if (GameMsgPopup* open = IsOpenMsgPopup(shown); open && open->isVisible()) {
-    open->SetMsgText(fmt::format("{}\n{}", open->msgText(), text));
-    return open;
-  }
-  GameMsgPopup* box = SetMsgPopup(shown);
+  GameMsgPopup* box = SetMsgPopup(id == MessageId{0} ? MessageId::System : id);
   if (box) box->SetMsgText(text);
   return box;
 }
