@@ -39,9 +39,9 @@ void NNetworkCommon::Guide_reward_Resurt(Reply reply) {
   if (!guideManager().isGuideDone()) guideManager().initGuideProcess();
 
   NRewardMgr::getInstancePtr()->RewardPassing(values[4]);
+  // The reward is named as it is shown.
   NRewardMgr::getInstancePtr()->RunReward();
   raisePlayerExp(values, 1);
-  LayerEventMgr::RunPopupMsg(MessageId::RewardSentToMail);
   LayerEventMgr::RunLayerEvent(EventId::RemoveBlackLayer);
   NGameDbMgr::setIntegerForKey(NGameDbMgr::kGuideKey, guide);
 }
