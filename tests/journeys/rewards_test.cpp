@@ -39,6 +39,7 @@
 #include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "support/engine/screen_fit.h"
+#include "support/mail_journey.h"
 #include "support/player.h"
 #include "support/world_commander.h"
 #include "world/popups/commands/game_world_monster_popup.h"
@@ -448,6 +449,24 @@ TEST_P(RewardScreens, TheMonsterAndItsSpoilsFitTheWindow) {
   player.settle();
   player.waitForText("Rice x1", 60s);
   player.screenshot(sized("rewards_spoils_said"));
+}
+
+TEST_P(RewardScreens, AGiftNamesEachOfItsGoodsWithItsCount) {
+  Player player{Account::afterTutorial(), GetParam()};
+  player.edit([](server::User& user) {
+    server::storeGift(
+        user, {.kind = GiftKind::Operator, .goods = {{eReward::Jewel, 2001, 2}, {eReward::FoodIngredients, kEgg, 3}}});
+  });
+  player.relogin();
+  openFirstGift(player);
+  std::vector<std::string> names;
+  for (engine::Node* name : player.findAll("text_name")) names.push_back(player.text(name));
+  EXPECT_THAT(names, testing::IsSupersetOf(
+                         std::vector<std::string>{gameTables().GetNormalData<DataJewelTable>(2001)->jewelName, "Egg"}));
+  for (const char* count : {"2", "3"}) EXPECT_TRUE(player.seesText(count)) << count;
+  const engine::Node* popup = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::PostGiftDetail);
+  ASSERT_NE(popup, nullptr);
+  expectFits(player, *popup, Placement::Centred, "rewards_gift_goods");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RewardScreens, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
