@@ -186,6 +186,14 @@ TEST(Rewards, EveryRewardOfTheStarterContentLandsWhereTheClientShowsIt) {
       EXPECT_EQ(shown(reward), before + gainOf(reward));
     }
   }
+
+  // What the client shows is what the server keeps.
+  std::vector<int64_t> held;
+  for (const Reward& reward : rewards) held.push_back(shown(reward));
+  player.relogin();
+  for (size_t index = 0; index < rewards.size(); ++index) {
+    EXPECT_EQ(shown(rewards[index]), held[index]) << toInt(rewards[index].type) << " of kind " << rewards[index].kind;
+  }
 }
 
 }  // namespace
@@ -345,7 +353,9 @@ TEST(Rewards, TheBuyConfirmationNamesWhatTheGoodsGive) {
   const auto& confirm = dynamic_cast<GameShopConfirmUI&>(*player.layer().FindPopupUI(PopupId::ShopConfirm));
   ASSERT_TRUE(confirm.isVisible() && confirm.goods());
   EXPECT_EQ(confirm.goods()->goodsId, kFreshmanKit);
-  for (const char* line : {"300 Gems", "20,000 Gold", "5 Lunch Box"}) EXPECT_TRUE(player.seesText(line)) << line;
+  engine::Node* contents = confirm.findByName("text_goods");
+  ASSERT_TRUE(contents && contents->isVisibleInTree());
+  EXPECT_EQ(player.text(contents), "300 Gems\n20,000 Gold\n5 Lunch Box");
 }
 
 TEST(Rewards, TheLevelGiftsAndTheGiftBoxNameTheirRewardsWithTheirCounts) {
