@@ -162,6 +162,12 @@ void NRewardMgr::SayGatheredRewards() {
   if (!rewards.empty()) say("STRING_REWARD_RECEIVED", rewards);
 }
 
+std::string NRewardMgr::TakeGatheredRewards() {
+  gathering_ = false;
+  const std::vector<sGameReward> rewards = std::exchange(gathered_, {});
+  return rewards.empty() ? std::string{} : fillText(localText("STRING_REWARD_RECEIVED"), rewardsLine(rewards));
+}
+
 void NRewardMgr::SayRewardsMailed(std::span<const sGameReward> rewards) {
   if (rewards.empty()) return LayerEventMgr::RunPopupMsg(MessageId::ShopRewardSent);
   say("STRING_REWARD_MAILED", rewards);

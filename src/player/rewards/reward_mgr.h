@@ -46,6 +46,9 @@ class NRewardMgr {
   /// Between these two, the rewards of several claims are shown as they come but told of once, at the end.
   void GatherRewards();
   void SayGatheredRewards();
+  /// Ends the gathering without a word, and gives the sentence that names what it gathered; empty for nothing. For a
+  /// claim that tells of its rewards in a message of its own.
+  [[nodiscard]] std::string TakeGatheredRewards();
   /// Tells what a claim has put into the mail box's gifts, or only that it did when the list is empty.
   static void SayRewardsMailed(std::span<const sGameReward> rewards);
   /// Fills `m_RewardCount` with the sums of these rewards.
