@@ -140,7 +140,7 @@ class LocalServer::Service final : public WebServer::Handler {
   // The body only looks like a form: what follows "json=" is not encoded.
   // The sign-in ticket travels as a cookie, so that no body changes.
   std::optional<Response> command(std::string_view name, const Request& request) {
-    Caller caller{cookieNamed(request.cookies, kTicketCookie)};
+    Caller caller{.ticket = cookieNamed(request.cookies, kTicketCookie), .address = request.peer};
     const Json::Value reply = realm_.execute(name, between(request.body, kBodyStart).value_or(""), caller);
     if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
     Response response{200, engine::toJsonText(reply)};

@@ -92,15 +92,9 @@ void PushChannel::chat(SocketId socket, const Json::Value& argument) {
 }
 
 bool PushChannel::mayChat(UserId user) {
-  const auto now = std::chrono::steady_clock::now();
-  auto [entry, added] = chatAllowances_.try_emplace(user, ChatAllowance{kChatBurst, now});
-  ChatAllowance& allowance = entry->second;
-  const std::chrono::duration<double> passed = now - allowance.updated;
-  allowance.lines = std::min(kChatBurst, allowance.lines + passed.count() * kChatLinesPerSecond);
-  allowance.updated = now;
-  if (allowance.lines < 1) return false;
-  allowance.lines -= 1;
-  return true;
+  const auto now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  return chatAllowances_[user].take(kChatRate, now.count());
 }
 
 }  // namespace server

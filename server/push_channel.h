@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 
+#include "server/frame/allowance.h"
 #include "server/frame/push.h"
 #include "server/transport/socket_io_server.h"
 
@@ -15,9 +16,8 @@ class Realm;
 /// session has one socket: a later login with it cuts the earlier socket.
 class PushChannel final : public SocketIoServer::Listener {
  public:
-  /// Lines that one player may chat at once, and how many come back each second after that.
-  static constexpr double kChatBurst = 5;
-  static constexpr double kChatLinesPerSecond = 2;
+  /// Lines that one player may chat at once, and then one more each half second.
+  static constexpr Rate kChatRate{5, std::chrono::milliseconds{500}};
 
   /// It does not use `realm` before the first event, so the realm may be constructed later.
   PushChannel(WebServer& web, Realm& realm, Heartbeat heartbeat);
@@ -33,12 +33,6 @@ class PushChannel final : public SocketIoServer::Listener {
     UserId user;
     SessionId session;
   };
-  /// Lines that a player may still chat, as of `updated`.
-  struct ChatAllowance {
-    double lines = kChatBurst;
-    std::chrono::steady_clock::time_point updated;
-  };
-
   void onEvent(SocketId socket, const std::string& name, const Json::Value& argument) override;
   void onDisconnect(SocketId socket) override;
   void logIn(SocketId socket, const Json::Value& argument);
@@ -49,7 +43,8 @@ class PushChannel final : public SocketIoServer::Listener {
   WebServer& web_;
   SocketIoServer sockets_;
   std::map<SocketId, Login> logins_;
-  std::map<UserId, ChatAllowance> chatAllowances_;
+  /// On the steady clock, which a change of the time of day leaves alone.
+  std::map<UserId, Allowance> chatAllowances_;
 };
 
 }  // namespace server

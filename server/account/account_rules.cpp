@@ -6,6 +6,7 @@
 #include "server/account/new_user.h"
 #include "server/account/sign_in.h"
 #include "server/frame/allowance.h"
+#include "server/frame/given_text.h"
 #include "server/frame/session.h"
 #include "server/rules.h"
 
@@ -35,9 +36,10 @@ Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
   return row("", servers, row(row(kServerId, known->user, 0)));
 }
 
-/// At a bounded rate for the whole server, so that a flood of new accounts cannot crowd out those who play.
+/// At a bounded rate for the whole server, so that a flood of new accounts cannot crowd out those who play, and in
+/// turns by the caller's address, so that one who asks without pause cannot keep the others out.
 Json::Value join(Game& game, const Args& args) {
-  spendAllowance(game, "joins", 0, game.balance("account.joinRate"));
+  spendAllowanceInTurn(game, "joins", game.caller.address, Rate::of(game.balance("account.joinRate")));
   require(args.integer("serveruid") == kServerId, ResultCode::NotFound);
   const UserId joined = createPlayer(game, accountIdOf(args), args.text("nick", kMaxTextLength)).id;
   game.caller.issued = issueTicket(game.store, joined, game.now);
@@ -116,7 +118,10 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
   rules.command(CommandId::UserinfoRefresh, [](User& user, const Args&) { return refreshReply(user); });
   rules.command(CommandId::UserEnergyRefresh, [](User& user, const Args&) { return energyReply(user); });
 
-  rules.on<ServerStarted>([](Game& game, ServerStarted&) { seedRivals(game); });
+  rules.on<ServerStarted>([](Game& game, ServerStarted&) {
+    renewNameKeys<Profile>(game.store);
+    seedRivals(game);
+  });
   rules.on<CardRemoved>([](Game&, CardRemoved& removed) {
     require(removed.card.id != removed.user.profile.leader, ResultCode::RepresentChrCard);
   });

@@ -4,20 +4,24 @@
 
 #include "server/frame/given_text.h"
 #include "server/rules.h"
+#include "server/world/tile.h"
 
 namespace server {
 namespace {
 
-bool isNumber(std::string_view part) {
+/// A number from 0 to `end` - 1, written as the game writes it: no sign, no leading zero.
+bool isCoordinate(std::string_view part, int end) {
   int number = 0;
-  const auto [end, fault] = std::from_chars(part.data(), part.data() + part.size(), number);
-  return !part.empty() && fault == std::errc{} && end == part.data() + part.size();
+  const auto [stop, fault] = std::from_chars(part.data(), part.data() + part.size(), number);
+  return fault == std::errc{} && stop == part.data() + part.size() && number >= 0 && number < end &&
+         part == std::to_string(number);
 }
 
 /// The only link that a line carries is a tile of the city map, "x,y".
 bool isTileLink(std::string_view link) {
   const size_t comma = link.find(',');
-  return comma != std::string_view::npos && isNumber(link.substr(0, comma)) && isNumber(link.substr(comma + 1));
+  return comma != std::string_view::npos && isCoordinate(link.substr(0, comma), Tile::kColumns) &&
+         isCoordinate(link.substr(comma + 1), Tile::kRows);
 }
 
 }  // namespace
@@ -26,8 +30,8 @@ void postChat(User& user, ChatChannel channel, const std::string& typed, const s
   Game& game = user.game;
   const Profile& sender = user.profile;
   const bool toGuild = channel == ChatChannel::Guild;
-  const std::string text = withoutControls(typed, Lines::One);
-  require(!text.empty(), ResultCode::EmptyData);
+  const std::string text = withoutInvisibles(typed, Lines::One);
+  require(!isBlank(text), ResultCode::EmptyData);
   require(link.empty() || isTileLink(link), ResultCode::InvalidParameter);
   require(!toGuild || sender.guild != 0, ResultCode::HaveNotGuild);
 

@@ -7,6 +7,7 @@ namespace server {
 void Profile::derive() {
   nameKey = server::nameKey(nickname);
   shapeKey = server::shapeKey(nickname);
+  foldedName = server::foldedName(nickname);
 }
 
 }  // namespace server

@@ -43,13 +43,15 @@ struct Profile {
   /// keeps them.
   std::string nameKey;
   std::string shapeKey;
+  /// The nickname as a letter finds it (`foldedName`).
+  std::string foldedName;
 
   void derive();
 
   SERVER_TABLE("profiles", id);
   SERVER_FIELDS(nickname, rival, createdAt, lastLogin, level, exp, ability, leader, leaderDataId, characterSlots,
-                equipmentSlots, lastGuide, pushSwitches, guild, guildGrade, x, y, nameKey, shapeKey);
-  SERVER_INDEXES("guild", "nameKey", "shapeKey");
+                equipmentSlots, lastGuide, pushSwitches, guild, guildGrade, x, y, nameKey, shapeKey, foldedName);
+  SERVER_INDEXES("guild", "nameKey", "shapeKey", "foldedName");
 };
 
 }  // namespace server

@@ -1,35 +1,113 @@
 #include "server/frame/allowance.h"
 
 #include <algorithm>
+#include <map>
 
 #include "server/rules.h"
 
 namespace server {
 namespace {
 
-/// What is left of an allowance, as of `updated`.
-struct Allowance {
-  std::string what;
-  uint64_t who = 0;
-  double left = 0;
-  Time updated = 0;
+using std::chrono::milliseconds;
 
-  SERVER_TABLE("allowances", what, who);
-  SERVER_FIELDS(left, updated);
+/// An allowance as the store keeps it.
+struct StoredAllowance {
+  std::string what;
+  std::string who;
+  int64_t wholeAt = 0;
+
+  SERVER_TABLE("allowance_refills", what, who);
+  SERVER_FIELDS(wholeAt);
+
+  /// Takes one, as `Allowance::take`.
+  bool take(const Rate& rate, int64_t now) {
+    Allowance allowance{wholeAt};
+    const bool taken = allowance.take(rate, now);
+    wholeAt = allowance.wholeAt;
+    return taken;
+  }
+  [[nodiscard]] int64_t left(const Rate& rate, int64_t now) const { return Allowance{wholeAt}.left(rate, now); }
 };
+
+/// How long a client keeps its place in line without asking again, and how many may wait at once.
+constexpr int64_t kTurnKept = 60'000;
+constexpr size_t kMostWaiting = 256;
+
+/// A client that found the allowance spent.
+struct Turn {
+  /// When it first asked, and the order of its coming among those of that moment.
+  int64_t since = 0;
+  uint64_t order = 0;
+  int64_t lastAsked = 0;
+};
+
+/// The clients in line for each shared allowance. Kept in memory, as a refusal undoes what the store holds.
+struct Lines {
+  std::map<std::string, std::map<std::string, Turn>, std::less<>> waiting;
+  uint64_t arrivals = 0;
+};
+
+bool isBefore(const Turn& one, const Turn& other) {
+  return std::tie(one.since, one.order) < std::tie(other.since, other.order);
+}
+
+int64_t millisecondsOf(Time time) {
+  return time * 1000;
+}
 
 }  // namespace
 
-void spendAllowance(Game& game, std::string_view what, uint64_t who, Reply rate) {
-  const double burst = rate["burst"].as<double>();
-  const double perMinute = rate["perMinute"].as<double>();
-  // A new one was last used at the epoch, and so is full.
-  Allowance& allowance = game.store.get<Allowance>(std::string{what}, who);
-  const auto minutes = static_cast<double>(std::max<Time>(game.now - allowance.updated, 0)) / 60;
-  allowance.left = std::min(burst, allowance.left + minutes * perMinute);
-  allowance.updated = game.now;
-  require(allowance.left >= 1, ResultCode::DBFailed);
-  allowance.left -= 1;
+Rate Rate::of(Reply section) {
+  const auto perMinute = section["perMinute"].as<int64_t>();
+  return {section["burst"].as<int64_t>(), milliseconds{60'000 / std::max<int64_t>(perMinute, 1)}};
+}
+
+int64_t Allowance::left(const Rate& rate, int64_t now) const {
+  const int64_t period = rate.period.count();
+  const int64_t whole = rate.burst * period;
+  if (wholeAt > now + whole) return 1;
+  return (whole - std::max(wholeAt - now, int64_t{0})) / period;
+}
+
+bool Allowance::take(const Rate& rate, int64_t now) {
+  const int64_t period = rate.period.count();
+  const int64_t whole = rate.burst * period;
+  // A time further ahead than a whole allowance reaches is one from before the clock went back: one is left.
+  const int64_t from = wholeAt > now + whole ? now + whole - period : std::max(wholeAt, now);
+  if (from + period - now > whole) return false;
+  wholeAt = from + period;
+  return true;
+}
+
+void spendAllowance(Game& game, std::string_view what, uint64_t who, const Rate& rate) {
+  StoredAllowance& stored = game.store.get<StoredAllowance>(std::string{what}, std::to_string(who));
+  require(stored.take(rate, millisecondsOf(game.now)), ResultCode::DBFailed);
+}
+
+void spendAllowanceInTurn(Game& game, std::string_view what, const std::string& client, const Rate& rate) {
+  const int64_t now = millisecondsOf(game.now);
+  Lines& lines = game.store.memo<Lines>();
+  auto& line = lines.waiting[std::string{what}];
+  // A place taken after now is one from before the clock went back, which would hold the line up until it caught up.
+  std::erase_if(line, [&](const auto& entry) {
+    return entry.second.lastAsked < now - kTurnKept || entry.second.lastAsked > now;
+  });
+
+  const auto mine = line.find(client);
+  const Turn placed = mine != line.end() ? mine->second : Turn{now, ++lines.arrivals, now};
+  const auto ahead = std::ranges::count_if(
+      line, [&](const auto& entry) { return entry.first != client && isBefore(entry.second, placed); });
+  StoredAllowance& stored = game.store.get<StoredAllowance>(std::string{what}, std::string{});
+  if (stored.left(rate, now) > ahead && stored.take(rate, now)) {
+    line.erase(client);
+    return;
+  }
+
+  line.insert_or_assign(client, Turn{placed.since, placed.order, now});
+  if (line.size() > kMostWaiting) {
+    line.erase(std::ranges::min_element(line, {}, [](const auto& entry) { return entry.second.lastAsked; }));
+  }
+  refuse(ResultCode::DBFailed);
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "server/account/user.h"
+#include "server/frame/given_text.h"
 #include "server/frame/refusal.h"
 #include "server/frame/session.h"
 #include "server/frame/timer.h"
@@ -36,7 +37,9 @@ User* Game::findUser(UserId id) {
 }
 
 User* Game::findUserNamed(std::string_view nickname) {
-  const Profile* profile = store.first<Profile>("nickname = ? COLLATE NOCASE", nickname);
+  // Two names from before they were kept apart may fold alike: the one spelt so goes first.
+  const Profile* profile =
+      store.first<Profile>("foldedName = ? ORDER BY nickname = ? DESC, id", foldedName(nickname), nickname);
   return profile ? findUser(profile->id) : nullptr;
 }
 

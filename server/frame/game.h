@@ -63,6 +63,7 @@ class Game {
   [[nodiscard]] bool chance(double percent) { return random.unitDouble() * 100 < percent; }
 
   [[nodiscard]] User* findUser(UserId id);
+  /// The user whose nickname folds as this one does (`foldedName`), in any case and spelling.
   [[nodiscard]] User* findUserNamed(std::string_view nickname);
   /// Refuses with `NotFound` when there is none.
   [[nodiscard]] User& user(UserId id);

@@ -6,6 +6,7 @@
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -27,16 +28,26 @@ bool everyCharacter(std::string_view text, Each each) {
   return true;
 }
 
-bool isVisible(UChar32 character) {
+/// What a free text keeps, besides the line feeds of a text of several lines.
+bool isKeptInText(UChar32 character) {
   if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
   switch (u_charType(character)) {
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
-    case U_UNASSIGNED:
-    case U_PRIVATE_USE_CHAR:
-    case U_SURROGATE:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR: return false;
+    default: return true;
+  }
+}
+
+/// What a name may hold: what a text keeps, but for unassigned characters, those of private use and every space but
+/// the plain one.
+bool isVisible(UChar32 character) {
+  if (!isKeptInText(character)) return false;
+  switch (u_charType(character)) {
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE: return false;
     case U_SPACE_SEPARATOR: return character == kSpace;
     default: return true;
   }
@@ -48,11 +59,6 @@ bool isPlainCharacter(UChar32 character) {
            std::string_view{" _-.'"}.find(static_cast<char>(character)) != std::string_view::npos;
   }
   return (U_GET_GC_MASK(character) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
-}
-
-bool changesDirection(UChar32 character) {
-  // Embeddings and overrides, their end, and the isolates.
-  return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
 }
 
 struct SpoofCheckerClose {
@@ -120,6 +126,26 @@ bool isPlainName(std::string_view name, int maxCharacters) {
   return U_SUCCESS(status) && found == 0;
 }
 
+std::string foldedName(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString folded =
+      normaliser(icu::Normalizer2::getNFKCCasefoldInstance).normalize(unicodeOf(name), status);
+  return keyOf(folded, status);
+}
+
+std::string nameKeysVersion() {
+  const auto text = [](const UVersionInfo& version) {
+    std::array<char, U_MAX_VERSION_STRING_LENGTH> written{};
+    u_versionToString(version, written.data());
+    return std::string{written.data()};
+  };
+  UVersionInfo unicode{};
+  UVersionInfo library{};
+  u_getUnicodeVersion(unicode);
+  u_getVersion(library);
+  return "unicode " + text(unicode) + ", data " + text(library);
+}
+
 std::string nameKey(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::UnicodeString folded =
@@ -137,7 +163,7 @@ std::string shapeKey(std::string_view name) {
   return keyOf(skeletonOf(folded, status), status);
 }
 
-std::string withoutControls(std::string_view text, Lines lines) {
+std::string withoutInvisibles(std::string_view text, Lines lines) {
   std::string kept;
   kept.reserve(text.size());
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -147,11 +173,14 @@ std::string withoutControls(std::string_view text, Lines lines) {
     UChar32 character = 0;
     U8_NEXT(bytes, at, length, character);
     const bool lineFeed = character == '\n' && lines == Lines::Several;
-    if (character < 0 || (u_charType(character) == U_CONTROL_CHAR && !lineFeed) || changesDirection(character))
-      continue;
+    if (character < 0 || !(lineFeed || isKeptInText(character))) continue;
     kept.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(at - start)));
   }
   return kept;
+}
+
+bool isBlank(std::string_view text) {
+  return everyCharacter(text, [](UChar32 character) { return u_isUWhiteSpace(character) != 0; });
 }
 
 }  // namespace server

@@ -26,6 +26,33 @@ namespace server {
 /// an all-Cyrillic "ВОВ", give one key. Two names read as one when either key of the one is a key of the other.
 [[nodiscard]] std::string shapeKey(std::string_view name);
 
+/// The name as letters find it: case-folded and normalised, so that "JOSÉ", the decomposed "José" and a full-width
+/// "Ｊosé" all give the form of "José". Look-alikes stay apart.
+[[nodiscard]] std::string foldedName(std::string_view name);
+
+/// The character data that the keys of names come from; another gives some names other keys.
+[[nodiscard]] std::string nameKeysVersion();
+
+/// The character data with which the keys of a table's names were made.
+struct NameKeysMade {
+  std::string table;
+  std::string version;
+
+  SERVER_TABLE("name_keys_made", table);
+  SERVER_FIELDS(version);
+};
+
+/// Works the keys of every `Named` record out again (its `derive()`) when they were made with other character data
+/// than the present, so that a look-alike of an old name cannot pass under new data.
+template <class Named>
+void renewNameKeys(Store& store) {
+  NameKeysMade& made = store.get<NameKeysMade>(std::string{Named::kTableName});
+  std::string version = nameKeysVersion();
+  if (made.version == version) return;
+  for (Named* named : store.where<Named>("TRUE")) named->derive();
+  made.version = std::move(version);
+}
+
 /// Whether a name that a `Named` record keeps, by its `nameKey` and `shapeKey`, reads as `name`: either key of the one
 /// is either key of the other.
 template <class Named>
@@ -37,8 +64,12 @@ template <class Named>
 
 enum class Lines { One, Several };
 
-/// A free text as it is kept and passed on: without control characters, but for line feeds where it may have
-/// `Lines::Several`, and without the characters that change the direction of the text around them.
-[[nodiscard]] std::string withoutControls(std::string_view text, Lines lines);
+/// A free text as it is kept and passed on: without control, format and invisible characters, but for line feeds where
+/// it may have `Lines::Several`. So the characters that change the direction of the text around them go, and so do
+/// zero-width ones, soft hyphens, tags, and line and paragraph separators.
+[[nodiscard]] std::string withoutInvisibles(std::string_view text, Lines lines);
+
+/// Whether a text shows nothing: it has no character but white space.
+[[nodiscard]] bool isBlank(std::string_view text);
 
 }  // namespace server

@@ -17,6 +17,8 @@ struct Caller {
   std::string issued = {};
   /// Set when the command named a user whom the caller could not prove to be, by ticket or session.
   bool missed = false;
+  /// Where the command came from, as far as the transport can tell; empty when it cannot.
+  std::string address = {};
 };
 
 /// A ticket proves that its holder signed in to an account, and so may name the account's user before it has a

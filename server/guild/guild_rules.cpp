@@ -45,8 +45,8 @@ void readSettings(Game& game, const Args& args, Guild& guild) {
   read.joinType = args.integer("jointype", 0, 1);
   // 0, as a new page holds it, lets any level in, as 1 does.
   read.joinLevel = args.integer("joinlv", 0, kHighestJoinLevel);
-  read.description = withoutControls(args.text("desc", maxText), Lines::Several);
-  read.notice = withoutControls(args.text("notice", maxText), Lines::Several);
+  read.description = withoutInvisibles(args.text("desc", maxText), Lines::Several);
+  read.notice = withoutInvisibles(args.text("notice", maxText), Lines::Several);
   guild = std::move(read);
 }
 
@@ -211,6 +211,7 @@ void addGuildRules(RuleBook& rules) {
   rules.openCommand(CommandId::GuildChatList, listChat);
   rules.on<ChatPosted>(keepChatLine);
   rules.on<GuildDisbanded>(forgetChat);
+  rules.on<ServerStarted>([](Game& game, ServerStarted&) { renewNameKeys<Guild>(game.store); });
 
   addGuildMemberRules(rules);
   addGuildGrowthRules(rules);

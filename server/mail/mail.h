@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "registry/ids.h"
 #include "registry/post_kind.h"
 #include "server/account/reward.h"
 
@@ -15,10 +16,15 @@ class User;
 
 void addMailRules(RuleBook& rules);
 
-/// Stores a report and returns its row for a push, [id, tab, kind, body]; it pushes nothing itself. `body` is as the
-/// mail list carries it, so for the kinds whose push has another body, replace element 3 of the row. `detail` is
-/// [`PostDetailType`, result, sides], or null for a report without one. Only the newest reports are kept.
-Json::Value storeReport(User& to, ReportKind kind, Json::Value body, Json::Value detail = {});
+/// Stores a report and returns its row for a push, [id, tab, kind, body]; it pushes nothing itself. `from` is the user
+/// whose doing it reports, or 0 for the game's own. `body` is as the mail list carries it, so for the kinds whose push
+/// has another body, replace element 3 of the row. `detail` is [`PostDetailType`, result, sides], or null for a report
+/// without one. A full tab lets go of the oldest post of whoever has the most in it.
+Json::Value storeReport(User& to, UserId from, ReportKind kind, Json::Value body, Json::Value detail = {});
+/// A report of the game's own.
+inline Json::Value storeReport(User& to, ReportKind kind, Json::Value body, Json::Value detail = {}) {
+  return storeReport(to, 0, kind, std::move(body), std::move(detail));
+}
 
 /// Goods that wait in the gift tab until the user takes them.
 struct Gift {

@@ -23,28 +23,42 @@ struct Post {
   std::vector<Reward> goods;
   std::string date;
   bool seen = false;
+  /// Whose letter or doing it is; 0 for the game's own, and for posts kept from before senders were.
+  UserId sender = 0;
 
   SERVER_TABLE("posts", id);
-  SERVER_FIELDS(owner, tab, kind, body, detail, goods, date, seen);
+  SERVER_FIELDS(owner, tab, kind, body, detail, goods, date, seen, sender);
   SERVER_INDEXES("owner, tab");
 };
 
-Post& addPost(User& to, ePostTabType tab, int kind, Json::Value body) {
-  if (tab != ePostTabType::Gift) {
-    const int kept = to.game.balance("mail.postsKept").as<int>() - 1;
-    const auto old = to.store.where<Post>("owner = ? AND tab = ? ORDER BY id DESC LIMIT -1 OFFSET ?", to.id, tab, kept);
-    for (const Post* post : old) to.store.erase(*post);
+/// Makes room in a full tab: the oldest post goes of whoever holds the most there, so that no sender's flood pushes out
+/// the posts of others. Posts without a sender count each as one of their own.
+void makeRoom(User& to, ePostTabType tab) {
+  const int kept = to.game.balance("mail.postsKept").as<int>();
+  while (to.store.count<Post>("owner = ? AND tab = ?", to.id, tab) >= kept) {
+    const Post* oldest = to.store.first<Post>(
+        "owner = ? AND tab = ? AND (CASE WHEN sender = 0 THEN -id ELSE sender END) = "
+        "(SELECT CASE WHEN sender = 0 THEN -id ELSE sender END AS \"by\" FROM posts WHERE owner = ? AND tab = ? "
+        "GROUP BY \"by\" ORDER BY COUNT(*) DESC, MIN(id) LIMIT 1) ORDER BY id LIMIT 1",
+        to.id, tab, to.id, tab);
+    if (!oldest) return;
+    to.store.erase(*oldest);
   }
+}
+
+Post& addPost(User& to, UserId from, ePostTabType tab, int kind, Json::Value body) {
+  if (tab != ePostTabType::Gift) makeRoom(to, tab);
   return to.store.add(Post{.id = to.store.nextId<Post>(),
                            .owner = to.id,
                            .tab = tab,
                            .kind = kind,
                            .body = std::move(body),
-                           .date = to.game.dateText()});
+                           .date = to.game.dateText(),
+                           .sender = from});
 }
 
 const Post& addGift(User& to, Gift gift) {
-  Post& post = addPost(to, ePostTabType::Gift, toInt(gift.kind), row(0, gift.subject, gift.variant));
+  Post& post = addPost(to, 0, ePostTabType::Gift, toInt(gift.kind), row(0, gift.subject, gift.variant));
   post.goods = std::move(gift.goods);
   return post;
 }
@@ -74,8 +88,9 @@ Json::Value shownGoods(const Reward& reward) {
 
 /// The letter's body may run over several lines; its title is one.
 std::string letterText(User& user, const Args& args, std::string_view key, std::string_view limit) {
-  const std::string text = withoutControls(args.text(key, Args::kMaxCount), key == "msg" ? Lines::Several : Lines::One);
-  require(!text.empty() && utf8::distance(text.begin(), text.end()) <= user.game.balance(limit).as<int>(),
+  const std::string text =
+      withoutInvisibles(args.text(key, Args::kMaxCount), key == "msg" ? Lines::Several : Lines::One);
+  require(!isBlank(text) && utf8::distance(text.begin(), text.end()) <= user.game.balance(limit).as<int>(),
           ResultCode::MsgLenght);
   return text;
 }
@@ -105,15 +120,16 @@ Json::Value removePost(User& user, const Args& args) {
   return row(row(post.id));
 }
 
-/// A few letters a minute from each sender, so that nobody can push another sender's letters out of a tab.
+/// A few letters a minute from each sender; a full tab lets go of the flood's own letters first.
 Json::Value sendLetter(User& user, const Args& args) {
-  spendAllowance(user.game, "letters", user.id, user.game.balance("mail.letterRate"));
+  spendAllowance(user.game, "letters", user.id, Rate::of(user.game.balance("mail.letterRate")));
   const auto kind = args.choice("category", LetterKind::Person, LetterKind::Person);
   User& receiver = require(user.game.findUserNamed(args.text("nick", Args::kMaxCount)), ResultCode::NotFoundUserMsg);
   const std::string title = letterText(user, args, "title", "mail.maxTitleLength");
   const std::string text = letterText(user, args, "msg", "mail.maxTextLength");
 
-  const Post& letter = addPost(receiver, ePostTabType::Mail, toInt(kind), row(title, text, user.profile.nickname));
+  const Post& letter =
+      addPost(receiver, user.id, ePostTabType::Mail, toInt(kind), row(title, text, user.profile.nickname));
   user.game.push(receiver.id, PushType::UserMsgSend, pushRow(letter));
   return row();
 }
@@ -154,8 +170,8 @@ Json::Value markTabRead(User& user, const Args& args) {
 
 }  // namespace
 
-Json::Value storeReport(User& to, ReportKind kind, Json::Value body, Json::Value detail) {
-  Post& post = addPost(to, ePostTabType::Battle, toInt(kind), std::move(body));
+Json::Value storeReport(User& to, UserId from, ReportKind kind, Json::Value body, Json::Value detail) {
+  Post& post = addPost(to, from, ePostTabType::Battle, toInt(kind), std::move(body));
   post.detail = std::move(detail);
   return pushRow(post);
 }

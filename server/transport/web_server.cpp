@@ -62,6 +62,12 @@ WebServer::Request toRequest(const Message& message) {
           std::string{message[http::field::cookie]}};
 }
 
+std::string peerOf(const tcp::socket& socket) {
+  error_code error;
+  const tcp::endpoint peer = socket.remote_endpoint(error);
+  return error ? std::string{} : peer.address().to_string();
+}
+
 awaitable<void> respond(beast::tcp_stream& stream, WebServer::Response response, bool keepAlive) {
   http::response<http::string_body> message;
   message.result(static_cast<unsigned>(response.status));
@@ -335,7 +341,8 @@ class WebServer::Loop {
       if (error == http::error::body_limit) co_return co_await reject(stream, http::status::payload_too_large);
       if (error) co_return co_await reject(stream, http::status::bad_request);
 
-      const Request request = toRequest(parser.get());
+      Request request = toRequest(parser.get());
+      request.peer = peerOf(stream.socket());
       if (beast::websocket::is_upgrade(parser.get()) && handler_->acceptsSocket(request)) {
         co_return co_await converse(stream.release_socket(), parser.get());
       }

@@ -46,6 +46,8 @@ class WebServer {
     bool hasOrigin = false;
     /// The "Cookie" header as sent.
     std::string cookies;
+    /// The address that the connection comes from.
+    std::string peer = {};
   };
 
   struct Response {

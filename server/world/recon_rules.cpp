@@ -32,7 +32,8 @@ int payScout(User& user, Tile target) {
 /// Stores and pushes the report, and returns the command's reply.
 Json::Value deliver(User& user, PushType type, ReportKind kind, ScoutResult result, const Json::Value& subject,
                     PostDetailType detail, Json::Value findings) {
-  Json::Value report = storeReport(user, kind, row(0, result, subject), row(detail, row(result), std::move(findings)));
+  Json::Value report =
+      storeReport(user, user.id, kind, row(0, result, subject), row(detail, row(result), std::move(findings)));
   report[3] = toWire(result);
   user.game.push(user.id, type, row(subject.asString()), report);
   return row(row(user.wallet.amount(eCashType::Gold), 0));
@@ -67,7 +68,7 @@ Json::Value scoutSchool(User& user, const Args& args) {
   provoke(user);
 
   const Json::Value scout = row(user.profile.nickname, user.profile.x, user.profile.y);
-  game.push(target.id, PushType::UserWatched, scout, storeReport(target, ReportKind::SufferRecon, scout));
+  game.push(target.id, PushType::UserWatched, scout, storeReport(target, user.id, ReportKind::SufferRecon, scout));
   const bool foiled = activeBuff(target, ConsumeType::ReconDef) != nullptr;
   return deliver(user, PushType::UserRecon, ReportKind::Recon, foiled ? ScoutResult::Foiled : ScoutResult::Seen,
                  target.profile.nickname, PostDetailType::Recon, schoolFindings(target, foiled ? 0 : level));

@@ -134,7 +134,8 @@ Json::Value reportBattle(User& reader, Role role, const Battle& battle, const Ma
   const std::string foeName = foe ? foe->profile.nickname : attack.targetName;
   const Json::Value head = row(attack.id, role, attacked ? battle.outcome : reversed(battle.outcome));
   const auto store = [&](ReportKind kind, PostDetailType type, Json::Value names) {
-    return storeReport(reader, kind, joined(head, std::move(names)), battleDetail(game, type, battle, attack));
+    return storeReport(reader, attack.owner, kind, joined(head, std::move(names)),
+                       battleDetail(game, type, battle, attack));
   };
 
   switch (attack.errand) {
@@ -142,8 +143,8 @@ Json::Value reportBattle(User& reader, Role role, const Battle& battle, const Ma
     case Errand::Gather: return store(ReportKind::CollectBattle, PostDetailType::CollectBattle, row(foeName));
     case Errand::Rally: return store(ReportKind::GatheringBattle, PostDetailType::Gathering, row(foeName));
     case Errand::BackStreet:
-      return storeReport(reader, ReportKind::BackStreetBattle, joined(head, row(std::to_string(attack.subject))),
-                         backStreetDetail(game, battle, attack));
+      return storeReport(reader, attack.owner, ReportKind::BackStreetBattle,
+                         joined(head, row(std::to_string(attack.subject))), backStreetDetail(game, battle, attack));
     default:
       return store(ReportKind::SchoolBattle, PostDetailType::SchoolAttack,
                    row(std::to_string(attack.subject), foeName));
@@ -159,7 +160,7 @@ Json::Value reportHunt(const Party& hunters, const Site& enemy, Outcome outcome,
   });
   const Json::Value sides = row(row(enemy.dataId, enemy.level, powerOf(game, enemy), enemy.x, enemy.y, enemy.amount),
                                 deck, row(), row(), rewardRows(rewards));
-  return storeReport(*hunters.user, boss ? ReportKind::Raid : ReportKind::Monster,
+  return storeReport(*hunters.user, hunters.user->id, boss ? ReportKind::Raid : ReportKind::Monster,
                      row(hunters.march->id, outcome, std::to_string(enemy.dataId)),
                      row(boss ? PostDetailType::Raid : PostDetailType::Monster, row(exp, outcome), sides));
 }
@@ -173,7 +174,7 @@ Json::Value reportGathering(User& owner, const March& march) {
   });
   // The mail box names the field by its kind, the first row of that kind in the field table.
   return storeReport(
-      owner, ReportKind::CollectResult, row(march.id, cutShort, march.subject),
+      owner, owner.id, ReportKind::CollectResult, row(march.id, cutShort, march.subject),
       row(PostDetailType::Collect, row(cutShort, row(march.subject, amount, kUnused, kUnused, march.army.exp)),
           row(owner.id, row(field, march.level, march.target.x, march.target.y), deck,
               soldierRows(march.army.soldiers))));
@@ -182,7 +183,7 @@ Json::Value reportGathering(User& owner, const March& march) {
 Json::Value reportTransport(User& reader, const March& march, User& receiver) {
   User& sender = reader.game.user(march.owner);
   const bool received = reader.id == receiver.id;
-  return storeReport(reader, ReportKind::Transport,
+  return storeReport(reader, march.owner, ReportKind::Transport,
                      row(march.id, received, (received ? sender : receiver).profile.nickname),
                      row(PostDetailType::Transport, march.load, row(transportEnd(sender), transportEnd(receiver))));
 }

@@ -63,13 +63,16 @@ ReSkeletonAnimation* Effect_Channel::takeNode() {
   return pool_.back();
 }
 
-void Effect_Channel::EffectCache() const {
+std::string Effect_Channel::EffectCache() const {
   auto& cache = *NSpineCache::getInstancePtr();
+  std::string picture;
   // Its picture is decoded meanwhile, so that the blow that first shows it does not hold up a frame.
   if (const auto data = cache.getData(file_); data && data->atlas) {
-    engine::TextureCache::instance().decodeAhead(data->atlas->textureName);
+    picture = data->atlas->textureName;
+    engine::TextureCache::instance().decodeAhead(picture);
   }
   if (!cache.typeOf(file_)) cache.setType(file_, SpineCacheType::BattleEffect);
+  return picture;
 }
 
 void Effect_Channel::ChannelClear() {

@@ -15,8 +15,9 @@ class Effect_Channel {
 
   /// A node without a parent, as good as new. A full pool cuts its oldest effect short. Null without the skeleton.
   [[nodiscard]] ReSkeletonAnimation* GetChannel();
-  /// Loads the skeleton ahead of its first use.
-  void EffectCache() const;
+  /// Loads the skeleton ahead of its first use, and has its picture decoded meanwhile. The picture's name, for letting
+  /// go of its pixels when they are no longer wanted; empty without the skeleton.
+  [[nodiscard]] std::string EffectCache() const;
   /// Stops the effects and drops their nodes.
   void ChannelClear();
   /// The same, and drops the skeleton too unless the channel's effect is marked to keep it.

@@ -217,8 +217,9 @@ void NEffectMgr::SetTimeScale(float scale) {
   for (auto& [file, channel] : channels_) channel.setTimeScale(scale);
 }
 
-void NEffectMgr::ChannelEffectCache(std::string_view name) {
-  if (const DataEffectData* effect = EffectInfo(name)) channelOf(*effect).EffectCache();
+std::string NEffectMgr::ChannelEffectCache(std::string_view name) {
+  const DataEffectData* effect = EffectInfo(name);
+  return effect ? channelOf(*effect).EffectCache() : std::string{};
 }
 
 void NEffectMgr::ClearChannelEffect(std::string_view name) {

@@ -70,7 +70,9 @@ class NEffectMgr {
   /// Sets the speed of the pooled effects that are playing.
   void SetTimeScale(float scale);
 
-  void ChannelEffectCache(std::string_view name);
+  /// Loads the effect's skeleton ahead, and gives the name of its picture, which is decoded meanwhile; empty when there
+  /// is no such effect or skeleton.
+  std::string ChannelEffectCache(std::string_view name);
   /// Stops all effects of one skeleton, given by one of its effects or by its key.
   void ClearChannelEffect(std::string_view name);
   void ClearChannelEffectPath(std::string_view file);

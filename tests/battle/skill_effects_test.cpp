@@ -6,6 +6,8 @@
 #include "common/scene_control.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/skills.h"
+#include "engine/render/texture_cache.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "fighters_fixture.h"
 #include "fx/effect_mgr.h"
 #include "fx/spine_cache.h"
@@ -107,33 +109,53 @@ TEST_F(SkillEffectsTest, ASkillListsWhatItsActionsObjectsBuffsAndShieldsShowEach
   }
 }
 
-TEST_F(SkillEffectsTest, AFighterLoadsAheadEveryEffectOfItsSkillsOnlyInAFightThatCachesThem) {
+TEST_F(SkillEffectsTest, AFighterLoadsAheadEveryEffectOfItsSkillsInAnyFightWhateverScreenItWasBegunFrom) {
   const auto loaded = [](std::string_view effect) {
     return NSpineCache::getInstancePtr()->isLoaded(NEffectMgr::getInstancePtr()->EffectInfo(effect)->file);
   };
   const struct {
+    bool fight;
     SceneType scene;
     LobbyView view;
-    bool loadsAhead;
-  } cases[]{{SceneType::NormalPlay, LobbyView::School, true},
-            {SceneType::ArenaPlay, LobbyView::School, true},
-            // A stage started from the chapter map keeps the lobby's view of the stage selection, whose figures cache
-            // none of their skills.
-            {SceneType::NormalPlay, LobbyView::StageSelect, false},
-            {SceneType::BattlePlay, LobbyView::School, false},
-            {SceneType::Lobby, LobbyView::School, false}};
-  for (const auto& [scene, view, loadsAhead] : cases) {
-    SCOPED_TRACE(fmt::format("scene {}, view {}", static_cast<int>(scene), static_cast<int>(view)));
+  } cases[]{{true, SceneType::NormalPlay, LobbyView::School},
+            {true, SceneType::ArenaPlay, LobbyView::Arena},
+            // A stage started from the chapter map keeps the lobby's view of the stage selection.
+            {true, SceneType::NormalPlay, LobbyView::StageSelect},
+            {true, SceneType::BattlePlay, LobbyView::World},
+            // A figure of the school never fights.
+            {false, SceneType::Lobby, LobbyView::School},
+            {false, SceneType::BattlePlay, LobbyView::World}};
+  for (const auto& [fight, scene, view] : cases) {
+    SCOPED_TRACE(fmt::format("fight {}, scene {}, view {}", fight, static_cast<int>(scene), static_cast<int>(view)));
     NSpineCache::getInstancePtr()->CacheLoadInit();
     SceneControl::m_CurrSceneType = scene;
     BaseLayer::m_LayerState = view;
+    if (fight) manager.BeginFight();
     player();
+    manager.EndFight();
     for (const std::string_view effect :
          {"skill_blaze", "buff_burn", "buff_thaw", "skill_heal", "hit_skill", "ui_fx_critical_enemy_win"}) {
-      EXPECT_EQ(loaded(effect), loadsAhead) << effect;
+      EXPECT_EQ(loaded(effect), fight) << effect;
     }
   }
   BaseLayer::m_LayerState = LobbyView::School;
+}
+
+TEST_F(SkillEffectsTest, TheEndOfAFightLetsGoOfThePicturesDecodedAheadForItThatNothingDrew) {
+  auto& textures = engine::TextureCache::instance();
+  const auto decoded = [&](std::string_view effect) {
+    const auto data = NSpineCache::getInstancePtr()->getData(NEffectMgr::getInstancePtr()->EffectInfo(effect)->file);
+    const engine::TexturePtr picture = textures.tryLoad(data->atlas->textureName);
+    return std::get<engine::Texture::File>(picture->source()).decoded.has_value();
+  };
+  SceneControl::m_CurrSceneType = SceneType::NormalPlay;
+  textures.setDecodesAhead(true);
+  manager.BeginFight();
+  player();
+  driver.waitUntil([&] { return decoded("skill_blaze") && decoded("hit_skill"); });
+  manager.EndFight();
+  textures.setDecodesAhead(false);
+  EXPECT_FALSE(decoded("skill_blaze") || decoded("hit_skill"));
 }
 
 }  // namespace

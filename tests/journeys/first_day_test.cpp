@@ -153,8 +153,9 @@ bool overlap(const engine::Rect& one, const engine::Rect& other) {
 
 /// The names over the player, the staff and the visitors keep clear of each other and of the buildings' signs.
 void lookAtTheNamePlates(Player& player) {
-  const auto* plates = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+  auto* plates = dynamic_cast<NameBarOverlay*>(player.find("school_name_bars"));
   ASSERT_TRUE(plates);
+  plates->recordBoxes();
   for (int frame = 0; frame < 60; ++frame) {
     player.step();
     std::vector<engine::Rect> boxes = plates->drawnBoxes();

@@ -54,7 +54,7 @@ TEST(FirstHour, ANewPlayerLearnsTheGameClearsTheFirstChapterAndComesBackToIt) {
   EXPECT_EQ(me().nickname, "Robin");
   EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
   EXPECT_FALSE(player.sees("node_guide_quest")) << "the chain was finished";
-  // The shop greets the player once each launch.
+  // The shop greets the player at the first start of the day, which the tutorial's start was not.
   ASSERT_TRUE(player.layer().FindPopupUI(PopupId::Shop)->isVisible());
   player.back();
   player.settle();

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "common/util/numbers.h"
+#include "data/string_table.h"
 #include "engine/render/draw_list.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/hud/game_hud_ui.h"
+#include "lobby/model/alarm_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/guild/network_community.h"
@@ -201,6 +203,66 @@ TEST(Lobby, ALevelUpIsCelebratedAndRefillsTheEnergy) {
   EXPECT_EQ(player.text("num_level"), "Lv.2");
   EXPECT_EQ(player.text("bg_energy > num"), fmt::format("{0}/{0}", player.cash(Energy)));
 }
+
+/// The boxes of the notices that slide in, such as "Task complete!", that show.
+std::vector<Rect> toasts(const Player& player) {
+  std::vector<Rect> boxes;
+  for (const Node* box : player.findAll("bg_message_box")) {
+    if (box->isVisibleInTree()) boxes.push_back(box->worldBounds());
+  }
+  return boxes;
+}
+
+bool meets(const Rect& one, const Rect& other) {
+  const Rect both = one.intersection(other);
+  return both.width > 1 && both.height > 1;
+}
+
+class ToastOn : public testing::TestWithParam<Size> {};
+
+// A guide's reward that raises the level shows its notice with the celebration: the notice lies neither on the star
+// and its title nor on the lines under them, nor on the title of a message box.
+TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
+  Player player{Account::afterTutorial(), GetParam()};
+  while (userInfo().level == 1) gainExperience(player);
+  NAlarmMgr::getInstancePtr()->MsgShow(localText("STRING_GUIDE_COMPLETE"));
+  player.run(0.5s);
+  player.screenshot(fmt::format("hud_toast_level_up_{}x{}", GetParam().width, GetParam().height));
+  const std::vector<Rect> shown = toasts(player);
+  ASSERT_FALSE(shown.empty());
+
+  const Node& title = player.get("text_levelup");
+  const Node& star = player.get("node_levelup_effect");
+  ASSERT_TRUE(title.isVisibleInTree());
+  std::vector<Rect> celebration{title.worldBounds()};
+  for (int line = 1; line <= 3; ++line) {
+    const Node& words = player.get(fmt::format("text_levelup_info_{}", line));
+    if (words.isVisibleInTree() && !words.displayedText().empty()) celebration.push_back(words.worldBounds());
+  }
+  for (const Rect& toast : shown) {
+    EXPECT_LT(toast.maxY(), star.toWorld({}).y) << "under the star";
+    for (const Rect& part : celebration) EXPECT_FALSE(meets(toast, part)) << part.x << ", " << part.y;
+  }
+
+  player.waitUntil([&] {
+    player.tapAt({GetParam().width / 2, GetParam().height / 4});
+    return player.layer().GetLastHistory() != PopupId::ActionAlarm;
+  });
+  player.layer().SetSystemMsg(MessageId::System, localText("STRING_GUIDE_COMPLETE"));
+  player.run(0.5s);
+  const Node* caption = nullptr;
+  for (const Node* each : player.findAll("caption")) {
+    if (each->isVisibleInTree()) caption = each;
+  }
+  ASSERT_TRUE(caption) << "the message box's title";
+  NAlarmMgr::getInstancePtr()->MsgShow(localText("STRING_GUIDE_COMPLETE"));
+  player.run(0.5s);
+  player.screenshot(fmt::format("hud_toast_message_{}x{}", GetParam().width, GetParam().height));
+  for (const Rect& toast : toasts(player)) EXPECT_FALSE(meets(toast, caption->parent()->worldBounds()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ToastOn, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("Width{}", info.param.width); });
 
 TEST(Lobby, TheBuffButtonShowsAndHidesItsList) {
   Player player{Account::afterTutorial()};

@@ -1,32 +1,41 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
 #include "common/game_static.h"
+#include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "lobby/school/game_lobby_name_bar_ui.h"
 #include "lobby/school/game_lobby_school.h"
 #include "lobby/school/lobby_controller.h"
 #include "lobby/school/name_bar_overlay.h"
+#include "net/connection/net_user_info.h"
 #include "net/requests/guild/guild_info.h"
 #include "net/requests/guild/network_community.h"
 #include "net/requests/school/network_npc.h"
 #include "server/rules.h"
 #include "server/school/school.h"
+#include "support/earlier_process.h"
+#include "support/engine/temp_dir.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {
 
-/// The school's overlay of name bars; a school without one fails the test.
-const NameBarOverlay& nameBars(const Player& player) {
-  const auto* bars = dynamic_cast<const NameBarOverlay*>(player.find("school_name_bars"));
+/// The school's overlay of name bars, recording where its bars go from the frame that this steps; a school without
+/// one fails the test.
+const NameBarOverlay& nameBars(Player& player) {
+  auto* bars = dynamic_cast<NameBarOverlay*>(player.find("school_name_bars"));
   if (!bars) throw std::runtime_error("the school shows no name bars");
+  bars->recordBoxes();
+  player.step();
   return *bars;
 }
 
@@ -169,6 +178,36 @@ TEST(Lobby, TheShopOpensByItselfOnlyOnce) {
     EXPECT_EQ(player.layer().GetLastHistory(), top);
     player.layer().ALLHideUI();
   }
+}
+
+bool shopShows(const Player& player) {
+  const engine::Node* shop = player.layer().FindPopupUI(PopupId::Shop);
+  return shop && shop->isVisibleInTree();
+}
+
+// The shop greets the player as the game starts once a day, not at every start.
+TEST(Lobby, TheShopDoesNotOpenByItselfAgainAfterARelaunchOnTheSameDay) {
+  const TempDir saved;
+  ASSERT_TRUE(inEarlierProcess([&] {
+    Player player{Player::Launch{}};
+    player.install(Account::afterTutorial());
+    player.goToLobby();
+    player.run(1s);
+    ASSERT_TRUE(shopShows(player)) << "the first start of the day";
+    player.back();
+    player.settle();
+    player.back();
+    player.confirm();
+    player.waitUntil([&] { return player.hasQuit(); });
+    player.server().stop();
+    std::filesystem::copy(player.dataDir().path(), saved.path(), std::filesystem::copy_options::recursive);
+  }));
+  Player player{Player::Launch{.savedData = saved.path()}};
+  player.goToLobby();
+  player.run(1s);
+  player.screenshot("school_relaunched");
+  EXPECT_FALSE(shopShows(player));
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
 }
 
 TEST(Lobby, TheViewFollowsThePlayerToAFacilityUnlessADragCutsIn) {
@@ -361,6 +400,71 @@ TEST_P(LobbyOnAScreen, EveryFigureInViewShowsItsName) {
       bars->drawnBoxes(), [&](const engine::Rect& box) { return box.center().x > 0 && box.center().x < frame.width; });
   EXPECT_EQ(drawn, std::ssize(inView)) << "figures at " << testing::PrintToString(inView);
   player.screenshot(fmt::format("school_every_name_{}x{}", frame.width, frame.height));
+}
+
+// The ring of the member of staff nearest either end of the school, tapped with the school scrolled to that end, shows
+// every button and its words on the screen.
+TEST_P(LobbyOnAScreen, TheRingOfTheStaffAtEitherEndStaysOnTheScreen) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{withAllStaff(), frame};
+  const Vec2 from{frame.width * 0.5f, frame.height * 0.3f};
+  const engine::Rect screen = engine::Rect::of({}, frame);
+  for (const float side : {-1.f, 1.f}) {
+    for (int drags = 0; drags < 8; ++drags) player.drag(from, from + Vec2{side * frame.width / 3, 0});
+    player.run(1s);
+    const Character* nearest = nullptr;
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) {
+      const Character* figure = school(player).staff(SchoolNpc{npc});
+      const float x = figure && figure->isVisibleInTree() ? figure->toWorld({}).x : -1;
+      if (x < 0 || x > frame.width) continue;
+      if (!nearest || (side < 0 ? x > nearest->toWorld({}).x : x < nearest->toWorld({}).x)) nearest = figure;
+    }
+    ASSERT_TRUE(nearest);
+    player.tap(nearest->touchWidget());
+    player.run(0.5s);
+    const CGameUI* ring = player.layer().FindPopupUI(PopupId::SchoolNpcButton);
+    ASSERT_TRUE(ring && ring->isVisible());
+    std::vector<const engine::Node*> parts;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+      if (!node.isVisible()) return;
+      if (dynamic_cast<const engine::Button*>(&node) || !node.displayedText().empty()) parts.push_back(&node);
+      for (const auto& child : node.children()) collect(*child);
+    };
+    collect(*ring);
+    ASSERT_GE(parts.size(), 6u) << "three buttons or more, each with its words";
+    for (const engine::Node* part : parts) {
+      EXPECT_EQ(part->worldBounds().united(screen), screen) << part->name() << " " << part->displayedText();
+    }
+    player.screenshot(fmt::format("school_ring_{}x{}_{}", frame.width, frame.height, side < 0 ? "right" : "left"));
+    player.tapAt(from);
+    player.run(0.5s);
+  }
+}
+
+// Visitors from the guild never bring the player a second time, and a level not yet known reads as none, not 0.
+TEST_P(LobbyOnAScreen, NoPlateReadsLevelZeroAndThePlayerWalksOnce) {
+  const engine::Size frame(GetParam().first, GetParam().second);
+  Player player{Account::afterTutorial(), frame};
+  Guild_Info& guild = NNetworkCommunity::getInstancePtr()->guildInfo();
+  guild.nGuildUid = 1;
+  guild.listMember = {{userInfo().userId, 10101, GuildGrade::Master, 1, "Before the new name"},
+                      {8, 10201, GuildGrade::HighMember, 0, "TomoHara"}};
+  LayerEventMgr::DirectEvent(EventId::SchoolGuildMembersChanged);
+  player.run(1s);
+  EXPECT_FALSE(player.seesText("Before the new name"));
+  ASSERT_TRUE(player.seesText("TomoHara"));
+  const auto onAPlate = [](const engine::Node* node) {
+    while (node && !dynamic_cast<const GameLobbyNameBarUI*>(node)) node = node->parent();
+    return node != nullptr;
+  };
+  size_t plates = 0;
+  for (const engine::Node* level : player.findAll("num")) {
+    if (!onAPlate(level) || !level->isVisibleInTree()) continue;
+    ++plates;
+    EXPECT_NE(level->displayedText(), "0");
+  }
+  EXPECT_GE(plates, 2u) << "the player's and the staff's";
+  player.screenshot(fmt::format("school_visitor_{}x{}", frame.width, frame.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, LobbyOnAScreen,

@@ -12,6 +12,8 @@
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_crow.h"
+#include "shop/store/pages/game_shop_child_gem.h"
+#include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "support/engine/screen_fit.h"
 #include "support/player.h"
 
@@ -20,6 +22,7 @@ namespace {
 constexpr int kSpecials = 0;
 constexpr int kRelay = 1;
 constexpr int kGrowth = 4;
+constexpr int kGems = 5;
 
 GameShopPopupUI& openShop(Player& player, int page) {
   auto& popup = dynamic_cast<GameShopPopupUI&>(player.open(PopupId::Shop));
@@ -93,6 +96,27 @@ TEST_P(ShopCells, EveryCellSaysWhatItGivesInsideItClearOfItsButton) {
   // no button of its own.
   expectNotesClear(*popup.pages()[kGrowth], "node_notice", {"num", "node_icon", "button_reward_special"}, 2);
   expectNotesClear(*popup.pages()[kRelay], "node_blacklayer_condition", {"text_goods", "button_purchase"}, 2);
+}
+
+// The row of gems shows whole the cells that it shows at first: none is cut at the row's end or the window's.
+TEST_P(ShopCells, TheGemsRowShowsItsFirstCellsWhole) {
+  Player player{Account::afterTutorial(), GetParam()};
+  auto& popup = openShop(player, kGems);
+  player.run(0.3s);
+  const auto& page = dynamic_cast<const GameShopChildGem&>(*popup.pages()[kGems]);
+  const engine::Rect row = page.findByName("listview")->worldBounds();
+  const engine::Rect screen = engine::Rect::of({}, GetParam());
+  size_t shown = 0;
+  for (const GameShopGemCellUI* cell : page.cells()) {
+    const engine::Rect box = cell->worldTransform().bounds(engine::Rect::of({}, GameShopGemCellUI::kSize));
+    const engine::Rect seen = box.intersection(row);
+    if (seen.width < 1) continue;
+    ++shown;
+    EXPECT_GE(seen.width, box.width - 1) << "cut at the row's end, cell " << shown;
+    EXPECT_EQ(box.united(screen), screen) << "out of the window, cell " << shown;
+  }
+  EXPECT_GE(shown, 3u);
+  player.screenshot(fmt::format("shop_gems_{}x{}", GetParam().width, GetParam().height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopCells, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),

@@ -5,7 +5,9 @@
 #include "battle/actors/ai/ai_controller.h"
 #include "battle/screens/layers/game_layer.h"
 #include "engine/scene/director.h"
+#include "engine/skeleton/animation.h"
 #include "engine/widgets/button.h"
+#include "fx/re_skeleton_animation.h"
 #include "player/game_db_mgr.h"
 #include "support/scripted_stage.h"
 
@@ -218,6 +220,43 @@ TEST(Stage, TheHudFollowsHpStarsWavesAndClocks) {
   EXPECT_EQ(stage.text("limit_time_second"), "8");
   EXPECT_EQ(stage.text("limit_time_second/100"), "00") << "the hundredths round up, and the seconds do not";
 }
+
+/// The banners and calls that play on the screen now, by their effects' names.
+void playingBanners(const engine::Node& node, std::vector<std::string>& names) {
+  for (const auto& child : node.children()) {
+    if (!child->isVisible()) continue;
+    const auto* effect = dynamic_cast<const ReSkeletonAnimation*>(child.get());
+    const auto entry = effect ? effect->current() : std::nullopt;
+    if (entry && !entry->loop && entry->time < entry->animation->duration) names.push_back(effect->effectName());
+    playingBanners(*child, names);
+  }
+}
+
+// The stage's call to the player waits for "FIGHT!" to end: the two are never on the screen at once.
+class CallOn : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(CallOn, TheFirstWaveWaitsForTheStartsBanner) {
+  ScriptedStage stage{GetParam()};
+  stage.load(waveOf(fmt::format(R"(["layerUiEffect", "call_march", 0, 0], {})", kDummy)));
+  bool called = false;
+  bool started = false;
+  for (int frame = 0; frame < 400 && !called; ++frame) {
+    stage.step();
+    std::vector<std::string> names;
+    playingBanners(*stage.layer().tier(LayerTier::Ui), names);
+    const bool fight = std::ranges::count(names, std::string{FieldMode::kStartBanner}) > 0;
+    const bool call = std::ranges::count(names, std::string{"call_march"}) > 0;
+    started = started || fight;
+    called = call;
+    ASSERT_FALSE(fight && call) << "frame " << frame;
+  }
+  EXPECT_TRUE(started && called) << "both are shown, one after the other";
+  stage.run(0.5s);
+  stage.screenshot(fmt::format("stage_call_after_fight_{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, CallOn,
+                         testing::Values(engine::Size{1280, 720}, engine::Size{2340, 1080}, engine::Size{1024, 768}));
 
 TEST(Stage, TheCameraFramesTheFightAndComesBackFromACloseUp) {
   ScriptedStage stage;

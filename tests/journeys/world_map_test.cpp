@@ -192,6 +192,50 @@ TEST_P(CompassAt, StaysUnderTheMapTools) {
 INSTANTIATE_TEST_SUITE_P(Windows, CompassAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("Width{}", info.param.width); });
 
+class PlatesAt : public testing::TestWithParam<Size> {};
+
+// A newcomer walks the crowded middle of the city: each plate stands under its own figure, none lies on another, and
+// none lies under the HUD's buttons, the minimap or the top bar, where it could not be read.
+TEST_P(PlatesAt, KeepClearOfEachOtherAndOfTheHud) {
+  const Size frame = GetParam();
+  Player player{Account::afterTutorial(), frame};
+  GameWorldTileMap& map = openCityMap(player);
+  const Vec2 middle{frame.width / 2, frame.height / 2};
+  const auto meets = [](const Rect& one, const Rect& other) {
+    const Rect both = one.intersection(other);
+    return both.width > 1 && both.height > 1;
+  };
+  size_t seen = 0;
+  int view = 0;
+  for (const Vec2 pan : {Vec2{}, Vec2{-400, 0}, Vec2{0, -300}, Vec2{400, 0}, Vec2{400, 0}, Vec2{0, 300}, Vec2{0, 300},
+                         Vec2{-400, 0}, Vec2{-400, 0}}) {
+    if (pan != Vec2{}) player.drag(middle, middle + pan, 0.6s);
+    player.run(2s);
+    player.settle();
+    const std::vector<CityPlate> plates = cityPlates(map, frame);
+    const std::vector<Rect> covers = cityMapCovers(player);
+    ASSERT_GT(covers.size(), 10u) << "the HUD's buttons and the top bar";
+    seen += plates.size();
+    for (size_t one = 0; one < plates.size(); ++one) {
+      const CityPlate& plate = plates[one];
+      SCOPED_TRACE(
+          fmt::format("view {}, the plate of the figure at {:.0f}, {:.0f}", view, plate.figure.x, plate.figure.y));
+      EXPECT_NEAR(plate.box.center().x, plate.figure.x, 1) << "under its figure";
+      EXPECT_LE(plate.box.maxY(), plate.figure.y + plate.box.height) << "not up among the figures behind";
+      for (size_t other = one + 1; other < plates.size(); ++other) {
+        EXPECT_FALSE(meets(plate.box, plates[other].box)) << "and the figure at " << plates[other].figure.x;
+      }
+      for (const Rect& cover : covers) EXPECT_FALSE(meets(plate.box, cover)) << "under " << cover.x << ", " << cover.y;
+    }
+    if (view == 1) player.screenshot(fmt::format("world_plates_{}x{}", frame.width, frame.height));
+    ++view;
+  }
+  EXPECT_GT(seen, 30u) << "the city is crowded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PlatesAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("Width{}", info.param.width); });
+
 TEST(World, ATappedTileIsTheOneUnderTheFinger) {
   Explorer player;
   GameWorldTileMap& map = player.openMap();

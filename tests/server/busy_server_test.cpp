@@ -62,7 +62,8 @@ struct BusyServerTest : testing::Test {
 TEST_F(BusyServerTest, ACommandSentBehindEightJoinsWaitsForOneOfThemAtMostAndEveryJoinIsMade) {
   RawConnection joining{server.port()};
   ASSERT_TRUE(joining.send("join", R"({"serveruid":1,"id":"Ann's phone","nick":"Ann"})"));
-  const auto [joined, ticket] = joining.receive();
+  const auto [joined, ticket, closed] = joining.receive();
+  ASSERT_FALSE(closed);
   const UserId ann = joined[2].asUInt();
   ASSERT_TRUE(joining.send("login", fmt::format(R"({{"uid":{}}})", ann), ticket));
   const SessionId session = joining.receive().reply[2][0].asUInt();
@@ -123,15 +124,16 @@ TEST_F(BusyServerTest, AJoinThatFailsOrWhoseClientHangsUpHandsTheTurnOn) {
 }
 
 // The server stops while joins wait for the turn and one holds it: their connections end with it, and what they leave
-// behind is not touched after it.
+// behind is not touched after it. Only the join that held the turn is made, and only it may have been answered.
 TEST_F(BusyServerTest, TheServerStopsWithJoinsWaitingForTheirTurn) {
   auto stopping = std::make_unique<LocalServer>(ServerOptions{folder.path() / "stopping"});
   std::promise<void> joining;
   std::promise<void> stopAsked;
   std::future<void> stopAskedNow = stopAsked.get_future();
-  bool first = true;
-  stopping->observeCommands([&](std::string_view name, const Json::Value& /*reply*/) {
-    if (name != "join" || !std::exchange(first, false)) return true;
+  Json::Value held;
+  stopping->observeCommands([&](std::string_view name, const Json::Value& reply) {
+    if (name != "join" || !held.isNull()) return true;
+    held = reply;
     joining.set_value();
     // Long enough for the stop to reach the loop: what waits behind this join is never served.
     stopAskedNow.wait();
@@ -142,10 +144,25 @@ TEST_F(BusyServerTest, TheServerStopsWithJoinsWaitingForTheirTurn) {
   joining.get_future().wait();
   stopAsked.set_value();
   stopping.reset();
-  // Each connection ends with the server, answered or not.
+
+  ASSERT_EQ(held[1].asInt(), 0);
   int answered = 0;
-  for (const auto& joiner : newcomers) answered += joiner->receive().reply.isArray() ? 1 : 0;
+  for (const auto& joiner : newcomers) {
+    const RawConnection::Answer answer = joiner->receive();
+    if (answer.reply.isArray()) {
+      ++answered;
+      EXPECT_EQ(answer.reply, held);
+    } else {
+      EXPECT_TRUE(answer.closed) << "a connection was left open";
+    }
+  }
   EXPECT_LE(answered, 1);
+  LocalServer reopened{{folder.path() / "stopping"}};
+  reopened.edit([&](Game& game) {
+    const auto players = game.store.copies<Profile>("NOT rival");
+    ASSERT_EQ(players.size(), 1U);
+    EXPECT_EQ(players.front().id, held[2].asUInt());
+  });
 }
 
 }  // namespace

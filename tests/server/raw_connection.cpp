@@ -35,7 +35,13 @@ bool isWhole(const std::string& answer) {
 
 }  // namespace
 
-RawConnection::RawConnection(uint16_t port) : port_{port}, file_{socket(AF_INET, SOCK_STREAM, 0)} {
+RawConnection::RawConnection(uint16_t port, const char* from) : port_{port}, file_{socket(AF_INET, SOCK_STREAM, 0)} {
+  if (*from != '\0') {
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    EXPECT_EQ(inet_pton(AF_INET, from, &source.sin_addr), 1);
+    EXPECT_EQ(bind(file_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
@@ -62,7 +68,7 @@ RawConnection::Answer RawConnection::receive() {
   std::string answer;
   for (std::array<char, 4096> bytes{}; !isWhole(answer);) {
     const ssize_t got = recv(file_, bytes.data(), bytes.size(), 0);
-    if (got <= 0) return {};
+    if (got <= 0) return {.closed = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)};
     answer.append(bytes.data(), static_cast<size_t>(got));
   }
   const size_t end = answer.find(kHeadEnd);

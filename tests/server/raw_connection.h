@@ -15,9 +15,12 @@ class RawConnection {
     Json::Value reply;
     /// The "Set-Cookie" value, up to its first ";".
     std::string cookie;
+    /// The server ended the connection before a whole answer came.
+    bool closed = false;
   };
 
-  explicit RawConnection(uint16_t port);
+  /// From `from`, another loopback address such as "127.0.0.2", when it is not empty.
+  explicit RawConnection(uint16_t port, const char* from = "");
   ~RawConnection();
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;

@@ -6,6 +6,7 @@
 #include "battle/flow/skill_objects/skill_obj_manager.h"
 #include "common/game_share.h"
 #include "common/game_static.h"
+#include "engine/skeleton/animation.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 
@@ -28,6 +29,7 @@ void FieldMode::assembleShow(FieldLayer& layer, std::unique_ptr<GamePlayManager>
 
 bool FieldMode::loadBattle() {
   CharacterManager::getInstancePtr()->StageClear();
+  CharacterManager::getInstancePtr()->BeginFight();
   NEffectMgr::getInstancePtr()->UiEffectCache("Img/ui/effect/result_effect01");
   playManager_->Start();
   if (playManager_->SetStage()) return true;
@@ -38,6 +40,11 @@ bool FieldMode::loadBattle() {
 void FieldMode::update(float dt) {
   // A layer that has faded out takes the fighters with it, which must not decide the battle.
   if (!layer_ || !layer_->tier(LayerTier::Game)) return;
+  while (!afterBanner_.empty() && !bannerPlaying()) {
+    const auto show = std::move(afterBanner_.front());
+    afterBanner_.pop_front();
+    show();
+  }
   const float step = dt * timeScale();
   CharacterManager::getInstancePtr()->update(step);
   skillObjects_->update(step);
@@ -46,6 +53,7 @@ void FieldMode::update(float dt) {
 }
 
 void FieldMode::Clear() {
+  afterBanner_.clear();
   if (!layer_) return;
   playManager_->Clear();
   playManager_.reset();
@@ -78,5 +86,20 @@ FieldLayer& FieldMode::layer() const {
 ReSkeletonAnimation* FieldMode::showBanner(std::string_view effect) const {
   ReSkeletonAnimation* banner = NEffectMgr::getInstancePtr()->CreateUIEffectAuto(effect, layer().tier(LayerTier::Ui));
   if (banner) banner->setScale(CGameShare::getInstancePtr()->GetLayerBackScale());
+  banner_ = banner;
   return banner;
+}
+
+bool FieldMode::bannerPlaying() const {
+  const ReSkeletonAnimation* banner = banner_.get();
+  const auto entry = banner && banner->isVisibleInTree() ? banner->current() : std::nullopt;
+  return entry && !entry->loop && entry->time < entry->animation->duration;
+}
+
+void FieldMode::afterBanner(std::function<void()> show) {
+  if (bannerPlaying() || !afterBanner_.empty()) {
+    afterBanner_.push_back(std::move(show));
+  } else {
+    show();
+  }
 }

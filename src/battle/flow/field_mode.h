@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "battle/flow/game_mode.h"
 
 class FieldLayer;
@@ -24,6 +27,11 @@ class FieldMode : public GameMode {
   static constexpr std::string_view kLoseBanner = "end_lose01";
   /// Plays a UI effect in the middle of the screen, as wide as the screen.
   ReSkeletonAnimation* showBanner(std::string_view effect) const;
+  /// Whether the banner shown last is still playing.
+  [[nodiscard]] bool bannerPlaying() const;
+  /// Runs `show` once no banner plays, in the order asked, and at once when none does: for what could not be read
+  /// over a banner, such as a stage's call to the player.
+  void afterBanner(std::function<void()> show);
 
  protected:
   /// The body of `init`.
@@ -35,4 +43,6 @@ class FieldMode : public GameMode {
 
  private:
   engine::Weak<FieldLayer> layer_;
+  mutable engine::Weak<ReSkeletonAnimation> banner_;
+  std::deque<std::function<void()>> afterBanner_;
 };

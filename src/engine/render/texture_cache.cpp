@@ -45,7 +45,7 @@ struct TextureCache::State {
 
   std::optional<Job> nextJob(const std::stop_token& stop) {
     std::unique_lock lock{mutex};
-    wake.wait(lock, stop, [this] { return !jobs.empty() && !held; });
+    wake.wait(lock, stop, [this] { return !jobs.empty(); });
     if (stop.stop_requested()) return std::nullopt;
     Job job = std::move(jobs.front());
     jobs.pop_front();
@@ -69,13 +69,21 @@ struct TextureCache::State {
   void decode(std::string path) {
     auto image = Image::loadPremultiplied(path);
     game_thread::post([this, path = std::move(path), image = std::move(image)]() mutable {
-      decoding.erase(path);
+      // One that was let go meanwhile is not wanted any more.
+      if (decoding.erase(path) == 0) return;
       const auto cached = textures.find(path);
       if (!image || cached == textures.end()) return;
       // Once it has been drawn, its pixels have gone to the graphics driver.
       auto* file = std::get_if<Texture::File>(&cached->second->source());
       if (file && !file->decoded && !cached->second->alphaGrid()) file->decoded = std::move(image);
     });
+  }
+
+  /// Hands the decodes ahead of the frame to the worker.
+  void handOverDecodes() {
+    for (std::string& path : std::exchange(decodesOfFrame, {})) {
+      if (decoding.contains(path)) push({.path = std::move(path), .onlyDecodes = true});
+    }
   }
 
   void push(Job job) {
@@ -90,11 +98,12 @@ struct TextureCache::State {
   std::unordered_map<std::string, TexturePtr> textures;
   /// The paths whose decodes ahead are under way, so that one asked for twice is decoded once. Of the game thread.
   std::unordered_set<std::string> decoding;
+  /// The decodes ahead asked for in this frame, which the worker has not been given yet. Of the game thread.
+  std::vector<std::string> decodesOfFrame;
   std::atomic<bool> decodesAhead = false;
   std::mutex mutex;
   std::condition_variable_any wake;
   std::deque<Job> jobs;
-  bool held = false;
   std::jthread worker;
 };
 
@@ -135,13 +144,18 @@ void TextureCache::decodeAhead(std::string_view name) {
   if (cached == state_->textures.end() || cached->second->alphaGrid()) return;
   const auto* file = std::get_if<Texture::File>(&cached->second->source());
   if (!file || file->decoded || !state_->decoding.insert(*path).second) return;
-  state_->push({.path = std::move(path), .onlyDecodes = true});
+  state_->decodesOfFrame.push_back(std::move(*path));
+  // The first of these tasks hands all of them over; the rest find nothing left.
+  game_thread::post([state = state_.get()] { state->handOverDecodes(); });
 }
 
-void TextureCache::holdBackgroundWork(bool held) {
-  const std::lock_guard lock{state_->mutex};
-  state_->held = held;
-  state_->wake.notify_one();
+void TextureCache::forgetDecodedAhead(std::string_view name) {
+  const auto path = keyOf(name);
+  if (!path) return;
+  state_->decoding.erase(*path);
+  const auto cached = state_->textures.find(*path);
+  if (cached == state_->textures.end()) return;
+  if (auto* file = std::get_if<Texture::File>(&cached->second->source())) file->decoded.reset();
 }
 
 void TextureCache::setDecodesAhead(bool decodesAhead) {
@@ -166,11 +180,11 @@ void TextureCache::clear() {
   {
     const std::lock_guard lock{state_->mutex};
     state_->jobs.clear();
-    state_->held = false;
     worker = std::move(state_->worker);
   }
   state_->textures.clear();
   state_->decoding.clear();
+  state_->decodesOfFrame.clear();
 }
 
 }  // namespace engine

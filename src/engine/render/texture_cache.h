@@ -27,11 +27,13 @@ class TextureCache {
   /// Whether background loads decode the pixels too. A window wants that; a run that never rasterises does not.
   void setDecodesAhead(bool decodesAhead);
   /// When background loads decode, decodes the pixels of a file's texture in the background, so that the frame that
-  /// first draws it need not. For what is loaded ahead of being shown; nothing happens once it has been drawn.
+  /// first draws it need not. For what is loaded ahead of being shown; nothing happens once it has been drawn. The
+  /// decodes asked for in one frame are handed to the worker together once the frame's tasks have run, after the
+  /// loads asked for meanwhile.
   void decodeAhead(std::string_view name);
-  /// While held, the background worker finishes what it has begun and begins nothing more, so that work asked for
-  /// meanwhile waits in the order it will be done in. For tests; `clear` lets go.
-  void holdBackgroundWork(bool held);
+  /// Lets go of the pixels decoded ahead for a file's texture that has not been drawn, and of a decode ahead that has
+  /// not arrived: for what can no longer be shown soon. A later draw decodes it in its frame.
+  void forgetDecodedAhead(std::string_view name);
 
   [[nodiscard]] bool contains(std::string_view name) const;
   /// Forgets a texture. Whatever shows it keeps it alive.

@@ -39,7 +39,10 @@ void GameLobbyNameBarUI::SetNameBar(std::string_view name, Color color) {
 }
 
 void GameLobbyNameBarUI::SetLevel(int level) {
-  setText("num", level, m_pBg);
+  // A level that is not known yet reads as no level rather than as level 0.
+  const bool known = level > 0;
+  setText("num", known ? std::to_string(level) : std::string{}, m_pBg);
+  if (Node* label = get("text_level", m_pBg)) label->setVisible(known);
 }
 
 void GameLobbyNameBarUI::SetInfo(std::string_view info) {

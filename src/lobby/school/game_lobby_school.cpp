@@ -13,12 +13,14 @@
 #include "common/game_static.h"
 #include "data/json_file.h"
 #include "data/reply.h"
+#include "engine/core/clock.h"
 #include "engine/render/sprite.h"
 #include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
 #include "fx/spine_cache.h"
 #include "lobby/school/name_bar_overlay.h"
 #include "lobby/school/school_signs.h"
+#include "player/game_db_mgr.h"
 #include "ui/framework/lobby/lobby_layer.h"
 
 using namespace engine;
@@ -49,6 +51,18 @@ Ref<Node> createLayer(std::string_view name, std::string_view picture, Vec2 posi
   layer->setPosition(position);
   layer->setScale(CGameShare::getInstancePtr()->GetLayerBackScale());
   return layer;
+}
+
+/// The day on which the shop last greeted the account as the game started.
+constexpr std::string_view kShopGreetingDay = "ShopGreetingDay";
+
+/// The shop greets the player at the first start of a day only: every start of the game would otherwise open it.
+bool shopGreetsToday() {
+  const auto& clock = engine::Clock::instance();
+  const std::string today = clock.format(clock.now(), "%Y-%m-%d");
+  if (NGameDbMgr::getStringForKey(kShopGreetingDay) == today) return false;
+  NGameDbMgr::setStringForKey(kShopGreetingDay, today);
+  return true;
 }
 
 }  // namespace
@@ -93,7 +107,7 @@ void GameLobbySchool::LoadSchool() {
   for (int index = 0; index < kSchoolNpcCount; ++index) placeNpc(toEnum<SchoolNpc>(index));
   LoadGuildMember();
   TouchInit(true, m_pSchoolSprite);
-  if (std::exchange(GameStatic::m_bShowShop, false)) lobby().GetPopupUI(PopupId::Shop);
+  if (std::exchange(GameStatic::m_bShowShop, false) && shopGreetsToday()) lobby().GetPopupUI(PopupId::Shop);
 }
 
 void GameLobbySchool::LoadScene() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -14,6 +13,7 @@
 #include "data/records/school.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
@@ -45,26 +45,29 @@ LobbyNpcManager& npcs() {
 /// How near to the edge of the screen a button of the ring may come.
 constexpr float kRingMargin = 8;
 
-/// Moves the ring sideways, when it stands by an edge of a wide screen, until each of its buttons is on the screen.
+/// Moves the ring, when it stands by an edge of the screen, until each of its buttons and the words under them are on
+/// the screen.
 void keepOnScreen(Node& ring) {
-  float left = std::numeric_limits<float>::max();
-  float right = std::numeric_limits<float>::lowest();
+  Rect shown;
   const std::function<void(Node&)> measure = [&](Node& node) {
     if (!node.isVisible()) return;
-    if (dynamic_cast<Button*>(&node)) {
+    if (dynamic_cast<Button*>(&node) || (dynamic_cast<Text*>(&node) && !node.displayedText().empty())) {
       const Rect bounds = node.worldBounds();
-      left = std::min(left, bounds.x);
-      right = std::max(right, bounds.x + bounds.width);
+      shown = shown.empty() ? bounds : shown.united(bounds);
     }
     for (Node* child : node.children()) measure(*child);
   };
   measure(ring);
-  const float width = Director::instance().frameSize().width;
-  if (left > right || right - left > width - 2 * kRingMargin) return;
-  const float shift = left < kRingMargin ? kRingMargin - left : std::min(0.f, width - kRingMargin - right);
-  if (shift == 0 || !ring.parent()) return;
+  const Size frame = Director::instance().frameSize();
+  if (shown.empty() || !ring.parent()) return;
+  const auto shiftInto = [](float low, float high, float room) {
+    if (high - low > room - 2 * kRingMargin) return 0.f;
+    return low < kRingMargin ? kRingMargin - low : std::min(0.f, room - kRingMargin - high);
+  };
+  const Vec2 shift{shiftInto(shown.x, shown.maxX(), frame.width), shiftInto(shown.y, shown.maxY(), frame.height)};
+  if (shift == Vec2{}) return;
   const Node& parent = *ring.parent();
-  ring.setPositionX(ring.position().x + parent.toLocal({shift, 0}).x - parent.toLocal({0, 0}).x);
+  ring.setPosition(ring.position() + parent.toLocal(shift) - parent.toLocal({0, 0}));
 }
 
 const NpcData* rowOf(SchoolNpc npc) {

@@ -124,7 +124,9 @@ void GameLobbySchool::LoadGuildMember() {
   const Character* station = staff(SchoolNpc::Station);
   const float stationX = station ? station->position().x : schoolX();
   for (const Guild_Member& member : guild.listMember) {
-    if (member.strNickName == userInfo().nickname || member.nGrade == GuildGrade::Member) continue;
+    // The player walks the school already, and a member newly joined counts as an ordinary member.
+    const bool self = member.nUid == userInfo().userId || member.strNickName == userInfo().nickname;
+    if (self || member.nGrade == GuildGrade::Member) continue;
     Character* visitor = addWalker(member.nRepresentChar, arrivalPoint(stationX));
     if (!visitor) continue;
     visitor->lobby()->SetNameBar(member.nLevel, member.strNickName, gradeText(member.nGrade), kVisitorColor);

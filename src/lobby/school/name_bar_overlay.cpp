@@ -114,7 +114,7 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
   std::vector<Rect> boxes = coveringBoxes();
   std::ranges::copy(fixedBoxes(), std::back_inserter(boxes));
   const std::size_t fixed = boxes.size();
-  m_vecKeptClear = boxes;
+  if (m_bRecords) m_vecKeptClear = boxes;
   boxes.reserve(fixed + bars.size());
   for (const Deferred& each : bars) {
     const GameLobbyNameBarUI* bar = each.bar.get();
@@ -125,7 +125,7 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
   const Vec3 up = worldTransform().yAxis;
   const float scale = std::hypot(up.x, up.y);
   const auto lifts = stackUpwards(boxes, kStackGap * scale, kHighestLift * scale, fixed, kDeepestDrop * scale);
-  m_vecDrawnBoxes.clear();
+  if (m_bRecords) m_vecDrawnBoxes.clear();
   for (std::size_t index = 0; index < bars.size(); ++index) {
     const std::optional<float> lift = lifts[fixed + index];
     if (!lift) {
@@ -134,7 +134,7 @@ void NameBarOverlay::stack(std::vector<Deferred>& bars) {
     }
     if (*lift != 0) bars[index].parentToWorld = Transform::translation({0, *lift, 0}) * bars[index].parentToWorld;
     const Rect& box = boxes[fixed + index];
-    if (!box.empty()) m_vecDrawnBoxes.push_back({box.x, box.y + *lift, box.width, box.height});
+    if (m_bRecords && !box.empty()) m_vecDrawnBoxes.push_back({box.x, box.y + *lift, box.width, box.height});
   }
 }
 

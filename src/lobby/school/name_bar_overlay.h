@@ -31,9 +31,12 @@ class NameBarOverlay : public engine::Node {
   /// The boxes of the covering layer's buttons and of the guide's task panel on the screen, now, each with what it
   /// holds.
   [[nodiscard]] std::vector<engine::Rect> coveringBoxes() const;
-  /// The boxes that the bars of the last frame kept clear of, on the screen: the covering buttons and the fixed boxes.
+  /// From the next frame on, keeps where the bars went for whoever looks, such as a test: the boxes that follow.
+  void recordBoxes() { m_bRecords = true; }
+  /// While recording, the boxes that the bars of the last frame kept clear of, on the screen: the covering buttons and
+  /// the fixed boxes.
   [[nodiscard]] const std::vector<engine::Rect>& keptClearBoxes() const { return m_vecKeptClear; }
-  /// The boxes of the bars drawn in the last frame, on the screen.
+  /// While recording, the boxes of the bars drawn in the last frame, on the screen.
   [[nodiscard]] const std::vector<engine::Rect>& drawnBoxes() const { return m_vecDrawnBoxes; }
 
   /// Keeps the bar for the overlay of the running scene, to draw this frame. False without one: draw it in place.
@@ -62,4 +65,5 @@ class NameBarOverlay : public engine::Node {
   std::function<const engine::Node*()> m_fnCoveringLayer;
   std::vector<engine::Rect> m_vecKeptClear;
   std::vector<engine::Rect> m_vecDrawnBoxes;
+  bool m_bRecords = false;
 };

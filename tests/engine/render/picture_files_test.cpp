@@ -165,26 +165,47 @@ TEST_F(PictureFiles, APictureLoadedAheadIsDecodedMeanwhileAndOneDrawnAlreadyIsNo
   EXPECT_FALSE(decoded(ahead));
 }
 
-TEST_F(PictureFiles, ALoadAskedForWhileDecodesAheadWaitGoesBeforeThem) {
+TEST_F(PictureFiles, ALoadAskedForInTheFrameOfDecodesAheadGoesBeforeThem) {
   const auto decoded = [](const SpriteFramePtr& frame) {
     return std::get<Texture::File>(frame->texture->source()).decoded.has_value();
   };
   std::vector<SpriteFramePtr> ahead;
   for (int index = 0; index < 4; ++index) {
-    ahead.push_back(savePicture(fmt::format("ahead{}.png", index), {{64, 64}, kBlue}));
+    ahead.push_back(savePicture(fmt::format("ahead{}.png", index), {{512, 512}, kBlue}));
   }
   ASSERT_TRUE((Image{{8, 8}, kGreen}.savePng(files.file("wanted.png"))));
   textures.setDecodesAhead(true);
-  // Held, so that all of it waits when the load is asked for, however busy the machine.
-  textures.holdBackgroundWork(true);
   for (int index = 0; index < 4; ++index) textures.decodeAhead(fmt::format("ahead{}.png", index));
   std::optional<long> decodedBefore;
   textures.loadAsync("wanted.png", [&](const TexturePtr&) { decodedBefore = std::ranges::count_if(ahead, decoded); });
-  textures.holdBackgroundWork(false);
   driver.waitUntil([&] { return decodedBefore && std::ranges::all_of(ahead, decoded); });
   textures.setDecodesAhead(false);
 
   EXPECT_EQ(decodedBefore, 0);
+}
+
+TEST_F(PictureFiles, PixelsDecodedAheadAreLetGoOfWhetherTheyHaveArrivedOrNot) {
+  const auto decoded = [](const SpriteFramePtr& frame) {
+    return std::get<Texture::File>(frame->texture->source()).decoded.has_value();
+  };
+  const auto arrived = savePicture("arrived.png", {{4, 4}, kRed});
+  const auto coming = savePicture("coming.png", {{4, 4}, kBlue});
+  const auto kept = savePicture("kept.png", {{4, 4}, kGreen});
+  textures.setDecodesAhead(true);
+  textures.decodeAhead("arrived.png");
+  driver.waitUntil([&] { return decoded(arrived); });
+  textures.decodeAhead("coming.png");
+  textures.decodeAhead("kept.png");
+  textures.forgetDecodedAhead("arrived.png");
+  textures.forgetDecodedAhead("coming.png");
+  driver.waitUntil([&] { return decoded(kept); });
+  driver.step(3);
+  textures.setDecodesAhead(false);
+
+  EXPECT_FALSE(decoded(arrived) || decoded(coming));
+  addAt<Sprite>({20, 20}, arrived);
+  addAt<Sprite>({60, 60}, coming);
+  EXPECT_TRUE(shows({{20, 20, kRed}, {60, 60, kBlue}}));
 }
 
 TEST_F(PictureFiles, ParticlesFlyStayBehindTheirEmitterAndRunOut) {

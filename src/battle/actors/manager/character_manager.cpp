@@ -84,6 +84,17 @@ void CharacterManager::StageClear() {
   charmQueue_.clear();
   releaseQueue_.clear();
   for (const std::string& path : std::exchange(cardArtPaths_, {})) TextureCache::instance().remove(path);
+  EndFight();
+}
+
+void CharacterManager::BeginFight() {
+  inFight_ = true;
+}
+
+void CharacterManager::EndFight() {
+  inFight_ = false;
+  for (const std::string& picture : std::exchange(picturesAhead_, {}))
+    TextureCache::instance().forgetDecodedAhead(picture);
 }
 
 void CharacterManager::LobbyClear() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -252,8 +253,16 @@ class CharacterManager {
 
   // Resources
 
-  /// Loads a character's skeleton and, where it will fight, its skills' effects and sounds and its card art.
+  /// Loads a character's skeleton and, where it will fight, its skills' effects and sounds and its card art. In a
+  /// fight, everything that its attacks can show is loaded, and its pictures are decoded meanwhile.
   void SpineCache(uint32_t characterId, int grade);
+  /// A fight is being set up: the characters made and cached from now on fight in it, whatever screen it was begun
+  /// from.
+  void BeginFight();
+  /// The fight is decided, and nobody in it attacks any more: lets go of the pixels decoded ahead for it that nothing
+  /// has drawn. `StageClear` does so too.
+  void EndFight();
+  [[nodiscard]] bool inFight() const { return inFight_; }
   /// Drops its skeleton, unless a character is still made from it.
   void RemoveTypeSpineCache(uint32_t characterId);
 
@@ -317,5 +326,8 @@ class CharacterManager {
   PassiveManager passives_;
   std::map<InstanceId, sStageStatistics> statistics_;
   std::vector<std::string> cardArtPaths_;
+  /// The pictures of the effects that the fight's fighters may show, decoded ahead.
+  std::set<std::string, std::less<>> picturesAhead_;
   bool creatingFigure_ = false;
+  bool inFight_ = false;
 };

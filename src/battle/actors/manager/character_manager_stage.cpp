@@ -138,7 +138,9 @@ void CharacterManager::SpineCache(uint32_t characterId, int grade) {
   skeletons.setType(row->skeletonPath, SpineCacheType::Character, static_cast<int>(characterId));
 
   const SceneType scene = SceneControl::m_CurrSceneType;
-  if (creatingFigure_ || scene == SceneType::BattlePlay || BaseLayer::m_LayerState == LobbyView::StageSelect) return;
+  if (creatingFigure_) return;
+  // Outside a fight, the replays' scene and the figures of the stage selection cache none of their skills.
+  if (!inFight_ && (scene == SceneType::BattlePlay || BaseLayer::m_LayerState == LobbyView::StageSelect)) return;
   cacheSkills(characterId, grade);
   if (scene == SceneType::NormalPlay && !row->cardArt.empty()) {
     engine::TextureCache::instance().load(cardArtPaths_.emplace_back("character/card/" + row->cardArt + ".png"));
@@ -149,8 +151,8 @@ void CharacterManager::cacheSkills(uint32_t characterId, int grade) {
   const auto* gradeRow = gameTables().probe<DataCharGrade>(gradeRowId(characterId, grade));
   if (!gradeRow) return;
   // A fighter loads every effect that its attacks can show, so that the blow that first shows one need not load it. A
-  // figure of the school never fights, and loads only what its skills name.
-  const bool fights = SceneControl::m_CurrSceneType != SceneType::Lobby;
+  // figure outside a fight, as in the school, never fights, and loads only what its skills name.
+  const bool fights = inFight_;
   SkillEffects effects;
   if (fights) effects.addHits();
   for (const int32_t skillId : gradeRow->skillIds) {
@@ -167,7 +169,10 @@ void CharacterManager::cacheSkills(uint32_t characterId, int grade) {
     }
   }
   if (fights) effects.addAction(gradeRow->hitActionId);
-  for (const std::string& effect : effects.names()) NEffectMgr::getInstancePtr()->ChannelEffectCache(effect);
+  for (const std::string& effect : effects.names()) {
+    std::string picture = NEffectMgr::getInstancePtr()->ChannelEffectCache(effect);
+    if (fights && !picture.empty()) picturesAhead_.insert(std::move(picture));
+  }
 }
 
 void CharacterManager::RemoveTypeSpineCache(uint32_t characterId) {

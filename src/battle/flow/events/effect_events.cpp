@@ -4,6 +4,7 @@
 #include "battle/actors/manager/skill_effects.h"
 #include "battle/flow/events/event_args.h"
 #include "battle/flow/events/event_targets.h"
+#include "battle/flow/field_mode.h"
 #include "battle/flow/game_mode.h"
 #include "common/game_share.h"
 #include "engine/render/particle_system.h"
@@ -117,11 +118,19 @@ void EventLayerUIEffect::SetData(EventArgs& args) {
 }
 
 void EventLayerUIEffect::Run(GameMode* mode) {
-  const BaseLayer* layer = mode ? mode->GetLayer() : nullptr;
-  if (!layer || tier < LayerTier::Back || tier > LayerTier::Lock) return;
-  const Vec2 place{position.x, position.y * (followsBackground ? backgroundScale() : 1)};
-  Node* node = NEffectMgr::getInstancePtr()->CreateUIEffectAuto(effect, layer->tier(tier), place);
-  if (!node) return;
-  if (scale.x != 0) node->setScaleX(scale.x);
-  if (scale.y != 0) node->setScaleY(scale.y);
+  if (!mode || !mode->GetLayer() || tier < LayerTier::Back || tier > LayerTier::Lock) return;
+  const auto show = [mode, effect = effect, position = position, scale = scale, tier = tier,
+                     followsBackground = followsBackground] {
+    const BaseLayer* layer = mode->GetLayer();
+    if (!layer) return;
+    const Vec2 place{position.x, position.y * (followsBackground ? backgroundScale() : 1)};
+    Node* node = NEffectMgr::getInstancePtr()->CreateUIEffectAuto(effect, layer->tier(tier), place);
+    if (!node) return;
+    if (scale.x != 0) node->setScaleX(scale.x);
+    if (scale.y != 0) node->setScaleY(scale.y);
+  };
+  // What a stage calls out over the screen waits for the banner that plays, such as "FIGHT!", to end.
+  auto* field = dynamic_cast<FieldMode*>(mode);
+  if (field && tier == LayerTier::Ui) return field->afterBanner(show);
+  show();
 }

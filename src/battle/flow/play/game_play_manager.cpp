@@ -71,6 +71,9 @@ void GamePlayManager::update(float dt) {
 void GamePlayManager::ChagneState(State state) {
   if (state < State::None || state > State::GotoLobby) return;
   GameStatic::m_nPlayState = state;
+  if (state == State::Over || state == State::ClearWait || state == State::GotoLobby) {
+    CharacterManager::getInstancePtr()->EndFight();
+  }
   switch (state) {
     case State::Ready: return Set_Ready();
     case State::Scenario: return Set_Scenario();

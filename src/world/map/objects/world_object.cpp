@@ -129,6 +129,12 @@ void WorldObject::placeLabel(std::optional<float> lift) {
   label_->setVisible(labelWanted());
 }
 
+void WorldObject::coverLabel(bool covered) {
+  if (labelCovered_ == covered) return;
+  labelCovered_ = covered;
+  if (label_) label_->setVisible(labelWanted());
+}
+
 bool WorldObject::playDeath(std::string_view prefix, std::function<void()> then) {
   if (!skeleton_) return false;
   play(fmt::format("{}lose", prefix));

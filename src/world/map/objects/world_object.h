@@ -62,6 +62,9 @@ class WorldObject : public engine::Node {
   void placeLabel(std::optional<float> lift);
   /// Left out by a crowd of labels.
   [[nodiscard]] bool labelCrowdedOut() const { return labelCrowdedOut_; }
+  /// Hides its label while it would lie under what is drawn over the map, such as the HUD's buttons; unlike a crowd,
+  /// this moves no other label.
+  void coverLabel(bool covered);
   /// Its label always shows at home, whatever stands nearby.
   [[nodiscard]] virtual bool keepsLabelInPlace() const { return false; }
 
@@ -86,7 +89,7 @@ class WorldObject : public engine::Node {
   /// Replaces its label, which stands on the overlay just below its feet.
   void setLabel(engine::Node* label, engine::Node* overlay);
   /// Shown, and not left out.
-  [[nodiscard]] bool labelWanted() const { return labelShown_ && !labelCrowdedOut_; }
+  [[nodiscard]] bool labelWanted() const { return labelShown_ && !labelCrowdedOut_ && !labelCovered_; }
   /// Removes all that it has put outside itself.
   virtual void removeAttachments();
   void teardown() override { removeAttachments(); }
@@ -97,4 +100,5 @@ class WorldObject : public engine::Node {
   engine::Weak<engine::Node> groundHighlight_;
   bool labelShown_ = true;
   bool labelCrowdedOut_ = false;
+  bool labelCovered_ = false;
 };

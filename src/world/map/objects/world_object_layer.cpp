@@ -17,8 +17,28 @@ constexpr float kHighestLift = 128;
 }  // namespace
 
 void WorldObjectLayer::visit(engine::DrawList& list, const engine::Transform& parentToWorld) {
-  if (isVisible()) stackLabels();
+  if (isVisible()) {
+    stackLabels();
+    hideCoveredLabels();
+  }
   engine::Node::visit(list, parentToWorld);
+}
+
+void WorldObjectLayer::hideCoveredLabels() {
+  const std::vector<engine::Rect> covers = covers_ ? covers_() : std::vector<engine::Rect>{};
+  const auto meets = [](const engine::Rect& one, const engine::Rect& other) {
+    const engine::Rect both = one.intersection(other);
+    return both.width > 1 && both.height > 1;
+  };
+  for (engine::Node* child : children()) {
+    auto* object = dynamic_cast<WorldObject*>(child);
+    const engine::Node* label = object ? object->label() : nullptr;
+    if (!label) continue;
+    const engine::Rect content = object->labelContent();
+    const engine::Rect box = content.empty() ? engine::Rect{} : label->worldTransform().bounds(content);
+    object->coverLabel(!box.empty() &&
+                       std::ranges::any_of(covers, [&](const engine::Rect& cover) { return meets(box, cover); }));
+  }
 }
 
 void WorldObjectLayer::stackLabels() {

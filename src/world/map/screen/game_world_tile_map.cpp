@@ -12,9 +12,11 @@
 #include "data/json_file.h"
 #include "data/reply.h"
 #include "engine/actions/actions.h"
+#include "engine/render/surface_node.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/tilemap/tile_map.h"
+#include "engine/widgets/button.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
 #include "fx/spine_cache.h"
@@ -22,6 +24,7 @@
 #include "net/requests/world/network_world.h"
 #include "registry/popup_id.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/popups/game_world_invisible_popup.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/objects/world_arrow.h"
@@ -65,6 +68,30 @@ float readPeriod(Reply file, std::string_view key, float fallback, float least) 
   if (!value.isNumber()) return fallback;
   const auto seconds = value.as<float>();
   return seconds < least ? fallback : seconds;
+}
+
+void collectButtons(const engine::Node& node, std::vector<engine::Rect>& boxes) {
+  for (const engine::Node* child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (dynamic_cast<const engine::Button*>(child)) {
+      boxes.push_back(child->worldBounds());
+    } else {
+      collectButtons(*child, boxes);
+    }
+  }
+}
+
+/// The boxes on the screen of the HUD's buttons, the minimap among them, and of the top bar.
+std::vector<engine::Rect> coversOfMap(const BaseLayer* layer) {
+  std::vector<engine::Rect> boxes;
+  if (const engine::Node* hud = layer ? layer->GetLobbyHudUI() : nullptr; hud && hud->isVisibleInTree()) {
+    collectButtons(*hud, boxes);
+  }
+  const auto* lobby = dynamic_cast<const LobbyLayer*>(layer);
+  if (const engine::Node* bar = lobby ? lobby->topBar() : nullptr; bar && bar->isVisibleInTree()) {
+    boxes.push_back(bar->worldTransform().bounds(engine::drawnBox(*bar)));
+  }
+  return boxes;
 }
 
 }  // namespace
@@ -114,7 +141,9 @@ void GameWorldTileMap::Start() {
   if (auto* hidden = map_->layer(kHiddenLayer)) hidden->setVisible(false);
   buildings_ = map_->layer(kBuildingsLayer);
 
-  objectLayer_ = map_->add<WorldObjectLayer>();
+  const auto objects = map_->add<WorldObjectLayer>();
+  objects->setCovers([this] { return coversOfMap(ownerLayer()); });
+  objectLayer_ = objects;
   objectLayer_->setZOrder(kObjectLayerZ);
   overlayLayer_ = map_->add<engine::Node>();
   overlayLayer_->setZOrder(kOverlayLayerZ);
