@@ -18,6 +18,10 @@ void LayerEventMgr::RunPopupMsg(MessageId message) {
   RunLayerEvent(EventId::PopupMessage, message);
 }
 
+void LayerEventMgr::RunPopupMsg(MessageId message, std::string_view text) {
+  RunLayerEvent(EventId::PopupMessage, message, std::string{text});
+}
+
 void LayerEventMgr::RunSystemMsg(std::string_view text) {
   RunLayerEvent(EventId::SystemMessage, text);
 }

@@ -63,6 +63,8 @@ class LayerEventMgr {
 
   static void RunErrorMsg(ResultCode code);
   static void RunPopupMsg(MessageId message);
+  /// The message's box with this text in place of its own.
+  static void RunPopupMsg(MessageId message, std::string_view text);
   static void RunSystemMsg(std::string_view text);
   static void RunSystemMsgStatus(std::string_view text);
   static void RunSoundEvent(std::string_view sound);

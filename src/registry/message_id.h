@@ -140,6 +140,7 @@ enum class MessageId {
   NoWeeklyArenaReward = 8015,
   NoSeasonArenaReward = 8016,
   ArenaRewardCollected = 8017,
+  RewardsReceived = 8018,  ///< Passes with a text that names the rewards of a claim.
   AskResetArbeit = 8020,
   AskLevelUpArbeit = 8021,
 

@@ -121,7 +121,7 @@ TEST_F(Possessions, ANewTotalIsShownOnlyWhenItRose) {
   items.SetCash(eCashType::RedStone, 40);
   rewards.AddCashReward(eCashType::RedStone, 100);
   rewards.AddCashReward(eCashType::RedStone, 70);
-  EXPECT_THAT(rewards.m_RewardList, ElementsAre(sGameReward{eReward::RedStone, 0, 100}));
+  EXPECT_THAT(rewards.m_RewardList, ElementsAre(sGameReward{eReward::RedStone, 0, 60})) << "what was gained";
   EXPECT_EQ(items.GetCash(eCashType::RedStone), 70);
 }
 

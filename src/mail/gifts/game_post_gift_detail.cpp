@@ -72,10 +72,12 @@ Shown look(int kind, int64_t a, int64_t b) {
       if (const auto* row = gameTables().probe<DataConsumeItem>(id)) return {row->consumeIcon, row->consumeName, b};
       return {};
     case 14:
-      if (const auto* row = gameTables().probe<DataJewelTable>(id)) return {row->jewelImage + ".png", "", b};
+      if (const auto* row = gameTables().probe<DataJewelTable>(id))
+        return {row->jewelImage + ".png", row->jewelName, b};
       return {};
     case 15:
-      if (const auto* row = gameTables().probe<DataFoodMaterial>(id)) return {row->materialPicture, "", b};
+      if (const auto* row = gameTables().probe<DataFoodMaterial>(id))
+        return {row->materialPicture, row->materialName, b};
       return {};
     case 19: return {};
     default: break;

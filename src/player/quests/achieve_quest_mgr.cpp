@@ -167,7 +167,8 @@ void NAchieveQuestMgr::LoadQuestReward(Reply values) {
 void NAchieveQuestMgr::LoadQuestPointReward(Reply values) {
   pointData_.markTaken(values[1].as<int>());
   for (const Reply entry : values[3]) QuestRewardPassing(entry);
-  NRewardMgr::getInstancePtr()->ClearReward();
+  // The chest's rewards fly and are named like any other claim's, so that the player sees what it gave.
+  NRewardMgr::getInstancePtr()->RunReward();
   LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
 }
 

@@ -6,15 +6,19 @@
 #include <optional>
 #include <utility>
 
+#include "common/util/text.h"
+#include "data/string_table.h"
 #include "events/layer_event_mgr.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/items/jewel_manager.h"
+#include "player/rewards/reward_names.h"
 
 namespace {
 
 constexpr int kNewCardLevel = 1;
+constexpr int64_t kMaxShown = std::numeric_limits<int32_t>::max();
 
 struct CurrencyReward {
   eReward type;
@@ -64,6 +68,11 @@ T saturatedSum(T held, int amount) {
   if (amount > 0 && held > Limits::max() - amount) return Limits::max();
   if (amount < 0 && held < Limits::min() - amount) return Limits::min();
   return held + amount;
+}
+
+/// A passing line of its own, apart from the news of the status line, that names the rewards with their counts.
+void say(std::string_view sentence, std::span<const sGameReward> rewards) {
+  LayerEventMgr::RunPopupMsg(MessageId::RewardsReceived, fillText(localText(sentence), rewardsLine(rewards)));
 }
 
 }  // namespace
@@ -123,7 +132,10 @@ void NRewardMgr::AddRewardItem(Reply row) {
 
 void NRewardMgr::AddCashReward(eCashType currency, int64_t total) {
   auto& items = *ItemManager::getInstancePtr();
-  if (total > items.GetCash(currency)) m_RewardList.push_back({rewardOf(currency), 0, static_cast<int32_t>(total)});
+  // The gain is what the player is told of, and what the counts add up.
+  if (const int64_t held = items.GetCash(currency); total > held) {
+    m_RewardList.push_back({rewardOf(currency), 0, static_cast<int32_t>(std::min<int64_t>(total - held, kMaxShown))});
+  }
   items.SetCash(currency, total);
 }
 
@@ -133,6 +145,32 @@ void NRewardMgr::RunReward() {
   ComputeCount(rewards);
   LayerEventMgr::RunLayerEvent(EventId::RewardFlight, m_RewardPos, rewards);
   LayerEventMgr::RunSoundEvent("Button_reward");
+  if (gathering_) {
+    gathered_.insert(gathered_.end(), rewards.begin(), rewards.end());
+  } else {
+    say("STRING_REWARD_RECEIVED", rewards);
+  }
+}
+
+void NRewardMgr::GatherRewards() {
+  gathering_ = true;
+}
+
+void NRewardMgr::SayGatheredRewards() {
+  gathering_ = false;
+  const std::vector<sGameReward> rewards = std::exchange(gathered_, {});
+  if (!rewards.empty()) say("STRING_REWARD_RECEIVED", rewards);
+}
+
+std::string NRewardMgr::TakeGatheredRewards() {
+  gathering_ = false;
+  const std::vector<sGameReward> rewards = std::exchange(gathered_, {});
+  return rewards.empty() ? std::string{} : fillText(localText("STRING_REWARD_RECEIVED"), rewardsLine(rewards));
+}
+
+void NRewardMgr::SayRewardsMailed(std::span<const sGameReward> rewards) {
+  if (rewards.empty()) return LayerEventMgr::RunPopupMsg(MessageId::ShopRewardSent);
+  say("STRING_REWARD_MAILED", rewards);
 }
 
 void NRewardMgr::ComputeCount(std::span<const sGameReward> rewards) {

@@ -38,11 +38,19 @@ class NRewardMgr {
   void AddRewardChar(Reply entry);
   /// Takes the card's row: [id, data id, grade, extra stats].
   void AddRewardItem(Reply row);
-  /// Stores a currency's new total. A rise is queued, with the total as its amount.
+  /// Stores a currency's new total. A rise is queued, with the gain as its amount.
   void AddCashReward(eCashType currency, int64_t total);
 
-  /// Has the screens show the queue, and empties it. An empty queue does nothing.
+  /// Has the screens show the queue, says what it holds with the counts, and empties it. An empty queue does nothing.
   void RunReward();
+  /// Between these two, the rewards of several claims are shown as they come but told of once, at the end.
+  void GatherRewards();
+  void SayGatheredRewards();
+  /// Ends the gathering without a word, and gives the sentence that names what it gathered; empty for nothing. For a
+  /// claim that tells of its rewards in a message of its own.
+  [[nodiscard]] std::string TakeGatheredRewards();
+  /// Tells what a claim has put into the mail box's gifts, or only that it did when the list is empty.
+  static void SayRewardsMailed(std::span<const sGameReward> rewards);
   /// Fills `m_RewardCount` with the sums of these rewards.
   void ComputeCount(std::span<const sGameReward> rewards);
 
@@ -52,4 +60,7 @@ class NRewardMgr {
 
  private:
   NRewardMgr() = default;
+
+  bool gathering_ = false;
+  std::vector<sGameReward> gathered_;
 };

@@ -30,6 +30,8 @@ void GameShopConfirmUI::SetShopConfirm(const sShopGoodsInfo* goods) {
   engine::Node* shown = layouts_[layout_];
   shown->setVisible(true);
   setAddNodeSprite(goods->confirmPicture, get("node_img", shown));
+  // What the goods give, as their cell says it; the button carries the price, as the cell's does.
+  setText("text_goods", goods->contents, shown);
   GameShopPopupUI::GoodsBuyButtonImage(goods->price, buttons_[layout_]);
 }
 

@@ -54,14 +54,14 @@ def spoils():
             yield from rows(boss, level, rewards.gems(20 * level), rewards.gold(curve(4000, 1.8, level)),
                             rewards.equipment(piece.id), rewards.consumable(rewards.LUNCH_BOX))
     # Monsters are where guild skills get their materials and the cafeteria its ingredients: each level of a monster
-    # leaves one kind of each, in turn.
+    # leaves one kind of each, in turn. The monster's popup has room for four, so the ingredient comes before the rest.
     for monster in cast.WORLD_MONSTERS:
         for level in MONSTER_LEVELS:
             yield from rows(monster, level, rewards.gold(curve(500, 1.15, level)),
                             rewards.stones(monster.attribute, curve(120, 1.15, level)),
+                            rewards.ingredient(1 + (level - 1) % INGREDIENTS),
                             rewards.consumable(rewards.RICE_BALL if level < 10 else rewards.LUNCH_BOX),
-                            rewards.guild_material((level - 1) % GUILD_MATERIALS),
-                            rewards.ingredient(1 + (level - 1) % INGREDIENTS))
+                            rewards.guild_material((level - 1) % GUILD_MATERIALS))
 
 
 @table("GuildLevelTable.csv", "Guild levels.",

@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "common/util/calendar.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/events.h"
 #include "events/layer_event_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/requests/request.h"
 #include "player/game_db_mgr.h"
 #include "player/rewards/reward_mgr.h"
+#include "player/rewards/reward_names.h"
 #include "player/shop/shop_manager.h"
 #include "registry/popup_id.h"
 
@@ -36,9 +39,9 @@ void NNetworkCommon::Guide_reward_Resurt(Reply reply) {
   if (!guideManager().isGuideDone()) guideManager().initGuideProcess();
 
   NRewardMgr::getInstancePtr()->RewardPassing(values[4]);
+  // The reward is named as it is shown.
   NRewardMgr::getInstancePtr()->RunReward();
   raisePlayerExp(values, 1);
-  LayerEventMgr::RunPopupMsg(MessageId::RewardSentToMail);
   LayerEventMgr::RunLayerEvent(EventId::RemoveBlackLayer);
   NGameDbMgr::setIntegerForKey(NGameDbMgr::kGuideKey, guide);
 }
@@ -55,7 +58,13 @@ bool NNetworkCommon::Level_Up_Event_Reward_Send(int level) {
 void NNetworkCommon::Level_Up_Event_Reward_Result(int level, Reply reply) {
   GamePostManager::getInstancePtr()->AddPostGiftResult(reply[2], GiftKind::Level);
   ShopManager::getInstancePtr()->levelRewardsTaken.push_back(level);
-  LayerEventMgr::RunPopupMsg(MessageId::ShopRewardSent);
+  std::vector<sGameReward> gifts;
+  for (const DataLevelUpEvent& prize : gameTables().all<DataLevelUpEvent>()) {
+    if (prize.level != level) continue;
+    gifts.push_back(
+        tableReward(toEnum<eReward>(prize.levelEventValue2), prize.levelEventValue3, prize.levelEventValue4));
+  }
+  NRewardMgr::SayRewardsMailed(gifts);
   LayerEventMgr::RunLayerEvent(EventId::ShopChanged);
 }
 

@@ -88,12 +88,15 @@ void NNetworkMsg::Msg_Gift_Recv_All(std::vector<PostId> posts) {
   if (posts.empty()) return;
   const PostId post = posts.front();
   posts.erase(posts.begin());
+  // What all the gifts gave is told once, after the last.
+  NRewardMgr::getInstancePtr()->GatherRewards();
   Request{CommandId::MsgGiftRecv}
       .set("index", post)
       .lockUI()
       .whenDone([rest = std::move(posts)](CommandId, ResultCode code) {
+        if (code != ResultCode::Ok || rest.empty()) return NRewardMgr::getInstancePtr()->SayGatheredRewards();
         // The command is free again only at the next update.
-        if (code == ResultCode::Ok) NNetworkMgr::getInstancePtr()->AddNextCmdEvent([rest] { Msg_Gift_Recv_All(rest); });
+        NNetworkMgr::getInstancePtr()->AddNextCmdEvent([rest] { Msg_Gift_Recv_All(rest); });
       })
       .send([post](Reply reply) { Msg_Gift_Recv_Resurt(post, reply); });
 }

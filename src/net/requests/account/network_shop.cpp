@@ -1,9 +1,13 @@
 #include "net/requests/account/network_shop.h"
 
+#include "data/normal_data_mgr.h"
+#include "data/records/shop.h"
 #include "events/layer_event_mgr.h"
 #include "mail/model/game_post_manager.h"
 #include "mail/model/post_gift.h"
 #include "net/requests/request.h"
+#include "player/rewards/reward_mgr.h"
+#include "player/rewards/reward_names.h"
 #include "player/shop/shop_manager.h"
 
 namespace {
@@ -126,8 +130,17 @@ bool NNetworkShop::Shop_Fund_Reward_Send(int goods, int condition) {
 }
 
 void NNetworkShop::Shop_Fund_Reward_Resurt(Reply reply) {
-  if (const PostGift* gift = addGift(reply[2][1])) shop().FundReward(gift->goodsId, reply[2][0].as<int>());
-  announceReward();
+  const int condition = reply[2][0].as<int>();
+  std::vector<sGameReward> gifts;
+  if (const PostGift* gift = addGift(reply[2][1])) {
+    shop().FundReward(gift->goodsId, condition);
+    for (const DataFundPackage& step : gameTables().GetMultData<DataFundPackage>(static_cast<RowId>(gift->goodsId))) {
+      if (step.stepCondition == condition)
+        gifts.push_back(tableReward(step.rewardType, step.rewardParam1, step.rewardParam2));
+    }
+  }
+  LayerEventMgr::RunLayerEventUnit(EventId::ShopChanged);
+  NRewardMgr::SayRewardsMailed(gifts);
 }
 
 bool NNetworkShop::First_Purchase_Reward_Send() {

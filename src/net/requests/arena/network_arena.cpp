@@ -1,6 +1,10 @@
 #include "net/requests/arena/network_arena.h"
 
+#include <fmt/format.h>
+
 #include "arena/model/arena_manager.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
 #include "events/layer_event_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "net/requests/request.h"
@@ -129,9 +133,14 @@ bool NNetworkArena::Arena_reward_Send(ArenaPeriod type) {
 void NNetworkArena::Arena_reward_Resurt(Reply reply) {
   const auto [message, reward] = reply[2].as<MessageId, Reply>();
   auto& rewards = *NRewardMgr::getInstancePtr();
+  rewards.GatherRewards();
   rewards.RewardPassing(reward);
   rewards.RunReward();
-  LayerEventMgr::RunPopupMsg(message);
+  // The server's message says that the reward came, and below it what it was.
+  const std::string gave = rewards.TakeGatheredRewards();
+  const auto* row = gameTables().probe<DataMsgPopup>(static_cast<RowId>(toInt(message)));
+  if (gave.empty() || !row) return LayerEventMgr::RunPopupMsg(message);
+  LayerEventMgr::RunPopupMsg(message, fmt::format("{}<br>{}", row->message, gave));
 }
 
 bool NNetworkArena::Arena_info_Send() {

@@ -120,8 +120,8 @@ bool NNetworkStage::Chapter_Reward_Send(int chapter, int stars) {
 void NNetworkStage::Chapter_Reward_Resurt(Reply reply, bool hard, int chapter, int stars) {
   auto& rewards = *NRewardMgr::getInstancePtr();
   rewards.RewardPassing(reply[2]);
+  // The reward is named as it is shown.
   rewards.RunReward();
   hard ? gameDb().ChapterHardRewardInfo(chapter, stars) : gameDb().ChapterRewardInfo(chapter, stars);
-  LayerEventMgr::RunPopupMsg(MessageId::ChapterRewardReceived);
   LayerEventMgr::RunLayerEvent(EventId::ChapterRewardsChanged);
 }

@@ -5,12 +5,14 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/food_material_card.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
 #include "ui/framework/actions/time_text.h"
+#include "ui/framework/base/theme_colors.h"
 
 bool FoodCombineCell::init() {
   addCSS("ui/Popup/Npc_popup/Npc_tuvelin/Npc_tuvelin_list.csb");
@@ -38,14 +40,25 @@ void FoodCombineCell::onSetData(GameCombineFacility* owner, const DataFoodRecipe
     food_->SetImg(recipe->recipePicture);
     food_->SetBlackLayer(false);
   }
+  const ItemConsumeBag& bag = ItemManager::getInstancePtr()->consumeBag();
   for (std::size_t slot = 0; slot < materials_.size(); ++slot) {
-    if (!materials_[slot]) continue;
-    const int id = recipe->ingredients[slot].ingredientId;
+    const auto [id, needed] = recipe->ingredients[slot];
     const auto* row = id > 0 ? gameTables().probe<DataFoodMaterial>(id) : nullptr;
-    materials_[slot]->SetImg(row ? row->materialPicture : "");
-    materials_[slot]->SetBlackLayer(!row);
+    if (materials_[slot]) {
+      materials_[slot]->SetImg(row ? row->materialPicture : "");
+      materials_[slot]->SetBlackLayer(!row);
+    }
+    // What is held of each ingredient, against what the dish takes, as the chosen recipe shows it.
+    auto* count = get<engine::Text>(fmt::format("num_ingredient_{}", slot + 1));
+    if (!count) continue;
+    count->setVisible(row != nullptr);
+    if (!row) continue;
+    const CFoodMaterial* held = bag.GetHaveFoodMaterial(id);
+    const int have = held ? held->count : 0;
+    count->setText(fmt::format("{}/{}", have, needed));
+    count->setTextColor(have < needed ? tooDearColor() : engine::Color{255, 255, 255});
   }
-  const bool held = ItemManager::getInstancePtr()->consumeBag().IsCookMaterial(*recipe);
+  const bool held = bag.IsCookMaterial(*recipe);
   setSpriteVisible("icon_ok", held);
   setSpriteVisible("icon_no", !held);
 }

@@ -10,6 +10,7 @@
 #include "player/jobs/account_jobs.h"
 #include "player/jobs/global_game_event_mgr.h"
 #include "player/rewards/reward_mgr.h"
+#include "player/rewards/reward_names.h"
 #include "shop/cells/game_reward_item.h"
 #include "ui/framework/layer/base_layer.h"
 
@@ -73,10 +74,9 @@ void GameGiftBoxPopup::setUI() {
   setNodeVisible("button_possible", true);
   setNodeVisible("icon_bonus", box->boxNumber != 0 && box->boxNumber % kBonusEvery == 0);
   if (reward_) reward_->setReworld(box->reward.type, box->reward.kind, box->reward.amount);
-  const DataConsumeItem* consumable = reward_ ? reward_->m_pConsumeData : nullptr;
-  if (engine::Node* name = setNodeVisible("text_reward_name", consumable != nullptr); name && consumable) {
-    setText("text_reward_name", consumable->consumeName);
-  }
+  // Whatever the box holds is named with its count, a jewel or an ingredient as much as a consumable.
+  setNodeVisible("text_reward_name", box->reward.type != eReward::None);
+  setText("text_reward_name", rewardLine(box->reward));
   setText("num", fmt::format("({}/{})", box->boxNumber, kBoxesADay), get("button_possible"));
 }
 

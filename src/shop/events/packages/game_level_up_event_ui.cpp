@@ -8,6 +8,7 @@
 #include "events/layer_event_mgr.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/account/network_common.h"
+#include "player/rewards/reward_names.h"
 #include "registry/result_code.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
@@ -20,6 +21,7 @@ bool GameLevelUpGoods::init() {
 void GameLevelUpGoods::SetData(const DataLevelUpEvent& row) {
   setAddNodeSpriteFrame(row.icon + ".png", get("node_icon"));
   setText("num", row.number);
+  setText("text_name", rewardName(toEnum<eReward>(row.levelEventValue2), row.levelEventValue3));
 }
 
 bool GameLevelUpCellUI::init() {

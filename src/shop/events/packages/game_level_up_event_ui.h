@@ -18,7 +18,7 @@ class GameLevelUpGoods : public CGameUI {
 /// One level of the level-up event, and the button that claims its rewards.
 class GameLevelUpCellUI : public CGameUI {
  public:
-  static constexpr engine::Size kSize{694, 154};
+  static constexpr engine::Size kSize{694, 196};
 
   bool init() override;
   void Start() override;

@@ -47,7 +47,9 @@ void BaseLayer::LayerEvent() {
   on(EventId::ErrorMessage, &BaseLayer::onErrorMsg);
   on(EventId::SystemMessage, onSystemMsg);
   on(EventId::StatusMessage, onSystemMsg);
-  on(EventId::PopupMessage, [this](MessageId id) { SetMsgPopup(id); });
+  on(EventId::PopupMessage, [this](MessageId id, const std::optional<std::string>& text) {
+    text ? SetSystemMsg(id, *text) : SetMsgPopup(id);
+  });
   on(EventId::ShowPopup, [this](PopupId id) { GetPopupUI(id); });
   on(EventId::PurchaseCompleted, &BaseLayer::onShopBuyComplete);
   on(EventId::AskGoToGuildMaster, &BaseLayer::AskGotoGuildMaster);
