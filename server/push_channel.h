@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <string>
 
 #include "server/frame/push.h"
 #include "server/transport/socket_io_server.h"
@@ -11,10 +12,14 @@ namespace server {
 class Args;
 class Realm;
 
-/// The game's events on socket.io: a client logs in with its session, and may then ping, chat and be pushed to. A
-/// session has one socket: a later login with it cuts the earlier socket.
+/// The game's events on socket.io: a client logs in with its session, and may then ping, chat and be pushed to. As for
+/// a command of the session, the login needs the sign-in ticket of the session's user too, which the request that
+/// opened the socket carries. A session has one socket: a later login with it cuts the earlier socket. A socket that
+/// does not log in soon is closed.
 class PushChannel final : public SocketIoServer::Listener {
  public:
+  using SocketId = SocketIoServer::SocketId;
+
   /// Lines that one player may chat at once, and how many come back each second after that.
   static constexpr double kChatBurst = 5;
   static constexpr double kChatLinesPerSecond = 2;
@@ -23,12 +28,13 @@ class PushChannel final : public SocketIoServer::Listener {
   PushChannel(WebServer& web, Realm& realm, Heartbeat heartbeat);
 
   [[nodiscard]] SocketIoServer& sockets() { return sockets_; }
+  /// Before the socket's first event: the ticket that came with the request that opened it, or "".
+  void onOpen(SocketId socket, std::string ticket);
   void deliver(const Push& push);
   /// Whether the player has logged in on a socket that is still open.
   [[nodiscard]] bool isOnline(UserId user) const;
 
  private:
-  using SocketId = SocketIoServer::SocketId;
   struct Login {
     UserId user;
     SessionId session;
@@ -49,6 +55,7 @@ class PushChannel final : public SocketIoServer::Listener {
   WebServer& web_;
   SocketIoServer sockets_;
   std::map<SocketId, Login> logins_;
+  std::map<SocketId, std::string> tickets_;
   std::map<UserId, ChatAllowance> chatAllowances_;
 };
 
