@@ -82,7 +82,7 @@ Json::Value Realm::dispatch(std::string_view name, std::string_view body, Caller
     refuse(ResultCode::NotFound);
   }
   const Args args = Args::fromJson(engine::parseJsonText(body).value_or(Json::Value{}));
-  if (command->access == Access::SignIn) caller.guessed = kSignInGuess;
+  if (command->access == Access::SignIn) caller.guessed = signInGuess(args.raw("id").valueOr(""));
   Json::Value values;
   std::string issued;
   transact([&](Game& game) {
