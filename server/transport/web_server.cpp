@@ -117,7 +117,6 @@ class Peer : public std::enable_shared_from_this<Peer> {
     if (time <= std::chrono::steady_clock::now() || closing_) return;
     held_ = true;
     heldUntil_ = time;
-    if (outbox_.empty()) writeStart_ = time;  // Waiting is not stalling.
     auto timer = std::make_shared<asio::steady_timer>(stream.get_executor(), time);
     timer->async_wait([self = shared_from_this(), timer](error_code) {
       self->held_ = false;
@@ -167,7 +166,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
       self->account(-static_cast<std::ptrdiff_t>(self->outbox_.front().size()));
       self->outbox_.pop_front();
       if (error || (self->closing_ && self->outbox_.empty())) return self->cut();
-      if (!self->outbox_.empty()) self->writeNext();
+      if (!self->outbox_.empty() && !self->held_) self->writeNext();
     });
   }
 
@@ -244,7 +243,7 @@ class WebServer::Loop {
   }
 
   /// As for a connection of commands: the socket's answer is held until its turn, or the socket is cut.
-  void paceGuess(SocketId id, GuessPace::Target target) {
+  void holdGuess(SocketId id, GuessPace::Target target) {
     Peer* peer = find(id);
     if (!peer) return;
     const auto due = guesses_.answerTime(target, std::chrono::steady_clock::now());
@@ -466,7 +465,7 @@ void WebServer::close(SocketId socket) {
 }
 
 void WebServer::deny(SocketId socket, GuessPace::Target target) {
-  loop_->paceGuess(socket, target);
+  loop_->holdGuess(socket, target);
 }
 
 }  // namespace server
