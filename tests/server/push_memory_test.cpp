@@ -15,16 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Whether `condition` comes true within a time that a busy machine keeps too: the memory goes back at a tick of the
-/// server's thread after it has heard of the close, which a loaded machine may run late.
-bool comesTrue(const std::function<bool()>& condition) {
-  for (const auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return condition();
-}
-
 struct PushMemoryTest : testing::Test {
   PushMemoryTest() { engine::Clock::instance().freezeAt(TestRealm::kStartTime); }
   ~PushMemoryTest() override { engine::Clock::instance().reset(); }
@@ -77,6 +67,16 @@ TEST_F(PushMemoryTest, ABoundBelowOneMessageCutsTheSocketAndTheServerGoesOn) {
 
 // The address sanitizer keeps freed memory in quarantine, so there what is resident says nothing of the queues.
 #if !defined(__SANITIZE_ADDRESS__)
+/// Whether `condition` comes true within a time that a busy machine keeps too: the memory goes back at a tick of the
+/// server's thread after it has heard of the close, which a loaded machine may run late.
+bool comesTrue(const std::function<bool()>& condition) {
+  for (const auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
 TEST_F(PushMemoryTest, WhatClosedSocketsHeldGoesBackToTheSystem) {
   LocalServer server{{.dataDir = folder.path() / "data"}};
   connect(server, 30);
