@@ -138,16 +138,17 @@ class LocalServer::Service final : public WebServer::Handler {
   }
 
   // The body only looks like a form: what follows "json=" is not encoded.
-  // The sign-in ticket travels as a cookie, so that no body changes.
+  // The sign-in ticket travels as a cookie, so that no body changes. An answer that rests on a guess, at a session or
+  // a sign-in id, waits its turn among the guesses at the same thing and at the whole server.
   std::optional<Response> command(std::string_view name, const Request& request) {
     Caller caller{.ticket = cookieNamed(request.cookies, kTicketCookie), .address = request.peer};
     const Json::Value reply = realm_.execute(name, between(request.body, kBodyStart).value_or(""), caller);
     if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
     Response response{200, engine::toJsonText(reply)};
-    response.denied = caller.missed;
+    response.guessed = caller.guessed;
+    // For the whole origin, as the push channel's login asks for it too.
     if (!caller.issued.empty()) {
-      response.cookie =
-          fmt::format("{}={}; Path={}; HttpOnly; SameSite=Strict", kTicketCookie, caller.issued, kCommandPath);
+      response.cookie = fmt::format("{}={}; Path=/; HttpOnly; SameSite=Strict", kTicketCookie, caller.issued);
     }
     return response;
   }
@@ -160,7 +161,9 @@ class LocalServer::Service final : public WebServer::Handler {
   bool acceptsSocket(const Request& request) override {
     return !isForeign(request) && SocketIoServer::isHandshake(request);
   }
-  void onSocketOpen(SocketId socket) override { channel_.sockets().onOpen(socket); }
+  void onSocketOpen(SocketId socket, const Request& upgrade) override {
+    channel_.onOpen(socket, cookieNamed(upgrade.cookies, kTicketCookie));
+  }
   void onSocketMessage(SocketId socket, std::string_view text) override { channel_.sockets().onMessage(socket, text); }
   void onSocketClose(SocketId socket) override { channel_.sockets().onClose(socket); }
 

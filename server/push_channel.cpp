@@ -8,6 +8,7 @@
 #include "server/frame/realm.h"
 #include "server/frame/refusal.h"
 #include "server/frame/session.h"
+#include "server/frame/ticket.h"
 
 namespace server {
 namespace {
@@ -51,25 +52,37 @@ void PushChannel::onEvent(SocketId socket, const std::string& name, const Json::
   }
 }
 
+void PushChannel::onOpen(SocketId socket, std::string ticket) {
+  tickets_[socket] = std::move(ticket);
+  sockets_.onOpen(socket);
+}
+
 void PushChannel::onDisconnect(SocketId socket) {
   logins_.erase(socket);
+  tickets_.erase(socket);
 }
 
 void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
   logins_.erase(socket);
+  UserId named = 0;
   try {
     const Args args = argsOf(argument);
-    const Login login{args.id("uid"), args.id("sessionid")};
-    realm_.transact([&](Game& game) { requireSession(game.store, login.user, login.session); });
+    named = args.id("uid");
+    const Login login{named, args.id("sessionid")};
+    realm_.transact([&](Game& game) {
+      require(login.user != 0 && ticketOwner(game.store, tickets_[socket]) == login.user, ResultCode::DuplicateUser);
+      requireSession(game.store, login.user, login.session);
+    });
     std::erase_if(logins_, [&](const auto& entry) {
       const bool replaced = entry.second.user == login.user && entry.second.session == login.session;
       if (replaced) web_.close(entry.first);
       return replaced;
     });
     logins_.emplace(socket, login);
+    sockets_.admit(socket);
     sockets_.emit(socket, "res_login", row(Status::Ok));
   } catch (const Refusal& refusal) {
-    web_.deny(socket);
+    web_.deny(socket, named);
     sockets_.emit(socket, "res_login", row(refusal.status, refusal.code));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <string>
 
 #include "server/frame/allowance.h"
 #include "server/frame/push.h"
@@ -12,10 +13,14 @@ namespace server {
 class Args;
 class Realm;
 
-/// The game's events on socket.io: a client logs in with its session, and may then ping, chat and be pushed to. A
-/// session has one socket: a later login with it cuts the earlier socket.
+/// The game's events on socket.io: a client logs in with its session, and may then ping, chat and be pushed to. As for
+/// a command of the session, the login needs the sign-in ticket of the session's user too, which the request that
+/// opened the socket carries. A session has one socket: a later login with it cuts the earlier socket. A socket that
+/// does not log in soon is closed.
 class PushChannel final : public SocketIoServer::Listener {
  public:
+  using SocketId = SocketIoServer::SocketId;
+
   /// Lines that one player may chat at once, and then one more each half second.
   static constexpr Rate kChatRate{5, std::chrono::milliseconds{500}};
 
@@ -23,12 +28,13 @@ class PushChannel final : public SocketIoServer::Listener {
   PushChannel(WebServer& web, Realm& realm, Heartbeat heartbeat);
 
   [[nodiscard]] SocketIoServer& sockets() { return sockets_; }
+  /// Before the socket's first event: the ticket that came with the request that opened it, or "".
+  void onOpen(SocketId socket, std::string ticket);
   void deliver(const Push& push);
   /// Whether the player has logged in on a socket that is still open.
   [[nodiscard]] bool isOnline(UserId user) const;
 
  private:
-  using SocketId = SocketIoServer::SocketId;
   struct Login {
     UserId user;
     SessionId session;
@@ -43,6 +49,7 @@ class PushChannel final : public SocketIoServer::Listener {
   WebServer& web_;
   SocketIoServer sockets_;
   std::map<SocketId, Login> logins_;
+  std::map<SocketId, std::string> tickets_;
   /// On the steady clock, which a change of the time of day leaves alone.
   std::map<UserId, Allowance> chatAllowances_;
 };

@@ -1,6 +1,8 @@
 #include "server/account/account_rules.h"
 
 #include <charconv>
+#include <limits>
+#include <random>
 
 #include "server/account/login_reply.h"
 #include "server/account/new_user.h"
@@ -16,7 +18,9 @@ namespace {
 /// There is one world.
 constexpr int kNotBusy = 0;
 constexpr int kMaxTextLength = 200;
-constexpr uint64_t kFirstLinkNumber = 2'000'000'000;
+/// A linked account's number signs in as well as the platform's id, so one that the server chooses is drawn at random
+/// from the numbers of nineteen digits.
+constexpr int64_t kFirstLinkNumber = 1'000'000'000'000'000'000;
 
 std::string accountIdOf(const Args& args) {
   std::string id = args.text("id", kMaxTextLength);
@@ -52,6 +56,14 @@ void admit(User& user, const std::string& accountId) {
   signIn.user = user.id;
 }
 
+int64_t freeLinkNumber(Store& store) {
+  std::random_device entropy;
+  std::uniform_int_distribution<int64_t> numbers{kFirstLinkNumber, std::numeric_limits<int64_t>::max()};
+  int64_t number = numbers(entropy);
+  while (store.find<SignIn>(std::to_string(number))) number = numbers(entropy);
+  return number;
+}
+
 /// The client goes on with the reply's number as its account id, so that must sign in too. It is the platform's id
 /// itself where that is a number.
 Json::Value linkAccount(User& user, const Args& args) {
@@ -59,7 +71,7 @@ Json::Value linkAccount(User& user, const Args& args) {
   const std::string accountId = accountIdOf(args);
   int64_t number = 0;
   std::from_chars(accountId.data(), accountId.data() + accountId.size(), number);
-  if (number <= 0 || std::to_string(number) != accountId) number = kFirstLinkNumber + user.id;
+  if (number <= 0 || std::to_string(number) != accountId) number = freeLinkNumber(user.store);
 
   admit(user, accountId);
   admit(user, std::to_string(number));
@@ -103,8 +115,9 @@ Json::Value transfer(User& user, const Args& args) {
 }  // namespace
 
 void addAccountRules(RuleBook& rules, const Addresses& addresses) {
-  rules.openCommand(CommandId::AccountLogin,
-                    [=](Game& game, const Args& args) { return signIn(game, args, addresses); });
+  rules.openCommand(
+      CommandId::AccountLogin, [=](Game& game, const Args& args) { return signIn(game, args, addresses); },
+      Access::SignIn);
   rules.openCommand(CommandId::Join, join);
   rules.command(CommandId::AccountLink, linkAccount, Access::Ticket);
   rules.command(CommandId::Login, logIn, Access::Ticket);

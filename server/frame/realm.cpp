@@ -22,7 +22,8 @@ void reportFault(std::string_view name, std::string_view detail) {
 /// opens nothing. The ticket may have lapsed while the game stood open with nothing to send, since the session is still
 /// the user's latest; it is then not renewed, so that the reads without a session stay closed until the next login.
 /// One without a session may name only the user of the caller's live ticket; one that only reads may also name the
-/// user of a session. A caller who fails is marked, so that the transport can slow down one who guesses.
+/// user of a session. A caller who fails, or whom only a session proves, is marked, so that the transport can slow
+/// down one who guesses.
 User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
   const UserId named = args.id("uid");
   const bool holdsTicket = named != 0 && ticketHolder(game.store, game.caller.ticket, game.now) == named;
@@ -30,7 +31,7 @@ User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
     return isCurrentSession(game.store, named, args.has("sessionid") ? args.id("sessionid") : 0);
   };
   const auto prove = [&](bool proven, ResultCode code) {
-    caller.missed = !proven;
+    if (!proven) caller.guessed = named;
     require(proven, code);
   };
   switch (access) {
@@ -38,9 +39,13 @@ User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
       prove(named != 0 && ticketOwner(game.store, game.caller.ticket) == named && holdsSession(),
             ResultCode::DuplicateUser);
       break;
-    case Access::UserIdOnly: prove(holdsTicket || holdsSession(), ResultCode::DuplicateUser); break;
+    case Access::UserIdOnly:
+      if (!holdsTicket) caller.guessed = named;
+      prove(holdsTicket || holdsSession(), ResultCode::DuplicateUser);
+      break;
     case Access::Ticket: prove(holdsTicket, ResultCode::NotFound); break;
-    case Access::Open: break;
+    case Access::Open:
+    case Access::SignIn: break;
   }
   return game.user(named);
 }
@@ -59,7 +64,7 @@ Json::Value Realm::execute(std::string_view name, std::string_view body) {
 
 Json::Value Realm::execute(std::string_view name, std::string_view body, Caller& caller) {
   caller.issued.clear();
-  caller.missed = false;
+  caller.guessed.reset();
   try {
     return joined(row(Status::Ok, ResultCode::Ok), dispatch(name, body, caller));
   } catch (const Refusal& refusal) {
@@ -77,6 +82,7 @@ Json::Value Realm::dispatch(std::string_view name, std::string_view body, Caller
     refuse(ResultCode::NotFound);
   }
   const Args args = Args::fromJson(engine::parseJsonText(body).value_or(Json::Value{}));
+  if (command->access == Access::SignIn) caller.guessed = signInGuess(args.raw("id").valueOr(""));
   Json::Value values;
   std::string issued;
   transact([&](Game& game) {

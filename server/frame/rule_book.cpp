@@ -8,8 +8,8 @@ void RuleBook::command(CommandId id, UserHandler handler, Access access) {
   addCommand(id.name, {access, std::move(handler), {}});
 }
 
-void RuleBook::openCommand(CommandId id, OpenHandler handler) {
-  addCommand(id.name, {Access::Open, {}, std::move(handler)});
+void RuleBook::openCommand(CommandId id, OpenHandler handler, Access access) {
+  addCommand(id.name, {access, {}, std::move(handler)});
 }
 
 const RuleBook::Command* RuleBook::findCommand(std::string_view name) const {

@@ -29,6 +29,8 @@ enum class Access {
   Ticket,
   /// No user at all.
   Open,
+  /// No user, but the body holds a sign-in id, which proves who the caller is and may be guessed.
+  SignIn,
 };
 
 /// Something that is to happen at a set time: a struct with `SERVER_FIELDS` and a `kEventName` that never changes.
@@ -51,7 +53,7 @@ class RuleBook {
   };
 
   void command(CommandId id, UserHandler handler, Access access = Access::Session);
-  void openCommand(CommandId id, OpenHandler handler);
+  void openCommand(CommandId id, OpenHandler handler, Access access = Access::Open);
 
   /// Says what an event does when its time has come (`Game::schedule`).
   template <TimedEvent Event>

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 namespace server {
@@ -64,6 +65,11 @@ std::string issueTicket(Store& store, UserId user, Time now) {
   stored.user = user;
   stored.expires = now + kTicketLifetime;
   return ticket;
+}
+
+uint64_t signInGuess(std::string_view accountId) {
+  constexpr uint64_t kNoUser = uint64_t{1} << 63;
+  return std::hash<std::string_view>{}(accountId) | kNoUser;
 }
 
 UserId ticketHolder(Store& store, std::string_view ticket, Time now) {

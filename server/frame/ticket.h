@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,11 +17,16 @@ struct Caller {
   std::string ticket;
   /// A ticket that a rule issued, for the reply to carry; empty for none.
   std::string issued = {};
-  /// Set when the command named a user whom the caller could not prove to be, by ticket or session.
-  bool missed = false;
+  /// Set when the answer rests on what anyone may guess rather than on a ticket of the user named: a session alone, or
+  /// a sign-in id (`signInGuess`); also when the caller could not prove to be the user named. It names the user, or
+  /// the id, so that the transport can space out such answers, whether they hit or miss.
+  std::optional<uint64_t> guessed = {};
   /// Where the command came from, as far as the transport can tell; empty when it cannot.
   std::string address = {};
 };
+
+/// What `Caller::guessed` names for a sign-in id: a number that no user has.
+[[nodiscard]] uint64_t signInGuess(std::string_view accountId);
 
 /// A ticket proves that its holder signed in to an account, and so may name the account's user before it has a
 /// session. It lasts this long after it was issued, last used to log in, or last came with a command of the session.

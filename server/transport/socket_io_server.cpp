@@ -2,6 +2,8 @@
 
 #include "engine/net/socket_io_packet.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -31,8 +33,19 @@ void SocketIoServer::emit(SocketId socket, std::string_view name, Json::Value ar
   send(socket, SocketIoPacket::event(name, std::move(argument)));
 }
 
+void SocketIoServer::admit(SocketId socket) {
+  if (const auto found = clients_.find(socket); found != clients_.end()) found->second.admitted = true;
+}
+
+// Sockets are numbered in the order they opened, so the first that awaits admission has waited longest.
 void SocketIoServer::onOpen(SocketId socket) {
-  clients_[socket] = {steady_clock::now() + kConnectLimit};
+  const auto awaits = [](const auto& entry) { return !entry.second.admitted && !entry.second.dismissed; };
+  if (static_cast<std::size_t>(std::ranges::count_if(clients_, awaits)) >= kMostAwaitingAdmission) {
+    const auto longest = std::ranges::find_if(clients_, awaits);
+    dismiss(longest->first, longest->second);
+  }
+  const auto now = steady_clock::now();
+  clients_[socket] = {.deadline = now + kConnectLimit, .admitBy = now + kAdmissionLimit};
   SocketIoPacket open{Type::Open, identity(socket)};
   open.data["upgrades"] = Json::arrayValue;
   open.data["pingInterval"] = Json::Int64{heartbeat_.interval.count()};
@@ -67,6 +80,10 @@ void SocketIoServer::onClose(SocketId socket) {
 void SocketIoServer::onTick() {
   const auto now = steady_clock::now();
   for (auto& [socket, client] : clients_) {
+    if (!client.admitted && now >= client.admitBy) {
+      if (!client.dismissed) dismiss(socket, client);
+      continue;
+    }
     if (now < client.deadline) continue;
     if (client.awaitingAnswer) {
       web_.close(socket);
@@ -76,6 +93,11 @@ void SocketIoServer::onTick() {
       send(socket, {Type::Ping});
     }
   }
+}
+
+void SocketIoServer::dismiss(SocketId socket, Client& client) {
+  client.dismissed = true;
+  web_.close(socket);
 }
 
 void SocketIoServer::send(SocketId socket, const SocketIoPacket& packet) {

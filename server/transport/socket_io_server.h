@@ -23,9 +23,15 @@ struct Heartbeat {
 
 /// The server side of socket.io 4 over the WebSockets of a `WebServer`, on whose thread it lives. It has the default
 /// namespace only, and no long polling. An event that asks for an acknowledgement gets an empty one once it is handled.
+///
+/// A socket must be admitted by its listener, as when it has logged in, soon after it opens, or it is closed. Those not
+/// yet admitted are few at most: past that, the one that has waited longest is closed.
 class SocketIoServer {
  public:
   using SocketId = WebServer::SocketId;
+
+  static constexpr std::chrono::seconds kAdmissionLimit{10};
+  static constexpr std::size_t kMostAwaitingAdmission = 256;
 
   class Listener {
    public:
@@ -40,6 +46,8 @@ class SocketIoServer {
 
   [[nodiscard]] static bool isHandshake(const WebServer::Request& request);
   void emit(SocketId socket, std::string_view name, Json::Value argument);
+  /// Lets the socket stay open for as long as it answers heartbeats.
+  void admit(SocketId socket);
 
   // For the `WebServer`'s handler to pass on.
   void onOpen(SocketId socket);
@@ -54,10 +62,16 @@ class SocketIoServer {
     /// At first the connect packet, later a pong.
     bool awaitingAnswer = true;
     bool connected = false;
+    bool admitted = false;
+    /// Closed for want of admission, and waiting to hear that it is gone.
+    bool dismissed = false;
+    /// When it is closed if it has not been admitted.
+    std::chrono::steady_clock::time_point admitBy;
   };
 
   void send(SocketId socket, const engine::SocketIoPacket& packet);
   void rest(Client& client) const;
+  void dismiss(SocketId socket, Client& client);
 
   WebServer& web_;
   Listener& listener_;

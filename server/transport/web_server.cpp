@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -37,6 +38,15 @@ using boost::system::error_code;
 using Message = http::request<http::string_body>;
 
 constexpr std::chrono::seconds kIdleLimit{60};
+
+/// Each connection takes a file descriptor, and the limit that a process starts with is often far below what it may
+/// have. Where the system refuses, the server does with what it has.
+void raiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 std::string percentDecoded(std::string_view text) {
   std::string decoded;
@@ -105,8 +115,22 @@ class Peer : public std::enable_shared_from_this<Peer> {
     account(static_cast<std::ptrdiff_t>(text.size()));
     outbox_.push_back(std::move(text));
     if (backlog_ > limit_) return cut();
-    if (outbox_.size() == 1) writeNext();
+    if (outbox_.size() == 1 && !held_) writeNext();
   }
+
+  /// Writes nothing more until `time`, and is not read meanwhile either: the answer to a guess waits its turn.
+  void holdUntil(std::chrono::steady_clock::time_point time) {
+    if (time <= std::chrono::steady_clock::now() || closing_) return;
+    held_ = true;
+    heldUntil_ = time;
+    auto timer = std::make_shared<asio::steady_timer>(stream.get_executor(), time);
+    timer->async_wait([self = shared_from_this(), timer](error_code) {
+      self->held_ = false;
+      if (!self->writing_ && !self->outbox_.empty()) self->writeNext();
+    });
+  }
+
+  [[nodiscard]] std::chrono::steady_clock::time_point heldUntil() const { return heldUntil_; }
 
   void close() {
     closing_ = true;
@@ -115,7 +139,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   /// Cuts a peer whose write has made no progress for too long.
   void check(std::chrono::steady_clock::time_point now) {
-    if (!outbox_.empty() && now - writeStart_ > WebServer::kStallLimit) cut();
+    if (!outbox_.empty() && !held_ && now - writeStart_ > WebServer::kStallLimit) cut();
   }
 
   /// Stops writing, and lets go of what waits but for the message being written.
@@ -133,8 +157,6 @@ class Peer : public std::enable_shared_from_this<Peer> {
   [[nodiscard]] bool isOpen() const { return stream.next_layer().is_open(); }
 
   beast::websocket::stream<tcp::socket, false> stream;
-  /// Set by the handler when the message just read could not prove who sent it.
-  bool denied = false;
 
  private:
   void account(std::ptrdiff_t change) {
@@ -150,7 +172,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
       self->account(-static_cast<std::ptrdiff_t>(self->outbox_.front().size()));
       self->outbox_.pop_front();
       if (error || (self->closing_ && self->outbox_.empty())) return self->cut();
-      if (!self->outbox_.empty()) self->writeNext();
+      if (!self->outbox_.empty() && !self->held_) self->writeNext();
     });
   }
 
@@ -160,6 +182,8 @@ class Peer : public std::enable_shared_from_this<Peer> {
   /// Outlives the server's loop, as a peer may.
   std::shared_ptr<size_t> total_;
   bool writing_ = false;
+  bool held_ = false;
+  std::chrono::steady_clock::time_point heldUntil_;
   std::chrono::steady_clock::time_point writeStart_;
   bool closing_ = false;
 };
@@ -171,6 +195,7 @@ class WebServer::Loop {
  public:
   Loop(uint16_t port, BacklogBounds backlog, bool givesMemoryBack)
       : backlog_{backlog}, givesMemoryBack_{givesMemoryBack} {
+    raiseDescriptorLimit();
     try {
       acceptor_ = tcp::acceptor{io_, {asio::ip::address_v4::loopback(), port}};
     } catch (const boost::system::system_error& error) {
@@ -223,6 +248,14 @@ class WebServer::Loop {
     }
   }
 
+  /// As for a connection of commands: the socket's answer is held until its turn, or the socket is cut.
+  void holdGuess(SocketId id, GuessPace::Target target) {
+    Peer* peer = find(id);
+    if (!peer) return;
+    const auto due = guesses_.answerTime(target, std::chrono::steady_clock::now());
+    due ? peer->holdUntil(*due) : peer->cut();
+  }
+
  private:
   awaitable<void> accept() {
     while (true) {
@@ -255,9 +288,13 @@ class WebServer::Loop {
     co_await timer.async_wait(use_awaitable);
   }
 
-  /// For the `late`-th denial past the free ones, counting from 1.
-  static std::chrono::milliseconds pauseAfter(int late) {
-    return std::min(kLongestPause, kFirstPause * (1 << std::min(late - 1, 16)));
+  /// Waits until an answer to a guess at `target` may go out; false, at once, when that is too far off.
+  awaitable<bool> paceGuess(GuessPace::Target target) {
+    const auto due = guesses_.answerTime(target, std::chrono::steady_clock::now());
+    if (!due) co_return false;
+    asio::steady_timer timer{io_, *due};
+    co_await timer.async_wait(use_awaitable);
+    co_return true;
   }
 
   /// Holds the one turn for heavy requests, and hands it on when it ends.
@@ -329,7 +366,6 @@ class WebServer::Loop {
     socket.set_option(tcp::no_delay{true});
     beast::tcp_stream stream{std::move(socket)};
     beast::flat_buffer buffer;
-    int denials = 0;
     for (bool keepAlive = true; keepAlive;) {
       http::request_parser<http::string_body> parser;
       parser.body_limit(kMaxMessageSize);
@@ -351,8 +387,8 @@ class WebServer::Loop {
       auto response = handler_->onRequest(request);
       turn.reset();
       if (!response) co_return;
-      if (response->denied && ++denials > kFreeDenials) {
-        co_await wait(pauseAfter(denials - kFreeDenials));
+      if (response->guessed) {
+        if (!co_await paceGuess(*response->guessed)) co_return;
         stream.expires_after(kIdleLimit);
       }
       keepAlive = parser.keep_alive();
@@ -365,18 +401,17 @@ class WebServer::Loop {
     co_await peer->stream.async_accept(upgrade, use_awaitable);
     const SocketId id = ++lastId_;
     peers_[id] = peer;
-    handler_->onSocketOpen(id);
+    handler_->onSocketOpen(id, toRequest(upgrade));
 
     beast::flat_buffer buffer;
-    int denials = 0;
     for (error_code error; !error; buffer.clear()) {
       co_await peer->stream.async_read(buffer, asio::redirect_error(use_awaitable, error));
       ++moves_;
       if (error) break;
       handler_->onSocketMessage(id, {static_cast<const char*>(buffer.cdata().data()), buffer.size()});
-      // As for a connection of commands, but the pause comes before the next message is read, as the answer has gone.
-      if (std::exchange(peer->denied, false) && ++denials >= kFreeDenials) {
-        co_await wait(pauseAfter(denials - kFreeDenials + 1));
+      if (peer->heldUntil() > std::chrono::steady_clock::now()) {
+        asio::steady_timer timer{io_, peer->heldUntil()};
+        co_await timer.async_wait(use_awaitable);
       }
     }
     peers_.erase(id);
@@ -403,6 +438,7 @@ class WebServer::Loop {
   bool givesMemoryBack_;
   bool closedSinceTrim_ = false;
   SocketId lastId_ = 0;
+  GuessPace guesses_;
   std::thread thread_;
 };
 
@@ -435,8 +471,8 @@ void WebServer::close(SocketId socket) {
   if (Peer* peer = loop_->find(socket)) peer->close();
 }
 
-void WebServer::deny(SocketId socket) {
-  if (Peer* peer = loop_->find(socket)) peer->denied = true;
+void WebServer::deny(SocketId socket, GuessPace::Target target) {
+  loop_->holdGuess(socket, target);
 }
 
 }  // namespace server

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/transport/guess_pace.h"
+
 namespace server {
 
 /// What may wait to be written to one WebSocket before it is cut, and to all of them together. Past the second, the
@@ -28,11 +30,6 @@ class WebServer {
   static constexpr std::chrono::milliseconds kTickInterval{50};
   /// How long a write to a WebSocket may make no progress before the socket is cut.
   static constexpr std::chrono::seconds kStallLimit{30};
-  /// Denied answers that one connection gets at once; each later one waits, first this long, then twice as long as the
-  /// one before, up to the longest pause.
-  static constexpr int kFreeDenials = 10;
-  static constexpr std::chrono::milliseconds kFirstPause{1000};
-  static constexpr std::chrono::milliseconds kLongestPause{32000};
 
   struct Request {
     bool isPost = false;
@@ -56,8 +53,9 @@ class WebServer {
     std::string contentType = "application/json";
     /// A "Set-Cookie" value, when not empty.
     std::string cookie = {};
-    /// The caller could not prove who it is. Such answers slow the connection down, so that guessing does not pay.
-    bool denied = false;
+    /// The answer rests on a guess at this, such as a user's session: such answers are spaced out (`GuessPace`), and
+    /// one that would wait too long is not given at all.
+    std::optional<GuessPace::Target> guessed = {};
   };
 
   /// Called on the server's thread.
@@ -70,7 +68,8 @@ class WebServer {
     /// Whether this request is heavy work that may wait: such requests are served one at a time, each after what the
     /// other connections have sent meanwhile, so that they hold up the others for one of them at most.
     virtual bool waitsItsTurn(const Request& request) = 0;
-    virtual void onSocketOpen(SocketId socket) = 0;
+    /// With the request that opened the socket.
+    virtual void onSocketOpen(SocketId socket, const Request& upgrade) = 0;
     virtual void onSocketMessage(SocketId socket, std::string_view text) = 0;
     /// Never from inside `send` or `close`.
     virtual void onSocketClose(SocketId socket) = 0;
@@ -81,6 +80,7 @@ class WebServer {
   };
 
   /// Takes the port, or any free one for 0. Throws `std::runtime_error` with a message for the player when it cannot.
+  /// Raises the process's limit of open files to the most that it may have, as each connection takes one.
   /// With `givesMemoryBack`, what closed sockets held goes back to the system at the next tick.
   explicit WebServer(uint16_t port, BacklogBounds backlog = {}, bool givesMemoryBack = true);
   ~WebServer();
@@ -96,9 +96,10 @@ class WebServer {
   /// On the server's thread only. Both ignore a socket that is gone; `close` lets what was sent go out first.
   void send(SocketId socket, std::string text);
   void close(SocketId socket);
-  /// From inside `Handler::onSocketMessage`: the message could not prove who sent it. A socket that keeps sending such
-  /// messages is read more and more slowly, as a connection of commands is answered.
-  void deny(SocketId socket);
+  /// From inside `Handler::onSocketMessage`, before answering: the message was a guess at `target` that missed. What
+  /// is sent to the socket from then on, and its next message, wait for the turn that a command's answer to such a
+  /// guess would wait for; the socket is cut if that is too far off.
+  void deny(SocketId socket, GuessPace::Target target);
 
  private:
   class Loop;

@@ -102,13 +102,20 @@ DesktopActivity::DesktopActivity() {
   later([] { native::ResponseInAppReady(kYes); });
 }
 
+// Either id signs in to the whole account, so neither may be guessed: 128 random bits. One kept from an older
+// version, however short, is kept.
 std::string DesktopActivity::deviceId() {
-  return keptOrMade(kDeviceIdKey, [] { return fmt::format("desktop-{:016x}", randomNumber(0, UINT64_MAX)); });
+  return keptOrMade(kDeviceIdKey, [] {
+    return fmt::format("desktop-{:016x}{:016x}", randomNumber(0, UINT64_MAX), randomNumber(0, UINT64_MAX));
+  });
 }
 
-// Nine digits, because the server hands a linked account's id back as a number.
+// A number, because the server hands a linked account's id back as one, which takes the place of this id; so it has
+// nineteen digits, the most that such a number holds, and as many random bits as fit there.
 std::string DesktopActivity::signInId() {
-  return keptOrMade(kSignInIdKey, [] { return std::to_string(randomNumber(100'000'000, 999'999'999)); });
+  return keptOrMade(kSignInIdKey, [] {
+    return std::to_string(randomNumber(1'000'000'000'000'000'000, static_cast<uint64_t>(INT64_MAX)));
+  });
 }
 
 void DesktopActivity::onCall(std::string_view method, const Arguments& arguments) {

@@ -23,7 +23,7 @@ class DesktopActivity : public Activity {
   /// The settings store must be open.
   DesktopActivity();
 
-  /// Both are drawn at random on first use, and kept.
+  /// Both are drawn at random on first use, and kept: too many to guess.
   [[nodiscard]] static std::string deviceId();
   [[nodiscard]] static std::string signInId();
 

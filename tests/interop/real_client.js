@@ -1,9 +1,9 @@
-// Usage: node real_client.js <address> <session keys as JSON>
-// Logs in, pings, sits out three heartbeats and chats, printing each answer.
+// Usage: node real_client.js <address> <session keys as JSON> <cookie header>
+// Logs in with the sign-in ticket of the cookie, pings, sits out three heartbeats and chats, printing each answer.
 const {io} = require('socket.io-client');
 
-const [address, keys] = process.argv.slice(2);
-const socket = io(address, {transports: ['websocket'], reconnection: false});
+const [address, keys, cookie] = process.argv.slice(2);
+const socket = io(address, {transports: ['websocket'], reconnection: false, extraHeaders: {Cookie: cookie}});
 const once = (emitter, event) => new Promise((resolve) => emitter.once(event, resolve));
 
 async function ask(request, payload, answer) {

@@ -72,7 +72,7 @@ TEST(SocketIoInterop, TheRealClientLogsInPingsAndChatsWithOurServer) {
   WireClient ann{server.origin()};
   ASSERT_TRUE(ann.join("Ann"));
 
-  ChildProcess client{{"node", "real_client.js", server.origin(), ann.keys()}};
+  ChildProcess client{{"node", "real_client.js", server.origin(), ann.keys(), ann.socketCookie()}};
   EXPECT_EQ(client.readLine(), "res_login [0]");
   EXPECT_EQ(client.readLine(), "res_pong [0]");
   EXPECT_THAT(client.readLine(), testing::StartsWith(fmt::format(

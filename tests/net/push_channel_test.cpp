@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "common/scene_control.h"
+#include "engine/net/cookie_jar.h"
+#include "engine/net/http.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/sock_msg_passing.h"
@@ -70,6 +72,18 @@ TEST_F(PushChannel, ChatWaitsForTheLogin) {
               ElementsAre(Event{"req_chat", R"({"chat":"hi","grade":0,"guild_uid":0,"link":"","nick":"Ann",)"
                                             R"("represent_chr_uid":0,"type":1,"uid":12})"
                                             "\n"}));
+}
+
+// The channel's login asks for the sign-in ticket, as the commands do: it goes with the request that opens the socket.
+TEST_F(PushChannel, TheSocketCarriesTheTicketThatTheCommandsWereGiven) {
+  server.respondWith([](const StubWebServer::Request&) {
+    return StubWebServer::Response{.body = "[0,0]", .cookie = "corvane_ticket=abc; Path=/; HttpOnly"};
+  });
+  ASSERT_TRUE(engine::httpTransfer(
+                  {.url = server.base() + "ls/login.php", .body = "json={}", .cookies = &engine::CookieJar::process()})
+                  .succeeded);
+  connect();
+  EXPECT_THAT(server.socketCookies(), ElementsAre(testing::HasSubstr("corvane_ticket=abc")));
 }
 
 TEST_F(PushChannel, AnUnsentLineIsNotSaidByTheNextAccount) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/listeners.h"
 #include "engine/scene/director.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/widgets/widget.h"
 #include "host/desktop_activity.h"
 #include "host/store_catalogue.h"
@@ -178,6 +179,23 @@ TEST(DesktopActivity, TheSheetKeepsTouchesFromTheGameAndASecondPurchaseTakesItOv
   EXPECT_THAT(second.answers[0].receipt, testing::HasSubstr("gems_500"));
   driver.tapAt({640, 360});
   EXPECT_EQ(pressed, 1) << "the game takes touches again";
+}
+
+// Either id signs in to the whole account: new ones are drawn from too many to guess, and one kept from before stays.
+TEST(DesktopActivity, ItsIdsAreDrawnFromTooManyToGuessAndOlderOnesAreKept) {
+  const Driver driver;
+  auto& settings = engine::KeyValueStore::instance();
+  for (const char* key : {"Host_DeviceId", "Host_SignInId"}) settings.setString(key, "");
+  const std::string device = DesktopActivity::deviceId();
+  EXPECT_THAT(device, testing::MatchesRegex("desktop-[0-9a-f]{32}"));
+  // A number, which the link's reply carries back in its place.
+  EXPECT_THAT(DesktopActivity::signInId(), testing::MatchesRegex("[1-9][0-9]{18}"));
+  EXPECT_EQ(DesktopActivity::deviceId(), device);
+
+  settings.setString("Host_DeviceId", "desktop-0f374072c6ef98b0");
+  settings.setString("Host_SignInId", "958744563");
+  EXPECT_EQ(DesktopActivity::deviceId(), "desktop-0f374072c6ef98b0");
+  EXPECT_EQ(DesktopActivity::signInId(), "958744563");
 }
 
 TEST(StoreGoods, EachKindOfGoodsIsNamedAndPricedByItsStoreId) {

@@ -164,7 +164,7 @@ TEST_F(AccessTest, SocketsThatDoNotReadAreCutAndHoldLittle) {
   for (int number = 0; number < 30; ++number) {
     engine::Clock::instance().advance(2s);  // Joins have a rate.
     ASSERT_TRUE(players.emplace_back(WireClient{server.origin()}).join(fmt::format("P{}", number)));
-    peers.push_back(std::make_unique<SilentPeer>(server.port(), players.back().keys()));
+    peers.push_back(std::make_unique<SilentPeer>(server.port(), players.back().keys(), players.back().socketCookie()));
   }
   const size_t before = peakResidentBytes();
   const std::string filler(4000, 'x');
@@ -183,8 +183,8 @@ TEST_F(AccessTest, SocketsThatDoNotReadAreCutAndHoldLittle) {
 }
 
 TEST_F(AccessTest, ASessionHasOneSocketAndChatHasARate) {
-  SilentPeer first{server.port(), ann.keys()};
-  SocketProbe second{server.origin(), {"res_login", "res_chat"}};
+  SilentPeer first{server.port(), ann.keys(), ann.socketCookie()};
+  SocketProbe second{server.origin(), {"res_login", "res_chat"}, ann.socketOptions()};
   EXPECT_THAT(second.settle(), ElementsAre("connect"));
   second.client.emit("req_login", ann.keys());
   EXPECT_THAT(second.settle(), ElementsAre("res_login [0]"));
@@ -197,6 +197,24 @@ TEST_F(AccessTest, ASessionHasOneSocketAndChatHasARate) {
     if (heard.size() > 10) break;
   }
   EXPECT_THAT(heard, SizeIs(testing::AllOf(testing::Ge(5U), testing::Le(7U))));
+}
+
+// A socket that has not logged in soon is closed, and those that wait to log in are few: past that, the one that has
+// waited longest goes. A socket that has logged in stays.
+TEST_F(AccessTest, SocketsThatDoNotLogInAreClosedSoonAndAreFew) {
+  SilentPeer player{server.port(), ann.keys(), ann.socketCookie()};
+  SilentPeer stranger{server.port(), ann.keys(), ""};
+  EXPECT_TRUE(stranger.isCut(SocketIoServer::kAdmissionLimit + 5s));
+
+  std::vector<std::unique_ptr<SilentPeer>> waiting;
+  for (size_t count = 0; count < SocketIoServer::kMostAwaitingAdmission; ++count) {
+    waiting.push_back(std::make_unique<SilentPeer>(server.port(), "", "", 0ms));
+  }
+  std::this_thread::sleep_for(500ms);  // For all of them to be open.
+  const SilentPeer newcomer{server.port(), "", ""};
+  EXPECT_TRUE(waiting.front()->isCut(5s));
+  EXPECT_FALSE(waiting[1]->isCut(1s));
+  EXPECT_FALSE(player.isCut(1s));
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(AccountTest, ANameKeepsToWhatTheGameTakesAndEachRefusalSaysWhy) {
 TEST_F(AccountTest, ALinkedIdAndItsNumberSignInAndCannotBeTakenOver) {
   EXPECT_EQ(textOf(link("12345", ann.id)[2]), fmt::format("[1,12345,{}]", ann.id));
   const auto number = link("g-ann", ann.id)[2][1].as<std::string>();
+  EXPECT_EQ(number.size(), 19U) << number;  // Drawn from too many to guess, as it signs in.
   for (const char* id : {"12345", "g-ann", number.c_str()}) EXPECT_EQ(signIn(id)[4][0][1].as<UserId>(), ann.id) << id;
   EXPECT_EQ(link("12345", ann.id).code(), ResultCode::Ok);
   EXPECT_EQ(toInt(link("12345", realm.join("Bob").id).code()), 19);

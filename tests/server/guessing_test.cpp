@@ -1,24 +1,31 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
-#include "engine/core/clock.h"
 #include "server/local_server.h"
 #include "support/engine/socket_probe.h"
 #include "tests/server/raw_connection.h"
 #include "tests/server/test_realm.h"
 #include "tests/server/wire_client.h"
 
-// A caller who only knows a user's number, or guesses a session, gets nowhere, and is slowed down for trying.
+// A caller who only knows a user's number, or guesses a session or a sign-in id, gets nowhere, and gets there slowly
+// however many connections it opens.
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::ElementsAre;
 
 constexpr int kNoSession = static_cast<int>(ResultCode::DuplicateUser);
+constexpr int kNoAccount = static_cast<int>(ResultCode::NotFoundAccount);
+
+/// Past the free guesses, each one waits this much longer for the whole server.
+constexpr auto kServerStep = GuessPace::kServerInterval;
+constexpr int kGuesses = GuessPace::kFreeGuesses + 15;
 
 struct GuessingTest : testing::Test {
   GuessingTest() { EXPECT_TRUE(ann.join("Ann")); }
@@ -28,6 +35,12 @@ struct GuessingTest : testing::Test {
     CardId leader = 0;
     server.edit([&](Game& game) { leader = game.user(ann.id).profile.leader; });
     return leader;
+  }
+
+  /// A guess at a user's session, on a connection of its own; its code.
+  int guessSession(UserId user, SessionId session) const {
+    return RawConnection{server.port()}.post("userinfo_refresh",
+                                             fmt::format(R"({{"uid":{},"sessionid":{}}})", user, session));
   }
 
   TempDir folder;
@@ -49,68 +62,82 @@ TEST_F(GuessingTest, TheRightSessionWithoutTheUsersTicketOpensNothing) {
   EXPECT_EQ(leader(), other);
 }
 
-TEST_F(GuessingTest, AConnectionThatKeepsMissingWaitsLongerEachTimeWhileOthersAreServed) {
-  RawConnection guesser{server.port()};
-  const auto guess = [&](SessionId session) {
-    const auto start = Clock::now();
-    EXPECT_EQ(guesser.post("userinfo_refresh", fmt::format(R"({{"uid":{},"sessionid":{}}})", ann.id, session)),
-              kNoSession);
-    return Clock::now() - start;
-  };
-  auto quick = Clock::duration{};
-  for (SessionId session = 1; session <= 10; ++session) quick = std::max(quick, guess(session));
-  EXPECT_LT(quick, 900ms);
+// Nor does it log in on the push channel, where it would cut the player's socket, chat in her name and get her letters.
+TEST_F(GuessingTest, TheRightSessionWithoutTheUsersTicketDoesNotLogInOnThePushChannel) {
+  SocketProbe own{server.origin(), {"res_login", "res_pong", "res_chat"}, ann.socketOptions()};
+  ASSERT_EQ(own.next(), "connect");
+  own.client.emit("req_login", ann.keys());
+  ASSERT_EQ(own.next(), "res_login [0]");
 
-  std::atomic<Clock::duration> served{};
-  std::jthread player{[&] {
-    std::this_thread::sleep_for(200ms);  // While the guesser waits.
-    const auto start = Clock::now();
-    EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1].asInt(), 0);
-    served = Clock::now() - start;
-  }};
-  EXPECT_GE(guess(11), 1s);
-  EXPECT_GE(guess(12), 2s);
-  player.join();
-  EXPECT_LT(served.load(), 900ms);
+  WireClient eve{server.origin()};
+  ASSERT_TRUE(eve.join("Eve"));
+  for (const auto& options : {engine::SocketIoOptions{}, eve.socketOptions()}) {
+    SocketProbe stranger{server.origin(), {"res_login", "res_chat"}, options};
+    ASSERT_EQ(stranger.next(), "connect");
+    stranger.client.emit("req_login", ann.keys());
+    stranger.client.emit("req_chat", R"({"type":0,"chat":"forged"})");
+    EXPECT_EQ(stranger.next(), "res_login [1,7]");
+    EXPECT_EQ(stranger.next(), "res_chat [5]");
+  }
+  own.client.emit("req_ping", "{}");
+  EXPECT_THAT(own.settle(), ElementsAre("res_pong [0]"));
 }
 
-// The push channel's login carries a session alone, so its misses count against the socket as well: after ten, the
-// socket is read only after a pause, which grows, while other sockets log in as ever.
-TEST_F(GuessingTest, APushSocketThatKeepsMissingIsReadMoreSlowlyWhileOthersLogIn) {
-  SocketProbe guesser{server.origin(), {"res_login"}};
-  ASSERT_THAT(guesser.settle(), testing::ElementsAre("connect"));
-  const auto emitGuess = [&](SessionId session) {
-    guesser.client.emit("req_login", fmt::format(R"({{"uid":{},"sessionid":{}}})", ann.id, session));
-  };
-  const auto answer = [&] {
-    const std::string heard = guesser.next();
-    EXPECT_TRUE(heard.starts_with("res_login [") && heard != "res_login [0]") << heard;
-  };
-  auto quick = Clock::duration{};
-  for (SessionId session = 1; session <= 10; ++session) {
-    const auto start = Clock::now();
-    emitGuess(session);
-    answer();
-    quick = std::max(quick, Clock::now() - start);
+// Guesses at one player wait their turn among those at her, whichever connections they come over, while guesses at
+// another wait only for the whole server's turn, and the player's own commands, which bring her ticket, do not wait.
+TEST_F(GuessingTest, GuessesAtOnePlayerWaitTheirTurnWhileOthersAreServed) {
+  WireClient bob{server.origin()};
+  ASSERT_TRUE(bob.join("Bob"));
+  for (SessionId session = 1; session <= GuessPace::kFreeGuesses; ++session) {
+    EXPECT_EQ(guessSession(ann.id, session), kNoSession);
   }
-  EXPECT_LT(quick, 900ms);
+  const auto start = Clock::now();
+  Clock::time_point atAnnAnswered;
+  std::jthread atAnn{[&] {
+    EXPECT_EQ(guessSession(ann.id, 99), kNoSession);
+    atAnnAnswered = Clock::now();
+  }};
+  EXPECT_EQ(guessSession(bob.id, 99), kNoSession);
+  const auto atBobAnswered = Clock::now();
+  EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1].asInt(), 0);
+  const auto annAnswered = Clock::now();
+  atAnn.join();
 
-  auto start = Clock::now();
-  emitGuess(11);
-  {
-    const auto playerStart = Clock::now();
-    SocketProbe player{server.origin(), {"res_login"}};
-    ASSERT_EQ(player.next(), "connect");
-    player.client.emit("req_login", ann.keys());
-    EXPECT_EQ(player.next(), "res_login [0]");
-    EXPECT_LT(Clock::now() - playerStart, 900ms);
+  EXPECT_LT(atBobAnswered, atAnnAnswered);
+  EXPECT_LT(annAnswered, atAnnAnswered);
+  EXPECT_GE(atAnnAnswered - start, GuessPace::kTargetInterval - 100ms);
+}
+
+// A new connection, or a new push socket, for each guess gains nothing: past the free ones, the guesses at all players
+// and all sign-in ids together go at most one each step.
+TEST(Guessing, GuessesOverNewConnectionsAreSpacedOutForTheWholeServer) {
+  const TempDir folder;
+  using Guess = std::function<void(const LocalServer&, int)>;
+  const std::vector<std::pair<const char*, Guess>> kinds = {
+      {"sessions",
+       [](const LocalServer& server, int number) {
+         const auto guess = fmt::format(R"({{"uid":{},"sessionid":{}}})", 1000 + number, number + 1);
+         EXPECT_EQ(RawConnection{server.port()}.post("userinfo_refresh", guess), kNoSession);
+       }},
+      {"sign-in ids",
+       [](const LocalServer& server, int number) {
+         const auto guess = fmt::format(R"({{"id":"{}","platform":1,"version":"1"}})", 100'000'000 + number);
+         EXPECT_EQ(RawConnection{server.port()}.post("account_login", guess), kNoAccount);
+       }},
+      {"push logins",
+       [](const LocalServer& server, int number) {
+         SocketProbe guesser{server.origin(), {"res_login"}};
+         ASSERT_EQ(guesser.next(), "connect");
+         guesser.client.emit("req_login", fmt::format(R"({{"uid":{},"sessionid":{}}})", 1000 + number, number + 1));
+         EXPECT_EQ(guesser.next(), "res_login [1,7]");
+       }},
+  };
+  for (const auto& [kind, guess] : kinds) {
+    const LocalServer server{{folder.path() / kind}};
+    const auto start = Clock::now();
+    for (int number = 0; number < kGuesses; ++number) guess(server, number);
+    EXPECT_GE(Clock::now() - start, (kGuesses - GuessPace::kFreeGuesses) * kServerStep - 50ms) << kind;
   }
-  answer();
-  EXPECT_GE(Clock::now() - start, 900ms);
-  start = Clock::now();
-  emitGuess(12);
-  answer();
-  EXPECT_GE(Clock::now() - start, 1900ms);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <future>
@@ -35,15 +36,16 @@ struct LocalServerTest : testing::Test {
 
   engine::HttpResponse get(const std::string& path) { return engine::httpTransfer({server.origin() + path}); }
 
-  std::unique_ptr<SocketProbe> connect() {
+  std::unique_ptr<SocketProbe> connect(engine::SocketIoOptions options = {}) {
     auto probe = std::make_unique<SocketProbe>(
-        server.origin(), std::initializer_list<const char*>{"res_login", "res_pong", "res_chat", "server_msg"});
+        server.origin(), std::initializer_list<const char*>{"res_login", "res_pong", "res_chat", "server_msg"},
+        options);
     EXPECT_THAT(probe->settle(), ElementsAre("connect"));
     return probe;
   }
 
   std::unique_ptr<SocketProbe> connectAs(const WireClient& client) {
-    auto probe = connect();
+    auto probe = connect(client.socketOptions());
     probe->client.emit("req_login", client.keys());
     EXPECT_THAT(probe->settle(), ElementsAre("res_login [0]"));
     return probe;
@@ -124,7 +126,7 @@ TEST_F(LocalServerTest, ItComesBackOnTheSamePortWithItsSessions) {
 
   server.start();
   EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1], 0);
-  EXPECT_EQ(ann.post("account_login", R"({"id":"Bob"})")[1], 0);
+  EXPECT_EQ(WireClient{server.origin()}.post("account_login", R"({"id":"Bob"})")[1], 0);
   connectAs(ann);
 }
 
@@ -191,6 +193,19 @@ TEST_F(LocalServerTest, APeerThatBreaksTheProtocolOrMissesItsHeartbeatIsThrownOu
 
   const LocalServer impatient{{.dataDir = folder.path() / "other", .heartbeat = {10ms, 10ms}}};
   EXPECT_TRUE(RudePeer(impatient.origin(), {"40"}).isThrownOut());
+}
+
+// Each connection takes a file descriptor, and a process often starts with far fewer than it may have.
+TEST(ServerProcess, ItRaisesItsLimitOfOpenFilesToTheMostItMayHave) {
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  if (limit.rlim_max <= 256) GTEST_SKIP() << "The hard limit is too low to lower the soft one";
+  limit.rlim_cur = 256;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  const TempDir folder;
+  const LocalServer server{{folder.path()}};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_EQ(limit.rlim_cur, limit.rlim_max);
 }
 
 TEST(ServerProcess, KilledAtAnyMomentItHasLostNoAnsweredCommand) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/clock.h"
 #include "server/local_server.h"
 #include "support/engine/heap_holes.h"
@@ -22,7 +24,8 @@ struct PushMemoryTest : testing::Test {
     for (int number = 0; number < count; ++number) {
       engine::Clock::instance().advance(1min);  // Joins have a rate.
       ASSERT_TRUE(players.emplace_back(WireClient{server.origin()}).join(fmt::format("P{}", number)));
-      peers.push_back(std::make_unique<SilentPeer>(server.port(), players.back().keys()));
+      peers.push_back(
+          std::make_unique<SilentPeer>(server.port(), players.back().keys(), players.back().socketCookie()));
     }
   }
 
@@ -64,6 +67,16 @@ TEST_F(PushMemoryTest, ABoundBelowOneMessageCutsTheSocketAndTheServerGoesOn) {
 
 // The address sanitizer keeps freed memory in quarantine, so there what is resident says nothing of the queues.
 #if !defined(__SANITIZE_ADDRESS__)
+/// Whether `condition` comes true within a time that a busy machine keeps too: the memory goes back at a tick of the
+/// server's thread after it has heard of the close, which a loaded machine may run late.
+bool comesTrue(const std::function<bool()>& condition) {
+  for (const auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
 TEST_F(PushMemoryTest, WhatClosedSocketsHeldGoesBackToTheSystem) {
   LocalServer server{{.dataDir = folder.path() / "data"}};
   connect(server, 30);
@@ -72,8 +85,7 @@ TEST_F(PushMemoryTest, WhatClosedSocketsHeldGoesBackToTheSystem) {
   const size_t held = statusBytes("VmRSS:") - before;
   ASSERT_GT(held, size_t{10} << 20);
   peers.clear();
-  std::this_thread::sleep_for(500ms);
-  EXPECT_LT(statusBytes("VmRSS:"), before + held / 4);
+  EXPECT_TRUE(comesTrue([&] { return statusBytes("VmRSS:") < before + held / 4; }));
 }
 
 // The server inside the game leaves that to the game, which gives its heap back between scenes: the call walks the
@@ -84,8 +96,13 @@ TEST_F(PushMemoryTest, OnlyAServerThatGivesMemoryBackGivesBackTheHeapOfTheWholeP
     connect(server, 1);
     const HeapHoles holes;
     peers.clear();
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(holes.givenBack(), givesBack) << (givesBack ? "kept" : "given back") << " as a socket closed";
+    // What is kept can only be seen by waiting; a server that runs late then gives nothing back either.
+    if (givesBack) {
+      EXPECT_TRUE(comesTrue([&] { return holes.givenBack(); })) << "kept as a socket closed";
+    } else {
+      std::this_thread::sleep_for(500ms);
+      EXPECT_FALSE(holes.givenBack()) << "given back as a socket closed";
+    }
     players.clear();
   }
 }

@@ -16,10 +16,12 @@
 
 namespace server {
 
-/// A WebSocket that logs in to the push channel and then reads no more, with a small receiving buffer.
+/// A WebSocket that logs in to the push channel and then reads no more, with a small receiving buffer. `cookie` is the
+/// upgrade request's "Cookie" header, which carries the sign-in ticket. Without a `login`, it only connects.
 class SilentPeer {
  public:
-  SilentPeer(uint16_t port, const std::string& login) {
+  SilentPeer(uint16_t port, const std::string& login, const std::string& cookie,
+             std::chrono::milliseconds settle = std::chrono::milliseconds{200}) {
     file_ = socket(AF_INET, SOCK_STREAM, 0);
     const int buffer = 4096;
     setsockopt(file_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
@@ -31,12 +33,12 @@ class SilentPeer {
     write(
         fmt::format("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n"
                     "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
-                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n",
-                    port));
+                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nCookie: {}\r\n\r\n",
+                    port, cookie));
     readUntil("\r\n\r\n");
     frame("40");
-    frame(R"(42["req_login",)" + login + "]");
-    std::this_thread::sleep_for(std::chrono::milliseconds{200});  // Enough for the login to be handled.
+    if (!login.empty()) frame(R"(42["req_login",)" + login + "]");
+    std::this_thread::sleep_for(settle);  // Enough for the login to be handled.
   }
   ~SilentPeer() { close(file_); }
   SilentPeer(const SilentPeer&) = delete;

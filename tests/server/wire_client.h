@@ -8,6 +8,7 @@
 #include "engine/net/cookie_jar.h"
 #include "engine/net/http.h"
 #include "engine/net/json_text.h"
+#include "engine/net/socket_io_client.h"
 #include "registry/ids.h"
 
 /// Sends commands over HTTP, as one player.
@@ -36,6 +37,11 @@ struct WireClient {
   [[nodiscard]] std::string keys(std::string_view more = {}) const {
     return fmt::format(R"({{"uid":{},"sessionid":{}{}}})", id, session, more);
   }
+
+  /// For a push channel that sends this device's ticket, as the game's does.
+  [[nodiscard]] engine::SocketIoOptions socketOptions() const { return {.cookies = cookies.get()}; }
+  /// The "Cookie" header that the game's push channel sends.
+  [[nodiscard]] std::string socketCookie() const { return cookies->headerFor(origin, "/socket.io/"); }
 
   std::string origin;
   UserId id = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +19,11 @@ class CookieJar {
 
   /// For the HTTP layer.
   [[nodiscard]] void* handle() const;
+
+  /// The "Cookie" header's value for a request to `target` at `address` ("ws://host:port" and the like, read as HTTP
+  /// and HTTPS), by the rules that the HTTP layer follows: the host, the path, secure ones only over TLS, none that
+  /// have lapsed. Empty when none apply.
+  [[nodiscard]] std::string headerFor(std::string_view address, std::string_view target) const;
 
  private:
   class Shared;

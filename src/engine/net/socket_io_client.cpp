@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/game_thread.h"
+#include "engine/net/cookie_jar.h"
 #include "engine/net/json_text.h"
 #include "engine/net/network_activity.h"
 #include "engine/net/socket_io_packet.h"
@@ -32,10 +33,12 @@ class SocketIoClient::Connection final : public WebSocket::Listener, public std:
   Connection(SocketIoClient& client, SocketIoDelegate& delegate, size_t maxMessageSize)
       : client_{&client}, delegate_{delegate}, socket_{*this, maxMessageSize} {}
 
-  void open(std::string_view address, milliseconds timeout) {
+  void open(std::string_view address, milliseconds timeout, const CookieJar* cookies) {
     awaited_.emplace();
     socket_.expireAfter(timeout);
-    if (const auto url = Url::parse(address)) return socket_.open(*url, kTarget);
+    if (const auto url = Url::parse(address)) {
+      return socket_.open(*url, kTarget, cookies ? cookies->headerFor(address, kTarget) : std::string{});
+    }
     socket_.close("Malformed address");
   }
 
@@ -166,7 +169,7 @@ class SocketIoClient::Connection final : public WebSocket::Listener, public std:
 
 SocketIoClient::SocketIoClient(std::string_view url, SocketIoDelegate& delegate, SocketIoOptions options)
     : connection_{std::make_shared<Connection>(*this, delegate, options.maxMessageSize)} {
-  connection_->open(url, options.connectTimeout);
+  connection_->open(url, options.connectTimeout, options.cookies);
 }
 
 SocketIoClient::~SocketIoClient() {

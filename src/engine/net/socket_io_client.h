@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class CookieJar;
 class SocketIoClient;
 
 /// Hears, on the game thread, what becomes of a `SocketIoClient`.
@@ -28,6 +29,8 @@ struct SocketIoOptions {
   std::chrono::milliseconds connectTimeout = std::chrono::seconds{10};
   /// A longer message from the server ends the connection.
   std::size_t maxMessageSize = 1 << 20;
+  /// Those of the jar that apply to the address go with the upgrade request; the jar is read once, on connecting.
+  const CookieJar* cookies = nullptr;
 };
 
 /// One socket.io 4 connection (default namespace, Engine.IO 4 over WebSocket) that answers heartbeats by itself and

@@ -49,7 +49,8 @@ class WebSocket::Link {
 
   void post(std::function<void()> work) { asio::post(io_, std::move(work)); }
 
-  void open(Url url, std::string target) {
+  void open(Url url, std::string target, std::string cookie) {
+    cookie_ = std::move(cookie);
     asio::co_spawn(io_, connect(std::move(url), std::move(target)), [this](const std::exception_ptr& failure) {
       if (failure) end(describe(failure));
     });
@@ -106,6 +107,11 @@ class WebSocket::Link {
   template <class Transport>
   asio::awaitable<void> converse(Stream<Transport>& stream, const std::string& authority, const std::string& target) {
     stream.read_message_max(maxMessageSize_);
+    if (!cookie_.empty()) {
+      stream.set_option(websocket::stream_base::decorator([cookie = cookie_](websocket::request_type& request) {
+        request.set(boost::beast::http::field::cookie, cookie);
+      }));
+    }
     co_await stream.async_handshake(authority, target, use_awaitable);
     write_ = [this, &stream] {
       stream.async_write(asio::buffer(outbox_.front()), [this](error_code error, size_t) { onWritten(error); });
@@ -139,6 +145,7 @@ class WebSocket::Link {
   tcp::socket socket_{io_};
   std::optional<Stream<tcp::socket&>> plain_;
   std::optional<Stream<asio::ssl::stream<tcp::socket&>>> secure_;
+  std::string cookie_;
   boost::beast::flat_buffer inbox_;
   std::deque<std::string> outbox_;
   /// Writes the front of the outbox; set once the handshake is over.
@@ -152,8 +159,10 @@ WebSocket::WebSocket(Listener& listener, size_t maxMessageSize)
 
 WebSocket::~WebSocket() = default;
 
-void WebSocket::open(Url url, std::string target) {
-  link_->post([link = link_.get(), url = std::move(url), target = std::move(target)] { link->open(url, target); });
+void WebSocket::open(Url url, std::string target, std::string cookie) {
+  link_->post([link = link_.get(), url = std::move(url), target = std::move(target), cookie = std::move(cookie)] {
+    link->open(url, target, cookie);
+  });
 }
 
 void WebSocket::send(std::string text) {

@@ -27,8 +27,9 @@ class WebSocket {
   WebSocket(Listener& listener, std::size_t maxMessageSize);
   ~WebSocket();
 
-  /// Call once. "wss" and "https" mean TLS, with the certificate verified against the host.
-  void open(Url url, std::string target);
+  /// Call once. "wss" and "https" mean TLS, with the certificate verified against the host. A `cookie` that is not
+  /// empty goes with the upgrade request as its "Cookie" header.
+  void open(Url url, std::string target, std::string cookie = {});
   void send(std::string text);
   /// Ends the connection, with `error` as the reason, once everything sent has been written.
   void close(std::string error = {});

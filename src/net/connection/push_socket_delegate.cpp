@@ -1,11 +1,14 @@
 #include "net/connection/push_socket_delegate.h"
 
 #include "engine/core/log.h"
+#include "engine/net/cookie_jar.h"
 #include "net/connection/socket_io_mgr.h"
 
 void PushSocketDelegate::InitConnect(std::string_view address) {
   dropClient();
-  client_ = std::make_unique<engine::SocketIoClient>(address, *this);
+  // The channel's login asks for the sign-in ticket, as the commands do, and it is kept with theirs.
+  client_ = std::make_unique<engine::SocketIoClient>(address, *this,
+                                                     engine::SocketIoOptions{.cookies = &engine::CookieJar::process()});
 }
 
 void PushSocketDelegate::onConnect(engine::SocketIoClient&) {

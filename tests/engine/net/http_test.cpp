@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "engine/core/game_thread.h"
+#include "engine/net/cookie_jar.h"
 #include "engine/net/http_client.h"
 #include "engine/net/network_activity.h"
 #include "tests/engine/net/scripted_peer.h"
@@ -91,6 +94,28 @@ TEST(HttpTransfer, ARedirectIsCheckedLikeTheFirstAddressAndCannotLoop) {
   EXPECT_THAT(httpTransfer({.url = peer.url(), .allowAddress = isSecureAddress}).error, HasSubstr("not allowed"));
   ScriptedPeer loop{std::vector(20, redirectTo("/again"))};
   EXPECT_EQ(httpTransfer({loop.url()}).error, "Too many redirects");
+}
+
+// What a WebSocket's upgrade request sends: the cookies that an exchange with the same host would, by their paths.
+TEST(CookieJar, AnAddressGetsTheCookiesOfItsHostAndItsPath) {
+  ScriptedPeer peer{{answer("200 OK", "",
+                            "Set-Cookie: all=1; Path=/\r\nSet-Cookie: hidden=2; Path=/; HttpOnly\r\n"
+                            "Set-Cookie: commands=3; Path=/ls/\r\nSet-Cookie: near=4; Path=/ls\r\n")}};
+  CookieJar jar;
+  ASSERT_TRUE(httpTransfer({.url = peer.url(), .cookies = &jar}).succeeded);
+  const auto cookies = [&](const std::string& address, std::string_view target) {
+    std::vector<std::string> names;
+    for (const auto& pair : std::views::split(jar.headerFor(address, target), std::string_view{"; "})) {
+      names.emplace_back(std::string_view{pair.begin(), pair.end()});
+    }
+    return names;
+  };
+  const std::string socket = "ws" + peer.url().substr(4);
+  EXPECT_THAT(cookies(socket, "/socket.io/?EIO=4"), UnorderedElementsAre("all=1", "hidden=2"));
+  EXPECT_THAT(cookies(socket, "/ls/login.php"), UnorderedElementsAre("all=1", "hidden=2", "commands=3", "near=4"));
+  EXPECT_THAT(cookies(socket, "/lsx"), UnorderedElementsAre("all=1", "hidden=2"));
+  EXPECT_THAT(cookies("ws://localhost:1", "/"), IsEmpty());
+  EXPECT_TRUE(CookieJar{}.headerFor(socket, "/").empty());
 }
 
 TEST(HttpTransfer, OnlyHttpsAndLoopbackAreSecure) {

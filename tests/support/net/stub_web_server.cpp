@@ -44,9 +44,18 @@ std::vector<StubWebServer::Event> StubWebServer::takeEvents() {
   return events;
 }
 
-void StubWebServer::onSocketOpen(SocketId socket) {
+std::vector<std::string> StubWebServer::socketCookies() {
+  std::vector<std::string> cookies;
+  web_.run([&] { cookies = cookies_; });
+  return cookies;
+}
+
+// Every socket may stay: the stub knows of no login.
+void StubWebServer::onSocketOpen(SocketId socket, const Request& upgrade) {
   opened_.push_back(socket);
+  cookies_.push_back(upgrade.cookies);
   sockets_.onOpen(socket);
+  sockets_.admit(socket);
 }
 
 void StubWebServer::onEvent(SocketId, const std::string& name, const Json::Value& argument) {

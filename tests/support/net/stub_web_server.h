@@ -33,6 +33,8 @@ class StubWebServer final : private server::WebServer::Handler, private server::
   void emit(const std::string& event, const std::string& text);
   void closeSockets();
   [[nodiscard]] int socketsOpened();
+  /// The "Cookie" header of each request that opened a socket, in order.
+  [[nodiscard]] std::vector<std::string> socketCookies();
   /// The events whose names start with "req_" that have come since the last call.
   std::vector<Event> takeEvents();
 
@@ -42,7 +44,7 @@ class StubWebServer final : private server::WebServer::Handler, private server::
   std::optional<Response> onRequest(const Request& request) override { return responder_(request); }
   bool acceptsSocket(const Request& request) override { return server::SocketIoServer::isHandshake(request); }
   bool waitsItsTurn(const Request& /*request*/) override { return false; }
-  void onSocketOpen(SocketId socket) override;
+  void onSocketOpen(SocketId socket, const Request& upgrade) override;
   void onSocketMessage(SocketId socket, std::string_view text) override { sockets_.onMessage(socket, text); }
   void onSocketClose(SocketId socket) override { sockets_.onClose(socket); }
   void onTick() override { sockets_.onTick(); }
@@ -53,5 +55,6 @@ class StubWebServer final : private server::WebServer::Handler, private server::
   server::SocketIoServer sockets_{web_, *this, {}};
   Responder responder_ = [](const Request&) { return std::nullopt; };
   std::vector<SocketId> opened_;
+  std::vector<std::string> cookies_;
   std::vector<Event> events_;
 };
