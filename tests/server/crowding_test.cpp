@@ -61,8 +61,8 @@ struct CrowdingTest : testing::Test {
   }
 
   std::unique_ptr<SocketProbe> channelOf(const WireClient& client) {
-    auto probe =
-        std::make_unique<SocketProbe>(server.origin(), std::initializer_list<const char*>{"res_login", "res_chat"});
+    auto probe = std::make_unique<SocketProbe>(
+        server.origin(), std::initializer_list<const char*>{"res_login", "res_chat"}, client.socketOptions());
     EXPECT_THAT(probe->settle(), ElementsAre("connect"));
     probe->client.emit("req_login", client.keys());
     EXPECT_THAT(probe->settle(), ElementsAre("res_login [0]"));
