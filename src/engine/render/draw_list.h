@@ -37,6 +37,8 @@ class DrawList {
     uint8_t textureSlot = 0;
     uint8_t additive = 0;
     uint8_t look = 0;  ///< The `Look` of its surface.
+
+    bool operator==(const FrameVertex&) const = default;
   };
 
   /// What a renderer may spare in filling a surface, the same for all its corners.
