@@ -19,9 +19,6 @@
 namespace engine {
 namespace {
 
-using FrameVertex = DrawList::FrameVertex;
-using StencilUse = DrawList::StencilUse;
-
 constexpr const char* kPlainSource = "vec4 shade(vec4 tint, vec2 uv) { return picture(uv) * tint; }";
 
 /// How many parts a frame's draws are handed over in, where the driver's threads fill what has been handed over while

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-using FrameVertex = DrawList::FrameVertex;
-
 /// Copying the kept picture costs a small part of filling half a frame, opaque or blended.
 constexpr double kWorthKeeping = 0.5;
 
