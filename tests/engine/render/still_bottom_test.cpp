@@ -51,6 +51,8 @@ struct Scene {
   int crowd = 0;
   /// Turned over in the look of the backdrop's corners, as if what it may spare had changed and nothing else.
   uint8_t lookTurned = 0;
+  /// A picture over the figure, in the backdrop's call.
+  SpriteFramePtr sticker;
 
   void drawInto(DrawList& list) const {
     list.begin(frameSize, pixelScale);
@@ -63,6 +65,7 @@ struct Scene {
     if (veil) list.addRect({5, 5, 90, 70}, {}, veil->first, veil->second);
     if (clip) list.popClip();
     list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180}, figureBlend);
+    if (sticker) list.addPicture(*sticker, {figureX, 60, 16, 16}, {}, kWhite);
     for (int square = 0; square < crowd; ++square) {
       const auto shade = static_cast<uint8_t>(square * 2);
       list.addRect({figureX + static_cast<float>(square % 15) * 4, static_cast<float>(square / 15) * 9, 5, 5}, {},
@@ -174,6 +177,18 @@ TEST_F(StillBottomTest, ABackdropThatChangesIsDrawnAgain) {
     drawFrame(scene, test.what);
     EXPECT_EQ(surface_.copiedIndices(), 0u) << test.what;
   }
+}
+
+TEST_F(StillBottomTest, ABackdropIsCopiedWhileAPictureLaterInItsCallIsRepainted) {
+  Scene scene{.backdrop = savePicture("backdrop.png", pattern(90)), .sticker = savePicture("sticker.png", pattern(20))};
+  scene.drawInto(list_);
+  ASSERT_EQ(list_.drawCallCount(), 1u) << "the sticker shares the backdrop's call";
+  for (int frame = 0; frame < 6; ++frame) {
+    scene.sticker->texture->markChanged();
+    scene.figureX += 1;
+    drawFrame(scene, "with the sticker repainted");
+  }
+  EXPECT_EQ(surface_.copiedIndices(), 6u);
 }
 
 TEST_F(StillBottomTest, EveryInputOfTheWholeFrameTellsAKeptBottomFromTheFrame) {

@@ -15,7 +15,7 @@ bool usesStencil(const DrawList::Clip& clip) {
   return clip.stencilDepth > 0 || clip.stencilUse != DrawList::StencilUse::Test;
 }
 
-// What a call draws with is compared as `CallState`; a member that a call gains must be taken into it in `of`.
+// What a call draws with is compared as a `CallState`; a member that a call gains must be taken into it in `of`.
 static_assert(sizeof(DrawList::Call) == 192, "a call's new member must be compared by the still bottom");
 
 /// Whether the framebuffer that is bound holds 8 bits a channel, as the kept picture does, so that the copy gives
@@ -43,11 +43,10 @@ StillBottom::~StillBottom() {
 
 StillBottom::CallState StillBottom::CallState::of(const DrawList& list, const DrawList::Call& call) {
   const auto uniforms = list.uniformValues(call);
-  CallState state{.clip = call.clip,
-                  .blend = call.blend,
-                  .shader = {call.shader},
-                  .uniforms = {uniforms.begin(), uniforms.end()},
-                  .textureCount = call.textureCount};
+  CallState state{.settings = {.clip = call.clip,
+                               .blend = call.blend,
+                               .shader = {call.shader},
+                               .uniforms = {uniforms.begin(), uniforms.end()}}};
   for (uint32_t slot = 0; slot < call.textureCount; ++slot) {
     const Texture& texture = *call.textures[slot];
     state.pictures[slot] = {{call.textures[slot]}, texture.revision(), texture.isRepeating()};
@@ -82,9 +81,11 @@ uint32_t StillBottom::sameAs(const DrawList& list, const FrameInputs& inputs, co
     for (uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; index += 3) {
       if (index + 3 > limit) return same;
       const CallState& keptState = drawn.calls[drawn.callOfTriangle[index / 3]];
-      if (std::exchange(kept, &keptState) != &keptState && keptState != state) return same;
+      if (std::exchange(kept, &keptState) != &keptState && keptState.settings != state.settings) return same;
       for (uint32_t corner = index; corner < index + 3; ++corner) {
-        if (vertices[indices[corner]] != drawn.corners[corner]) return same;
+        const FrameVertex& vertex = vertices[indices[corner]];
+        if (vertex != drawn.corners[corner]) return same;
+        if (keptState.pictures[vertex.textureSlot] != state.pictures[vertex.textureSlot]) return same;
       }
       same = index + 3;
     }

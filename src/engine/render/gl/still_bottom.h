@@ -89,17 +89,22 @@ class StillBottom {
     bool operator==(const Picture&) const = default;
   };
 
-  /// All that a call draws its surfaces with, compared whole.
+  /// All that a call draws its surfaces with. A triangle is held to what its call sets and to the picture in its own
+  /// slot: a call of the bottom may go on to other surfaces, whose pictures change from frame to frame.
   struct CallState {
-    DrawList::Clip clip;
-    Blend blend = Blend::Normal;
-    Held<Shader> shader;
-    std::vector<float> uniforms;
+    struct Settings {
+      DrawList::Clip clip;
+      Blend blend = Blend::Normal;
+      Held<Shader> shader;
+      std::vector<float> uniforms;
+
+      bool operator==(const Settings&) const = default;
+    };
+
+    Settings settings;
     std::array<Picture, DrawList::kTexturesPerCall> pictures;
-    uint32_t textureCount = 0;
 
     [[nodiscard]] static CallState of(const DrawList& list, const DrawList::Call& call);
-    bool operator==(const CallState&) const = default;
   };
 
   /// A frame's surfaces up to the first that draws into the stencil or tests it, corner by corner.
