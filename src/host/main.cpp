@@ -3,7 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "engine/audio/audio.h"
@@ -25,6 +28,7 @@ struct Options {
   /// Empty for the embedded server.
   std::string server;
   std::pair<int, int> size{1280, 720};
+  engine::RendererOptions renderer;
 };
 
 /// Holds the sound card, if there is one.
@@ -43,7 +47,7 @@ void play(const Options& options) {
   if (options.server.empty())
     embedded.emplace(server::ServerOptions{.dataDir = dataDir / "server", .givesMemoryBack = false});
 
-  engine::Window window{Application::kName, {options.size.first, options.size.second}};
+  engine::Window window{Application::kName, {options.size.first, options.size.second}, options.renderer};
   const SoundCard sound;
   DesktopActivity activity;
   Application game{embedded ? embedded->versionBase() : options.server};
@@ -68,7 +72,14 @@ int run(int argc, char** argv) {
       ->check(CLI::Range(kSmallestSide, kLargestSide).description(""))
       ->type_name("WxH")
       ->default_str("1280x720");
+  std::vector<std::string> without;
+  flags.add_option("--render-without", without, "Shortcuts of the renderer to switch off where it takes them")
+      ->delimiter(',')
+      ->check(
+          CLI::IsMember(std::vector<std::string>(std::begin(engine::kShortcutNames), std::end(engine::kShortcutNames))))
+      ->type_name("NAME,...");
   CLI11_PARSE(flags, argc, argv);
+  for (const std::string& name : without) (void)engine::switchOff(options.renderer, name);
   play(options);
   return EXIT_SUCCESS;
 }

@@ -174,8 +174,7 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
 }
 
 void ScreenTour::writeIdleList(std::string_view group) const {
-  const auto buildDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-  const auto path = buildDir / "shots" / folder() / fmt::format("idle_{}.txt", group);
+  const auto path = Driver::shotsDir() / folder() / fmt::format("idle_{}.txt", group);
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out{path};
   for (const std::string& name : idle_) out << name << '\n';

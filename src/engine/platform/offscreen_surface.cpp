@@ -13,14 +13,14 @@
 namespace engine {
 
 struct OffscreenSurface::State {
-  explicit State(Sampling sampling) : renderer(sampling) {}
+  explicit State(const RendererOptions& options) : renderer(options) {}
 
   GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
   Renderer renderer;
   std::optional<Framebuffer> framebuffer;
 };
 
-OffscreenSurface::OffscreenSurface(Sampling sampling) : state_(std::make_unique<State>(sampling)) {}
+OffscreenSurface::OffscreenSurface(const RendererOptions& options) : state_(std::make_unique<State>(options)) {}
 
 OffscreenSurface::~OffscreenSurface() {
   state_->window.makeCurrent();
@@ -44,6 +44,14 @@ Image OffscreenSurface::render(const DrawList& list) {
 
 uint32_t OffscreenSurface::copiedIndices() const {
   return state_->renderer.copiedIndices();
+}
+
+uint32_t OffscreenSurface::partsHandedOver() const {
+  return state_->renderer.partsHandedOver();
+}
+
+uint64_t OffscreenSurface::framesUnlike() const {
+  return state_->renderer.framesUnlike();
 }
 
 }  // namespace engine

@@ -55,8 +55,8 @@ int toPixels(float length) {
 }  // namespace
 
 struct Window::State {
-  State(const std::string& title, PixelSize size)
-      : window(GlWindow::Kind::OnScreen, title, size), frame(size.toSize()) {}
+  State(const std::string& title, PixelSize size, const RendererOptions& options)
+      : window(GlWindow::Kind::OnScreen, title, size), renderer(options), frame(size.toSize()) {}
 
   /// Finds the largest place for the frame in the window as it is now.
   void fitFrame() {
@@ -113,7 +113,8 @@ struct Window::State {
   bool minimized = false;
 };
 
-Window::Window(const std::string& title, PixelSize frameSize) : state_(std::make_unique<State>(title, frameSize)) {
+Window::Window(const std::string& title, PixelSize frameSize, const RendererOptions& renderer)
+    : state_(std::make_unique<State>(title, frameSize, renderer)) {
   SDL_SetWindowMinimumSize(state_->window.get(), kSmallestWindow.width, kSmallestWindow.height);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_GL_SetSwapInterval(1);

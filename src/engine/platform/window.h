@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/gl/renderer_options.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Window {
  public:
   /// Opens the window and gives the director its frame size. Throws `std::runtime_error`, with a message for the
   /// user, when there is no display or no OpenGL ES 3.
-  Window(const std::string& title, PixelSize frameSize);
+  Window(const std::string& title, PixelSize frameSize, const RendererOptions& renderer = {});
   ~Window();
 
   /// Runs frames, at most 60 a second, until the director ends or the window is closed.

@@ -79,8 +79,7 @@ void DrawList::begin(Size frameSize, float pixelScale) {
   pixelScale_ = pixelScale;
   clip_ = {.bounds = Rect::of({}, frameSize)};
   savedClips_.clear();
-  backdrops_.clear();
-  layers_.assign(1, {});
+  hidden_.begin(frameSize, pixelScale);
   calls_.clear();
   uniformValues_.clear();
   vertexCount_ = 0;
@@ -142,10 +141,13 @@ void DrawList::commit(const Material& material) {
   FrameVertex* vertices = vertices_.data() + vertexCount_;
   if (isOutside<kCount>(vertices, clip_.bounds)) return;
   if constexpr (kCount == 4) {
-    const Trim trim = trimClearParts(material);
+    using Trim = HiddenSurfaces::Trim;
+    const Trim trim = HiddenSurfaces::trimClearParts(material, clip_, spareVertices(8));
     if (trim == Trim::Nothing) return;
     if (trim == Trim::Frame) return commit<8>(material);
-    if (const auto inside = opaqueInside(material)) return takeAroundOpaqueInside(material, *inside);
+    if (const auto inside = hidden_.opaqueInside(material, clip_, &vertices_[vertexCount_])) {
+      return takeAroundOpaqueInside(material, *inside);
+    }
   }
   take<kCount>(material);
 }
@@ -156,28 +158,43 @@ void DrawList::take(const Material& material) {
   mark(material, {&vertices_[vertexCount_], kCount}, slot, false);
   addIndices<kCount>(vertexCount_);
   vertexCount_ += kCount;
-  if constexpr (kCount == 4) hideWhatIsBehind(material, vertexCount_ - kCount);
-  noteDrawn<kCount>(vertexCount_ - kCount);
+  if constexpr (kCount == 4) hidden_.hideBehind(material, clip_, vertices_.data(), vertexCount_ - kCount);
+  hidden_.noteDrawn(clip_, vertices_.data(), vertexCount_ - kCount, kCount);
 }
 
-template <size_t kCount>
-void DrawList::noteDrawn(size_t first) {
-  Layer& layer = layers_.back();
-  layer.end = first + kCount;
-  if (!layer.isBounded) return;
-  const FrameVertex* vertices = &vertices_[first];
-  if (clip_.stencilUse != StencilUse::Test ||
-      !std::all_of(vertices, vertices + kCount, [](const auto& vertex) { return liesInFrame(vertex.position); })) {
-    layer.isBounded = false;
-    return;
+void DrawList::takeAroundOpaqueInside(const Material& material, const Rect& inside) {
+  FrameVertex* quad = spareVertices(8);
+  // A copy of the quad for the inside, whose look differs.
+  std::copy_n(quad, 4, quad + 4);
+  const size_t around = vertexCount_;
+  const size_t within = vertexCount_ + 4;
+  const Clip clip = clip_;
+  const Rect& seen = clip.bounds;
+  const Rect parts[] = {
+      inside,
+      {seen.x, seen.y, seen.width, inside.y - seen.y},
+      {seen.x, inside.maxY(), seen.width, seen.maxY() - inside.maxY()},
+      {seen.x, inside.y, inside.x - seen.x, inside.height},
+      {inside.maxX(), inside.y, seen.maxX() - inside.maxX(), inside.height},
+  };
+  for (const Rect& part : parts) {
+    if (part.empty()) continue;
+    clip_.bounds = part;
+    startCall(Blend::Normal, nullptr);
+    Call& call = calls_.back();
+    call.textures[0] = material.texture->shared_from_this();
+    call.textureCount = 1;
+    addIndices<4>(&part == parts ? within : around);
   }
-  // What a clip leaves of it counts only as the frame cuts it, which spares the walk of every surface some work.
-  const auto [low, high] = extent<kCount>(vertices);
-  layer.low = {std::min(layer.low.x, low.x), std::min(layer.low.y, low.y)};
-  layer.high = {std::max(layer.high.x, high.x), std::max(layer.high.y, high.y)};
+  clip_ = clip;
+  mark(material, {quad, 4}, 0, false);
+  mark(material, {quad + 4, 4}, 0, true);
+  vertexCount_ += 8;
+  // Both copies are cut alike by what hides them.
+  hidden_.hideBehind(material, clip_, vertices_.data(), around);
+  hidden_.cutAlike(around, within);
+  hidden_.noteDrawn(clip_, vertices_.data(), around, 8);
 }
-
-template void DrawList::noteDrawn<8>(size_t first);
 
 void DrawList::mark(const Material& material, std::span<FrameVertex> vertices, uint8_t slot,
                     bool samplesOpaquePixels) const {
@@ -199,8 +216,6 @@ void DrawList::addIndices(size_t first) {
   indexCount_ += corners.size();
   calls_.back().indexCount += corners.size();
 }
-
-template void DrawList::addIndices<4>(size_t first);
 
 uint8_t DrawList::prepareCall(const Material& material) {
   const Blend blend = material.blend == Blend::Additive ? Blend::Normal : material.blend;

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/frame_vertex.h"
+#include "engine/render/hidden_surfaces.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/geometry.h"
@@ -29,15 +30,7 @@ class DrawList {
  public:
   static constexpr size_t kTexturesPerCall = 8;
 
-  /// A vertex as the renderer takes it: in frame space, with the place of its texture in its call.
-  struct FrameVertex {
-    Vec3 position;
-    Color color;
-    Vec2 uv;
-    uint8_t textureSlot = 0;
-    uint8_t additive = 0;
-    uint8_t look = 0;  ///< The `Look` of its surface.
-  };
+  using FrameVertex = engine::FrameVertex;
 
   /// What a renderer may spare in filling a surface, the same for all its corners.
   enum Look : uint8_t {
@@ -46,16 +39,8 @@ class DrawList {
     kOpaque = 2,  ///< Opaque all over, so it needs no blending.
   };
 
-  /// What a call does with the stencil, which counts the clip shapes that cover a pixel.
-  enum class StencilUse : uint8_t { Test, Raise, Lower };
-
-  struct Clip {
-    Rect bounds;  ///< In frame space.
-    uint8_t stencilDepth = 0;
-    StencilUse stencilUse = StencilUse::Test;
-
-    bool operator==(const Clip&) const = default;
-  };
+  using StencilUse = engine::StencilUse;
+  using Clip = ClipState;
 
   struct Call {
     Clip clip;
@@ -129,7 +114,7 @@ class DrawList {
   template <size_t kCount>
   void addSurface(const Material& material, const Vertex* corners, const Transform& toWorld, Color tint);
   /// Takes the vertices that were written after the last one into the list, unless they are out of sight, leaving out
-  /// what need not be drawn.
+  /// what need not be drawn as `hidden_` finds it.
   template <size_t kCount>
   void commit(const Material& material);
   /// Takes the vertices that were written after the last one into the list as they are.
@@ -140,33 +125,10 @@ class DrawList {
   /// Draws the surface of `kCount` corners from `first` in the last call.
   template <size_t kCount>
   void addIndices(size_t first);
-  enum class Trim : uint8_t { Whole, Box, Frame, Nothing };
-  /// Shrinks the quad at the end of the list to the part of its picture that is not clear, once the texture's pixels
-  /// are known. A `Frame` has eight corners: the box's, and those of a clear hole in it.
-  [[nodiscard]] Trim trimClearParts(const Material& material);
-  /// Where the quad at the end of the list, if it is large and upright on the frame, is opaque inside but not all over:
-  /// a part of the frame in whole pixels.
-  [[nodiscard]] std::optional<Rect> opaqueInside(const Material& material);
   /// Takes the quad at the end of the list in calls of their own: the inside, which the renderer may draw without
   /// blending, and the four sides around it. Each call draws the whole quad within its part of the clip, so that every
   /// pixel is filled once and as it would be in one call.
   void takeAroundOpaqueInside(const Material& material, const Rect& inside);
-  /// Cuts from the large surfaces before it what the quad that starts at `first` hides, and remembers it if it may be
-  /// hidden itself.
-  void hideWhatIsBehind(const Material& material, size_t first);
-  /// Notes where the surface of `kCount` vertices from `first` shows, in the layer of what has been drawn since the
-  /// last cover.
-  template <size_t kCount>
-  void noteDrawn(size_t first);
-  /// Leaves out the layers that a cover, whose quad starts at `first`, hides whole, and starts a layer with it.
-  void hideLayersBehind(const Rect& cover, size_t first);
-  /// The part of the frame where the quad that starts at `first` is opaque all over, if it is worth a look: its whole
-  /// cells of opaque pixels, a pixel in from their edge, or with `isWholeWhereOpaque` all of a quad of plain colour or
-  /// of a picture opaque all over, where filtering finds nothing clear to mix in. Cutting large surfaces by those as
-  /// well changed the last bit of some of their pixels, as the rasteriser samples a cut quad a rounding error away, so
-  /// only what they hide whole is left out by them.
-  [[nodiscard]] std::optional<Rect> opaqueBounds(const Material& material, size_t first, const Rect& bounds,
-                                                 bool isWholeWhereOpaque) const;
   /// The shape of a clip counts whatever its colour.
   [[nodiscard]] bool isHidden(Color tint) const { return tint.a == 0 && clip_.stencilUse == StencilUse::Test; }
 
@@ -174,24 +136,7 @@ class DrawList {
   float pixelScale_ = 1;
   Clip clip_;
   std::vector<SavedClip> savedClips_;
-  /// Large upright quads that a later picture may hide: their first vertex, where they lie, and their clip.
-  struct Backdrop {
-    size_t first;
-    Rect bounds;
-    Rect clip;
-  };
-  std::vector<Backdrop> backdrops_;
-  /// What was drawn between two covers: its vertices, and the corners of the box where they may still show, unless
-  /// they lie off the frame or draw into the stencil, which no cover can be known to hide.
-  struct Layer {
-    size_t first = 0;
-    size_t end = 0;
-    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    bool isBounded = true;
-  };
-  /// The last is the one being drawn.
-  std::vector<Layer> layers_;
+  HiddenSurfaces hidden_;
   std::vector<Call> calls_;
   std::vector<float> uniformValues_;
   std::vector<FrameVertex> vertices_;

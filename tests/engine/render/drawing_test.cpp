@@ -76,7 +76,7 @@ TEST_F(Drawing, EightTexturesShareACallAndWhatIsOutOfSightCostsNone) {
   addBox({100, 0, 10, 10}, kRed)->setBlend(Blend::Multiply);
   EXPECT_EQ(drawCalls(), 2);
   for (const Sampling sampling : {Sampling::AllAtOnce, Sampling::OneByOne}) {
-    EXPECT_TRUE(matches(OffscreenSurface{sampling}.render(driver.drawList()), probes));
+    EXPECT_TRUE(matches(OffscreenSurface{{.sampling = sampling}}.render(driver.drawList()), probes));
   }
 }
 

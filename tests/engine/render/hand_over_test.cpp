@@ -70,13 +70,14 @@ TEST_F(HandOver, EveryTriangleOfAFrameHandedOverInPartsIsDrawnOnceAndInOrder) {
   const auto white = savePicture("white.png", Image{{2 * kCell, kCell}, kWhite});
   for (const Sampling sampling : {Sampling::OneByOne, Sampling::AllAtOnce}) {
     SCOPED_TRACE(sampling == Sampling::OneByOne ? "one by one" : "all at once");
-    OffscreenSurface surface{sampling};
+    OffscreenSurface surface{{.sampling = sampling, .stillBottom = Shortcut::On, .handOverInParts = Shortcut::On}};
     DrawList list;
     // The first frames draw the backdrop, learn that it is opaque and keep it once it has stayed for two frames; the
     // last copies it, so that its parts begin after it.
     for (int frame = 0; frame < 5; ++frame) {
       drawInto(list, *backdrop, *white, frame);
       EXPECT_TRUE(matches(surface.render(list), probesOf(frame))) << "frame " << frame;
+      EXPECT_EQ(surface.partsHandedOver(), 2u) << "frame " << frame;
     }
     EXPECT_EQ(surface.copiedIndices(), 6u);
   }

@@ -8,6 +8,7 @@
 #include "engine/render/drawing_fixture.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_frame.h"
 
 namespace engine {
@@ -24,9 +25,18 @@ Image pattern(uint8_t shade) {
   return image;
 }
 
+/// What the renderer draws a list with in a framebuffer of the frame's size.
+FrameInputs inputsOf(const DrawList& list, const Viewport& viewport) {
+  return {.viewport = viewport,
+          .frameSize = list.frameSize(),
+          .pixelScale = list.pixelScale(),
+          .eyeDistance = list.eyeDistance()};
+}
+
 /// A frame as a fight draws it: a backdrop stretched over the frame, and a figure that moves over it.
 struct Scene {
   SpriteFramePtr backdrop;
+  ShaderStatePtr shader;
   Rect box{-10, -10, 120, 120};
   Color tint = kWhite;
   Size frameSize{100, 100};
@@ -39,14 +49,23 @@ struct Scene {
   float pixelScale = 1;
   /// Small squares over the backdrop; 130 of them make a frame that is handed over in parts.
   int crowd = 0;
+  /// Turned over in the look of the backdrop's corners, as if what it may spare had changed and nothing else.
+  uint8_t lookTurned = 0;
+  /// A picture over the figure, in the backdrop's call.
+  SpriteFramePtr sticker;
 
   void drawInto(DrawList& list) const {
     list.begin(frameSize, pixelScale);
     if (clip) list.pushClip(*clip, {});
-    list.addPicture(*backdrop, box, {}, tint, nullptr, blend);
+    list.addPicture(*backdrop, box, {}, tint, shader.get(), blend);
+    if (lookTurned != 0) {
+      auto* corners = const_cast<DrawList::FrameVertex*>(list.vertices().data());
+      for (int corner = 0; corner < 4; ++corner) corners[corner].look ^= lookTurned;
+    }
     if (veil) list.addRect({5, 5, 90, 70}, {}, veil->first, veil->second);
     if (clip) list.popClip();
     list.addRect({figureX, 30, 20, 20}, {}, {200, 40, 40, 180}, figureBlend);
+    if (sticker) list.addPicture(*sticker, {figureX, 60, 16, 16}, {}, kWhite);
     for (int square = 0; square < crowd; ++square) {
       const auto shade = static_cast<uint8_t>(square * 2);
       list.addRect({figureX + static_cast<float>(square % 15) * 4, static_cast<float>(square / 15) * 9, 5, 5}, {},
@@ -104,33 +123,103 @@ TEST_F(StillBottomTest, ABackdropThatStaysIsCopiedAndLooksAsDrawn) {
 TEST_F(StillBottomTest, ABackdropThatChangesIsDrawnAgain) {
   const auto backdrop = savePicture("backdrop.png", pattern(90));
   const auto other = savePicture("other.png", pattern(30));
+  const auto glowing = std::make_shared<Shader>(
+      "glowing", "uniform float glow; vec4 shade(vec4 tint, vec2 uv) { return picture(uv) * tint * (1.0 - glow); }");
+  struct Extras {
+    SpriteFramePtr other;
+    /// The same texture and the same place on the frame, from a pixel further in.
+    SpriteFramePtr shifted;
+    ShaderStatePtr shader;
+  };
+  const Extras extras{other, SpriteFrame::of(backdrop->texture, {1, 1, 62, 62}),
+                      std::make_shared<ShaderState>(glowing)};
   struct Case {
     const char* what;
-    void (*change)(Scene&, const SpriteFramePtr& other);
+    void (*change)(Scene&, const Extras&);
+    void (*before)(Scene&, const Extras&) = nullptr;
   };
   const Case cases[] = {
-      {"moved", [](Scene& scene, const SpriteFramePtr&) { scene.box.x += 1; }},
-      {"another picture", [](Scene& scene, const SpriteFramePtr& picture) { scene.backdrop = picture; }},
+      {"moved", [](Scene& scene, const Extras&) { scene.box.x += 1; }},
+      {"another picture", [](Scene& scene, const Extras& extras) { scene.backdrop = extras.other; }},
+      {"texture coordinates only", [](Scene& scene, const Extras& extras) { scene.backdrop = extras.shifted; }},
       {"tinted",
-       [](Scene& scene, const SpriteFramePtr&) {
+       [](Scene& scene, const Extras&) {
          scene.tint = {250, 250, 250, 255};
        }},
+      {"added rather than blended", [](Scene& scene, const Extras&) { scene.blend = Blend::Additive; }},
+      {"another blend", [](Scene& scene, const Extras&) { scene.blend = Blend::Screen; }},
+      {"a shader", [](Scene& scene, const Extras& extras) { scene.shader = extras.shader; }},
+      {"another uniform value",
+       [](Scene& scene, const Extras&) {
+         scene.shader = scene.shader->copy();
+         scene.shader->setUniform("glow", 0.25f);
+       },
+       [](Scene& scene, const Extras& extras) { scene.shader = extras.shader; }},
+      {"another look", [](Scene& scene, const Extras&) { scene.lookTurned = DrawList::kExactPixels; }},
       {"clipped",
-       [](Scene& scene, const SpriteFramePtr&) {
+       [](Scene& scene, const Extras&) {
          scene.clip = Rect{0, 0, 100, 80};
        }},
-      {"repainted", [](Scene& scene, const SpriteFramePtr&) { scene.backdrop->texture->markChanged(); }},
+      {"repainted", [](Scene& scene, const Extras&) { scene.backdrop->texture->markChanged(); }},
       {"another frame size",
-       [](Scene& scene, const SpriteFramePtr&) {
+       [](Scene& scene, const Extras&) {
          scene.frameSize = {100, 90};
        }},
+      {"another pixel scale", [](Scene& scene, const Extras&) { scene.pixelScale = 1.25f; }},
+      // Last, as the texture stays so.
+      {"repeating", [](Scene& scene, const Extras&) { scene.backdrop->texture->setRepeating(true); }},
   };
   for (const Case& test : cases) {
     Scene scene{.backdrop = backdrop};
+    if (test.before) test.before(scene, extras);
     ASSERT_NE(settle(scene), 0u) << test.what;
-    test.change(scene, other);
+    test.change(scene, extras);
     drawFrame(scene, test.what);
     EXPECT_EQ(surface_.copiedIndices(), 0u) << test.what;
+  }
+}
+
+TEST_F(StillBottomTest, ABackdropIsCopiedWhileAPictureLaterInItsCallIsRepainted) {
+  Scene scene{.backdrop = savePicture("backdrop.png", pattern(90)), .sticker = savePicture("sticker.png", pattern(20))};
+  scene.drawInto(list_);
+  ASSERT_EQ(list_.drawCallCount(), 1u) << "the sticker shares the backdrop's call";
+  for (int frame = 0; frame < 6; ++frame) {
+    scene.sticker->texture->markChanged();
+    scene.figureX += 1;
+    drawFrame(scene, "with the sticker repainted");
+  }
+  EXPECT_EQ(surface_.copiedIndices(), 6u);
+}
+
+TEST_F(StillBottomTest, EveryInputOfTheWholeFrameTellsAKeptBottomFromTheFrame) {
+  const GlWindow window{GlWindow::Kind::Offscreen, "", {1, 1}};
+  window.makeCurrent();
+  const Framebuffer frame{{100, 100}};
+  const Scene scene{.backdrop = savePicture("backdrop.png", pattern(90))};
+  scene.drawInto(list_);
+  const FrameInputs kept = inputsOf(list_, {.size = {100, 100}});
+  struct Case {
+    const char* what;
+    void (*change)(FrameInputs&);
+  };
+  const Case cases[] = {
+      {"viewport", [](FrameInputs& inputs) { inputs.viewport.x = 1; }},
+      {"frame size", [](FrameInputs& inputs) { inputs.frameSize.height = 99; }},
+      {"pixel scale", [](FrameInputs& inputs) { inputs.pixelScale = 2; }},
+      {"eye distance", [](FrameInputs& inputs) { inputs.eyeDistance += 1; }},
+      {"clear colour", [](FrameInputs& inputs) { inputs.clear = kWhite; }},
+      {"sampling", [](FrameInputs& inputs) { inputs.samplesOneByOne = !inputs.samplesOneByOne; }},
+  };
+  for (const Case& test : cases) {
+    StillBottom bottom;
+    bottom.remember(list_, kept);
+    bottom.keep(kept.viewport, 6);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.name());
+    ASSERT_EQ(bottom.keptFor(list_, kept), 6u) << test.what;
+    FrameInputs changed = kept;
+    test.change(changed);
+    EXPECT_EQ(bottom.keptFor(list_, changed), 0u) << test.what;
+    EXPECT_EQ(bottom.stillFor(list_, changed), 0u) << test.what;
   }
 }
 
@@ -167,13 +256,13 @@ TEST_F(StillBottomTest, APictureSetAsideIsHeldForTheNextRestUntilItCannotServeOn
   scene.drawInto(list_);
   const Viewport viewport{.size = {100, 100}};
   const auto keep = [&] {
-    bottom.remember(list_, viewport);
+    bottom.remember(list_, inputsOf(list_, viewport));
     bottom.keep(viewport, 6);
   };
   keep();
   for (int frame = 0; frame < 120; ++frame) bottom.setAside(viewport);
   EXPECT_TRUE(bottom.holdsPicture());
-  EXPECT_EQ(bottom.keptFor(list_, viewport), 0u) << "what it held is forgotten";
+  EXPECT_EQ(bottom.keptFor(list_, inputsOf(list_, viewport)), 0u) << "what it held is forgotten";
   bottom.setAside(viewport);
   EXPECT_FALSE(bottom.holdsPicture()) << "after 120 frames with no rest";
 
@@ -195,9 +284,9 @@ TEST_F(StillBottomTest, APictureSetAsideIsHeldForTheNextRestUntilItCannotServeOn
   // A bottom kept straight after one of another size is held to, not forgotten with the old picture.
   keep();
   const Viewport wider{.size = {120, 100}};
-  bottom.remember(list_, wider);
+  bottom.remember(list_, inputsOf(list_, wider));
   bottom.keep(wider, 6);
-  EXPECT_EQ(bottom.keptFor(list_, wider), 6u);
+  EXPECT_EQ(bottom.keptFor(list_, inputsOf(list_, wider)), 6u);
 }
 
 TEST_F(StillBottomTest, ABackdropThatMovesEveryOtherFrameIsNeverKept) {
@@ -213,8 +302,8 @@ TEST_F(StillBottomTest, ABackdropThatMovesEveryOtherFrameIsNeverKept) {
     if (moves) scene.box.x += 1;
     scene.figureX += 1;
     scene.drawInto(list_);
-    const uint32_t still = bottom.stillFor(list_, viewport);
-    bottom.remember(list_, viewport);
+    const uint32_t still = bottom.stillFor(list_, inputsOf(list_, viewport));
+    bottom.remember(list_, inputsOf(list_, viewport));
     return still;
   };
   for (int frameIndex = 0; frameIndex < 8; ++frameIndex) {

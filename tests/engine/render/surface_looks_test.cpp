@@ -51,8 +51,8 @@ TEST_F(DrawingTest, WhatASurfaceLetsTheRendererSpareLeavesItLookingTheSame) {
       {.what = "multiplied", .position = {40, 40}, .blend = Blend::Multiply, .look = kExact},
   };
   addBox({0, 0, 100, 100}, {40, 90, 160});
-  OffscreenSurface plain{Sampling::AllAtOnce};
-  OffscreenSurface sparing{Sampling::OneByOne};
+  OffscreenSurface plain{{.sampling = Sampling::AllAtOnce}};
+  OffscreenSurface sparing{{.sampling = Sampling::OneByOne}};
   for (const Case& test : cases) {
     auto* sprite = addAt<Sprite>(test.position, test.opaquePicture ? opaque : glass);
     sprite->setScale(test.scale.x, test.scale.y);
@@ -87,8 +87,8 @@ TEST_F(DrawingTest, SurfacesOfOnePictureWithDifferentLooksAreEachDrawnAsTheirOwn
   driver.step();
 
   ASSERT_EQ(driver.drawList().calls().size(), 1u);
-  const Image expected = OffscreenSurface{Sampling::AllAtOnce}.render(driver.drawList());
-  const Image seen = OffscreenSurface{Sampling::OneByOne}.render(driver.drawList());
+  const Image expected = OffscreenSurface{{.sampling = Sampling::AllAtOnce}}.render(driver.drawList());
+  const Image seen = OffscreenSurface{{.sampling = Sampling::OneByOne}}.render(driver.drawList());
   EXPECT_TRUE(std::equal(expected.data(), expected.data() + 100 * 100, seen.data()));
 }
 
@@ -128,8 +128,8 @@ TEST_F(DrawingTest, ALargePictureOpaqueInsideIsDrawnWithoutBlendingThereAndLooks
     for (int x = 48; x < 64; ++x) sheet.at(x, y) = inside.at(x % 16, y % 16);
   }
   addBox({0, 0, 100, 100}, {40, 90, 160});
-  OffscreenSurface plain{Sampling::AllAtOnce};
-  OffscreenSurface sparing{Sampling::OneByOne};
+  OffscreenSurface plain{{.sampling = Sampling::AllAtOnce}};
+  OffscreenSurface sparing{{.sampling = Sampling::OneByOne}};
   for (size_t index = 0; index < std::size(cases); ++index) {
     const Split& test = cases[index];
     SCOPED_TRACE(test.what);

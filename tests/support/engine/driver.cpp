@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "engine/core/clock.h"
@@ -44,6 +46,12 @@ Input& input() {
 /// Kept from one capture to the next, and never destroyed at exit: it is slow to make, and unloading the graphics
 /// driver would turn its caches into leak reports.
 std::unique_ptr<OffscreenSurface>& keptSurface() {
+  static auto* surface = new std::unique_ptr<OffscreenSurface>;
+  return *surface;
+}
+
+/// Draws the frames of a checked run; kept as the capture's surface is.
+std::unique_ptr<OffscreenSurface>& checkingSurface() {
   static auto* surface = new std::unique_ptr<OffscreenSurface>;
   return *surface;
 }
@@ -123,6 +131,11 @@ Driver::~Driver() {
   Files::instance().setSearchPaths(searchPaths_);
   Clock::instance().reset();
   for (const diagnostics::Miss& miss : diagnostics::take()) ADD_FAILURE() << miss.describe();
+  if (framesChecked_ != 0) {
+    std::cout << fmt::format("{} frames checked, {} of them over a copied still bottom\n", framesChecked_,
+                             framesCopied_);
+  }
+  if (framesUnlike_ > 3) ADD_FAILURE() << framesUnlike_ << " frames in all differed with the renderer's shortcuts";
 }
 
 Scene& Driver::scene() const {
@@ -146,6 +159,37 @@ void Driver::frame(Seconds elapsed) {
   director().draw(*drawList_);
   director().endFrame();
   lastFrameWork_ = std::chrono::steady_clock::now() - start;
+  ++frames_;
+  if (checksEvery() != 0 && frames_ % checksEvery() == 0) checkFrame();
+}
+
+int Driver::checksEvery() {
+  static const int every = [] {
+    const char* value = std::getenv("CORVANE_CHECK_FRAMES");
+    return value ? std::max(1, std::atoi(value)) : 0;
+  }();
+  return every;
+}
+
+void Driver::checkFrame() {
+  auto& surface = checkingSurface();
+  if (!surface) {
+    surface = std::make_unique<OffscreenSurface>(RendererOptions{.stillBottom = Shortcut::On,
+                                                                 .handOverInParts = Shortcut::On,
+                                                                 .canvasWaits = Shortcut::On,
+                                                                 .checksShortcuts = true});
+  }
+  const uint64_t unlike = surface->framesUnlike();
+  surface->draw(*drawList_);
+  ++framesChecked_;
+  if (surface->copiedIndices() != 0) ++framesCopied_;
+  // The first few are told; the rest are counted as the driver goes.
+  if (surface->framesUnlike() != unlike && ++framesUnlike_ <= 3) {
+    ADD_FAILURE() << fmt::format(
+        "frame {} of the driver, drawn with the renderer's shortcuts ({} indices copied, {} "
+        "parts), differs from the same drawn without them; the screen says: {}",
+        framesChecked_, surface->copiedIndices(), surface->partsHandedOver(), fmt::join(texts(), " | "));
+  }
 }
 
 void Driver::step(int frames) {
@@ -231,11 +275,16 @@ Image Driver::capture() {
 
 void Driver::releaseSurface() {
   keptSurface().reset();
+  checkingSurface().reset();
+}
+
+std::filesystem::path Driver::shotsDir() {
+  const auto buildDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return checksEvery() != 0 ? buildDir / "shots" / "checked" : buildDir / "shots";
 }
 
 std::filesystem::path Driver::screenshot(std::string_view name) {
-  const auto buildDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-  auto path = buildDir / "shots" / fmt::format("{}.png", name);
+  auto path = shotsDir() / fmt::format("{}.png", name);
   if (!capture().savePng(path)) fail("cannot write " + path.string());
   return path;
 }

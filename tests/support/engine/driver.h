@@ -107,10 +107,18 @@ class Driver {
   [[nodiscard]] Seconds lastFrameWork() const { return lastFrameWork_; }
   /// Runs a frame that takes no time and rasterises it, on a surface that is kept for the next capture.
   [[nodiscard]] engine::Image capture();
-  /// Lets go of the surface that captures are drawn on, so that nothing of the driver's draws frames until the next
-  /// capture makes it again. Not under the address sanitizer, to which the graphics driver's caches would look leaked.
+  /// Lets go of the surfaces that captures and checked frames are drawn on, so that nothing of the driver's draws
+  /// frames until the next capture makes it again. Not under the address sanitizer, to which the graphics driver's
+  /// caches would look leaked.
   static void releaseSurface();
-  /// Saves a capture as `shots/<name>.png` in the build directory, and gives the path.
+  /// Every how many frames a frame is also rasterised with all of the renderer's shortcuts taken and compared with the
+  /// same drawn with none, a frame that differs failing the test; 0 for none. CORVANE_CHECK_FRAMES gives it, as for the
+  /// journeys whose runs are named `checked.`: each frame checked costs a journey some ten times what the frame does.
+  [[nodiscard]] static int checksEvery();
+  /// Where shots go: `shots` in the build directory, or `shots/checked` for a run whose frames are checked, which may
+  /// run beside the same journey unchecked.
+  [[nodiscard]] static std::filesystem::path shotsDir();
+  /// Saves a capture as `<name>.png` in `shotsDir`, and gives the path.
   std::filesystem::path screenshot(std::string_view name);
 
   // Acting. Each act ends with a frame. Points are frame pixels, y up.
@@ -146,9 +154,15 @@ class Driver {
   engine::Vec2 touchDown(const Target& target);
   void slide(engine::Vec2 from, engine::Vec2 to, Seconds duration);
   void lift(engine::Vec2 point);
+  void checkFrame();
 
   TempDir dataDir_;
   std::vector<std::string> searchPaths_;
   std::unique_ptr<engine::DrawList> drawList_;
   Seconds lastFrameWork_{};
+  int frames_ = 0;
+  /// Of the frames checked, how many and how many over a copied still bottom.
+  int framesChecked_ = 0;
+  int framesCopied_ = 0;
+  int framesUnlike_ = 0;
 };

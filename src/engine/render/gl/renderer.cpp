@@ -7,20 +7,17 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/diagnostics.h"
+#include "engine/core/log.h"
 #include "engine/render/alpha_grid.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/shader.h"
 
 namespace engine {
 namespace {
-
-using FrameVertex = DrawList::FrameVertex;
-using StencilUse = DrawList::StencilUse;
 
 constexpr const char* kPlainSource = "vec4 shade(vec4 tint, vec2 uv) { return picture(uv) * tint; }";
 
@@ -30,6 +27,9 @@ constexpr const char* kPlainSource = "vec4 shade(vec4 tint, vec2 uv) { return pi
 constexpr uint32_t kHandOverParts = 2;
 /// The fewest indices in a part: a frame of fewer triangles takes too little setting up for an overlap to pay.
 constexpr uint32_t kLeastPart = 64 * 6;
+/// The longest that a frame waits for the driver, in nanoseconds: three frames' time. What it waits for only makes the
+/// driver's work fall where it is cheapest, so a frame that waits longer goes on, and draws as it would have.
+constexpr GLuint64 kLongestWait = 50'000'000;
 
 /// GL takes an offset into the bound buffer in the place of a pointer.
 const void* bufferOffset(size_t bytes) {
@@ -50,6 +50,31 @@ void drawTriangles(uint32_t firstIndex, uint32_t indexCount) {
 bool isSoftwareDriver() {
   const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
+bool isTaken(Shortcut shortcut) {
+  return shortcut == Shortcut::SuitDriver ? isSoftwareDriver() : shortcut == Shortcut::On;
+}
+
+/// Waits for the driver to reach the fence, for no longer than a frame can spare, and deletes it.
+void waitFor(GLsync fence, std::string_view what) {
+  const GLenum result = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+  glDeleteSync(fence);
+  if (result == GL_TIMEOUT_EXPIRED) {
+    log::warning("renderer: {} took longer than {} ms; the frame goes on", what, kLongestWait / 1'000'000);
+  } else if (result == GL_WAIT_FAILED) {
+    log::warning("renderer: the wait for {} failed (GL error {:#x}); the frame goes on", what, glGetError());
+  }
+}
+
+/// The pixels of a framebuffer from its corner up to the far corner of the viewport, as they are read.
+std::vector<uint8_t> readUpTo(unsigned framebuffer, const Viewport& viewport) {
+  const int width = viewport.x + viewport.size.width;
+  const int height = viewport.y + viewport.size.height;
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
 }
 
 void applyBlend(Blend blend) {
@@ -89,15 +114,15 @@ bool usesStencil(const DrawList& list) {
   return std::ranges::any_of(list.calls(), [](const DrawList::Call& call) { return call.clip.stencilDepth > 0; });
 }
 
-void clearFor(const DrawList& list, float alpha) {
+void clearFor(const DrawList& list, Color color) {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(0, 0, 0, alpha);
+  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT | (usesStencil(list) ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-/// Clears what lies around the viewport to black, as a frame's clear does, leaving the viewport as it is.
-void clearAround(const Viewport& viewport) {
+/// Clears what lies around the viewport, as a frame's clear does, leaving the viewport as it is.
+void clearAround(const Viewport& viewport, Color color) {
   constexpr int kFar = 1 << 14;  // Past the edge of any framebuffer.
   const int right = viewport.x + viewport.size.width;
   const int top = viewport.y + viewport.size.height;
@@ -108,7 +133,7 @@ void clearAround(const Viewport& viewport) {
       {viewport.x, top, viewport.size.width, kFar},
   }};
   glEnable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
+  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
   for (const auto& [x, y, width, height] : margins) {
     if (width <= 0 || height <= 0) continue;
     glScissor(x, y, width, height);
@@ -145,22 +170,35 @@ void applyWrapping(bool repeating) {
   }
 }
 
-Projection projectionOf(const DrawList& list, const Viewport& viewport, bool upsideDown) {
+Projection projectionOf(const FrameInputs& inputs, bool upsideDown) {
   const float direction = upsideDown ? -1 : 1;
-  const Size pixels = viewport.size.toSize();
-  return {.scale = {2 * list.pixelScale() / pixels.width, direction * 2 * list.pixelScale() / pixels.height},
+  const Size pixels = inputs.viewport.size.toSize();
+  return {.scale = {2 * inputs.pixelScale / pixels.width, direction * 2 * inputs.pixelScale / pixels.height},
           .offset = {-1, -direction},
-          .center = list.frameSize().center(),
-          .eyeDistance = list.eyeDistance()};
+          .center = inputs.frameSize.center(),
+          .eyeDistance = inputs.eyeDistance};
 }
 
 }  // namespace
 
-Renderer::Renderer(Sampling sampling)
-    : samplesOneByOne_(sampling == Sampling::SuitDriver ? isSoftwareDriver() : sampling == Sampling::OneByOne),
-      waitsForCanvases_(isSoftwareDriver()),
-      keepsStillBottoms_(isSoftwareDriver()),
-      handsOverInParts_(isSoftwareDriver()),
+bool switchOff(RendererOptions& options, std::string_view name) {
+  Shortcut* const shortcuts[] = {&options.stillBottom, &options.handOverInParts, &options.canvasWaits};
+  for (size_t index = 0; index < std::size(kShortcutNames); ++index) {
+    if (kShortcutNames[index] == name) {
+      *shortcuts[index] = Shortcut::Off;
+      return true;
+    }
+  }
+  return false;
+}
+
+Renderer::Renderer(const RendererOptions& options)
+    : samplesOneByOne_(options.sampling == Sampling::SuitDriver ? isSoftwareDriver()
+                                                                : options.sampling == Sampling::OneByOne),
+      waitsForCanvases_(isTaken(options.canvasWaits)),
+      keepsStillBottoms_(isTaken(options.stillBottom)),
+      handsOverInParts_(isTaken(options.handOverInParts)),
+      checksShortcuts_(options.checksShortcuts),
       plainShader_(std::make_shared<Shader>("plain", kPlainSource)) {
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -194,51 +232,80 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
+FrameInputs Renderer::inputsFor(const DrawList& list, const Viewport& viewport, Color clear) const {
+  return {.viewport = viewport,
+          .frameSize = list.frameSize(),
+          .pixelScale = list.pixelScale(),
+          .eyeDistance = list.eyeDistance(),
+          .clear = clear,
+          .samplesOneByOne = samplesOneByOne_};
+}
+
 void Renderer::render(const DrawList& list, unsigned framebuffer, const Viewport& viewport) {
   releaseOrphans();
   uploadTextures(list);
+  const FrameInputs inputs = inputsFor(list, viewport, kBlack);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  partsHandedOver_ = 0;
   if (keepsStillBottoms_) {
-    copiedIndices_ = drawOverStillBottom(list, framebuffer, viewport);
-    return;
+    copiedIndices_ = drawOverStillBottom(list, framebuffer, inputs);
+  } else {
+    clearFor(list, inputs.clear);
+    drawCalls(list, {inputs});
   }
-  clearFor(list, 1);
-  drawCalls(list, {viewport});
+  if (checksShortcuts_) checkAgainstPlainDrawing(list, framebuffer, inputs);
 }
 
-uint32_t Renderer::drawOverStillBottom(const DrawList& list, unsigned framebuffer, const Viewport& viewport) {
-  uint32_t bottom = stillBottom_.keptFor(list, viewport);
+void Renderer::checkAgainstPlainDrawing(const DrawList& list, unsigned framebuffer, const FrameInputs& inputs) {
+  const Viewport& viewport = inputs.viewport;
+  const PixelSize size{viewport.x + viewport.size.width, viewport.y + viewport.size.height};
+  if (!checkFrame_ || checkFrame_->size() != size) checkFrame_.emplace(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, checkFrame_->name());
+  clearFor(list, inputs.clear);
+  const bool handsOverInParts = std::exchange(handsOverInParts_, false);
+  const uint32_t parts = partsHandedOver_;
+  drawCalls(list, {inputs});
+  handsOverInParts_ = handsOverInParts;
+  partsHandedOver_ = parts;
+  ++framesChecked_;
+  if (readUpTo(framebuffer, viewport) != readUpTo(checkFrame_->name(), viewport)) ++framesUnlike_;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+uint32_t Renderer::drawOverStillBottom(const DrawList& list, unsigned framebuffer, const FrameInputs& inputs) {
+  const Viewport& viewport = inputs.viewport;
+  uint32_t bottom = stillBottom_.keptFor(list, inputs);
   const bool isKept = bottom != 0;
   if (!isKept) {
-    bottom = stillBottom_.stillFor(list, viewport);
+    bottom = stillBottom_.stillFor(list, inputs);
     if (bottom == 0) stillBottom_.setAside(viewport);
   }
-  stillBottom_.remember(list, viewport, isKept ? bottom : 0);
+  stillBottom_.remember(list, inputs, isKept ? bottom : 0);
   if (bottom == 0) {
-    clearFor(list, 1);
-    drawCalls(list, {viewport});
+    clearFor(list, inputs.clear);
+    drawCalls(list, {inputs});
     return 0;
   }
   if (!isKept) {
-    // Drawn over black as the frame is, into a picture that the next frames copy. This frame is drawn whole rather
-    // than copied, as a copy would wait for the driver's threads to fill the picture, while they fill it as this
+    // Drawn over the clear colour as the frame is, into a picture that the next frames copy. This frame is drawn whole
+    // rather than copied, as a copy would wait for the driver's threads to fill the picture, while they fill it as this
     // thread sets up the frame's first part. The later parts wait for it instead, which has long been filled by then,
     // so that they fall to the picture's batch rather than to a third, which no later frame would take again while it
     // held their pictures.
     stillBottom_.keep(viewport, bottom);
-    clearFor(list, 1);
-    drawCalls(list, {.viewport = viewport, .atOnce = true}, 0, bottom);
+    clearFor(list, inputs.clear);
+    drawCalls(list, {.inputs = inputs, .atOnce = true}, 0, bottom);
     GLsync filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    clearFor(list, 1);
-    drawCalls(list, {viewport}, 0, UINT32_MAX, filled);
+    clearFor(list, inputs.clear);
+    drawCalls(list, {inputs}, 0, UINT32_MAX, filled);
     return 0;
   }
   stillBottom_.copyInto(framebuffer, viewport);
-  clearAround(viewport);
+  clearAround(viewport, inputs.clear);
   if (usesStencil(list)) glClear(GL_STENCIL_BUFFER_BIT);
-  drawCalls(list, {viewport}, bottom);
+  drawCalls(list, {inputs}, bottom);
   return bottom;
 }
 
@@ -290,14 +357,15 @@ void Renderer::upload(Texture& texture) {
 void Renderer::paint(const DrawList& drawing, unsigned texture, PixelSize size) {
   uploadTextures(drawing);
   const Framebuffer framebuffer{size, texture, usesStencil(drawing)};
-  clearFor(drawing, 0);
-  drawCalls(drawing, {.viewport = {.size = size}, .upsideDown = true});
-  if (waitsForCanvases_) glFinish();
+  const FrameInputs inputs = inputsFor(drawing, {.size = size}, kTransparent);
+  clearFor(drawing, inputs.clear);
+  drawCalls(drawing, {.inputs = inputs, .upsideDown = true});
+  if (waitsForCanvases_) waitFor(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), "a canvas to be painted");
 }
 
 void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t first, uint32_t end,
                          void* laterPartsWaitFor) {
-  const Viewport& viewport = target.viewport;
+  const Viewport& viewport = target.inputs.viewport;
   glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
@@ -308,7 +376,7 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size_bytes()), list.indices().data(),
                GL_STREAM_DRAW);
 
-  const Projection projection = projectionOf(list, viewport, target.upsideDown);
+  const Projection projection = projectionOf(target.inputs, target.upsideDown);
   const Program* inUse = nullptr;
   RunState runState;
   if (handsOverInParts_ && !target.atOnce) {
@@ -330,7 +398,7 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
     if (call.shader) program.setUniforms(*call.shader, list.uniformValues(call));
     applyBlend(call.blend);
     applyStencil(call.clip);
-    applyScissor(call.clip.bounds, list.pixelScale(), viewport, target.upsideDown);
+    applyScissor(call.clip.bounds, target.inputs.pixelScale, viewport, target.upsideDown);
     if (samplesOneByOne_) {
       drawOneByOne(list, call, from, to, runState);
     } else {
@@ -338,6 +406,7 @@ void Renderer::drawCalls(const DrawList& list, const Target& target, uint32_t fi
     }
   }
   if (runState.laterPartsWaitFor) glDeleteSync(static_cast<GLsync>(runState.laterPartsWaitFor));
+  if (!target.atOnce) partsHandedOver_ += runState.partsHandedOver;
   if (runState.sampler != 0) glBindSampler(0, 0);
   if (!runState.blending) glEnable(GL_BLEND);
 }
@@ -353,9 +422,9 @@ void Renderer::drawInParts(uint32_t first, uint32_t end, RunState& state) {
     drawTriangles(first, upTo - first);
     first = upTo;
     glFlush();
+    ++state.partsHandedOver;
     if (auto* fence = static_cast<GLsync>(std::exchange(state.laterPartsWaitFor, nullptr))) {
-      glClientWaitSync(fence, 0, std::numeric_limits<GLuint64>::max());
-      glDeleteSync(fence);
+      waitFor(fence, "the still bottom's picture to be filled");
     }
     state.nextPart = first + state.part;
   }

@@ -3,11 +3,13 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/gl/sampling.h"
+#include "engine/render/gl/renderer_options.h"
 #include "engine/render/gl/still_bottom.h"
 
 namespace engine {
@@ -15,7 +17,7 @@ namespace engine {
 /// Draws lists with OpenGL ES 3. It owns every GL object and must live and work under one current context.
 class Renderer {
  public:
-  explicit Renderer(Sampling sampling = Sampling::SuitDriver);
+  explicit Renderer(const RendererOptions& options = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -25,10 +27,16 @@ class Renderer {
 
   /// How many of the last frame's first indices were copied from the picture of a still bottom, not drawn.
   [[nodiscard]] uint32_t copiedIndices() const { return copiedIndices_; }
+  /// How many parts the last frame's draws were handed over in: 1 where it went whole.
+  [[nodiscard]] uint32_t partsHandedOver() const { return partsHandedOver_; }
+  /// With `RendererOptions::checksShortcuts`, how many frames have been drawn and how many of them came out otherwise
+  /// than drawn with no shortcut, in any pixel of the framebuffer up to the viewport's far corner.
+  [[nodiscard]] uint64_t framesChecked() const { return framesChecked_; }
+  [[nodiscard]] uint64_t framesUnlike() const { return framesUnlike_; }
 
  private:
   struct Target {
-    Viewport viewport;
+    FrameInputs inputs;
     bool upsideDown = false;  ///< Textures have their top row first.
     /// Handed over to the driver at once, not in parts, as a still bottom's picture is: the frame that follows it in
     /// two parts then needs no more than the two batches that every frame takes.
@@ -48,6 +56,7 @@ class Renderer {
     std::map<unsigned, Program> bySamplerCount;
   };
 
+  [[nodiscard]] FrameInputs inputsFor(const DrawList& list, const Viewport& viewport, Color clear) const;
   void releaseOrphans();
   void uploadTextures(const DrawList& list);
   void upload(Texture& texture);
@@ -58,7 +67,9 @@ class Renderer {
                  void* laterPartsWaitFor = nullptr);
   /// Draws the list into the framebuffer that is bound, copying what it begins with from a still bottom where one
   /// is kept, and gives how many indices were copied.
-  uint32_t drawOverStillBottom(const DrawList& list, unsigned framebuffer, const Viewport& viewport);
+  uint32_t drawOverStillBottom(const DrawList& list, unsigned framebuffer, const FrameInputs& inputs);
+  /// Draws the frame again with no shortcut, into a framebuffer of its own, and compares the two.
+  void checkAgainstPlainDrawing(const DrawList& list, unsigned framebuffer, const FrameInputs& inputs);
   /// What the runs of surfaces drawn one by one have set, so that a run sets only what differs, and where the next
   /// part of the frame is handed over.
   struct RunState {
@@ -66,6 +77,7 @@ class Renderer {
     unsigned sampler = 0;
     uint32_t part = 0;  ///< How many indices make a part; none where the frame is handed over whole.
     uint32_t nextPart = 0;
+    uint32_t partsHandedOver = 1;
     void* laterPartsWaitFor = nullptr;
   };
   void drawAllAtOnce(const DrawList::Call& call, uint32_t first, uint32_t end, RunState& state) const;
@@ -93,8 +105,13 @@ class Renderer {
   /// takes again only for another frame whose parts overlap: through frames too small to be handed over in parts, it
   /// holds the pictures that the last parts drew.
   bool handsOverInParts_;
+  bool checksShortcuts_;
   StillBottom stillBottom_;
   uint32_t copiedIndices_ = 0;
+  uint32_t partsHandedOver_ = 0;
+  uint64_t framesChecked_ = 0;
+  uint64_t framesUnlike_ = 0;
+  std::optional<Framebuffer> checkFrame_;
   std::array<unsigned, 2> nearestSamplers_{};  ///< For clamped and for repeating textures.
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;

@@ -3,12 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <ranges>
+#include <utility>
 
 namespace engine {
 namespace {
-
-using FrameVertex = DrawList::FrameVertex;
 
 /// Copying the kept picture costs a small part of filling half a frame, opaque or blended.
 constexpr double kWorthKeeping = 0.5;
@@ -17,15 +15,8 @@ bool usesStencil(const DrawList::Clip& clip) {
   return clip.stencilDepth > 0 || clip.stencilUse != DrawList::StencilUse::Test;
 }
 
-template <class T>
-bool isSame(const std::weak_ptr<T>& kept, const std::shared_ptr<T>& current) {
-  return !kept.owner_before(current) && !current.owner_before(kept);
-}
-
-bool isSame(const FrameVertex& one, const FrameVertex& other) {
-  return one.position == other.position && one.color == other.color && one.uv == other.uv &&
-         one.textureSlot == other.textureSlot && one.additive == other.additive && one.look == other.look;
-}
+// What a call draws with is compared as a `CallState`; a member that a call gains must be taken into it in `of`.
+static_assert(sizeof(DrawList::Call) == 192, "a call's new member must be compared by the still bottom");
 
 /// Whether the framebuffer that is bound holds 8 bits a channel, as the kept picture does, so that the copy gives
 /// what drawing there would.
@@ -50,45 +41,51 @@ StillBottom::~StillBottom() {
   letGo();
 }
 
-uint32_t StillBottom::keptFor(const DrawList& list, const Viewport& viewport) const {
-  if (!picture_) return 0;
-  return sameAs(list, viewport, kept_, keptIndices_) == keptIndices_ ? keptIndices_ : 0;
+StillBottom::CallState StillBottom::CallState::of(const DrawList& list, const DrawList::Call& call) {
+  const auto uniforms = list.uniformValues(call);
+  CallState state{.settings = {.clip = call.clip,
+                               .blend = call.blend,
+                               .shader = {call.shader},
+                               .uniforms = {uniforms.begin(), uniforms.end()}}};
+  for (uint32_t slot = 0; slot < call.textureCount; ++slot) {
+    const Texture& texture = *call.textures[slot];
+    state.pictures[slot] = {{call.textures[slot]}, texture.revision(), texture.isRepeating()};
+  }
+  return state;
 }
 
-uint32_t StillBottom::stillFor(const DrawList& list, const Viewport& viewport) const {
-  const uint32_t still = sameAs(list, viewport, last_, lastStill_);
+uint32_t StillBottom::keptFor(const DrawList& list, const FrameInputs& inputs) const {
+  if (!picture_) return 0;
+  return sameAs(list, inputs, kept_, keptIndices_) == keptIndices_ ? keptIndices_ : 0;
+}
+
+uint32_t StillBottom::stillFor(const DrawList& list, const FrameInputs& inputs) const {
+  const uint32_t still = sameAs(list, inputs, last_, lastStill_);
   if (still == 0 || list.coverage(still) < kWorthKeeping || !holdsWhatIsKept()) return 0;
   return still;
 }
 
-uint32_t StillBottom::sameAs(const DrawList& list, const Viewport& viewport, const Drawn& drawn, size_t limit) {
-  if (drawn.viewport != viewport || drawn.frameSize != list.frameSize() || drawn.pixelScale != list.pixelScale()) {
-    return 0;
-  }
+uint32_t StillBottom::sameAs(const DrawList& list, const FrameInputs& inputs, const Drawn& drawn, size_t limit) {
+  if (drawn.inputs != inputs) return 0;
   const auto vertices = list.vertices();
   const auto indices = list.indices();
   limit = std::min(limit, drawn.corners.size());
   uint32_t same = 0;
   for (const auto& call : list.calls()) {
     if (usesStencil(call.clip)) return same;
-    const CallState* state = nullptr;
+    if (call.indexCount == 0) continue;
+    if (call.firstIndex + 3 > limit) return same;
+    // A call may stand where two did, or two where one did, so each triangle is held to the call that drew it.
+    const CallState state = CallState::of(list, call);
+    const CallState* kept = nullptr;
     for (uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; index += 3) {
       if (index + 3 > limit) return same;
-      const CallState& kept = drawn.calls[drawn.callOfTriangle[index / 3]];
-      if (state != &kept) {
-        const bool isLike = kept.clip == call.clip && kept.blend == call.blend && isSame(kept.shader, call.shader) &&
-                            std::ranges::equal(kept.uniforms, list.uniformValues(call));
-        if (!isLike) return same;
-        state = &kept;
-      }
+      const CallState& keptState = drawn.calls[drawn.callOfTriangle[index / 3]];
+      if (std::exchange(kept, &keptState) != &keptState && keptState.settings != state.settings) return same;
       for (uint32_t corner = index; corner < index + 3; ++corner) {
         const FrameVertex& vertex = vertices[indices[corner]];
-        if (!isSame(vertex, drawn.corners[corner])) return same;
-        const TexturePtr& texture = call.textures[vertex.textureSlot];
-        const bool isSamePicture = isSame(kept.textures[vertex.textureSlot], texture) &&
-                                   kept.revisions[vertex.textureSlot] == texture->revision() &&
-                                   kept.repeating[vertex.textureSlot] == texture->isRepeating();
-        if (!isSamePicture) return same;
+        if (vertex != drawn.corners[corner]) return same;
+        if (keptState.pictures[vertex.textureSlot] != state.pictures[vertex.textureSlot]) return same;
       }
       same = index + 3;
     }
@@ -96,13 +93,11 @@ uint32_t StillBottom::sameAs(const DrawList& list, const Viewport& viewport, con
   return same;
 }
 
-void StillBottom::remember(const DrawList& list, const Viewport& viewport, uint32_t copied) {
+void StillBottom::remember(const DrawList& list, const FrameInputs& inputs, uint32_t copied) {
   // A frame that copied drew what the kept picture holds, as the last frame did. The next frame is measured against
   // it only when it does not begin with that, and then shares fewer indices with it, so no more need be counted.
-  lastStill_ = copied != 0 ? copied : sameAs(list, viewport, last_, last_.corners.size());
-  last_.viewport = viewport;
-  last_.frameSize = list.frameSize();
-  last_.pixelScale = list.pixelScale();
+  lastStill_ = copied != 0 ? copied : sameAs(list, inputs, last_, last_.corners.size());
+  last_.inputs = inputs;
   last_.corners.clear();
   last_.callOfTriangle.clear();
   last_.calls.clear();
@@ -110,17 +105,7 @@ void StillBottom::remember(const DrawList& list, const Viewport& viewport, uint3
   const auto indices = list.indices();
   for (const auto& call : list.calls()) {
     if (usesStencil(call.clip)) break;
-    const auto uniforms = list.uniformValues(call);
-    CallState& state = last_.calls.emplace_back();
-    state.clip = call.clip;
-    state.blend = call.blend;
-    state.shader = call.shader;
-    state.uniforms.assign(uniforms.begin(), uniforms.end());
-    for (uint32_t slot = 0; slot < call.textureCount; ++slot) {
-      state.textures[slot] = call.textures[slot];
-      state.revisions[slot] = call.textures[slot]->revision();
-      state.repeating[slot] = call.textures[slot]->isRepeating();
-    }
+    last_.calls.push_back(CallState::of(list, call));
     const auto callIndex = static_cast<uint32_t>(last_.calls.size() - 1);
     for (uint32_t index = call.firstIndex; index < call.firstIndex + call.indexCount; ++index) {
       last_.corners.push_back(vertices[indices[index]]);
