@@ -371,16 +371,31 @@ TEST_F(Cards, TheExperienceGaugeRunsForwardOnceForEachLevelToTheCardsLevel) {
   EXPECT_NEAR(gauge.percent(), 50, 1);
   EXPECT_EQ(ui.text("number"), "4");
 
-  // To the grade's top, where the card holds no experience.
+  // Into the grade's top, where the card holds no experience and a gain past the top is lost. The screen shows the
+  // card before the stage's reward reaches it; the gauge runs from there to a full one, and ends.
+  hero.m_nLevel = 14;
+  hero.m_nCount = need / 2;
+  widget.setCard(&hero);
   hero.m_nLevel = 15;
   hero.m_nCount = 0;
-  widget.setCard(&hero);
-  widget.setExpProgress(need / 2);
-  EXPECT_EQ(ui.text("number"), "MAX");
+  widget.setExpProgress(2 * need);
+  EXPECT_EQ(ui.text("number"), "14");
   EXPECT_NEAR(gauge.percent(), 50, 1);
-  ui.run(2 * kStep);
+  ui.run(kStep / 2);
+  EXPECT_NEAR(gauge.percent(), 75, 3);
+  ui.run(kStep);
+  EXPECT_EQ(ui.text("number"), "MAX");
   EXPECT_EQ(gauge.percent(), 100);
   EXPECT_EQ(gauge.runningActionCount(), 0);
+
+  // A card that was at the top before the stage stays full, whatever the stage gave.
+  widget.setCard(&hero);
+  for (const int gained : {need / 2, 2 * need}) {
+    widget.setExpProgress(gained);
+    EXPECT_EQ(ui.text("number"), "MAX") << gained;
+    EXPECT_EQ(gauge.percent(), 100) << gained;
+    EXPECT_EQ(gauge.runningActionCount(), 0) << gained;
+  }
 }
 
 }  // namespace

@@ -178,13 +178,15 @@ class StageResultWindow : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(StageResultWindow, ShowsTheFightersNewLevelsAndTheirGaugesOnlyGoForward) {
   // The first fighter is one point short of its next level, the second of its grade's top.
-  Campaigner player{Account::afterTutorial().with([](server::User& user) {
+  int belowTop = 0;
+  Campaigner player{Account::afterTutorial().with([&belowTop](server::User& user) {
                       const std::vector<server::Card*> team = server::deckCards(user, server::DeckKind::Stage);
                       ASSERT_GE(team.size(), 2u);
                       const int perLevel = server::gradePrices(user.game, *team[0]).expPerLevel;
                       team[0]->level = 3;
                       team[0]->exp = perLevel - 1;
-                      team[1]->level = server::gradePrices(user.game, *team[1]).maxLevel - 1;
+                      belowTop = server::gradePrices(user.game, *team[1]).maxLevel - 1;
+                      team[1]->level = belowTop;
                       team[1]->exp = perLevel - 1;
                     }),
                     GetParam()};
@@ -194,6 +196,10 @@ TEST_P(StageResultWindow, ShowsTheFightersNewLevelsAndTheirGaugesOnlyGoForward) 
   player.waitUntil([&] { return fightersShown(player).size() >= 2; });
 
   std::vector<FighterShown> last = fightersShown(player);
+  // Each starts where it stood before the stage.
+  EXPECT_EQ(last[0].level, "3");
+  EXPECT_EQ(last[1].level, std::to_string(belowTop)) << "the top is reached by this stage";
+  EXPECT_GT(last[1].percent, 90);
   for (int frame = 0; frame < 900; ++frame) {
     player.step();
     const std::vector<FighterShown> now = fightersShown(player);

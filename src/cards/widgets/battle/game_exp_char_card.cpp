@@ -34,6 +34,12 @@ int levelExp(const GameItem* card) {
   return grade ? grade->needExp : 0;
 }
 
+/// All that the card holds of its grade's experience, counted from the start of level 1; a card at the top holds none
+/// past it.
+int64_t heldExp(const GameItem& card, int needed) {
+  return int64_t{card.GetLevel() - 1} * needed + (isAtTopLevel(card) ? 0 : card.m_nCount);
+}
+
 }  // namespace
 
 bool GameExpCharCard::init() {
@@ -44,6 +50,8 @@ bool GameExpCharCard::init() {
 
 void GameExpCharCard::setCard(GameItem* card) {
   remember(card);
+  // The stage-clear screen is made before the stage's reward reaches the cards.
+  shownExp_ = card ? heldExp(*card, levelExp(card)) : 0;
   if (!card) return setNoneCard();
   setNodeVisible("progress_bg", true);
   setLevel();
@@ -94,19 +102,18 @@ void GameExpCharCard::setExpProgress(int gained) {
     setLevel();
     return gauge_->setPercent(kFull);
   }
-  // The card already holds what the stage gave, and a card at the top holds no experience. The gauge starts where
-  // the card stood before and runs forward, a level at a time, to where it stands now.
+  // The card already holds what the stage gave. The gauge starts where the card stood before and runs forward, a level
+  // at a time, to where it stands now. Below the top the gain tells where that was; at the top what went past it is
+  // lost, and the card stood where it was when it was put on the screen.
   const int level = card()->GetLevel();
   const bool top = isAtTopLevel(*card());
-  int fromLevel = level;
-  int64_t before = (top ? int64_t{needed} : int64_t{card()->m_nCount}) - std::max(gained, 0);
-  while (before < 0 && fromLevel > 1) {
-    --fromLevel;
-    before += needed;
-  }
-  before = std::max<int64_t>(before, 0);
+  const int64_t now = heldExp(*card(), needed);
+  int64_t before = std::max<int64_t>(now - std::max(gained, 0), 0);
+  if (top) before = std::clamp(shownExp_, before, now);
+  const int fromLevel = static_cast<int>(before / needed) + 1;
   showLevel(fromLevel);
-  RunGauge(needed, before, level - fromLevel, top ? needed : card()->m_nCount, fromLevel);
+  if (fromLevel >= level && top) return gauge_->setPercent(kFull);
+  RunGauge(needed, before % needed, level - fromLevel, top ? -1 : card()->m_nCount, fromLevel);
 }
 
 void GameExpCharCard::showLevel(int level) {
@@ -127,6 +134,7 @@ void GameExpCharCard::RunGauge(int needed, int64_t from, int levels, int64_t to,
     steps.push_back(act::call([this, level = fromLevel + step] { showLevel(level); }));
     start = 0;
   }
-  steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, start, percentOf(to)));
+  // The step into the grade's top ends the run on a full gauge.
+  if (to >= 0) steps.push_back(LoadingGaugeTo::create(kGaugeStepSeconds, start, percentOf(to)));
   gauge_->runAction(act::sequence(std::move(steps)));
 }

@@ -16,7 +16,8 @@ class GameExpCharCard : public CardWidget {
   void setCard(GameItem* card);
   void setNoneCard();
   /// The card already holds the gain: the gauge and the level run forward from where the card stood before it, a step
-  /// for each level that it reached into, and end at the card's level and experience.
+  /// for each level that it reached into, and end at the card's level and experience. A card that was at its grade's
+  /// top when `setCard` showed it stays full.
   void setExpProgress(int gained);
 
   // The steps of `setCard`.
@@ -28,7 +29,10 @@ class GameExpCharCard : public CardWidget {
  private:
   /// The level, or "MAX" at the grade's top.
   void showLevel(int level);
+  /// `to` is where the last level's step ends; negative for none, as the run ends at the grade's top.
   void RunGauge(int needed, int64_t from, int levels, int64_t to, int fromLevel);
 
   engine::LoadingBar* gauge_ = nullptr;
+  /// The experience that the card held when it was put on the screen (see `heldExp`).
+  int64_t shownExp_ = 0;
 };
