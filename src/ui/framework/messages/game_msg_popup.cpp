@@ -121,6 +121,24 @@ void GameMsgPopup::showPassing(Type type) {
   message_ = get<Text>("Text_18", layout);
   layout->runAction(act::sequence(
       {act::delay(kPassingHoldSeconds), act::fadeOut(kPassingFadeSeconds), act::call([this] { HideTextMsg(); })}));
+  passing_ = layout;
+  waitForCelebration();
+}
+
+void GameMsgPopup::visit(DrawList& list, const Transform& parentToWorld) {
+  // Asked as it is drawn, since a celebration may open later in the same frame.
+  waitForCelebration();
+  GamePopup::visit(list, parentToWorld);
+}
+
+void GameMsgPopup::waitForCelebration() {
+  if (!passing_) return;
+  // A celebration, such as a level reached, fills the middle of the screen: the message passes once it has closed.
+  const BaseLayer* layer = ownerLayer();
+  const CGameUI* celebration = layer ? layer->FindPopupUI(PopupId::ActionAlarm) : nullptr;
+  const bool waits = celebration && celebration->isVisibleInTree();
+  passing_->setPaused(waits);
+  passing_->setVisible(!waits);
 }
 
 void GameMsgPopup::answer(const MessageCallback& callback) {
