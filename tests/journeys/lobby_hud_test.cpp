@@ -222,8 +222,8 @@ bool meets(const Rect& one, const Rect& other) {
 
 class ToastOn : public testing::TestWithParam<Size> {};
 
-// A guide's reward that raises the level shows its notice with the celebration: the notice lies neither on the star
-// and its title nor on the lines under them, nor on the title of a message box.
+// A guide's reward that raises the level shows its notice once the celebration closes: the notice lies neither on the
+// star and its title nor on the lines under them, nor on the title of a message box.
 TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
   Player player{Account::afterTutorial(), GetParam()};
   while (userInfo().level == 1) gainExperience(player);
@@ -231,7 +231,6 @@ TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
   player.run(0.5s);
   player.screenshot(fmt::format("hud_toast_level_up_{}x{}", GetParam().width, GetParam().height));
   const std::vector<Rect> shown = toasts(player);
-  ASSERT_FALSE(shown.empty());
 
   const Node& title = player.get("text_levelup");
   const Node& star = player.get("node_levelup_effect");
@@ -250,6 +249,8 @@ TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
     player.tapAt({GetParam().width / 2, GetParam().height / 4});
     return player.layer().GetLastHistory() != PopupId::ActionAlarm;
   });
+  player.run(0.5s);
+  EXPECT_FALSE(toasts(player).empty()) << "the notice, once the celebration has closed";
   player.layer().SetSystemMsg(MessageId::System, localText("STRING_GUIDE_COMPLETE"));
   player.run(0.5s);
   const Node* caption = nullptr;

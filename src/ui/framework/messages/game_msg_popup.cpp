@@ -133,10 +133,8 @@ void GameMsgPopup::visit(DrawList& list, const Transform& parentToWorld) {
 
 void GameMsgPopup::waitForCelebration() {
   if (!passing_) return;
-  // A celebration, such as a level reached, fills the middle of the screen: the message passes once it has closed.
   const BaseLayer* layer = ownerLayer();
-  const CGameUI* celebration = layer ? layer->FindPopupUI(PopupId::ActionAlarm) : nullptr;
-  const bool waits = celebration && celebration->isVisibleInTree();
+  const bool waits = layer && layer->celebrates();
   passing_->setPaused(waits);
   passing_->setVisible(!waits);
 }
