@@ -4,6 +4,7 @@
 #include "data/records/grades.h"
 #include "data/string_table.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/surface_node.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
@@ -25,6 +26,7 @@
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "ui/framework/messages/game_msg_popup.h"
 #include "world/map/tutorial/game_tuto_tile_map.h"
 
 using namespace engine;
@@ -225,8 +227,8 @@ bool meets(const Rect& one, const Rect& other) {
 
 class ToastOn : public testing::TestWithParam<Size> {};
 
-// A guide's reward that raises the level shows its notice with the celebration: the notice lies neither on the star
-// and its title nor on the lines under them, nor on the title of a message box.
+// A guide's reward that raises the level shows its notice once the celebration closes: the notice lies neither on the
+// star and its title nor on the lines under them, nor on the title of a message box.
 TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
   Player player{Account::afterTutorial(), GetParam()};
   while (userInfo().level == 1) gainExperience(player);
@@ -234,7 +236,6 @@ TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
   player.run(0.5s);
   player.screenshot(fmt::format("hud_toast_level_up_{}x{}", GetParam().width, GetParam().height));
   const std::vector<Rect> shown = toasts(player);
-  ASSERT_FALSE(shown.empty());
 
   const Node& title = player.get("text_levelup");
   const Node& star = player.get("node_levelup_effect");
@@ -253,6 +254,8 @@ TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
     player.tapAt({GetParam().width / 2, GetParam().height / 4});
     return player.layer().GetLastHistory() != PopupId::ActionAlarm;
   });
+  player.run(0.5s);
+  EXPECT_FALSE(toasts(player).empty()) << "the notice, once the celebration has closed";
   player.layer().SetSystemMsg(MessageId::System, localText("STRING_GUIDE_COMPLETE"));
   player.run(0.5s);
   const Node* caption = nullptr;
@@ -304,6 +307,70 @@ TEST_P(ArenaButtonAt, OpensInTheSchoolAsTheArenasLevelIsReached) {
 
 INSTANTIATE_TEST_SUITE_P(Lobby, ArenaButtonAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+/// The boxes of the messages that pass by themselves, such as "Reward claimed!", while they can be seen.
+std::vector<Rect> passingMessages(const Player& player) {
+  std::vector<Rect> boxes;
+  for (const Node* box : player.findAll("Sprite_2")) {
+    const Node* popup = box;
+    while (popup && !dynamic_cast<const GameMsgPopup*>(popup)) popup = popup->parent();
+    if (popup && box->isVisibleInTree() && box->displayedColor().a > 0) boxes.push_back(box->worldBounds());
+  }
+  return boxes;
+}
+
+class ClaimOn : public testing::TestWithParam<Size> {};
+
+// A guide's reward that raises the level says "Reward claimed!" clear of the celebration's star, title and lines, and
+// still says it.
+TEST_P(ClaimOn, SaysRewardClaimedClearOfTheLevelUp) {
+  Player player{Account::afterTutorial(), GetParam()};
+  const auto celebration = [&] {
+    std::vector<Rect> parts;
+    const Node* title = player.find("text_levelup");
+    if (!title || !title->isVisibleInTree()) return parts;
+    parts.push_back(title->worldBounds());
+    const Node& star = player.get("node_levelup_effect");
+    if (const Rect drawn = drawnBox(star); !drawn.empty()) parts.push_back(star.worldTransform().bounds(drawn));
+    for (int line = 1; line <= 3; ++line) {
+      const Node& words = player.get(fmt::format("text_levelup_info_{}", line));
+      if (words.isVisibleInTree() && !words.displayedText().empty()) parts.push_back(words.worldBounds());
+    }
+    return parts;
+  };
+  bool celebrated = false;
+  for (int claim = 0; claim < 20 && !celebrated; ++claim) {
+    int guide = 0;
+    player.edit([&](server::User& user) { guide = user.profile.lastGuide--; });
+    NNetworkCommon::Guide_reward_Send(guide);
+    for (int frame = 0; frame < 120; ++frame) {
+      player.step();
+      const std::vector<Rect> parts = celebration();
+      celebrated = celebrated || !parts.empty();
+      for (const Rect& message : passingMessages(player)) {
+        for (const Rect& part : parts) ASSERT_FALSE(meets(message, part)) << "frame " << frame << ", " << part.y;
+      }
+      if (frame == 60 && celebrated) {
+        player.screenshot(fmt::format("hud_claim_level_up_{}x{}", GetParam().width, GetParam().height));
+      }
+    }
+  }
+  ASSERT_TRUE(celebrated) << "the claims reached a level";
+  player.waitUntil([&] {
+    player.tapAt({GetParam().width / 2, GetParam().height / 4});
+    return player.layer().GetLastHistory() != PopupId::ActionAlarm;
+  });
+  bool said = false;
+  for (int frame = 0; frame < 120 && !said; ++frame) {
+    player.step();
+    said = !passingMessages(player).empty();
+  }
+  EXPECT_TRUE(said) << "\"Reward claimed!\" once the celebration has closed";
+  player.screenshot(fmt::format("hud_claim_said_{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClaimOn, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("Width{}", info.param.width); });
 
 TEST(Lobby, TheBuffButtonShowsAndHidesItsList) {
   Player player{Account::afterTutorial()};

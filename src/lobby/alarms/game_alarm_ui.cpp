@@ -3,11 +3,12 @@
 #include "common/util/text.h"
 #include "engine/actions/actions.h"
 #include "player/game_db/data_default.h"
+#include "ui/framework/layer/base_layer.h"
 
 using namespace engine;
 
 bool GameAlarmUI::init() {
-  addCSS("ui/Public/Alarm/alarm_message_box.csb");
+  content_ = addCSS("ui/Public/Alarm/alarm_message_box.csb");
   addBtnFunc("bg_message_box", &GameAlarmUI::AlarmRemove);
   return true;
 }
@@ -16,6 +17,16 @@ void GameAlarmUI::SetMessage(std::string_view text) {
   std::string message{text};
   ReplaceString(message, "<br>", "");
   setText("text_message", message);
+}
+
+void GameAlarmUI::visit(DrawList& list, const Transform& parentToWorld) {
+  // Asked as it is drawn, since a celebration may open later in the same frame. Hidden, the box would be closed: its
+  // words hide instead, and its time stands still.
+  const BaseLayer* layer = ownerLayer();
+  const bool waits = layer && layer->celebrates();
+  setPaused(waits);
+  if (content_) content_->setVisible(!waits);
+  CGameUI::visit(list, parentToWorld);
 }
 
 void GameAlarmUI::AlarmMoveAction() {

@@ -65,10 +65,12 @@ void GamePostDetailPopup::setVisible(bool visible) {
   if (!visible) return removeFigures(*this);
   showEmpty();
   fill();
+  if (window_) keepBelowTopBar(*window_);
 }
 
 engine::Node* GamePostDetailPopup::loadReport(std::string_view layout, std::initializer_list<PostDetailType> replays) {
   engine::Node* root = addCSS(layout);
+  window_ = root;
   replays_.assign(replays.begin(), replays.end());
   addBtnClosePopup("button_exit");
   if (find<engine::Button>("button_delete")) addBtnFunc("button_delete", &GamePostDetailPopup::onDelete);

@@ -146,4 +146,6 @@ class GamePostDetailPopup : public GamePopup {
 
  private:
   std::vector<PostDetailType> replays_;
+  /// The report's layout, which stands below the top bar.
+  engine::Node* window_ = nullptr;
 };

@@ -23,7 +23,7 @@ bool viewerAttacked(const PostInfo* post) {
 bool GamePostSoldierDetail::init() {
   GamePopup::init();
   TouchLock();
-  addCSS("ui/Popup/Lobby_popup/Mailbox/Mail_box_soldier_info_battle.csb");
+  window_ = addCSS("ui/Popup/Lobby_popup/Mailbox/Mail_box_soldier_info_battle.csb");
   addBtnClosePopup("button_exit");
   return true;
 }
@@ -38,8 +38,9 @@ void GamePostSoldierDetail::Start() {
 void GamePostSoldierDetail::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   TouchInit(visible);
-  if (visible) return ReLoadData(true);
-  lines_.clear();
+  if (!visible) return lines_.clear();
+  ReLoadData(true);
+  if (window_) keepBelowTopBar(*window_);
 }
 
 void GamePostSoldierDetail::ReLoadData(bool reset) {

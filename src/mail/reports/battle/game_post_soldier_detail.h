@@ -35,4 +35,6 @@ class GamePostSoldierDetail : public GamePopup {
 
   std::vector<SoldierCellInfo> lines_;
   GameTableViewUI* table_ = nullptr;
+  /// Its layout, which stands below the top bar.
+  engine::Node* window_ = nullptr;
 };

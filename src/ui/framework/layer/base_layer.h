@@ -141,6 +141,9 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   /// A box with this text; the id 0 stands for `MessageId::System`.
   GameMsgPopup* SetSystemMsg(MessageId id, std::string_view text);
   [[nodiscard]] GameMsgPopup* IsOpenMsgPopup(MessageId id) const;
+  /// Whether a celebration, such as of a level reached, fills the middle of the screen: what passes by itself, as a
+  /// message or a notice, waits for it to close.
+  [[nodiscard]] bool celebrates() const;
   /// Closes one box without answering it; false when none is open.
   bool CloseMsgPopup();
   /// Has the box removed in the next frame.

@@ -71,6 +71,11 @@ GameMsgPopup* BaseLayer::IsOpenMsgPopup(MessageId id) const {
   return findBox(tier(LayerTier::MsgPopup), [id](const GameMsgPopup& box) { return box.messageId() == id; });
 }
 
+bool BaseLayer::celebrates() const {
+  const CGameUI* celebration = FindPopupUI(PopupId::ActionAlarm);
+  return celebration && celebration->isVisibleInTree();
+}
+
 bool BaseLayer::CloseMsgPopup() {
   GameMsgPopup* open = findBox(tier(LayerTier::MsgPopup), [](const GameMsgPopup& box) { return box.isVisible(); });
   if (!open) return false;

@@ -123,6 +123,22 @@ void GameMsgPopup::showPassing(Type type) {
   message_ = get<Text>("Text_18", layout);
   layout->runAction(act::sequence(
       {act::delay(kPassingHoldSeconds), act::fadeOut(kPassingFadeSeconds), act::call([this] { HideTextMsg(); })}));
+  passing_ = layout;
+  waitForCelebration();
+}
+
+void GameMsgPopup::visit(DrawList& list, const Transform& parentToWorld) {
+  // Asked as it is drawn, since a celebration may open later in the same frame.
+  waitForCelebration();
+  GamePopup::visit(list, parentToWorld);
+}
+
+void GameMsgPopup::waitForCelebration() {
+  if (!passing_) return;
+  const BaseLayer* layer = ownerLayer();
+  const bool waits = layer && layer->celebrates();
+  passing_->setPaused(waits);
+  passing_->setVisible(!waits);
 }
 
 void GameMsgPopup::answer(const MessageCallback& callback) {

@@ -14,6 +14,7 @@ class GameMsgPopup : public GamePopup {
  public:
   bool init() override;
   void setVisible(bool visible) override;
+  void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
 
   /// Fills the box; false when the id has no row. A button hides the box, then calls back with the payload.
   /// A passing message lets touches through, unless it is given the second callback.
@@ -45,6 +46,8 @@ class GameMsgPopup : public GamePopup {
 
   void SetType(Type type);
   void showPassing(Type type);
+  /// A message that passes by itself holds, unseen, while a celebration shows.
+  void waitForCelebration();
   void write(engine::Text* widget, std::string_view text);
   void SetBgSize();
   void HideTextMsg();
@@ -55,6 +58,8 @@ class GameMsgPopup : public GamePopup {
   std::string rowText_;
   std::string text_;
   engine::Text* message_ = nullptr;
+  /// The layout of a message that passes by itself.
+  engine::Node* passing_ = nullptr;
   simple::mem_ostream payload_;
   MessageCallback onOk_;
   MessageCallback onCancel_;

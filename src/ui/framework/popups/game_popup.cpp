@@ -3,6 +3,31 @@
 #include <algorithm>
 
 #include "common/game_share.h"
+#include "engine/widgets/scroll_view.h"
+#include "ui/framework/lobby/lobby_layer.h"
+
+namespace {
+
+/// How far a window kept below the top bar stays from it and from the foot of the screen.
+constexpr float kBarGap = 4;
+
+/// Adds the box on the screen of what the node and its shown children take. A list counts as its own box, since what
+/// it holds beyond that is scrolled away.
+void addShownBox(const engine::Node& node, engine::Rect& box) {
+  if (!node.contentSize().empty()) box = box.empty() ? node.worldBounds() : box.united(node.worldBounds());
+  if (dynamic_cast<const engine::ScrollView*>(&node)) return;
+  for (const engine::Node* child : node.children()) {
+    if (child->isVisible()) addShownBox(*child, box);
+  }
+}
+
+engine::Rect shownBox(const engine::Node& node) {
+  engine::Rect box;
+  addShownBox(node, box);
+  return box;
+}
+
+}  // namespace
 
 bool GamePopup::init() {
   background_ = addCSS("ui/wide_black_bg_layer.csb", SCREEN_RANGE::Center, -1);
@@ -11,6 +36,36 @@ bool GamePopup::init() {
   const engine::Size screen{std::max(frame.width, kDesignSize.width), std::max(frame.height, kDesignSize.height)};
   if (Node* darkness = get("Image_1", background_)) darkness->setContentSize(screen * 2);
   return true;
+}
+
+void GamePopup::keepBelowTopBar(engine::Node& window) {
+  if (!placed_ || placed_->window.get() != &window) {
+    placed_ = Placed{.window = &window, .position = window.position(), .scale = {window.scaleX(), window.scaleY()}};
+  } else {
+    window.setPosition(placed_->position);
+    window.setScale(placed_->scale.x, placed_->scale.y);
+  }
+  const auto* lobby = dynamic_cast<const LobbyLayer*>(ownerLayer());
+  const CGameUI* bar = lobby ? lobby->topBar() : nullptr;
+  const engine::Node* parent = window.parent();
+  if (!bar || !bar->isVisibleInTree() || !parent) return;
+  const engine::Rect barBox = shownBox(*bar);
+  engine::Rect box = shownBox(window);
+  if (barBox.empty() || box.empty()) return;
+  // A window taller than the design shows the lobby in a band across its middle; the room ends at the band's foot.
+  const CGameShare& share = *CGameShare::getInstancePtr();
+  const float shown = kDesignSize.height * std::min(share.m_DesignScale.width, share.m_DesignScale.height);
+  const float foot = std::max(0.f, (share.m_FrameSize.height - shown) / 2);
+  const float top = barBox.y - kBarGap;
+  if (box.maxY() <= top && box.y >= foot) return;
+  const float room = top - foot - kBarGap;
+  if (box.height > room && room > 0) {
+    const float shrink = room / box.height;
+    window.setScale(placed_->scale.x * shrink, placed_->scale.y * shrink);
+    box = shownBox(window);
+  }
+  const float down = box.maxY() > top ? top - box.maxY() : foot + kBarGap - box.y;
+  window.setPosition(window.position() + parent->toLocal({0, down}) - parent->toLocal({0, 0}));
 }
 
 bool InsideBgPopup::init() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/framework/base/game_ui.h"
 
 /// A popup over a darkened screen. A derived popup's `init` calls this one's first, and then loads its own layout.
@@ -12,9 +14,21 @@ class GamePopup : public CGameUI {
  protected:
   /// The root of the darkness; null when `init` was passed over.
   [[nodiscard]] engine::Node* background() const { return background_; }
+  /// Keeps `window`, the part of the popup that shows over the darkness, in the room between the lobby's top bar and
+  /// the foot of the screen: it moves down, and shrinks too where the room is shorter than it. Each call starts from
+  /// where its layout put it; without a top bar on the screen it stays there.
+  void keepBelowTopBar(engine::Node& window);
 
  private:
+  /// Where a window stood and how large, before it was kept below the top bar.
+  struct Placed {
+    engine::Weak<engine::Node> window;
+    engine::Vec2 position;
+    engine::Vec2 scale;
+  };
+
   engine::Node* background_ = nullptr;
+  std::optional<Placed> placed_;
 };
 
 /// The popups of a battle.
