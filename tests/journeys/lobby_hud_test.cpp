@@ -263,10 +263,14 @@ TEST_P(ToastOn, KeepsOffTheLevelUpsStarAndOffPopupTitles) {
     if (each->isVisibleInTree()) caption = each;
   }
   ASSERT_TRUE(caption) << "the message box's title";
+  // A box that waits for an answer keeps its buttons: the notice waits for it to close, then slides in.
   NAlarmMgr::getInstancePtr()->MsgShow(localText("STRING_GUIDE_COMPLETE"));
   player.run(0.5s);
   player.screenshot(fmt::format("hud_toast_message_{}x{}", GetParam().width, GetParam().height));
-  for (const Rect& toast : toasts(player)) EXPECT_FALSE(meets(toast, caption->parent()->worldBounds()));
+  EXPECT_THAT(toasts(player), testing::IsEmpty()) << "a notice over the message box";
+  ASSERT_TRUE(player.layer().CloseMsgPopup());
+  player.run(0.5s);
+  EXPECT_FALSE(toasts(player).empty()) << "the notice, once the message box has closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToastOn, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),

@@ -20,10 +20,10 @@ void GameAlarmUI::SetMessage(std::string_view text) {
 }
 
 void GameAlarmUI::visit(DrawList& list, const Transform& parentToWorld) {
-  // Asked as it is drawn, since a celebration may open later in the same frame. Hidden, the box would be closed: its
-  // words hide instead, and its time stands still.
+  // Asked as it is drawn, since a celebration or a question may open later in the same frame. Hidden, the box would be
+  // closed: its words hide instead, and its time stands still.
   const BaseLayer* layer = ownerLayer();
-  const bool waits = layer && layer->celebrates();
+  const bool waits = layer && (layer->celebrates() || layer->asks());
   setPaused(waits);
   if (content_) content_->setVisible(!waits);
   CGameUI::visit(list, parentToWorld);
