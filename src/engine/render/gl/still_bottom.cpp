@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -15,8 +16,27 @@ bool usesStencil(const DrawList::Clip& clip) {
   return clip.stencilDepth > 0 || clip.stencilUse != DrawList::StencilUse::Test;
 }
 
-// What a call draws with is compared as a `CallState`; a member that a call gains must be taken into it in `of`.
-static_assert(sizeof(DrawList::Call) == 192, "a call's new member must be compared by the still bottom");
+/// Stands for any member in counting the members of an aggregate; never made.
+struct AnyMember {
+  template <class T>
+  operator T() const;  // NOLINT(google-explicit-constructor)
+};
+
+/// Whether `T` is an aggregate that takes `count` initialisers, one for each of its first members.
+template <class T, size_t... kMember>
+constexpr bool takesMembers(std::index_sequence<kMember...>) {
+  return requires {
+    T{(void(kMember), AnyMember{})...};
+  };
+}
+
+template <class T, size_t kCount>
+constexpr bool hasMembers = takesMembers<T>(std::make_index_sequence<kCount>{}) &&
+                            !takesMembers<T>(std::make_index_sequence<kCount + 1>{});
+
+// What a call draws with is compared as a `CallState`; a member that a call gains must be taken into it in `of`. The
+// members are counted rather than the bytes, as a small one would fit where the call is padded.
+static_assert(hasMembers<DrawList::Call, 9>, "a call's new member must be compared by the still bottom");
 
 /// Whether the framebuffer that is bound holds 8 bits a channel, as the kept picture does, so that the copy gives
 /// what drawing there would.
