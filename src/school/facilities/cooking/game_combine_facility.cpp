@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr engine::Color kEnough{255, 255, 255};
-
 std::string materialName(const char* form, std::size_t slot) {
   return fmt::format(fmt::runtime(form), slot + 1);
 }
@@ -125,7 +123,7 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
     const int held = look.materialHeld(material.id);
     if (!count) continue;
     count->setText(fmt::format("{}/{}", held, material.count));
-    count->setTextColor(held < material.count ? tooDearColor() : kEnough);
+    count->setTextColor(held < material.count ? tooDearColor() : inkColor());
   }
 }
 
