@@ -23,8 +23,9 @@ using testing::ElementsAre;
 using testing::Ne;
 using testing::SizeIs;
 
+/// -1 for no reply, as when the connection was cut, which a null value would read as success.
 int codeOf(const Json::Value& reply) {
-  return reply[1].asInt();
+  return reply.isArray() && reply[1].isInt() ? reply[1].asInt() : -1;
 }
 
 constexpr int kNotFound = static_cast<int>(ResultCode::NotFound);
