@@ -82,6 +82,8 @@ void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
     sockets_.admit(socket);
     sockets_.emit(socket, "res_login", row(Status::Ok));
   } catch (const Refusal& refusal) {
+    // Else one session could keep any number of sockets open, each logged in once and then refused.
+    sockets_.withdraw(socket);
     web_.deny(socket, named);
     sockets_.emit(socket, "res_login", row(refusal.status, refusal.code));
   }

@@ -10,6 +10,7 @@
 #include "server/frame/allowance.h"
 #include "server/frame/given_text.h"
 #include "server/frame/session.h"
+#include "server/frame/ticket.h"
 #include "server/rules.h"
 
 namespace server {
@@ -36,6 +37,8 @@ Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
   const Json::Value servers = row(row(kServerId, addresses.commands, addresses.pushChannel, kNotBusy));
   const SignIn* known = game.store.find<SignIn>(accountIdOf(args));
   if (!known) refuse(ResultCode::NotFoundAccount, Status::Quiet, row("", servers));
+  // The player's own sign-in, with her live ticket, is no guess, so it does not wait behind those who guess.
+  if (ticketHolder(game.store, game.caller.ticket, game.now) == known->user) game.caller.guessed.reset();
   game.caller.issued = issueTicket(game.store, known->user, game.now);
   return row("", servers, row(row(kServerId, known->user, 0)));
 }

@@ -85,13 +85,17 @@ Json::Value Realm::dispatch(std::string_view name, std::string_view body, Caller
   if (command->access == Access::SignIn) caller.guessed = signInGuess(args.raw("id").valueOr(""));
   Json::Value values;
   std::string issued;
+  std::optional<uint64_t> guessed = caller.guessed;
   transact([&](Game& game) {
     game.caller = caller;
     values = command->forUser ? command->forUser(senderOf(game, command->access, args, caller), args)
                               : command->forAnyone(game, args);
     issued = game.caller.issued;
+    guessed = game.caller.guessed;
   });
   caller.issued = std::move(issued);
+  // A sign-in may find that it was no guess; the other commands are marked by `senderOf`.
+  if (command->access == Access::SignIn) caller.guessed = guessed;
   if (command->access == Access::Session) keepTicket(caller);
   return values;
 }

@@ -37,6 +37,13 @@ void SocketIoServer::admit(SocketId socket) {
   if (const auto found = clients_.find(socket); found != clients_.end()) found->second.admitted = true;
 }
 
+void SocketIoServer::withdraw(SocketId socket) {
+  const auto found = clients_.find(socket);
+  if (found == clients_.end() || !found->second.admitted) return;
+  found->second.admitted = false;
+  found->second.admitBy = steady_clock::now() + kAdmissionLimit;
+}
+
 // Sockets are numbered in the order they opened, so the first that awaits admission has waited longest.
 void SocketIoServer::onOpen(SocketId socket) {
   const auto awaits = [](const auto& entry) { return !entry.second.admitted && !entry.second.dismissed; };

@@ -48,6 +48,9 @@ class SocketIoServer {
   void emit(SocketId socket, std::string_view name, Json::Value argument);
   /// Lets the socket stay open for as long as it answers heartbeats.
   void admit(SocketId socket);
+  /// Takes an admission back, as when the socket's later login is refused: it must be admitted again as soon as a new
+  /// socket must be, or it is closed. A socket that was never admitted keeps its first limit.
+  void withdraw(SocketId socket);
 
   // For the `WebServer`'s handler to pass on.
   void onOpen(SocketId socket);

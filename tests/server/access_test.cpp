@@ -23,8 +23,9 @@ using testing::ElementsAre;
 using testing::Ne;
 using testing::SizeIs;
 
+/// -1 for no reply, as when the connection was cut, which a null value would read as success.
 int codeOf(const Json::Value& reply) {
-  return reply[1].asInt();
+  return reply.isArray() && reply[1].isInt() ? reply[1].asInt() : -1;
 }
 
 constexpr int kNotFound = static_cast<int>(ResultCode::NotFound);
@@ -215,6 +216,30 @@ TEST_F(AccessTest, SocketsThatDoNotLogInAreClosedSoonAndAreFew) {
   EXPECT_TRUE(waiting.front()->isCut(5s));
   EXPECT_FALSE(waiting[1]->isCut(1s));
   EXPECT_FALSE(player.isCut(1s));
+}
+
+// A login that is refused takes back what an earlier one on the socket gave: else one session could keep any number of
+// sockets open, each logged in once, refused, and left behind by a login on the next.
+TEST_F(AccessTest, ASocketWhoseLaterLoginIsRefusedIsClosedSoonToo) {
+  SocketProbe first{server.origin(), {"res_login"}, ann.socketOptions()};
+  ASSERT_EQ(first.next(), "connect");
+  first.client.emit("req_login", ann.keys());
+  ASSERT_EQ(first.next(), "res_login [0]");
+  first.client.emit("req_login", fmt::format(R"({{"uid":{},"sessionid":{}}})", ann.id, ann.session + 1));
+  ASSERT_EQ(first.next(), "res_login [1,7]");
+  SocketProbe second{server.origin(), {"res_login"}, ann.socketOptions()};
+  ASSERT_EQ(second.next(), "connect");
+  second.client.emit("req_login", ann.keys());
+  ASSERT_EQ(second.next(), "res_login [0]");
+
+  std::string heard;
+  for (const auto end = std::chrono::steady_clock::now() + SocketIoServer::kAdmissionLimit + 5s;
+       heard != "close" && std::chrono::steady_clock::now() < end;) {
+    heard = first.next();
+  }
+  EXPECT_EQ(heard, "close");
+  second.client.emit("req_login", ann.keys());
+  EXPECT_EQ(second.next(), "res_login [0]") << "the socket that logged in stays";
 }
 
 }  // namespace

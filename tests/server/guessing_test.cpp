@@ -27,6 +27,11 @@ constexpr int kNoAccount = static_cast<int>(ResultCode::NotFoundAccount);
 constexpr auto kServerStep = GuessPace::kServerInterval;
 constexpr int kGuesses = GuessPace::kFreeGuesses + 15;
 
+/// A reply's code; -1 for none, as when the connection was cut.
+int codeOf(const Json::Value& reply) {
+  return reply.isArray() && reply[1].isInt() ? reply[1].asInt() : -1;
+}
+
 struct GuessingTest : testing::Test {
   GuessingTest() { EXPECT_TRUE(ann.join("Ann")); }
 
@@ -58,7 +63,7 @@ TEST_F(GuessingTest, TheRightSessionWithoutTheUsersTicketOpensNothing) {
   EXPECT_EQ(WireClient{server.origin()}.post("user_represent_chr", change)[1].asInt(), kNoSession);
   EXPECT_EQ(leader(), before);
   // The game itself sends its ticket with every command.
-  EXPECT_EQ(ann.post("user_represent_chr", change)[1].asInt(), 0);
+  EXPECT_EQ(codeOf(ann.post("user_represent_chr", change)), 0);
   EXPECT_EQ(leader(), other);
 }
 
@@ -99,13 +104,42 @@ TEST_F(GuessingTest, GuessesAtOnePlayerWaitTheirTurnWhileOthersAreServed) {
   }};
   EXPECT_EQ(guessSession(bob.id, 99), kNoSession);
   const auto atBobAnswered = Clock::now();
-  EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1].asInt(), 0);
+  EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), 0);
   const auto annAnswered = Clock::now();
   atAnn.join();
 
   EXPECT_LT(atBobAnswered, atAnnAnswered);
   EXPECT_LT(annAnswered, atAnnAnswered);
   EXPECT_GE(atAnnAnswered - start, GuessPace::kTargetInterval - 100ms);
+}
+
+// Guessers who keep the whole server's turns taken hold up no player's own sign-in, which brings her ticket, nor her
+// commands; a sign-in with her id but without her ticket waits as a guess does.
+TEST_F(GuessingTest, GuessesThatTakeEveryTurnOfTheServerHoldUpNoPlayerWithHerTicket) {
+  std::vector<std::unique_ptr<RawConnection>> guessers;
+  const auto guessMore = [&](int count) {
+    for (int guess = 0; guess < count; ++guess) {
+      const auto id = fmt::format(R"({{"id":"{}","platform":1,"version":"1"}})", 100'000'000 + guessers.size());
+      ASSERT_TRUE(guessers.emplace_back(std::make_unique<RawConnection>(server.port()))->send("account_login", id));
+    }
+  };
+  const int turns = GuessPace::kFreeGuesses + static_cast<int>(GuessPace::kLongestWait / kServerStep);
+  guessMore(turns + 20);
+  bool full = false;
+  for (int tries = 0; tries < 50 && !full; ++tries) {
+    guessMore(1);
+    full = guessers.back()->receive().closed;
+  }
+  ASSERT_TRUE(full) << "every turn is taken";
+
+  const std::string ownId = R"({"id":"Ann","platform":1,"version":"1"})";
+  guessMore(5);
+  EXPECT_EQ(codeOf(ann.post("account_login", ownId)), 0);
+  EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), 0);
+  guessMore(5);
+  RawConnection withoutTicket{server.port()};
+  ASSERT_TRUE(withoutTicket.send("account_login", ownId));
+  EXPECT_TRUE(withoutTicket.receive().closed);
 }
 
 // A new connection, or a new push socket, for each guess gains nothing: past the free ones, the guesses at all players
