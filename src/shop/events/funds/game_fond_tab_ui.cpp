@@ -69,7 +69,10 @@ void GameFondTabUI::SetUI() {
     list_->ReLoadData();
     return;
   }
-  for (size_t i = 0; i < funds_.size() && i < pictures_.size(); ++i) setAddNodeSprite(funds_[i].picture, pictures_[i]);
+  for (size_t i = 0; i < funds_.size() && i < pictures_.size(); ++i) {
+    setAddNodeSprite(funds_[i].picture, pictures_[i]);
+    setText(fmt::format("text_goods_{}", i + 1), goods_[i].contents, before_);
+  }
   // A place without a fund only says that more will come, and takes no touch.
   for (size_t i = 0; i < buttons_.size(); ++i) {
     if (buttons_[i]) buttons_[i]->setEnabled(i < funds_.size());

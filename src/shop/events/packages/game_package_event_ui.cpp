@@ -54,6 +54,7 @@ void GamePackageEventUI::Start() {
     if (row.packageKind == DataGroupPackage::kEventKind) {
       bonusGoods_ = static_cast<int>(row.rowId);
       setAddNodeSpriteFrame(row.picture + ".png", get("node_img"));
+      setText("text_bonus_goods", goodsContents(ShopPage::Ssr, bonusGoods_));
       continue;
     }
     engine::Node* place = find<engine::Node>(fmt::format("node_package_{}", holder));
