@@ -47,6 +47,7 @@
 #include "server/account/bag.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
+#include "server/mail/mail.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
 #include "shop/consumables/game_item_info_popup.h"
@@ -191,12 +192,23 @@ void sellJewels(Player& player) {
   dynamic_cast<GameJewelSellUI&>(player.open(PopupId::JewelSell)).SetJewelUID(kFine);
 }
 
-/// The enchanting of the card that the card list shows first.
+/// The enchanting of the character card that the card list shows first.
 void enchantACard(Player& player) {
   player.open(PopupId::Management);
+  player.settle();
   player.run(0.5s);
   player.tap("button_inchant");
   player.settle();
+}
+
+/// A gift of money from the operators, opened from the letters.
+void openAGift(Player& player) {
+  player.edit([](server::User& user) {
+    server::storeGift(user, {.kind = GiftKind::Operator, .goods = {{eReward::Gold, 0, 5000}, {eReward::Gem, 0, 30}}});
+  });
+  player.relogin();
+  player.settle();
+  openFirstGift(player);
 }
 
 /// A report of its kind, filed for the player and opened from the letters.
@@ -255,6 +267,7 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
   static const Call all[] = {
       {GuildDonation, "skill", [](PopupCaller& caller, PopupId) { giveMaterials(caller.player_); }},
       {SummonsDirection, "one_card", [](PopupCaller& caller, PopupId) { summonForFree(caller.player_); }},
+      {ManagementEnchant, "enchanting", [](PopupCaller& caller, PopupId) { enchantACard(caller.player_); }},
       {ManagementItemInfo, "equipment", [](PopupCaller& caller, PopupId) { showSparePencil(caller.player_); }},
       {ManagementItemChange, "swap", [](PopupCaller& caller, PopupId) { swapEquipment(caller.player_); }},
       {StageSelect, "stage", [](PopupCaller& caller, PopupId) { chooseStage(caller.player_); }},
@@ -272,7 +285,7 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
       {JewelChange, "change", [](PopupCaller& caller, PopupId) { changeJewel(caller.player_); }},
       {JewelSell, "sale", [](PopupCaller& caller, PopupId) { sellJewels(caller.player_); }},
       {LevelGoods, "offer", [](PopupCaller& caller, PopupId) { openLevelOffer(caller.player_); }},
-      {ManagementEnchant, "card", [](PopupCaller& caller, PopupId) { enchantACard(caller.player_); }},
+      {PostGiftDetail, "operators", [](PopupCaller& caller, PopupId) { openAGift(caller.player_); }},
       // The reports whose buttons act on what they tell: a replay, the soldiers of each side.
       {PostDetailBattle, "duel", [](PopupCaller& caller, PopupId id) { readAReport(caller.player_, id); }},
       {PostDetailGathering, "rally", [](PopupCaller& caller, PopupId id) { readAReport(caller.player_, id); }},
