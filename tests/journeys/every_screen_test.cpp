@@ -376,6 +376,42 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::GuildMember), "button_guild_member_info"},
     // The chat's emoticon button has nothing to offer yet.
     {toInt(PopupId::Chat), "button_emoticon"},
+    // An empty line sends nothing, and a list that opens at its newest lines has no further down to go.
+    {toInt(PopupId::Chat), "button_enter"},
+    {toInt(PopupId::Chat), "button_listup"},
+    // A member's face only shows the character that leads for them.
+    {toInt(PopupId::GuildMember), "character_base_frame"},
+    // A summoned card turns over once, and its face only shows what came.
+    {toInt(PopupId::SummonsDirection), "button_card_select"},
+    {toInt(PopupId::SummonsDirection), "character_base_frame"},
+    // An empty slot of the world skills takes the card chosen in the list; with none chosen it has nothing to take.
+    {toInt(PopupId::PlayerWorldSkill), "empty_slot_leader"},
+    {toInt(PopupId::PlayerWorldSkill), "empty_slot_normal_1"},
+    {toInt(PopupId::PlayerWorldSkill), "empty_slot_normal_2"},
+    {toInt(PopupId::PlayerWorldSkill), "empty_slot_normal_3"},
+    {toInt(PopupId::PlayerWorldSkill), "empty_slot_normal_4"},
+    {toInt(PopupId::PlayerWorldSkill), "empty_slot_normal_5"},
+    {toInt(PopupId::PlayerWorldSkill), "empty_slot_normal_6"},
+    // Only a jewel that is held and not all worn can be sold; with none chosen there is nothing to sell.
+    {toInt(PopupId::PlayerJewel), "button_sell"},
+    // The scout's points reward and its help are drawn but lead nowhere yet.
+    {toInt(PopupId::Recommend), "button_reward"},
+    {toInt(PopupId::Recommend), "button_help"},
+    // An empty slot of the arena team takes the card chosen in the list; with none chosen it has nothing to take.
+    {toInt(PopupId::ArenaDeck), "empty_slot_1"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_2"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_3"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_4"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_5"},
+    // Saving an empty arena team asks, as the bar already does, for the team to be set first.
+    {toInt(PopupId::ArenaDeck), "button_ok"},
+    // A card of the stage's team answers only when it is hurt, with the way to the infirmary.
+    {toInt(PopupId::StageSelect), "character_base_frame"},
+    // The collection's preview opens at no enchanting and the first level, and goes no lower.
+    {toInt(PopupId::Illustrate), "button_inchant_left"},
+    {toInt(PopupId::Illustrate), "button_level_left"},
+    // An attacker's cards only show who comes.
+    {toInt(PopupId::RokArriveAtk), "character_base_frame"},
     // A level's gift card is only a picture; the row's own button claims it.
     {toInt(PopupId::LevelUpEvent), "bg"},
     // Only the day that can be claimed answers; the others show what they will give.

@@ -135,6 +135,9 @@ TEST_F(PlayerInfo, TheTopBarOpensTheProfileOnTheWorldSkillTab) {
 
   tap("button_service_center");
   EXPECT_TRUE(player.hostCalls("openWebURL").empty()) << "the address is empty";
+  // Without an address the game says that it has no service centre, rather than leave the touch unanswered.
+  player.waitForMessage(MessageId::NotInThisVersion);
+  player.waitUntil([&] { return !player.seesMessage(MessageId::NotInThisVersion); });
   // The address comes from a patchable file: only a web or store link is handed to the system.
   auto& constants = const_cast<DataDefault&>(gameConstants());
   const std::string kept = std::exchange(constants.serviceCenter, "file:///data/save.db");

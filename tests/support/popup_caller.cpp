@@ -47,18 +47,22 @@
 #include "server/account/bag.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
+#include "server/mail/mail.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
 #include "shop/consumables/game_item_info_popup.h"
 #include "support/city_map.h"
 #include "support/engine/temp_dir.h"
 #include "support/every_screen.h"
+#include "support/mail_journey.h"
+#include "support/mass_reports.h"
 #include "support/other_player.h"
 #include "support/player.h"
 #include "support/rival_attack.h"
 #include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
+#include "world/map/model/arrive_list_mgr.h"
 #include "world/map/model/arrow_data.h"
 #include "world/map/model/world_obj_mgr.h"
 #include "world/popups/commands/game_world_ready_fort_popup.h"
@@ -167,7 +171,9 @@ void changeWorldSkill(Player& player, PopupId popup) {
 }
 
 void holdDiamonds(Player& player) {
-  if (ItemManager::getInstancePtr()->jewels().FindJewelItem(kFine)) return;
+  // Every jewel of the table has its entry, held or not.
+  const JewelItem* fine = ItemManager::getInstancePtr()->jewels().FindJewelItem(kFine);
+  if (fine && fine->count > 0) return;
   player.edit([](server::User& user) {
     user.bag.add(server::Pocket::Jewel, kChipped, 2);
     user.bag.add(server::Pocket::Jewel, kFine, 3);
@@ -184,6 +190,41 @@ void changeJewel(Player& player) {
 void sellJewels(Player& player) {
   holdDiamonds(player);
   dynamic_cast<GameJewelSellUI&>(player.open(PopupId::JewelSell)).SetJewelUID(kFine);
+}
+
+/// The enchanting of the character card that the card list shows first.
+void enchantACard(Player& player) {
+  player.open(PopupId::Management);
+  player.settle();
+  player.run(0.5s);
+  player.tap("button_inchant");
+  player.settle();
+}
+
+/// A gift of money from the operators, opened from the letters.
+void openAGift(Player& player) {
+  player.edit([](server::User& user) {
+    server::storeGift(user, {.kind = GiftKind::Operator, .goods = {{eReward::Gold, 0, 5000}, {eReward::Gem, 0, 30}}});
+  });
+  player.relogin();
+  player.settle();
+  openFirstGift(player);
+}
+
+/// A report of its kind, filed for the player and opened from the letters.
+void readAReport(Player& player, PopupId popup) {
+  using enum PopupId;
+  switch (popup) {
+    case PostDetailBattle: fileDuelReport(player); break;
+    case PostDetailCollectBattle: fileDuelReport(player, true); break;
+    case PostDetailGathering: fileMassReport(player, {.viewer = player.id()}); break;
+    case PostDetailSchoolBattle: fileMassReport(player, {.school = true, .viewer = player.id()}); break;
+    case PostDetailRaid: fileFieldReport(player, ReportKind::Raid); break;
+    default: return;
+  }
+  player.relogin();
+  player.settle();
+  openNewestReport(player, popup);
 }
 
 /// The HUD offers it while a level's offer runs.
@@ -203,6 +244,8 @@ void seeAttackComing(Player& player) {
     server::setStaffLevel(user, SchoolNpc::Security, 7);
   });
   player.relogin();
+  // The list outlives a sign-in; a state brought back holds none of the marches that it lists.
+  NArriveListMgr::getInstancePtr()->clear();
   attackFromNextDoor(player, player.addPlayer(Account::afterTutorial().named("Vex").atLevel(10)), kHome);
   player.open(PopupId::SchoolSecurity);
   player.settle();
@@ -224,6 +267,7 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
   static const Call all[] = {
       {GuildDonation, "skill", [](PopupCaller& caller, PopupId) { giveMaterials(caller.player_); }},
       {SummonsDirection, "one_card", [](PopupCaller& caller, PopupId) { summonForFree(caller.player_); }},
+      {ManagementEnchant, "enchanting", [](PopupCaller& caller, PopupId) { enchantACard(caller.player_); }},
       {ManagementItemInfo, "equipment", [](PopupCaller& caller, PopupId) { showSparePencil(caller.player_); }},
       {ManagementItemChange, "swap", [](PopupCaller& caller, PopupId) { swapEquipment(caller.player_); }},
       {StageSelect, "stage", [](PopupCaller& caller, PopupId) { chooseStage(caller.player_); }},
@@ -241,6 +285,13 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
       {JewelChange, "change", [](PopupCaller& caller, PopupId) { changeJewel(caller.player_); }},
       {JewelSell, "sale", [](PopupCaller& caller, PopupId) { sellJewels(caller.player_); }},
       {LevelGoods, "offer", [](PopupCaller& caller, PopupId) { openLevelOffer(caller.player_); }},
+      {PostGiftDetail, "operators", [](PopupCaller& caller, PopupId) { openAGift(caller.player_); }},
+      // The reports whose buttons act on what they tell: a replay, the soldiers of each side.
+      {PostDetailBattle, "duel", [](PopupCaller& caller, PopupId id) { readAReport(caller.player_, id); }},
+      {PostDetailGathering, "rally", [](PopupCaller& caller, PopupId id) { readAReport(caller.player_, id); }},
+      {PostDetailRaid, "raid", [](PopupCaller& caller, PopupId id) { readAReport(caller.player_, id); }},
+      {PostDetailCollectBattle, "duel", [](PopupCaller& caller, PopupId id) { readAReport(caller.player_, id); }},
+      {PostDetailSchoolBattle, "rally", [](PopupCaller& caller, PopupId id) { readAReport(caller.player_, id); }},
       {RokArriveAtk, "attack", [](PopupCaller& caller, PopupId) { seeAttackComing(caller.player_); }},
       // The filter and the refill of world energy, as the search and the hunts open them.
       {WorldSearchFilter, "level",

@@ -39,6 +39,9 @@ void GameIllustratePopup::setVisible(bool visible) {
   list_->setVisible(visible);
   characterPage_->setVisible(visible);
   itemPage_->setVisible(visible);
+  // One page at a time, that of the list's kind, even when the list's choice of a card waits for the way back from
+  // a preview that never came.
+  if (visible) showPage(list_->shownKind() != kItems);
 }
 
 void GameIllustratePopup::showPage(bool character) {

@@ -136,5 +136,10 @@ void GamePlayerInfoUI::onRank() {
 
 void GamePlayerInfoUI::onServiceCenter() {
   const std::string& address = gameConstants().serviceCenter;
-  if (!address.empty()) openOutsideLink(address);
+  if (!address.empty()) {
+    openOutsideLink(address);
+  } else if (ownerLayer()) {
+    // A game without a service centre of its own says so, rather than leave the touch unanswered.
+    ownerLayer()->SetMsgPopup(MessageId::NotInThisVersion);
+  }
 }

@@ -8,16 +8,20 @@
 #include "data/json_file.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/shop.h"
+#include "engine/widgets/button.h"
 #include "player/shop/shop_manager.h"
+#include "registry/shop_page.h"
 #include "shop/events/funds/game_fond_cell_ui.h"
+#include "shop/model/shop_goods.h"
+#include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 
 bool GameFondTabUI::init() {
   before_ = addCSS("ui/Popup/Event_popup/Popup_fund_before.csb");
   after_ = addCSS("ui/Popup/Event_popup/Popup_fund_after.csb");
   for (size_t i = 0; i < kMaxFunds; ++i) {
-    addBtnFunc(
-        fmt::format("button_goods_{}", i + 1), [this, i] { onSelectGoods(i); }, before_);
+    buttons_.push_back(addBtnFunc(
+        fmt::format("button_goods_{}", i + 1), [this, i] { onSelectGoods(i); }, before_));
     pictures_.push_back(get(fmt::format("node_img_goods_{}", i + 1), before_));
   }
   return true;
@@ -33,11 +37,16 @@ void GameFondTabUI::Start() {
 
 void GameFondTabUI::LoadFondJson() {
   funds_.clear();
+  goods_.clear();
   Json::Value json;
   if (!NJsonParse(json, "jsondata/UIDATA/FondEventUI.json")) return;
   for (const Reply row : Reply{json}[attendance_ ? "Attend" : "Grow"]) {
     if (funds_.size() == kMaxFunds) break;
     funds_.push_back({row[0].as<int>(), row[1].as<int>(), row[2].as<std::string>(), row[3].as<std::string>()});
+    sShopGoodsInfo& goods = goods_.emplace_back();
+    goods.goodsId = funds_.back().goodsId;
+    // Without a row nothing may be bought in its name.
+    if (!fillShopGoods(ShopPage::Crow, goods)) goods.productId.clear();
   }
 }
 
@@ -60,7 +69,14 @@ void GameFondTabUI::SetUI() {
     list_->ReLoadData();
     return;
   }
-  for (size_t i = 0; i < funds_.size() && i < pictures_.size(); ++i) setAddNodeSprite(funds_[i].picture, pictures_[i]);
+  for (size_t i = 0; i < funds_.size() && i < pictures_.size(); ++i) {
+    setAddNodeSprite(funds_[i].picture, pictures_[i]);
+    setText(fmt::format("text_goods_{}", i + 1), goods_[i].contents, before_);
+  }
+  // A place without a fund only says that more will come, and takes no touch.
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (buttons_[i]) buttons_[i]->setEnabled(i < funds_.size());
+  }
 }
 
 void GameFondTabUI::LoadGoods() {
@@ -73,9 +89,6 @@ void GameFondTabUI::LoadGoods() {
 }
 
 void GameFondTabUI::onSelectGoods(size_t index) {
-  // Funds are sold on the shop's growth page; the goods of this view are only looked up.
-  if (index >= funds_.size()) return;
-  for (const DataFundPackage& step : gameTables().GetMultData<DataFundPackage>(funds_[index].goodsId)) {
-    if (step.fundLevel == funds_[index].category) return;
-  }
+  // Bought as the shop's fund pages sell it.
+  if (index < goods_.size() && ownerLayer()) ownerLayer()->ShowConfirmUI(&goods_[index]);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/shop_goods_info.h"
 #include "ui/framework/base/game_ui.h"
 
 class GameTableViewUI;
@@ -42,7 +43,10 @@ class GameFondTabUI : public CGameUI {
   engine::Node* before_ = nullptr;
   engine::Node* after_ = nullptr;
   std::vector<engine::Node*> pictures_;
+  std::vector<engine::Button*> buttons_;
   std::vector<sFundData> funds_;
+  /// Each fund as the shop sells it, by the same index.
+  std::vector<sShopGoodsInfo> goods_;
   const sShopFundGoods* bought_ = nullptr;
   std::vector<const DataFundPackage*> steps_;
   GameTableViewUI* list_ = nullptr;

@@ -10,6 +10,9 @@
 #include "engine/widgets/loading_bar.h"
 #include "net/requests/account/network_shop.h"
 #include "player/shop/shop_manager.h"
+#include "registry/shop_page.h"
+#include "shop/model/shop_goods.h"
+#include "ui/framework/layer/base_layer.h"
 
 namespace {
 
@@ -24,11 +27,15 @@ void GamePackageGoodsBtn::SetParentNode(engine::Node* holder, const DataGroupPac
   setAddNodeSpriteFrame(row.picture + ".png", get("img_package", holder));
   button_ = addBtnFunc("button_purchase", &GamePackageGoodsBtn::onBuy, holder);
   setTextMoney("num_cash", row.price, button_);
+  goods_ = {};
+  goods_.goodsId = static_cast<int32_t>(row.rowId);
+  if (!fillShopGoods(ShopPage::Ssr, goods_)) goods_.productId.clear();
+  setText("text_goods", goods_.contents, holder);
 }
 
 void GamePackageGoodsBtn::onBuy() {
-  // Bundles are bought on the shop's bundle page; here the button only asks.
-  if (row_) (void)ShopManager::getInstancePtr()->IsGroupPackageBuy(static_cast<int>(row_->rowId));
+  if (!row_ || ShopManager::getInstancePtr()->IsGroupPackageBuy(static_cast<int>(row_->rowId))) return;
+  if (ownerLayer()) ownerLayer()->ShowConfirmUI(&goods_);
 }
 
 bool GamePackageEventUI::init() {
@@ -47,6 +54,7 @@ void GamePackageEventUI::Start() {
     if (row.packageKind == DataGroupPackage::kEventKind) {
       bonusGoods_ = static_cast<int>(row.rowId);
       setAddNodeSpriteFrame(row.picture + ".png", get("node_img"));
+      setText("text_bonus_goods", goodsContents(ShopPage::Ssr, bonusGoods_));
       continue;
     }
     engine::Node* place = find<engine::Node>(fmt::format("node_package_{}", holder));

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "data/shop_goods_info.h"
 #include "ui/framework/base/game_ui.h"
 
 struct DataGroupPackage;
 
-/// A bundle of the group package popup. It binds the children of its holder in the popup's layout.
+/// A bundle of the group package popup. It binds the children of its holder in the popup's layout, says what the
+/// bundle gives, and buys it as the shop's bundle page does.
 class GamePackageGoodsBtn : public CGameUI {
  public:
   void SetParentNode(engine::Node* holder, const DataGroupPackage& row);
@@ -18,6 +20,7 @@ class GamePackageGoodsBtn : public CGameUI {
  private:
   const DataGroupPackage* row_ = nullptr;
   engine::Button* button_ = nullptr;
+  sShopGoodsInfo goods_;
 };
 
 /// The four bundles of the group package, how many are bought, and the bonus once all are.
