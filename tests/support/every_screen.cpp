@@ -124,8 +124,8 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
   const Look before = look();
   player_.takeCommands();
   const size_t hostCalls = player_.hostCallCount();
-  if (button.name() == "button_tooltip") {
-    // A tooltip shows while the finger stays.
+  if (button.name() == "button_tooltip" || button.name() == "button_soldier_status") {
+    // A tooltip shows while the finger stays: a card's, or the soldiers of a march.
     bool shown = false;
     const auto texts = player_.texts();
     player_.hold(&button, 0.6s, [&] {

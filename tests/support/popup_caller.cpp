@@ -520,6 +520,9 @@ void PopupCaller::touchAMarch(PopupId id) {
 }
 
 void PopupCaller::openAMatesRally() {
+  // The news of a mate's rally comes down the line that a sign-in opens, which a server started again has not.
+  player_.relogin();
+  player_.settle();
   // Opened bare, it shows no muster.
   tour_.lobby().GetPopupUI(PopupId::JoinGather);
   player_.settle();
