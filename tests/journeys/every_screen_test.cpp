@@ -392,6 +392,8 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::AccelChain), "button_plus"},
     // With no card in the team the soldiers' limit is none, and a count goes no higher.
     {toInt(PopupId::SupportGather), "button_plus"},
+    // The goods go nowhere until a member is chosen and something is counted.
+    {toInt(PopupId::SchoolTransport), "button_transport"},
     // A rally's cards are shown only, the leader's and each member's.
     {toInt(PopupId::JoinGather), "character_base_frame"},
     // With no soldier counted there is nobody to recruit, and the recruiting buttons wait for a count.
