@@ -416,6 +416,32 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::LevelUpEvent), "bg"},
     // Only the day that can be claimed answers; the others show what they will give.
     {toInt(PopupId::AttendEvent), "bg"},
+    // Until a card is chosen, the gym's chosen slot, its training and its finish wait for one; so does the workshop's
+    // chosen slot.
+    {toInt(PopupId::SchoolTraining), "button_slot_1"},
+    {toInt(PopupId::SchoolTraining), "button_training"},
+    {toInt(PopupId::SchoolTraining), "button_complete"},
+    {toInt(PopupId::SchoolPractice), "button_slot_1"},
+    // The one fort held is the one chosen already.
+    {toInt(PopupId::WorldFortSupport), "bg_occupation_list"},
+    // A job in its free minutes needs no bell: the count's highest is none.
+    {toInt(PopupId::AccelChain), "button_plus"},
+    // With no card in the team the soldiers' limit is none, and a count goes no higher.
+    {toInt(PopupId::SupportGather), "button_plus"},
+    // The goods go nowhere until a member is chosen and something is counted.
+    {toInt(PopupId::SchoolTransport), "button_transport"},
+    // A rally's cards are shown only, the leader's and each member's.
+    {toInt(PopupId::JoinGather), "character_base_frame"},
+    // With no soldier counted there is nobody to recruit, and the recruiting buttons wait for a count.
+    {toInt(PopupId::SchoolRecruit), "button_recruit"},
+    {toInt(PopupId::SchoolRecruit), "button_finish"},
+    // A job slot's frame only holds what the slot shows; the buttons on it act.
+    {toInt(PopupId::SchoolArbeit), "button_slot_1"},
+    {toInt(PopupId::SchoolArbeit), "button_slot_2"},
+    {toInt(PopupId::SchoolArbeit), "button_slot_3"},
+    {toInt(PopupId::SchoolArbeit), "button_slot_4"},
+    {toInt(PopupId::SchoolArbeit), "button_slot_5"},
+    {toInt(PopupId::SchoolArbeit), "button_slot_6"},
 };
 
 /// The popup and the button of a name that the tour gives: <popup>_<index>_<button>.

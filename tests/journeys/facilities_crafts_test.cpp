@@ -462,6 +462,10 @@ TEST_P(IngredientTip, NamesTheIngredientAndSaysWhatItIsInLettersThatReadOnItsDar
   Player player{schoolOfLevel(5), GetParam()};
   engine::Node& screen = player.open(PopupId::SchoolFood);
   player.settle();
+  // The first dish asks for rice alone: its other slots are empty and take no touch.
+  for (const char* empty : {"button_material_2", "button_material_3", "button_material_4"}) {
+    EXPECT_FALSE(player.sees(empty)) << empty;
+  }
   player.tap("button_material_1");
   player.settle();
   EXPECT_EQ(player.text("node_item_popup > text_item_name"), "Rice");

@@ -332,6 +332,22 @@ TEST_F(Guild, HelpOneRequestAndThenAllTheListShrinksAtOnce) {
   EXPECT_EQ(commandsNamed("accel_support"), 1);
 }
 
+// A member signed in now, as the guild's leader and the player are, once read "00:00:00".
+TEST_F(Guild, AMemberSignedInNowReadsOnline) {
+  joinFreeGuild();
+  openMainPage();
+  const auto members = rows<GameGuildMemberCell>();
+  ASSERT_GT(members.size(), 1u);
+  for (GameGuildMemberCell* row : members) {
+    const Guild_Member* member = community().GetGuildMemberInfo(row->memberId());
+    ASSERT_NE(member, nullptr);
+    if (member->nLoginTime == 0 || row->memberId() == player.id()) {
+      EXPECT_EQ(textIn(row, "text_connect_date"), "Online") << member->strNickName;
+    }
+  }
+  player.screenshot("guild_members_online");
+}
+
 TEST_F(Guild, AMembersRowOpensThatPlayersInformation) {
   joinFreeGuild();
   openMainPage();

@@ -68,6 +68,23 @@ TEST(Services, TheTransportLimitComesFromTheStationsBonusAtOnce) {
   EXPECT_EQ(player.text("num_now_resource"), "0/10,000");
 }
 
+// The number pad once stayed open over the new amounts when the screen came back, and covered the rows under it.
+TEST(Services, TheTransportScreenComesBackWithoutTheNumberPadLeftOpen) {
+  Player player{stationOpen()};
+  openFromRing(player, SchoolNpc::Station, PopupId::SchoolTransport);
+  player.settle();
+  tapFirstInView(player, "button_num");
+  player.settle();
+  ASSERT_TRUE(player.sees("button_1")) << "the pad is open";
+  player.back();
+  player.settle();
+  player.open(PopupId::SchoolTransport);
+  player.settle();
+  EXPECT_FALSE(player.sees("button_1"));
+  EXPECT_EQ(player.text("num_now_resource"), "0/10,000");
+  player.screenshot("services_transport_again");
+}
+
 TEST(Services, TheTransportLimitComesFromTheStationsBonus) {
   Player player{stationOpen()};
   NNetworkCommunity::getInstancePtr()->Guild_Join_Send(kOpenGuild);

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "lobby/school/game_lobby_school.h"
+#include "mail/model/game_post_manager.h"
 #include "registry/popup_id.h"
 #include "support/city_map.h"
 #include "support/engine/hollow_texts.h"
@@ -96,6 +97,11 @@ ScreenTour::Look ScreenTour::look() const {
     if (!hasDigit(words)) now.words.push_back(std::move(words));
   }
   std::ranges::sort(now.words);
+  // A message that the game says again leaves the chat bar's words as they were, but files a line of its own.
+  for (int channel = 0; channel < kChatChannelCount; ++channel) {
+    const auto& entries = GamePostManager::getInstancePtr()->chatEntries(static_cast<ChatChannel>(channel));
+    now.newestLines.push_back(entries.empty() ? nullptr : entries.front().get());
+  }
   const std::function<void(const engine::Node&)> search = [&](const engine::Node& node) {
     if (!node.isVisible()) return;
     const engine::Color tint = node.displayedColor();
@@ -118,8 +124,8 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
   const Look before = look();
   player_.takeCommands();
   const size_t hostCalls = player_.hostCallCount();
-  if (button.name() == "button_tooltip") {
-    // A tooltip shows while the finger stays.
+  if (button.name() == "button_tooltip" || button.name() == "button_soldier_status") {
+    // A tooltip shows while the finger stays: a card's, or the soldiers of a march.
     bool shown = false;
     const auto texts = player_.texts();
     player_.hold(&button, 0.6s, [&] {
@@ -168,6 +174,7 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
   };
   // A link that the device opens or a sign-in answers through the host.
   const bool changed = after.history != before.history || after.view != before.view || after.words != before.words ||
+                       (after.newestLines != before.newestLines && earlier.newestLines == before.newestLines) ||
                        marksChanged() || player_.hostCallCount() != hostCalls;
   changedState_ = !player_.takeCommands().empty();
   if (!changed && !changedState_ && !openTab) idle_.emplace_back(what);

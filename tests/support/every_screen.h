@@ -48,6 +48,8 @@ class ScreenTour {
     std::vector<PopupId> history;
     const engine::Node* view = nullptr;
     std::vector<std::string> words;
+    /// The newest line of each channel of the chat.
+    std::vector<const void*> newestLines;
     /// What each shown node looks like: its text, tint, picture and whether it takes a touch. A count or a choice
     /// that changes is an answer; a clock or a glow that changes by itself is not.
     std::map<const engine::Node*, std::string> marks;

@@ -16,6 +16,7 @@
 #include "cards/widgets/square/game_card_item_frame_square.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/school.h"
+#include "data/records/supplies.h"
 #include "data/records/world.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
@@ -45,11 +46,14 @@
 #include "school/facilities/game_school_popup.h"
 #include "school/facilities/ring/school_npc_button.h"
 #include "server/account/bag.h"
+#include "server/account/card.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
 #include "server/mail/mail.h"
 #include "server/school/school.h"
 #include "server/world/city.h"
+#include "server/world/fort.h"
+#include "shop/consumables/game_buy_chain_popup.h"
 #include "shop/consumables/game_item_info_popup.h"
 #include "support/city_map.h"
 #include "support/engine/temp_dir.h"
@@ -252,6 +256,34 @@ void seeAttackComing(Player& player) {
   player.tap("button_info");
 }
 
+/// Two fighters come back hurt, for the infirmary to have someone to cure.
+void bringInTheHurt(Player& player) {
+  player.edit([](server::User& user) {
+    std::vector<CardId> hurt;
+    for (const server::Card* card : user.cards.all(CardKind::Character)) {
+      if (card->id != user.profile.leader && card->state == server::CardState::Ready && hurt.size() < 2) {
+        hurt.push_back(card->id);
+      }
+    }
+    for (const CardId card : hurt) user.cards.character(card).state = server::CardState::Injured;
+  });
+  player.relogin();
+  player.settle();
+  player.open(PopupId::SchoolInfirmary);
+}
+
+/// The guild holds the fort, its garrison under the player: the HUD's garrison button opens on it.
+void holdTheFort(Player& player) {
+  player.edit([](server::User& user) {
+    constexpr int kHold = 4 * 3600;
+    if (user.game.store.find<server::Occupation>(kFort)) return;
+    user.game.store.add(server::Occupation{kFort, user.profile.guild, user.id, kHold, user.game.now + kHold, 0});
+  });
+  player.relogin();
+  player.settle();
+  player.open(PopupId::WorldFortSupport);
+}
+
 }  // namespace
 
 std::span<const PopupCaller::Call> PopupCaller::calls() {
@@ -328,6 +360,21 @@ std::span<const PopupCaller::Call> PopupCaller::calls() {
       {ItemUse, nullptr, fromTheBag},
       {ItemInfo, nullptr, fromTheBag},
       {Accel, nullptr, [](PopupCaller& caller, PopupId) { caller.speedUpAResearch(); }},
+      {SchoolInfirmary, "hurt", [](PopupCaller& caller, PopupId) { bringInTheHurt(caller.player_); }},
+      {WorldFortSupport, "held", [](PopupCaller& caller, PopupId) { holdTheFort(caller.player_); }},
+      // The garrison's cards, as its send button opens them.
+      {SupportGather, "fort",
+       [](PopupCaller& caller, PopupId) {
+         holdTheFort(caller.player_);
+         caller.player_.run(0.5s);
+         caller.player_.tap("button_gethering");
+       }},
+      // The bag's buy button opens it on a bell.
+      {BuyChain, "bells",
+       [](PopupCaller& caller, PopupId id) {
+         dynamic_cast<GameBuyChainPopup&>(caller.player_.open(id))
+             .SetDataConsume(gameTables().probe<DataConsumeItem>(kEarlyBell));
+       }},
       // The bells of the research's speed-up, used by the handful.
       {AccelChain, "bells",
        [](PopupCaller& caller, PopupId) {
@@ -524,6 +571,9 @@ void PopupCaller::touchAMarch(PopupId id) {
 }
 
 void PopupCaller::openAMatesRally() {
+  // The news of a mate's rally comes down the line that a sign-in opens, which a server started again has not.
+  player_.relogin();
+  player_.settle();
   // Opened bare, it shows no muster.
   tour_.lobby().GetPopupUI(PopupId::JoinGather);
   player_.settle();

@@ -1,5 +1,6 @@
 #include "guild/members/game_guild_member_cell.h"
 
+#include "data/string_table.h"
 #include "guild/found/game_guild_grade_edit_popup.h"
 #include "guild/members/guild_grade_names.h"
 #include "net/connection/network_mgr.h"
@@ -53,7 +54,9 @@ void GameGuildMemberCell::SetGuildMemberInfo(const Guild_Member& member) {
   engine::Node* layout = shown();
   setPlayer(static_cast<DataId>(member.nRepresentChar), member.nLevel, member.strNickName,
             static_cast<int64_t>(member.nAbility), "node_member_char_img", layout);
-  setText("text_connect_date", timeText(member.nLoginTime), layout);
+  // No time since the last sign-in, or the player's own row: signed in now.
+  const bool online = member.nLoginTime == 0 || isOwnRow();
+  setText("text_connect_date", online ? localText("STRING_GUILD_CONNECT") : timeText(member.nLoginTime), layout);
   setText("text_player_guild_rank", guildGradeName(member.nGrade), layout);
   setTextMoney("num_contribution", member.nContribute, layout);
   setNodeVisible("blacklayer_accept", !member.bAttend, layout);

@@ -120,6 +120,10 @@ void GameFoodTuvelinCombine::showSelection(const CombineRecipe& recipe) {
   setAddNodeSpriteFrame(row->recipePicture, get("node_food_icon"));
   // The list's rows have names of the same node name: the chosen dish's is the one beside its picture.
   setText("text_food_name", row->recipeName, get("node_dish"));
+  // A slot that the dish asks nothing of shows no ingredient, and has nothing to tell of.
+  for (std::size_t slot = 0; slot < infoButtons_.size(); ++slot) {
+    setShown(infoButtons_[slot], ingredientRow(recipe.materials[slot].id) != nullptr);
+  }
   selectAffect(*row);
 }
 

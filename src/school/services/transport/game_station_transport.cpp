@@ -81,6 +81,8 @@ void GameStationTransport::UiEvent() {
 
 void GameStationTransport::setVisible(bool visible) {
   GameSchoolPopup::setVisible(visible);
+  // A count left half typed goes with the screen: the amounts start again when it comes back.
+  CloseNumberPad();
   if (visible) {
     InitResource();
     InitTransInfo();
