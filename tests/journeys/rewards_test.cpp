@@ -343,6 +343,23 @@ TEST(Rewards, LevelGiftsAndFundStepsSayWhatTheyPutInTheMailBoxAndReceiveAllSaysW
   EXPECT_FALSE(player.seesText("You received Gems x5."));
 }
 
+TEST(Rewards, AReceiveAllThatCannotStartLeavesLaterClaimsTheirWords) {
+  Player player{Account::afterTutorial()};
+  std::vector<PostId> gifts;
+  player.edit([&gifts](server::User& user) {
+    for (const int gems : {3, 4, 7}) {
+      gifts.push_back(server::storeGift(user, {GiftKind::Attendance, {Reward{eReward::Gem, 0, gems}}})[0].asUInt());
+    }
+  });
+  // The first gift is still on its way, so the round of the second cannot start.
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[0]));
+  NNetworkMsg::Msg_Gift_Recv_All({gifts[1]});
+  player.waitForText("You received Gems x3.");
+  player.run(3s);
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[2]));
+  player.waitForText("You received Gems x7.");
+}
+
 TEST(Rewards, TheBuyConfirmationNamesWhatTheGoodsGive) {
   Player player{Account::afterTutorial()};
   auto& shop = dynamic_cast<GameShopPopupUI&>(player.open(PopupId::Shop));
