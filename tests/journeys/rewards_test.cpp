@@ -87,6 +87,9 @@ std::vector<Reward> everyReward(Player& player) {
   for (const bool hard : {false, true}) {
     for (const DataChapterReward& row : gameTables().chapterRewards(hard)) rewards.add(Reward::fromRow(row));
   }
+  for (const DataGuide& row : gameTables().all<DataGuide>()) {
+    rewards.add(Reward::fromTable(toEnum<eReward>(row.guideValue6), row.guideValue7, row.guideValue8));
+  }
   for (const DataLevelUpEvent& row : gameTables().all<DataLevelUpEvent>()) {
     rewards.add(Reward::fromTable(toEnum<eReward>(row.levelEventValue2), row.levelEventValue3, row.levelEventValue4));
   }
