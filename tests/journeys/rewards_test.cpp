@@ -35,6 +35,7 @@
 #include "server/account/user.h"
 #include "server/frame/game.h"
 #include "server/mail/mail.h"
+#include "server/school/school.h"
 #include "shop/store/game_shop_child_ui.h"
 #include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
@@ -270,6 +271,23 @@ TEST(Rewards, TheQuestChestNamesItsEggsAndTheLunchBoxCountsThem) {
   openCafeteria(player);
   EXPECT_EQ(countOnRow(player, kLunchBox, 2), fmt::format("{}/1", eggs + 3));
   EXPECT_EQ(countOnRow(player, kLunchBox, 3), "") << "a slot without an ingredient counts nothing";
+}
+
+TEST(Rewards, TheCafeteriasListCountsWhatCookingTook) {
+  Player player{Account::afterTutorial().with([](server::User& user) {
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 5);
+  })};
+  const int rice = ingredient(kRice)->count;
+  openCafeteria(player);
+  player.tap(recipeRow(player, kRiceBall).findByName("button_list"));
+  player.run(0.5s);
+  player.tap("button_cook");
+  player.settle();
+  player.run(0.5s);
+  ASSERT_EQ(ingredient(kRice)->count, rice - 1);
+  EXPECT_EQ(countOnRow(player, kRiceBall, 1), fmt::format("{}/1", rice - 1));
+  EXPECT_EQ(countOnRow(player, kLunchBox, 1), fmt::format("{}/2", rice - 1));
+  player.screenshot("rewards_cafeteria_after_cooking");
 }
 
 }  // namespace
