@@ -381,6 +381,25 @@ TEST(Rewards, AReceiveAllThatCannotStartLeavesLaterClaimsTheirWords) {
   player.waitForText("You received Gems x7.");
 }
 
+TEST(Rewards, AClaimRightAfterAnotherIsToldBesideIt) {
+  Player player{Account::afterTutorial()};
+  std::vector<PostId> gifts;
+  player.edit([&gifts](server::User& user) {
+    for (const int gems : {3, 4}) {
+      gifts.push_back(server::storeGift(user, {GiftKind::Attendance, {Reward{eReward::Gem, 0, gems}}})[0].asUInt());
+    }
+  });
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[0]));
+  player.settle();
+  ASSERT_TRUE(player.seesText("You received Gems x3."));
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[1]));
+  player.settle();
+  EXPECT_TRUE(player.seesText("You received Gems x4."));
+  EXPECT_TRUE(player.seesText("You received Gems x3.")) << "the first is not cut short";
+  player.run(0.8s);
+  EXPECT_TRUE(player.seesText("You received Gems x4.")) << "the second shows for its own time";
+}
+
 TEST(Rewards, TheBuyConfirmationNamesWhatTheGoodsGive) {
   Player player{Account::afterTutorial()};
   auto& shop = dynamic_cast<GameShopPopupUI&>(player.open(PopupId::Shop));
