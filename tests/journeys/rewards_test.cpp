@@ -35,6 +35,7 @@
 #include "server/account/user.h"
 #include "server/frame/game.h"
 #include "server/mail/mail.h"
+#include "server/school/school.h"
 #include "shop/store/game_shop_child_ui.h"
 #include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
@@ -86,6 +87,9 @@ std::vector<Reward> everyReward(Player& player) {
   rewards.addRowsOf<DataFundPackage>();
   for (const bool hard : {false, true}) {
     for (const DataChapterReward& row : gameTables().chapterRewards(hard)) rewards.add(Reward::fromRow(row));
+  }
+  for (const DataGuide& row : gameTables().all<DataGuide>()) {
+    rewards.add(Reward::fromTable(toEnum<eReward>(row.guideValue6), row.guideValue7, row.guideValue8));
   }
   for (const DataLevelUpEvent& row : gameTables().all<DataLevelUpEvent>()) {
     rewards.add(Reward::fromTable(toEnum<eReward>(row.levelEventValue2), row.levelEventValue3, row.levelEventValue4));
@@ -269,6 +273,23 @@ TEST(Rewards, TheQuestChestNamesItsEggsAndTheLunchBoxCountsThem) {
   EXPECT_EQ(countOnRow(player, kLunchBox, 3), "") << "a slot without an ingredient counts nothing";
 }
 
+TEST(Rewards, TheCafeteriasListCountsWhatCookingTook) {
+  Player player{Account::afterTutorial().with([](server::User& user) {
+    for (int npc = 0; npc < kSchoolNpcCount; ++npc) server::setStaffLevel(user, SchoolNpc{npc}, 5);
+  })};
+  const int rice = ingredient(kRice)->count;
+  openCafeteria(player);
+  player.tap(recipeRow(player, kRiceBall).findByName("button_list"));
+  player.run(0.5s);
+  player.tap("button_cook");
+  player.settle();
+  player.run(0.5s);
+  ASSERT_EQ(ingredient(kRice)->count, rice - 1);
+  EXPECT_EQ(countOnRow(player, kRiceBall, 1), fmt::format("{}/1", rice - 1));
+  EXPECT_EQ(countOnRow(player, kLunchBox, 1), fmt::format("{}/2", rice - 1));
+  player.screenshot("rewards_cafeteria_after_cooking");
+}
+
 }  // namespace
 
 namespace {
@@ -341,6 +362,42 @@ TEST(Rewards, LevelGiftsAndFundStepsSayWhatTheyPutInTheMailBoxAndReceiveAllSaysW
   player.run(1s);
   EXPECT_TRUE(player.seesText("You received Gems x15, Egg x2.")) << "once, for all three";
   EXPECT_FALSE(player.seesText("You received Gems x5."));
+}
+
+TEST(Rewards, AReceiveAllThatCannotStartLeavesLaterClaimsTheirWords) {
+  Player player{Account::afterTutorial()};
+  std::vector<PostId> gifts;
+  player.edit([&gifts](server::User& user) {
+    for (const int gems : {3, 4, 7}) {
+      gifts.push_back(server::storeGift(user, {GiftKind::Attendance, {Reward{eReward::Gem, 0, gems}}})[0].asUInt());
+    }
+  });
+  // The first gift is still on its way, so the round of the second cannot start.
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[0]));
+  NNetworkMsg::Msg_Gift_Recv_All({gifts[1]});
+  player.waitForText("You received Gems x3.");
+  player.run(3s);
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[2]));
+  player.waitForText("You received Gems x7.");
+}
+
+TEST(Rewards, AClaimRightAfterAnotherIsToldBesideIt) {
+  Player player{Account::afterTutorial()};
+  std::vector<PostId> gifts;
+  player.edit([&gifts](server::User& user) {
+    for (const int gems : {3, 4}) {
+      gifts.push_back(server::storeGift(user, {GiftKind::Attendance, {Reward{eReward::Gem, 0, gems}}})[0].asUInt());
+    }
+  });
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[0]));
+  player.settle();
+  ASSERT_TRUE(player.seesText("You received Gems x3."));
+  ASSERT_TRUE(NNetworkMsg::Msg_Gift_Recv_Send(gifts[1]));
+  player.settle();
+  EXPECT_TRUE(player.seesText("You received Gems x4."));
+  EXPECT_TRUE(player.seesText("You received Gems x3.")) << "the first is not cut short";
+  player.run(0.8s);
+  EXPECT_TRUE(player.seesText("You received Gems x4.")) << "the second shows for its own time";
 }
 
 TEST(Rewards, TheBuyConfirmationNamesWhatTheGoodsGive) {

@@ -125,6 +125,15 @@ TEST_F(Possessions, ANewTotalIsShownOnlyWhenItRose) {
   EXPECT_EQ(items.GetCash(eCashType::RedStone), 70);
 }
 
+TEST_F(Possessions, ARiseOfArenaTicketsIsNotPassedOffAsGold) {
+  auto& rewards = *NRewardMgr::getInstancePtr();
+  rewards.ClearReward();
+  items.SetCash(eCashType::ArenaTicket, 2);
+  rewards.AddCashReward(eCashType::ArenaTicket, 3);
+  EXPECT_THAT(rewards.m_RewardList, testing::IsEmpty());
+  EXPECT_EQ(items.GetCash(eCashType::ArenaTicket), 3);
+}
+
 TEST_F(Possessions, JewelsCombineWhenEveryMaterialIsHeld) {
   JewelManager& jewels = items.jewels();
   EXPECT_EQ(jewels.grid()[1][0], jewels.FindJewelItem(2001));

@@ -45,10 +45,10 @@ std::optional<eCashType> currencyOf(eReward type, int kind) {
   return entry == kCurrencyRewards.end() ? std::nullopt : std::optional{entry->currency};
 }
 
-/// Currencies without a reward type of their own are shown as gold.
-eReward rewardOf(eCashType currency) {
+/// Empty for a currency without a reward type of its own, such as the arena tickets.
+std::optional<eReward> rewardOf(eCashType currency) {
   const auto entry = std::ranges::find(kCurrencyRewards, currency, &CurrencyReward::currency);
-  return entry == kCurrencyRewards.end() ? eReward::Gold : entry->type;
+  return entry == kCurrencyRewards.end() ? std::nullopt : std::optional{entry->type};
 }
 
 /// The kind and the amount of `amount`, [amount] or [kind, amount].
@@ -132,9 +132,11 @@ void NRewardMgr::AddRewardItem(Reply row) {
 
 void NRewardMgr::AddCashReward(eCashType currency, int64_t total) {
   auto& items = *ItemManager::getInstancePtr();
-  // The gain is what the player is told of, and what the counts add up.
-  if (const int64_t held = items.GetCash(currency); total > held) {
-    m_RewardList.push_back({rewardOf(currency), 0, static_cast<int32_t>(std::min<int64_t>(total - held, kMaxShown))});
+  // The gain is what the player is told of, and what the counts add up. A currency that no reward names, such as the
+  // arena tickets, is not shown at all rather than passed off as gold.
+  const auto type = rewardOf(currency);
+  if (const int64_t held = items.GetCash(currency); type && total > held) {
+    m_RewardList.push_back({*type, 0, static_cast<int32_t>(std::min<int64_t>(total - held, kMaxShown))});
   }
   items.SetCash(currency, total);
 }

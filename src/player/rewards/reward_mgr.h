@@ -38,7 +38,7 @@ class NRewardMgr {
   void AddRewardChar(Reply entry);
   /// Takes the card's row: [id, data id, grade, extra stats].
   void AddRewardItem(Reply row);
-  /// Stores a currency's new total. A rise is queued, with the gain as its amount.
+  /// Stores a currency's new total. A rise is queued, with the gain as its amount, when a reward type names it.
   void AddCashReward(eCashType currency, int64_t total);
 
   /// Has the screens show the queue, says what it holds with the counts, and empties it. An empty queue does nothing.

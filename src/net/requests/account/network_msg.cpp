@@ -90,15 +90,18 @@ void NNetworkMsg::Msg_Gift_Recv_All(std::vector<PostId> posts) {
   posts.erase(posts.begin());
   // What all the gifts gave is told once, after the last.
   NRewardMgr::getInstancePtr()->GatherRewards();
-  Request{CommandId::MsgGiftRecv}
-      .set("index", post)
-      .lockUI()
-      .whenDone([rest = std::move(posts)](CommandId, ResultCode code) {
-        if (code != ResultCode::Ok || rest.empty()) return NRewardMgr::getInstancePtr()->SayGatheredRewards();
-        // The command is free again only at the next update.
-        NNetworkMgr::getInstancePtr()->AddNextCmdEvent([rest] { Msg_Gift_Recv_All(rest); });
-      })
-      .send([post](Reply reply) { Msg_Gift_Recv_Resurt(post, reply); });
+  const bool sent = Request{CommandId::MsgGiftRecv}
+                        .set("index", post)
+                        .lockUI()
+                        .whenDone([rest = std::move(posts)](CommandId, ResultCode code) {
+                          if (code != ResultCode::Ok || rest.empty())
+                            return NRewardMgr::getInstancePtr()->SayGatheredRewards();
+                          // The command is free again only at the next update.
+                          NNetworkMgr::getInstancePtr()->AddNextCmdEvent([rest] { Msg_Gift_Recv_All(rest); });
+                        })
+                        .send([post](Reply reply) { Msg_Gift_Recv_Resurt(post, reply); });
+  // A gift already on its way stops the round; what came so far is told, and later claims tell of their own.
+  if (!sent) NRewardMgr::getInstancePtr()->SayGatheredRewards();
 }
 
 void NNetworkMsg::Msg_Gift_Recv_Resurt(PostId post, Reply reply) {

@@ -81,6 +81,8 @@ void GameCombineFacility::setVisible(bool visible) {
 void GameCombineFacility::CombineRefrash() {
   if (selected_) selectMaterial(*selected_);
   SetMakeState();
+  // The rows count what is held too, and mark what can be made, so they follow what was spent or made.
+  ReLoadData(false);
 }
 
 void GameCombineFacility::SetTab(int tab) {

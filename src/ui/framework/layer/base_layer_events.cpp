@@ -1,5 +1,7 @@
 // The UI events that every scene answers, and the switches to the battles.
 
+#include <fmt/format.h>
+
 #include "battle/flow/model/battle_replay.h"
 #include "common/game_share.h"
 #include "common/game_static.h"
@@ -48,7 +50,16 @@ void BaseLayer::LayerEvent() {
   on(EventId::SystemMessage, onSystemMsg);
   on(EventId::StatusMessage, onSystemMsg);
   on(EventId::PopupMessage, [this](MessageId id, const std::optional<std::string>& text) {
-    text ? SetSystemMsg(id, *text) : SetMsgPopup(id);
+    if (!text) return void(SetMsgPopup(id));
+    std::string said = *text;
+    // Words that come while a passing line of their kind still shows go below it and pass for their own time, rather
+    // than being lost: a claim right after another is told as well.
+    if (GameMsgPopup* open = IsOpenMsgPopup(id); open && open->isVisible() && open->letsTouchesThrough()) {
+      said = fmt::format("{}\n{}", open->msgText(), said);
+      open->removeFromParent();
+      std::erase(closingBoxes_, id);
+    }
+    SetSystemMsg(id, said);
   });
   on(EventId::ShowPopup, [this](PopupId id) { GetPopupUI(id); });
   on(EventId::PurchaseCompleted, &BaseLayer::onShopBuyComplete);

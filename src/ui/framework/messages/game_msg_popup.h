@@ -29,6 +29,8 @@ class GameMsgPopup : public GamePopup {
   // Each setter does nothing on a box that lacks its place. In texts, "<br>" breaks the line.
 
   void SetMsgText(std::string_view text);
+  /// What the message says now.
+  [[nodiscard]] const std::string& msgText() const { return text_; }
   /// Shows the text below the row's own.
   void SetAddText(std::string_view text);
   /// The second, smaller message.
