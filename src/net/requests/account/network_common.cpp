@@ -38,6 +38,8 @@ void NNetworkCommon::Guide_reward_Resurt(Reply reply) {
   NRewardMgr::getInstancePtr()->RewardPassing(values[4]);
   NRewardMgr::getInstancePtr()->RunReward();
   raisePlayerExp(values, 1);
+  // The top bar shows what the step gave at once, while the reward flies to it.
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   LayerEventMgr::RunPopupMsg(MessageId::RewardSentToMail);
   LayerEventMgr::RunLayerEvent(EventId::RemoveBlackLayer);
   NGameDbMgr::setIntegerForKey(NGameDbMgr::kGuideKey, guide);
