@@ -121,6 +121,8 @@ void NNetworkStage::Chapter_Reward_Resurt(Reply reply, bool hard, int chapter, i
   auto& rewards = *NRewardMgr::getInstancePtr();
   rewards.RewardPassing(reply[2]);
   rewards.RunReward();
+  // The top bar shows the chapter's gift at once, while it flies to it.
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   hard ? gameDb().ChapterHardRewardInfo(chapter, stars) : gameDb().ChapterRewardInfo(chapter, stars);
   LayerEventMgr::RunPopupMsg(MessageId::ChapterRewardReceived);
   LayerEventMgr::RunLayerEvent(EventId::ChapterRewardsChanged);
