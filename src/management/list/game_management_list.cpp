@@ -90,6 +90,8 @@ void GameManagementList::Start() {
   showDirection();
   table_ = GameTableViewUI::createIn(*this, "list_view");
   table_->setName("management_card_list");
+  // The list covers its view, so that what asks where the list is finds its rows and not a point at its corner.
+  table_->setContentSize(table_->tableView()->contentSize());
   table_->setZOrder(99);
   table_->setCells<ManagementAddUI>(ManagementAddUI::kSize,
                                     [this](ManagementAddUI& row, int index) { fillRow(row, index); });

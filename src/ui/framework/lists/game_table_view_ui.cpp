@@ -36,8 +36,6 @@ GameTableViewUI* GameTableViewUI::createIn(CGameUI& screen, std::string_view pla
 
 void GameTableViewUI::CreateTableView(Size viewSize) {
   if (table_) table_->removeFromParent();
-  // The list covers its view, so that what asks where the list is finds the rows and not a point at its corner.
-  setContentSize(viewSize);
   table_ = add<GameTableView>(static_cast<TableViewSource&>(*this), viewSize);
   table_->setTag(kTableTag);
   table_->reloadData();
