@@ -150,10 +150,11 @@ Json::Value takeGift(User& user, const Args& args) {
   user.store.erase(gift);
   const Json::Value entries = user.grantAll(gift.goods);
   Wallet& wallet = user.wallet;
-  return row(row(wallet.amount(Gem), wallet.amount(Gold), wallet.amount(Energy), wallet.secondsToRefill(Energy),
-                 wallet.amount(RedStone), wallet.amount(BlueStone), wallet.amount(YellowStone),
-                 wallet.amount(WorldEnergy), wallet.secondsToRefill(WorldEnergy), user.bag.guildMaterials()),
-             entries);
+  return row(
+      row(wallet.amount(Gem), wallet.amount(Gold), wallet.amount(Energy), wallet.secondsToRefill(Energy),
+          wallet.amount(RedStone), wallet.amount(BlueStone), wallet.amount(YellowStone), wallet.amount(WorldEnergy),
+          wallet.secondsToRefill(WorldEnergy), user.bag.guildMaterials(), user.ability()),
+      entries);
 }
 
 Json::Value showDetail(User& user, const Args& args) {

@@ -1,6 +1,7 @@
 #include "management/list/game_management_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/util/numbers.h"
 #include "data/string_table.h"
@@ -30,6 +31,8 @@ constexpr int kCharacters = toInt(ManagementTab::Characters);
 constexpr int kBrowse = toInt(ManagementListState::Browse);
 constexpr int kSell = toInt(ManagementListState::Sell);
 constexpr int kGoldPerGrade = 100;
+/// A tab's badge sits on its upper edge by the right end, clear of the tab's name.
+constexpr float kTabBadgeInset = 10;
 constexpr std::array<const char*, GameManagementList::kSortKeyCount> kSortCaptions{
     "STRING_MANAGEMENT_SORT_BATTLEPOINT", "STRING_MANAGEMENT_SORT_GRADE", "STRING_MANAGEMENT_SORT_LEVEL",
     "STRING_MANAGEMENT_SORT_RATING"};
@@ -87,6 +90,8 @@ void GameManagementList::Start() {
   showDirection();
   table_ = GameTableViewUI::createIn(*this, "list_view");
   table_->setName("management_card_list");
+  // The list covers its view, so that what asks where the list is finds its rows and not a point at its corner.
+  table_->setContentSize(table_->tableView()->contentSize());
   table_->setZOrder(99);
   table_->setCells<ManagementAddUI>(ManagementAddUI::kSize,
                                     [this](ManagementAddUI& row, int index) { fillRow(row, index); });
@@ -97,8 +102,10 @@ void GameManagementList::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   if (!visible) return onHideEvent();
   const ItemManager& items = *ItemManager::getInstancePtr();
-  AddAlarmSpine(tabs_[0], items.isNewCharItem());
-  AddAlarmSpine(tabs_[1], items.isNewEquipItem());
+  for (const auto& [tab, fresh] :
+       {std::pair{tabs_[0], items.isNewCharItem()}, std::pair{tabs_[1], items.isNewEquipItem()}}) {
+    if (tab) AddAlarmSpine(tab, {tab->contentSize().width - kTabBadgeInset, tab->contentSize().height}, fresh);
+  }
   if (auto* sell = find<engine::Button>("button_sell")) {
     onButtonShader(sell, isSellOpen() ? ShaderIndex::Normal : ShaderIndex::DarkGray);
   }

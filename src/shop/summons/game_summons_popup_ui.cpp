@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "fx/effect_mgr.h"
 #include "fx/re_skeleton_animation.h"
+#include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "net/requests/account/network_common.h"
 #include "player/cards/game_item.h"
@@ -283,8 +284,16 @@ void GameSummonsPopupUI::gotoCards(int listMode) {
   BaseLayer* layer = ownerLayer();
   if (!layer) return;
   layer->ALLHideUI();
+  // As from the school's Cards button: the list opens at its top, the new cards among the first, and not on the
+  // row of a card that was picked before the summon.
+  if (auto* lobby = dynamic_cast<LobbyLayer*>(layer)) {
+    if (auto* built = dynamic_cast<GameManagementPopup*>(lobby->CreateAndFindPopupUI(PopupId::Management))) {
+      if (GameManagementList* list = built->list()) list->setFirstOpen();
+    }
+  }
   auto* management = dynamic_cast<GameManagementPopup*>(layer->ShowLayerPopupUI(PopupId::Management));
-  if (management && management->isVisible()) management->setManagementListMode(listMode);
+  // The characters are the tab that opens; building them again would lose the order of the first opening.
+  if (management && management->isVisible() && listMode != 0) management->setManagementListMode(listMode);
 }
 
 void GameSummonsPopupUI::onGotoSummons() {

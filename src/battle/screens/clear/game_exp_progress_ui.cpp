@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/actions.h"
 #include "net/connection/network_mgr.h"
@@ -51,7 +52,12 @@ std::vector<GameExpProgressUI::Move> GameExpProgressUI::planMoves(int level, int
 
 void GameExpProgressUI::RunGauge(int level, int exp, int gained) {
   std::vector<engine::act::Timed> steps;
+  bool first = true;
   for (const Move move : planMoves(level, exp, gained)) {
+    // Each level that the bar runs into is named as the bar starts on it again from empty.
+    if (!std::exchange(first, false)) {
+      steps.push_back(engine::act::call([this, next = ++level] { showState(next, 0); }));
+    }
     steps.push_back(LoadingGaugeTo::create(kMoveSeconds, move.from, move.to));
   }
   steps.push_back(engine::act::call([this] { GaugeEnd(); }));

@@ -42,6 +42,8 @@ void NNetworkCommon::Guide_reward_Resurt(Reply reply) {
   // The reward is named as it is shown.
   NRewardMgr::getInstancePtr()->RunReward();
   raisePlayerExp(values, 1);
+  // The top bar shows what the step gave at once, while the reward flies to it.
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   LayerEventMgr::RunLayerEvent(EventId::RemoveBlackLayer);
   NGameDbMgr::setIntegerForKey(NGameDbMgr::kGuideKey, guide);
 }

@@ -26,6 +26,8 @@ void storeTotalsAfterGift(Reply totals) {
   storeCash(totals, {RedStone, BlueStone, YellowStone, WorldEnergy}, 4);
   jobs.CreateWorldEnegyAddEvent(totals[8]);
   NNetworkLogin::InfoGuildSkillMaterial(totals[9]);
+  // A card among the goods adds to the power.
+  if (totals.size() > 10) storeAbility(totals[10]);
 }
 
 void startReplay(PostDetailType type) {
@@ -107,9 +109,10 @@ void NNetworkMsg::Msg_Gift_Recv_All(std::vector<PostId> posts) {
 void NNetworkMsg::Msg_Gift_Recv_Resurt(PostId post, Reply reply) {
   auto& rewards = *NRewardMgr::getInstancePtr();
   for (const Reply entry : reply[3]) rewards.RewardPassing(entry);
-  if (rewards.m_RewardList.empty()) LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   rewards.RunReward();
   storeTotalsAfterGift(reply[2]);
+  // The top bar shows the totals as soon as they are stored; the goods fly to it all the same.
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
 
   LayerEventMgr::RunLayerEvent(EventId::MailChanged);
   LayerEventMgr::RunLayerEventUnit(EventId::CheckBadges);

@@ -122,6 +122,8 @@ void NNetworkStage::Chapter_Reward_Resurt(Reply reply, bool hard, int chapter, i
   rewards.RewardPassing(reply[2]);
   // The reward is named as it is shown.
   rewards.RunReward();
+  // The top bar shows the chapter's gift at once, while it flies to it.
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
   hard ? gameDb().ChapterHardRewardInfo(chapter, stars) : gameDb().ChapterRewardInfo(chapter, stars);
   LayerEventMgr::RunLayerEvent(EventId::ChapterRewardsChanged);
 }
