@@ -3,6 +3,7 @@
 // fight and the mail's gifts. On the way the screens are looked at as a player reads them.
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "server/account/card.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
+#include "server/account/wallet.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_gem.h"
@@ -49,6 +51,7 @@
 #include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
+#include "ui/framework/lobby/lobby_layer.h"
 
 namespace {
 
@@ -456,5 +459,26 @@ INSTANTIATE_TEST_SUITE_P(AtEachSize, FirstDayTheirOwnWay, testing::ValuesIn(ever
                          [](const testing::TestParamInfo<engine::Size>& info) {
                            return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
+
+/// The watch reads the lobby as the journeys leave it: each check fails when the screen lags the store, and when a
+/// number that it reads is gone from the bar rather than compared with nothing.
+Player* watched = nullptr;
+
+TEST(NumbersAgree, ALaggingOrMissingNumberIsADifference) {
+  Player player{Account::afterTutorial()};
+  watched = &player;
+  home(player);
+  expectNumbersAgree(player, "after the login");
+  player.edit([](server::User& user) { user.wallet.add(eCashType::Gem, 1000); });
+  EXPECT_NONFATAL_FAILURE(expectNumbersAgree(*watched, "after gems the game did not hear of"), "bg_gem shows");
+  player.relogin();
+  home(player);
+  expectNumbersAgree(player, "after the next login");
+  const auto* lobby = dynamic_cast<const LobbyLayer*>(&player.layer());
+  ASSERT_TRUE(lobby && lobby->topBar());
+  lobby->topBar()->findByName("num_level")->removeFromParent();
+  EXPECT_NONFATAL_FAILURE(expectNumbersAgree(*watched, "without the level"), "num_level is not in the top bar");
+  watched = nullptr;
+}
 
 }  // namespace

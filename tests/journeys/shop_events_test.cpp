@@ -148,4 +148,32 @@ TEST(Shop, TheLevelRewardFundAndPackageEventsShowAndClaim) {
   player.screenshot("package_event");
 }
 
+TEST(Shop, AFundOrBundleBoughtFromItsPopupIsShownBoughtAndNotSoldAgain) {
+  Player player{Account::afterTutorial().atLevel(10)};
+  player.open(PopupId::FundEvent);
+  player.buy("button_goods_1");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  ASSERT_TRUE(shop().GetFondGoods(4001));
+  const size_t asked = player.hostCalls("requestBilling").size();
+  EXPECT_FALSE(player.sees("button_goods_1")) << "the page turns to the bought fund's steps";
+  if (player.sees("button_goods_1")) {
+    player.tap("button_goods_1");
+    player.settle();
+  }
+  EXPECT_EQ(player.hostCalls("requestBilling").size(), asked) << "a bought fund is not sold again";
+  player.screenshot("fund_event_bought");
+  player.back();
+  player.settle();
+
+  player.open(PopupId::PackageEvent);
+  player.buy("node_package_1 > button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(player.text("node_progress > num"), "(1/4)");
+  EXPECT_FALSE(player.sees("node_package_1 > button_purchase")) << "a bought bundle is no longer offered";
+  EXPECT_TRUE(player.sees("node_package_2 > button_purchase"));
+  player.screenshot("package_event_one_bought");
+}
+
 }  // namespace

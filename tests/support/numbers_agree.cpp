@@ -85,11 +85,17 @@ std::string differences(Player& player, Kind kind) {
   const auto expect = [&](std::string_view what, const std::string& onScreen, const std::string& inStore) {
     if (onScreen != inStore) found += fmt::format("{} shows \"{}\", the store holds {}\n", what, onScreen, inStore);
   };
+  // A number that is hidden is not read; one that is gone from the bar is a difference, lest nothing be compared.
+  const auto inBar = [&](const engine::Node* node, std::string_view what) {
+    if (!node) found += fmt::format("{} is not in the top bar\n", what);
+    return shown(node);
+  };
   for (const Slot& slot : kSlots) {
     if (slot.refills != (kind == Kind::Refilling)) continue;
-    const engine::Node* node = shown(bar.findByName(slot.node));
-    const engine::Node* amount = node ? shown(node->findByName("num")) : nullptr;
-    if (!amount) continue;
+    const engine::Node* place = bar.findByName(slot.node);
+    const engine::Node* node = inBar(place, slot.node);
+    const engine::Node* amount = place ? inBar(place->findByName("num"), fmt::format("{} > num", slot.node)) : nullptr;
+    if (!node || !amount) continue;
     const int64_t amountHeld = store.cash.at(slot.currency);
     const std::string text = amount->displayedText();
     if (slot.refills) {
@@ -99,10 +105,10 @@ std::string differences(Player& player, Kind kind) {
     }
   }
   if (kind == Kind::Refilling) return found;
-  if (const engine::Node* level = shown(bar.findByName("num_level"))) {
+  if (const engine::Node* level = inBar(bar.findByName("num_level"), "num_level")) {
     expect("the level", level->displayedText(), fmt::format("Lv.{}", store.level));
   }
-  if (const engine::Node* power = shown(bar.findByName("num_player_ability"))) {
+  if (const engine::Node* power = inBar(bar.findByName("num_player_ability"), "num_player_ability")) {
     expect("the power", power->displayedText(), commify(store.power));
   }
   // The card list counts the cards of its tab while it browses them.

@@ -27,6 +27,13 @@ bool GameFondTabUI::init() {
   return true;
 }
 
+void GameFondTabUI::UiEvent() {
+  // A fund bought here turns the page to its steps.
+  onEvent(EventId::ShopChanged, [this] {
+    if (isVisible()) SetUI();
+  });
+}
+
 void GameFondTabUI::Start() {
   list_ = GameTableViewUI::createIn(*this, "listview", after_);
   list_->setZOrder(99);
@@ -89,6 +96,8 @@ void GameFondTabUI::LoadGoods() {
 }
 
 void GameFondTabUI::onSelectGoods(size_t index) {
-  // Bought as the shop's fund pages sell it.
+  // Bought as the shop's fund pages sell it, and only while none of the page's funds is.
+  const ShopManager& shop = *ShopManager::getInstancePtr();
+  if (std::ranges::any_of(funds_, [&](const sFundData& fund) { return shop.GetFondGoods(fund.goodsId); })) return;
   if (index < goods_.size() && ownerLayer()) ownerLayer()->ShowConfirmUI(&goods_[index]);
 }

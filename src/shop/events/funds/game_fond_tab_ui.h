@@ -25,6 +25,7 @@ class GameFondTabUI : public CGameUI {
   static constexpr size_t kMaxFunds = 3;
 
   bool init() override;
+  void UiEvent() override;
   void Start() override;
   void setVisible(bool visible) override;
 

@@ -46,6 +46,13 @@ bool GamePackageEventUI::init() {
   return get("node_progress") && get("text_notice");
 }
 
+void GamePackageEventUI::UiEvent() {
+  // A bundle bought here is no longer offered, and counts towards the bonus.
+  onEvent(EventId::ShopChanged, [this] {
+    if (isVisible()) SetUI();
+  });
+}
+
 void GamePackageEventUI::Start() {
   std::set<uint32_t> seen;
   int holder = 1;

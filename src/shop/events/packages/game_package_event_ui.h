@@ -29,6 +29,7 @@ class GamePackageEventUI : public CGameUI {
   static constexpr int kBundles = 4;
 
   bool init() override;
+  void UiEvent() override;
   void Start() override;
   void setVisible(bool visible) override;
 
