@@ -171,10 +171,13 @@ std::optional<server::Pocket> pocketOf(eReward type) {
 /// The number as a word of its own in the text: not a part of a longer number.
 bool hasNumber(std::string_view text, std::string_view number) {
   for (size_t at = text.find(number); at != std::string_view::npos; at = text.find(number, at + 1)) {
-    const auto digitOrComma = [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto digitOrComma = [&](char c) { return digit(c) || c == ',' || c == '.'; };
     const bool before = at > 0 && digitOrComma(text[at - 1]);
     const size_t end = at + number.size();
-    const bool after = end < text.size() && digitOrComma(text[end]) && !(text[end] == '.' && end + 1 == text.size());
+    // A comma or a full stop after the number goes on with it only when a digit follows: "1,500, Rice" names 1,500.
+    const bool after = end < text.size() &&
+                       (digit(text[end]) || (digitOrComma(text[end]) && end + 1 < text.size() && digit(text[end + 1])));
     if (!before && !after) return true;
   }
   return false;
