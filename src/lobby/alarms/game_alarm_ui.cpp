@@ -4,8 +4,30 @@
 #include "engine/actions/actions.h"
 #include "player/game_db/data_default.h"
 #include "ui/framework/layer/base_layer.h"
+#include "ui/framework/messages/game_msg_popup.h"
 
 using namespace engine;
+
+namespace {
+
+/// Whether a box that the player answers shares the tier of messages with the notice: a question, or a choice of the
+/// title's, such as how to sign in. Other notices, messages that pass by themselves and the popups that open in this
+/// tier over the school do not count.
+bool somethingAsks(const Node* notice) {
+  const Node* tier = notice->parent();
+  if (!tier) return false;
+  for (const Node* other : tier->children()) {
+    if (other == notice || !other->isVisible() || dynamic_cast<const AlarmBox*>(other)) continue;
+    if (const auto* box = dynamic_cast<const GameMsgPopup*>(other)) {
+      if (!box->letsTouchesThrough()) return true;
+    } else if (dynamic_cast<const CGameUI*>(other) && !dynamic_cast<const GamePopup*>(other)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 bool GameAlarmUI::init() {
   content_ = addCSS("ui/Public/Alarm/alarm_message_box.csb");
@@ -23,7 +45,7 @@ void GameAlarmUI::visit(DrawList& list, const Transform& parentToWorld) {
   // Asked as it is drawn, since a celebration or a question may open later in the same frame. Hidden, the box would be
   // closed: its words hide instead, and its time stands still.
   const BaseLayer* layer = ownerLayer();
-  const bool waits = layer && (layer->celebrates() || layer->asks());
+  const bool waits = (layer && layer->celebrates()) || somethingAsks(this);
   setPaused(waits);
   if (content_) content_->setVisible(!waits);
   CGameUI::visit(list, parentToWorld);

@@ -144,9 +144,6 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   /// Whether a celebration, such as of a level reached, fills the middle of the screen: what passes by itself, as a
   /// message or a notice, waits for it to close.
   [[nodiscard]] bool celebrates() const;
-  /// Whether a message box that waits for an answer is open: a notice that slides in waits for it to close, rather
-  /// than lie on its buttons.
-  [[nodiscard]] bool asks() const;
   /// Closes one box without answering it; false when none is open.
   bool CloseMsgPopup();
   /// Has the box removed in the next frame.

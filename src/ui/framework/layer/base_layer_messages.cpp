@@ -76,11 +76,6 @@ bool BaseLayer::celebrates() const {
   return celebration && celebration->isVisibleInTree();
 }
 
-bool BaseLayer::asks() const {
-  return findBox(tier(LayerTier::MsgPopup),
-                 [](const GameMsgPopup& box) { return box.isVisible() && !box.letsTouchesThrough(); });
-}
-
 bool BaseLayer::CloseMsgPopup() {
   GameMsgPopup* open = findBox(tier(LayerTier::MsgPopup), [](const GameMsgPopup& box) { return box.isVisible(); });
   if (!open) return false;
