@@ -30,6 +30,7 @@ class GameFirstJoinPopup : public CGameUI {
   void setVisible(bool visible) override;
   /// Lets the buttons be pressed again.
   void clearPressed() { pressed_ = false; }
+  [[nodiscard]] bool asksTheAnswer() const override { return true; }
 
  private:
   void onSignIn();

@@ -4,25 +4,19 @@
 #include "engine/actions/actions.h"
 #include "player/game_db/data_default.h"
 #include "ui/framework/layer/base_layer.h"
-#include "ui/framework/messages/game_msg_popup.h"
 
 using namespace engine;
 
 namespace {
 
-/// Whether a box that the player answers shares the tier of messages with the notice: a question, or a choice of the
-/// title's, such as how to sign in. Other notices, messages that pass by themselves and the popups that open in this
-/// tier over the school do not count.
+/// Whether a screen that waits for the player's answer, such as a question or the title's choice of how to sign in,
+/// shares the tier of messages with the notice.
 bool somethingAsks(const Node* notice) {
   const Node* tier = notice->parent();
   if (!tier) return false;
   for (const Node* other : tier->children()) {
-    if (other == notice || !other->isVisible() || dynamic_cast<const AlarmBox*>(other)) continue;
-    if (const auto* box = dynamic_cast<const GameMsgPopup*>(other)) {
-      if (!box->letsTouchesThrough()) return true;
-    } else if (dynamic_cast<const CGameUI*>(other) && !dynamic_cast<const GamePopup*>(other)) {
-      return true;
-    }
+    const auto* screen = dynamic_cast<const CGameUI*>(other);
+    if (other != notice && screen && screen->isVisible() && screen->asksTheAnswer()) return true;
   }
   return false;
 }

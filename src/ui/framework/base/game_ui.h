@@ -102,6 +102,9 @@ class CGameUI : public engine::Node {
   /// The last step of shrinking away: hides the screen and restores its scale.
   virtual void HideScaleEnd();
   virtual void BackClick() {}
+  /// Whether, while shown, the screen waits for the player's answer on buttons that a notice sliding in would lie on:
+  /// the notice then waits for it to close.
+  [[nodiscard]] virtual bool asksTheAnswer() const { return false; }
   /// A list cell takes what it shows.
   virtual void SetItem(engine::Object* /*item*/) {}
   virtual void setDontClickMove(bool /*ignoresDrags*/) {}

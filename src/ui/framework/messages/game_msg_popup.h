@@ -23,6 +23,7 @@ class GameMsgPopup : public GamePopup {
   [[nodiscard]] MessageId messageId() const { return id_; }
   /// A message that passes by itself and lets touches through to the screen beneath, which it covers for nothing.
   [[nodiscard]] bool letsTouchesThrough() const { return letsTouchesThrough_; }
+  [[nodiscard]] bool asksTheAnswer() const override { return !letsTouchesThrough_; }
   /// The message as its table row gives it, before any number is filled in.
   [[nodiscard]] const std::string& rowText() const { return rowText_; }
 
