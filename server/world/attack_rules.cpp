@@ -90,6 +90,10 @@ void tellDefenders(Game& game, const Battle& battle, const March& leader, const 
       // That push has no place for the losses; a homecoming of no march has.
       game.push(defender, PushType::WorldCharReturnGathering, row(), row(), row(), recordGateLosses(party), 0);
     }
+    // Soldiers lost at the gate take their share of the school's power with them, and neither push above says so:
+    // a homecoming of no march carries the power that is left.
+    if (!party.march && !party.user->profile.rival)
+      game.push(defender, PushType::SchoolReturnComplete, row(party.user->ability()), row(), row(), 0);
   }
 }
 

@@ -216,6 +216,9 @@ TEST_F(WorldMarches, AnAttackIsSeenComingAndItsPlunderChangesHands) {
   EXPECT_EQ(textOf(defence[2][3]), textOf(row(id, 1, 3, "Ann")));
   EXPECT_EQ(textOf(defence[2][5]), "[[1001,6,6]]");
   EXPECT_EQ(std::pair(boxers(bob).held, boxers(bob).sent), std::pair(14, 14));
+  int64_t power = 0;
+  realm.edit(bob, [&power](User& user) { power = user.ability(); });
+  EXPECT_EQ(pushed(bob, PushType::SchoolReturnComplete)[1][0].as<int64_t>(), power) << "the power left is told";
   EXPECT_EQ(gold(bob), 200'000 - loot);
   EXPECT_EQ(gold(ann), before + loot);
   EXPECT_TRUE(realm.send(bob, CommandId::WorldAccessNoticeList)[2].empty());
