@@ -26,6 +26,9 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// What a socket hears when the server cuts it, and nothing else.
+const auto kCut = testing::AllOf(testing::Contains("close"), testing::Each(testing::AnyOf("error", "close")));
+
 struct LocalServerTest : testing::Test {
   LocalServerTest() {
     engine::Clock::instance().freezeAt(TestRealm::kStartTime);
@@ -161,8 +164,33 @@ TEST_F(LocalServerTest, PushesArriveInOrderWithinOneFrameAndOnlyOnTheLatestSessi
     }
   });
   EXPECT_EQ(current->settle(), expected);
-  old->client.emit("req_chat", R"({"type":0,"chat":"still here?"})");
-  EXPECT_THAT(old->settle(), ElementsAre("res_chat [5]"));
+  EXPECT_THAT(old->settle(), kCut);
+}
+
+// However often a player logs in again, only the socket of the latest session stays open, and only it hears what is
+// said to everyone. A new session cuts the socket of the one before even before its own socket logs in.
+TEST_F(LocalServerTest, EachLoginCutsTheSocketsOfThePlayersEarlierSessions) {
+  WireClient bob{server.origin()};
+  ASSERT_TRUE(bob.join("Bob"));
+  const auto bobsChannel = connectAs(bob);
+  const auto say = [&](std::string_view line) {
+    bobsChannel->client.emit("req_chat", bob.keys(fmt::format(R"(,"type":0,"chat":"{}")", line)));
+    EXPECT_THAT(bobsChannel->settle(), ElementsAre(HasSubstr(line)));
+  };
+  std::vector<std::unique_ptr<SocketProbe>> anns;
+  for (int login = 0; login < 5; ++login) {
+    ASSERT_TRUE(ann.logIn());
+    anns.push_back(connectAs(ann));
+  }
+  say("hi");
+  for (size_t earlier = 0; earlier + 1 < anns.size(); ++earlier) {
+    EXPECT_THAT(anns[earlier]->settle(), kCut) << earlier;
+  }
+  EXPECT_THAT(anns.back()->settle(), ElementsAre(HasSubstr("hi")));
+
+  ASSERT_TRUE(ann.logIn());
+  say("again");
+  EXPECT_THAT(anns.back()->settle(), kCut);
 }
 
 /// A WebSocket that says its lines when it is greeted, and never answers a ping.
