@@ -8,7 +8,9 @@
 
 #include "engine/net/json_text.h"
 #include "server/families.h"
+#include "server/frame/args.h"
 #include "server/frame/realm.h"
+#include "server/frame/refusal.h"
 #include "server/push_channel.h"
 #include "server/store/database.h"
 #include "server/store/folder_lock.h"
@@ -142,7 +144,12 @@ class LocalServer::Service final : public WebServer::Handler {
   // a sign-in id, waits its turn among the guesses at the same thing and at the whole server.
   std::optional<Response> command(std::string_view name, const Request& request) {
     Caller caller{.ticket = cookieNamed(request.cookies, kTicketCookie), .address = request.peer};
-    const Json::Value reply = realm_.execute(name, between(request.body, kBodyStart).value_or(""), caller);
+    const std::string_view body = between(request.body, kBodyStart).value_or("");
+    const Json::Value reply = realm_.execute(name, body, caller);
+    if (name == CommandId::Login.name && reply[0] == toInt(Status::Ok)) {
+      const Json::Value named = engine::parseJsonText(body).value_or(Json::Value{});
+      channel_.onSessionOpened(Args::fromJson(named).id("uid"), reply[2][0].asUInt());
+    }
     if (owner_.observer_ && !owner_.observer_(name, reply)) return std::nullopt;
     Response response{200, engine::toJsonText(reply)};
     response.guessed = caller.guessed;

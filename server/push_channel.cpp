@@ -1,6 +1,6 @@
 #include "server/push_channel.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/core/diagnostics.h"
 #include "engine/net/json_text.h"
@@ -29,15 +29,25 @@ PushChannel::PushChannel(WebServer& web, Realm& realm, Heartbeat heartbeat)
     : realm_{realm}, web_{web}, sockets_{web, *this, heartbeat} {}
 
 void PushChannel::deliver(const Push& push) {
-  for (const auto& [socket, login] : logins_) {
-    if (push.user == Push::kEveryone || (push.user == login.user && push.session == login.session)) {
-      sockets_.emit(socket, push.event, push.message);
-    }
+  if (push.user == Push::kEveryone) {
+    std::vector<SocketId> everyone;
+    everyone.reserve(userSockets_.size());
+    for (const auto& [user, socket] : userSockets_) everyone.push_back(socket);
+    return sockets_.emit(everyone, push.event, push.message);
+  }
+  const auto found = userSockets_.find(push.user);
+  if (found != userSockets_.end() && logins_.at(found->second).session == push.session) {
+    sockets_.emit(found->second, push.event, push.message);
   }
 }
 
+void PushChannel::onSessionOpened(UserId user, SessionId session) {
+  const auto found = userSockets_.find(user);
+  if (found != userSockets_.end() && logins_.at(found->second).session != session) cut(user);
+}
+
 bool PushChannel::isOnline(UserId user) const {
-  return std::ranges::any_of(logins_, [user](const auto& entry) { return entry.second.user == user; });
+  return userSockets_.contains(user);
 }
 
 void PushChannel::onEvent(SocketId socket, const std::string& name, const Json::Value& argument) {
@@ -58,12 +68,29 @@ void PushChannel::onOpen(SocketId socket, std::string ticket) {
 }
 
 void PushChannel::onDisconnect(SocketId socket) {
-  logins_.erase(socket);
+  logOut(socket);
   tickets_.erase(socket);
 }
 
+void PushChannel::logOut(SocketId socket) {
+  const auto found = logins_.find(socket);
+  if (found == logins_.end()) return;
+  if (const auto own = userSockets_.find(found->second.user); own != userSockets_.end() && own->second == socket) {
+    userSockets_.erase(own);
+  }
+  logins_.erase(found);
+}
+
+void PushChannel::cut(UserId user) {
+  const auto found = userSockets_.find(user);
+  if (found == userSockets_.end()) return;
+  const SocketId socket = found->second;
+  logOut(socket);
+  web_.close(socket);
+}
+
 void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
-  logins_.erase(socket);
+  logOut(socket);
   UserId named = 0;
   try {
     const Args args = argsOf(argument);
@@ -73,12 +100,10 @@ void PushChannel::logIn(SocketId socket, const Json::Value& argument) {
       require(login.user != 0 && ticketOwner(game.store, tickets_[socket]) == login.user, ResultCode::DuplicateUser);
       requireSession(game.store, login.user, login.session);
     });
-    std::erase_if(logins_, [&](const auto& entry) {
-      const bool replaced = entry.second.user == login.user && entry.second.session == login.session;
-      if (replaced) web_.close(entry.first);
-      return replaced;
-    });
+    // The session is the user's latest, so any other socket of the user is of this one or of an earlier one.
+    cut(login.user);
     logins_.emplace(socket, login);
+    userSockets_.emplace(login.user, socket);
     sockets_.admit(socket);
     sockets_.emit(socket, "res_login", row(Status::Ok));
   } catch (const Refusal& refusal) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "server/frame/allowance.h"
 #include "server/frame/push.h"
@@ -15,8 +16,8 @@ class Realm;
 
 /// The game's events on socket.io: a client logs in with its session, and may then ping, chat and be pushed to. As for
 /// a command of the session, the login needs the sign-in ticket of the session's user too, which the request that
-/// opened the socket carries. A session has one socket: a later login with it cuts the earlier socket. A socket that
-/// does not log in soon is closed.
+/// opened the socket carries. A user has one socket, that of the latest session: a later login on the channel cuts the
+/// earlier socket, whatever its session, and so does a new session. A socket that does not log in soon is closed.
 class PushChannel final : public SocketIoServer::Listener {
  public:
   using SocketId = SocketIoServer::SocketId;
@@ -31,6 +32,8 @@ class PushChannel final : public SocketIoServer::Listener {
   /// Before the socket's first event: the ticket that came with the request that opened it, or "".
   void onOpen(SocketId socket, std::string ticket);
   void deliver(const Push& push);
+  /// The user has a new session: the socket of an earlier one is cut.
+  void onSessionOpened(UserId user, SessionId session);
   /// Whether the player has logged in on a socket that is still open.
   [[nodiscard]] bool isOnline(UserId user) const;
 
@@ -42,6 +45,9 @@ class PushChannel final : public SocketIoServer::Listener {
   void onEvent(SocketId socket, const std::string& name, const Json::Value& argument) override;
   void onDisconnect(SocketId socket) override;
   void logIn(SocketId socket, const Json::Value& argument);
+  void logOut(SocketId socket);
+  /// Closes the user's socket, if any.
+  void cut(UserId user);
   void chat(SocketId socket, const Json::Value& argument);
   bool mayChat(UserId user);
 
@@ -49,6 +55,8 @@ class PushChannel final : public SocketIoServer::Listener {
   WebServer& web_;
   SocketIoServer sockets_;
   std::map<SocketId, Login> logins_;
+  /// The one socket on which each user is logged in, so that a push finds it without a walk over all of them.
+  std::unordered_map<UserId, SocketId> userSockets_;
   std::map<SocketId, std::string> tickets_;
   /// On the steady clock, which a change of the time of day leaves alone.
   std::map<UserId, Allowance> chatAllowances_;

@@ -33,6 +33,11 @@ void SocketIoServer::emit(SocketId socket, std::string_view name, Json::Value ar
   send(socket, SocketIoPacket::event(name, std::move(argument)));
 }
 
+void SocketIoServer::emit(std::span<const SocketId> sockets, std::string_view name, Json::Value argument) {
+  const std::string text = SocketIoPacket::event(name, std::move(argument)).text();
+  for (const SocketId socket : sockets) web_.send(socket, text);
+}
+
 void SocketIoServer::admit(SocketId socket) {
   if (const auto found = clients_.find(socket); found != clients_.end()) found->second.admitted = true;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,8 @@ class SocketIoServer {
 
   [[nodiscard]] static bool isHandshake(const WebServer::Request& request);
   void emit(SocketId socket, std::string_view name, Json::Value argument);
+  /// The same event to each of `sockets`, written once.
+  void emit(std::span<const SocketId> sockets, std::string_view name, Json::Value argument);
   /// Lets the socket stay open for as long as it answers heartbeats.
   void admit(SocketId socket);
   /// Takes an admission back, as when the socket's later login is refused: it must be admitted again as soon as a new

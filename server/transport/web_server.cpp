@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -37,15 +38,26 @@ using asio::ip::tcp;
 using boost::system::error_code;
 using Message = http::request<http::string_body>;
 
+/// For an answer to be taken.
 constexpr std::chrono::seconds kIdleLimit{60};
 
 /// Each connection takes a file descriptor, and the limit that a process starts with is often far below what it may
-/// have. Where the system refuses, the server does with what it has.
-void raiseDescriptorLimit() {
+/// have. Where the system refuses, the server does with what it has. Returns the limit then.
+rlim_t raiseDescriptorLimit() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return RLIM_INFINITY;
+  if (limit.rlim_cur < limit.rlim_max) {
+    const rlim_t before = limit.rlim_cur;
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return before;
+  }
+  return limit.rlim_cur;
+}
+
+/// A quarter of the descriptors at most, so that those who have sent their requests, and the push sockets, still find
+/// some.
+size_t mostAwaitingRequest(rlim_t descriptors) {
+  return static_cast<size_t>(std::clamp<rlim_t>(descriptors / 4, 1, WebServer::kMostAwaitingRequest));
 }
 
 std::string percentDecoded(std::string_view text) {
@@ -194,8 +206,9 @@ class Peer : public std::enable_shared_from_this<Peer> {
 class WebServer::Loop {
  public:
   Loop(uint16_t port, BacklogBounds backlog, bool givesMemoryBack)
-      : backlog_{backlog}, givesMemoryBack_{givesMemoryBack} {
-    raiseDescriptorLimit();
+      : mostAwaiting_{mostAwaitingRequest(raiseDescriptorLimit())},
+        backlog_{backlog},
+        givesMemoryBack_{givesMemoryBack} {
     try {
       acceptor_ = tcp::acceptor{io_, {asio::ip::address_v4::loopback(), port}};
     } catch (const boost::system::system_error& error) {
@@ -360,6 +373,26 @@ class WebServer::Loop {
     }
   }
 
+  /// A place among the connections that wait for a whole request. Past the most that may, the one that has waited
+  /// longest is closed.
+  class AwaitingRequest {
+   public:
+    AwaitingRequest(Loop& loop, beast::tcp_stream& stream) : loop_{loop}, place_{++loop.lastAwaiting_} {
+      loop_.awaiting_.emplace(place_, &stream);
+      if (loop_.awaiting_.size() > loop_.mostAwaiting_) {
+        loop_.awaiting_.begin()->second->close();
+        loop_.awaiting_.erase(loop_.awaiting_.begin());
+      }
+    }
+    ~AwaitingRequest() { loop_.awaiting_.erase(place_); }
+    AwaitingRequest(const AwaitingRequest&) = delete;
+    AwaitingRequest& operator=(const AwaitingRequest&) = delete;
+
+   private:
+    Loop& loop_;
+    uint64_t place_;
+  };
+
   awaitable<void> serve(tcp::socket socket) {
     ++moves_;
     fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
@@ -369,11 +402,17 @@ class WebServer::Loop {
     for (bool keepAlive = true; keepAlive;) {
       http::request_parser<http::string_body> parser;
       parser.body_limit(kMaxMessageSize);
-      stream.expires_after(kIdleLimit);
+      stream.expires_after(kRequestLimit);
       error_code error;
-      co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+      {
+        const AwaitingRequest awaiting{*this, stream};
+        co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+      }
       ++moves_;
-      if (error == http::error::end_of_stream) co_return;
+      if (error == http::error::end_of_stream || error == beast::error::timeout || !stream.socket().is_open()) {
+        co_return;
+      }
+      stream.expires_after(kIdleLimit);
       if (error == http::error::body_limit) co_return co_await reject(stream, http::status::payload_too_large);
       if (error) co_return co_await reject(stream, http::status::bad_request);
 
@@ -421,6 +460,11 @@ class WebServer::Loop {
 
   /// Counts the steps of the connections: accepted, started, a request or a message read.
   uint64_t moves_ = 0;
+  // Declared before the loop's context, as the connections that it destroys leave this.
+  /// The connections that wait for a whole request, the longest waiting first.
+  std::map<uint64_t, beast::tcp_stream*> awaiting_;
+  uint64_t lastAwaiting_ = 0;
+  size_t mostAwaiting_;
   // The turn is declared before the loop's context so that it outlives it: destroying the context destroys the
   // connections that still wait for the turn or hold it, and they give it up as they go.
   /// The heavy requests' turn: whether one holds it, and those that wait for it, first come first.

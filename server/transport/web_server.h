@@ -30,6 +30,11 @@ class WebServer {
   static constexpr std::chrono::milliseconds kTickInterval{50};
   /// How long a write to a WebSocket may make no progress before the socket is cut.
   static constexpr std::chrono::seconds kStallLimit{30};
+  /// A connection has this long for a whole request, from its start or from its last answer, or it is closed. Those
+  /// that wait for one are at most this many, and at most a quarter of the files that the process may open: past that,
+  /// the one that has waited longest is closed, so that a new connection always finds a place.
+  static constexpr std::chrono::seconds kRequestLimit{10};
+  static constexpr std::size_t kMostAwaitingRequest = 1024;
 
   struct Request {
     bool isPost = false;

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <future>
@@ -25,6 +28,9 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// What a socket hears when the server cuts it, and nothing else.
+const auto kCut = testing::AllOf(testing::Contains("close"), testing::Each(testing::AnyOf("error", "close")));
 
 struct LocalServerTest : testing::Test {
   LocalServerTest() {
@@ -161,8 +167,33 @@ TEST_F(LocalServerTest, PushesArriveInOrderWithinOneFrameAndOnlyOnTheLatestSessi
     }
   });
   EXPECT_EQ(current->settle(), expected);
-  old->client.emit("req_chat", R"({"type":0,"chat":"still here?"})");
-  EXPECT_THAT(old->settle(), ElementsAre("res_chat [5]"));
+  EXPECT_THAT(old->settle(), kCut);
+}
+
+// However often a player logs in again, only the socket of the latest session stays open, and only it hears what is
+// said to everyone. A new session cuts the socket of the one before even before its own socket logs in.
+TEST_F(LocalServerTest, EachLoginCutsTheSocketsOfThePlayersEarlierSessions) {
+  WireClient bob{server.origin()};
+  ASSERT_TRUE(bob.join("Bob"));
+  const auto bobsChannel = connectAs(bob);
+  const auto say = [&](std::string_view line) {
+    bobsChannel->client.emit("req_chat", bob.keys(fmt::format(R"(,"type":0,"chat":"{}")", line)));
+    EXPECT_THAT(bobsChannel->settle(), ElementsAre(HasSubstr(line)));
+  };
+  std::vector<std::unique_ptr<SocketProbe>> anns;
+  for (int login = 0; login < 5; ++login) {
+    ASSERT_TRUE(ann.logIn());
+    anns.push_back(connectAs(ann));
+  }
+  say("hi");
+  for (size_t earlier = 0; earlier + 1 < anns.size(); ++earlier) {
+    EXPECT_THAT(anns[earlier]->settle(), kCut) << earlier;
+  }
+  EXPECT_THAT(anns.back()->settle(), ElementsAre(HasSubstr("hi")));
+
+  ASSERT_TRUE(ann.logIn());
+  say("again");
+  EXPECT_THAT(anns.back()->settle(), kCut);
 }
 
 /// A WebSocket that says its lines when it is greeted, and never answers a ping.
@@ -206,6 +237,81 @@ TEST(ServerProcess, ItRaisesItsLimitOfOpenFilesToTheMostItMayHave) {
   const LocalServer server{{folder.path()}};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
   EXPECT_EQ(limit.rlim_cur, limit.rlim_max);
+}
+
+/// A connection of the test's own, which sends only what it is told to.
+struct QuietConnection {
+  explicit QuietConnection(uint16_t port) : file{socket(AF_INET, SOCK_STREAM, 0)} {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(file, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  ~QuietConnection() { close(file); }
+  QuietConnection(const QuietConnection&) = delete;
+  QuietConnection& operator=(const QuietConnection&) = delete;
+
+  /// Whether the server has ended it, without waiting.
+  bool isClosed() const {
+    char byte = 0;
+    const ssize_t got = recv(file, &byte, 1, MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+
+  int file;
+};
+
+uint16_t portOf(const std::string& origin) {
+  return static_cast<uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1)));
+}
+
+// More connections that say nothing than the server may open files: the oldest of them go, and a player's command and a
+// newcomer's join are answered at once.
+TEST(ServerProcess, ConnectionsThatSayNothingLeaveRoomForCommands) {
+  constexpr rlim_t kServersFiles = 512;
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  if (limit.rlim_max < 2 * kServersFiles) GTEST_SKIP() << "The test needs more open files than the server has";
+  limit.rlim_cur = limit.rlim_max;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  const TempDir folder;
+  ChildProcess process{{"prlimit", fmt::format("--nofile={0}:{0}", kServersFiles),
+                        ChildProcess::sibling("corvane-server"), "--port", "0", "--data-dir", folder.path()}};
+  const std::string greeting = process.readLine();
+  ASSERT_THAT(greeting, EndsWith("/static/"));
+  const size_t start = greeting.find("http://");
+  const std::string origin = greeting.substr(start, greeting.rfind("/static/") - start);
+  WireClient ann{origin};
+  ASSERT_TRUE(ann.join("Ann"));
+
+  std::vector<std::unique_ptr<QuietConnection>> silent;
+  for (rlim_t count = 0; count < kServersFiles + 100; ++count) {
+    silent.push_back(std::make_unique<QuietConnection>(portOf(origin)));
+  }
+  std::this_thread::sleep_for(500ms);  // For the server to take them all.
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1], 0);
+  WireClient bob{origin};
+  EXPECT_TRUE(bob.join("Bob"));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s);
+  EXPECT_TRUE(silent.front()->isClosed());
+  EXPECT_FALSE(silent.back()->isClosed());
+}
+
+// A request that trickles in is cut when its time is up, however long it keeps sending.
+TEST_F(LocalServerTest, ARequestThatTricklesInIsCutWhenItsTimeIsUp) {
+  QuietConnection trickle{server.port()};
+  const std::string head =
+      fmt::format("POST /ls/userinfo_refresh.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nX-Slow: ", server.port());
+  ASSERT_EQ(send(trickle.file, head.data(), head.size(), MSG_NOSIGNAL), std::ssize(head));
+  const auto start = std::chrono::steady_clock::now();
+  while (!trickle.isClosed() && std::chrono::steady_clock::now() - start < WebServer::kRequestLimit + 3s) {
+    send(trickle.file, "a", 1, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_TRUE(trickle.isClosed());
+  EXPECT_GT(std::chrono::steady_clock::now() - start, WebServer::kRequestLimit - 1s);
 }
 
 TEST(ServerProcess, KilledAtAnyMomentItHasLostNoAnsweredCommand) {
