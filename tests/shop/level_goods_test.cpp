@@ -62,6 +62,9 @@ TEST(LevelPackage, AnOfferWithoutAGoodsRowEmptiesTheEntryThatTheLastOfferFilled)
   ASSERT_EQ(popup.goods().goodsId, 2002);
   EXPECT_FALSE(popup.goods().productId.empty());
   EXPECT_TRUE(isSellable(popup.goods()));
+  // It says what it gives, as the shop's cell for those goods does.
+  EXPECT_EQ(driver.get<engine::Text>("text_goods").text(), goodsContents(ShopPage::Special, 2002));
+  EXPECT_NE(driver.get<engine::Text>("text_goods").text(), "");
   popup.onBuy();
   ASSERT_EQ(store.purchases, std::vector{popup.goods().productId});
   InApp::getInstancePtr()->responseInApp(false, "cancelled", "", "");
@@ -72,6 +75,7 @@ TEST(LevelPackage, AnOfferWithoutAGoodsRowEmptiesTheEntryThatTheLastOfferFilled)
   EXPECT_EQ(popup.goods().kind, GoodsKind::None);
   EXPECT_TRUE(popup.goods().productId.empty());
   EXPECT_FALSE(isSellable(popup.goods()));
+  EXPECT_EQ(driver.get<engine::Text>("text_goods").text(), "") << "nothing of the last offer's goods";
   popup.onBuy();
   EXPECT_EQ(store.purchases.size(), 1U) << "the buy button must start no store purchase";
 }
