@@ -102,14 +102,19 @@ TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
   }
 }
 
-TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
-  Player player{Account::afterTutorial().atLevel(6)};
+/// Opens the offer that level 6 brings from the HUD's button, as a player who has just reached it.
+void openLevelOffer(Player& player) {
   userInfo().acknowledgedLevel = 5;
   ShopManager::getInstancePtr()->EnableLevelTimeData(5);
   player.settle();
   player.relogin();
   player.tap("button_level_package");
   player.settle();
+}
+
+TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
+  Player player{Account::afterTutorial().atLevel(6)};
+  openLevelOffer(player);
   ASSERT_TRUE(player.layer().FindPopupUI(PopupId::LevelGoods)->isVisible());
   const std::string left = player.text("node_ing > num");
   player.run(2s);
@@ -182,12 +187,7 @@ class LevelOffer : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(LevelOffer, SaysWhatItGivesBesideItsPicture) {
   Player player{Account::afterTutorial().atLevel(6), GetParam()};
-  userInfo().acknowledgedLevel = 5;
-  ShopManager::getInstancePtr()->EnableLevelTimeData(5);
-  player.settle();
-  player.relogin();
-  player.tap("button_level_package");
-  player.settle();
+  openLevelOffer(player);
   ASSERT_TRUE(player.layer().FindPopupUI(PopupId::LevelGoods)->isVisible());
   // The builder's kit: the three kinds of stone and the hour's speed-ups.
   const std::string contents = player.text("text_goods");
