@@ -115,10 +115,18 @@ def bubble(colour):
     return Drawing(64, 48, path(outline, colour, ink=EDGE))
 
 
-def own_bubble(colour):
-    """The player's own line: the tail points to the right, toward the player's side of the window."""
-    outline = "M40 1.5H16Q1.5 1.5 1.5 16V32Q1.5 46.5 16 46.5H40Q54.5 46.5 54.5 32V24L62 12H54Q52 1.5 40 1.5Z"
-    return Drawing(64, 48, path(outline, colour, ink=EDGE))
+def bubble_body(colour):
+    """A chat line's bubble without its tail, which the chat's layouts set beside it, so that it stands outside the size
+    that the game gives the body."""
+    return Drawing(48, 48, rect(1.5, 1.5, 45, 45, colour, 14.5, ink=EDGE))
+
+
+def bubble_tail(colour, left=True):
+    """The tail of a chat bubble, pointing left (another player's) or right (the player's own). The six pixels on its
+    flat side lie over the body's edge and cover its outline there."""
+    tip, root, outline = (1.5, 14, 9.5) if left else (12.5, 0, 4.5)
+    edges = f"M{outline} 6.9L{tip} 12L{outline} 17.1"
+    return Drawing(14, 24, polygon([(root, 4), (tip, 12), (root, 20)], colour, ink=0), line(edges, width=EDGE))
 
 
 def selection():
@@ -159,7 +167,9 @@ def panels():
         "ribbon": ribbon(RED),
         "ribbon_navy": ribbon(DENIM),
         "bubble": bubble(WHITE),
-        "bubble_own": own_bubble(WHITE),
+        "bubble_body": bubble_body(WHITE),
+        "bubble_tail": bubble_tail(WHITE),
+        "bubble_tail_own": bubble_tail(WHITE, left=False),
         "selection": selection(),
         "rule": Drawing(12, 4, rect(0, 0.5, 12, 3, WHITE, 1.5, ink=0)),
         "glow": Drawing.centred(128, 128, circle(0, 0, 64, radial((WHITE, 1), (WHITE, 0.45), (WHITE, 0)), ink=0)),

@@ -7,6 +7,8 @@
 #include "mail/chat/chat_table_cell.h"
 #include "mail/chat/game_chat_popup.h"
 #include "mail/model/game_post_manager.h"
+#include "server/account/chat.h"
+#include "server/account/user.h"
 #include "support/city_map.h"
 #include "support/engine/screen_fit.h"
 #include "support/player.h"
@@ -90,7 +92,7 @@ Rect lettersOnScreen(const Text& text) {
   return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
-TEST_F(Chat, AnOwnLineSitsInTheMiddleOfItsBubbleWithTheTimeJustBesideIt) {
+TEST_F(Chat, AnOwnLineSitsInTheMiddleOfItsBubbleWithTheTimeBesideIt) {
   openChat();
   for (const char* line : {"ok", "see you at the school gate after the last bell"}) {
     say(line);
@@ -109,16 +111,15 @@ TEST_F(Chat, AnOwnLineSitsInTheMiddleOfItsBubbleWithTheTimeJustBesideIt) {
     const Rect letters = lettersOnScreen(*text);
     const Rect said = lettersOnScreen(*time);
     SCOPED_TRACE(text->text());
-    // The tail takes 8 of the bubble's right; the letters keep clear of the outline on either side, alike.
+    // The tail stands outside the body; the letters keep clear of the outline on either side, alike.
     const float left = letters.x - bubble.x;
-    const float right = bubble.maxX() - 8 - letters.maxX();
+    const float right = bubble.maxX() - letters.maxX();
     EXPECT_GE(left, 8);
     EXPECT_GE(right, 8);
     EXPECT_NEAR(left, right, 4);
     EXPECT_TRUE(bubble.contains(letters.center()));
-    // The time stands on the bubble's left, near it, on its line.
-    EXPECT_LT(said.maxX(), bubble.x);
-    EXPECT_LT(bubble.x - said.maxX(), 20);
+    // The time stands 50 to the bubble's left, on its line.
+    EXPECT_NEAR(bubble.x - said.maxX(), 50, 4);
     EXPECT_TRUE(said.center().y > bubble.y && said.center().y < bubble.maxY());
   }
   EXPECT_EQ(checked, 2);
@@ -211,5 +212,40 @@ TEST_P(ChatWindow, TheChatAndTheMailBoxFitIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatWindow, testing::Values(kWideWindow, kNarrowWindow), windowName);
+
+class ChatBubbles : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(ChatBubbles, AnotherPlayersLinesAndOnesOwnShowWithTheirTimes) {
+  Player player{Account::afterTutorial(), GetParam()};
+  const OtherPlayer bea = player.addPlayer(Account::afterTutorial().named("Bea"));
+  player.tap("bg_chat");
+  player.settle();
+  player.waitFor("textfield_chat");
+  const std::string longer = "the gym is open after the last bell, bring your cards";
+  bea.edit([&](server::User& user) {
+    server::postChat(user, server::ChatChannel::Everyone, "hi all");
+    server::postChat(user, server::ChatChannel::Everyone, longer);
+  });
+  player.settle();
+  player.waitForText(longer);
+  player.type("textfield_chat", "on my way");
+  player.tap("button_enter");
+  player.settle();
+  player.waitForText("on my way");
+  player.run(0.5s);
+  expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Free, "chat_bubbles");
+  // Each time stands clear of its own bubble and of the others.
+  for (Node* node : player.findAll("bg_chat_speech")) {
+    const Rect bubble = screenBox(*node);
+    const auto* time = dynamic_cast<Text*>(node->parent()->findByName("time"));
+    ASSERT_TRUE(time);
+    if (time->text().empty() || !node->isVisible()) continue;
+    const Rect said = lettersOnScreen(*time);
+    EXPECT_TRUE(said.maxX() < bubble.x || said.x > bubble.maxX()) << time->text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChatBubbles, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "server/cards/decks.h"
+#include <fmt/format.h>
+
 #include "cards/book/game_illustrate_list.h"
 #include "cards/book/game_illustrate_popup.h"
 #include "cards/decks/game_deck_popup.h"
@@ -6,13 +7,16 @@
 #include "cards/widgets/square/game_deck_setting_cell.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
+#include "mail/model/game_post_manager.h"
 #include "net/requests/world/network_world.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "server/account/user.h"
+#include "server/cards/decks.h"
 #include "server/school/troop.h"
 #include "server/store/store.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
@@ -300,7 +304,8 @@ TEST_F(Decks, TheCollectionBookPaysACompleteRowAndComesBackAfterAPreview) {
   player.screenshot("book_characters");
 
   player.tap(firstShown(player, "button_reward"));
-  expectNotice(MessageId::RewardSentToMail);
+  // Class 1-C pays its gems by a gift, which the line names.
+  player.waitForText("In your mail box: Gems x50.");
   player.settle();
   player.run(0.5s);
   EXPECT_TRUE(player.sees("icon_reward_complete") && !firstShown(player, "button_reward"));
@@ -362,5 +367,27 @@ TEST_F(Decks, AGradeUpPresentationRunsToItsOk) {
     EXPECT_FALSE(player.sees("butom_ok"));
   }
 }
+
+class CollectionBook : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(CollectionBook, AClaimSaysWhatItGaveAndThatItWaitsInTheMailBox) {
+  Player player{Account::afterTutorial().with([](server::User& user) {
+                  for (const DataId type : {10101, 10201, 10301, 10401, 10501, 10601}) user.cards.add(type, 1);
+                }),
+                GetParam()};
+  const size_t gifts = GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size();
+  player.tap("button_guide");
+  player.settle();
+  player.run(0.5s);
+  player.tap(firstShown(player, "button_reward"));
+  player.waitForText("In your mail box: Gems x50.");
+  player.screenshot(fmt::format("book_claimed_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
+  player.settle();
+  EXPECT_EQ(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size(), gifts + 1);
+  EXPECT_TRUE(player.sees("icon_reward_complete"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CollectionBook, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace

@@ -27,7 +27,9 @@
 #include "shop/store/pages/game_shop_child_relay.h"
 #include "shop/store/pages/game_shop_gem_cell_ui.h"
 #include "shop/store/pages/game_shop_relay_goods.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/lists/game_table_view_ui.h"
 namespace {
@@ -100,14 +102,19 @@ TEST(Shop, TheGiftBoxOpensAfterHalfAnHourAndCountsItsBoxes) {
   }
 }
 
-TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
-  Player player{Account::afterTutorial().atLevel(6)};
+/// Opens the offer that level 6 brings from the HUD's button, as a player who has just reached it.
+void openLevelOffer(Player& player) {
   userInfo().acknowledgedLevel = 5;
   ShopManager::getInstancePtr()->EnableLevelTimeData(5);
   player.settle();
   player.relogin();
   player.tap("button_level_package");
   player.settle();
+}
+
+TEST(Shop, ALevelOfferOpensFromTheHudAndBuysThroughTheStore) {
+  Player player{Account::afterTutorial().atLevel(6)};
+  openLevelOffer(player);
   ASSERT_TRUE(player.layer().FindPopupUI(PopupId::LevelGoods)->isVisible());
   const std::string left = player.text("node_ing > num");
   player.run(2s);
@@ -175,5 +182,22 @@ TEST(Shop, AFundOrBundleBoughtFromItsPopupIsShownBoughtAndNotSoldAgain) {
   EXPECT_TRUE(player.sees("node_package_2 > button_purchase"));
   player.screenshot("package_event_one_bought");
 }
+
+class LevelOffer : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(LevelOffer, SaysWhatItGivesBesideItsPicture) {
+  Player player{Account::afterTutorial().atLevel(6), GetParam()};
+  openLevelOffer(player);
+  ASSERT_TRUE(player.layer().FindPopupUI(PopupId::LevelGoods)->isVisible());
+  // The builder's kit: the three kinds of stone and the hour's speed-ups.
+  const std::string contents = player.text("text_goods");
+  EXPECT_EQ(std::ranges::count(contents, '\n'), 3) << contents;
+  EXPECT_NE(contents.find("10,000"), std::string::npos) << contents;
+  EXPECT_TRUE(player.sees("text_goods"));
+  expectFits(player, topPopup(player.layer()), Placement::Centred, "level_package");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LevelOffer, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 }  // namespace

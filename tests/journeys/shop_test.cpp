@@ -157,7 +157,8 @@ TEST(Shop, AConfirmedGoodsIsBoughtThroughTheStoreAndArrivesAsAGift) {
   player.settle();
   const auto& confirm = dynamic_cast<GameShopConfirmUI&>(*player.layer().FindPopupUI(PopupId::ShopConfirm));
   EXPECT_TRUE(confirm.isVisible());
-  EXPECT_EQ(confirm.goods(), &popup.pages()[kSpecials]->goods().front());
+  ASSERT_TRUE(confirm.goods());
+  EXPECT_EQ(confirm.goods()->goodsId, popup.pages()[kSpecials]->goods().front().goodsId);
   EXPECT_EQ(confirm.layoutIndex(), 0);
   player.screenshot("shop_confirm_small");
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +27,7 @@
 #include "server/world/city.h"
 #include "server/world/tile.h"
 #include "shop/cells/game_reward_item.h"
+#include "support/engine/screen_fit.h"
 #include "support/player.h"
 #include "support/text_size.h"
 #include "support/world_commander.h"
@@ -118,6 +121,39 @@ TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
   EXPECT_EQ(travelTimeText(march.totalSeconds), Commander::expectedTime(Commander::kMonster));
   EXPECT_FALSE(popup->isVisible());
 }
+
+class MonsterRewards : public testing::TestWithParam<Size> {};
+
+TEST_P(MonsterRewards, EachThingThatTheMonsterLeavesShowsItsCount) {
+  Commander player{Account::afterTutorial(), GetParam()};
+  player.openMap();
+  player.tapTile(Commander::tile(Commander::kMonster));
+  auto& popup = player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  player.run(1s);
+  expectFits(player, popup, Placement::Centred, "world_monster_rewards");
+  // The monster of the first level leaves gold and stones by their amount, and one rice and one rice ball.
+  const auto frame = [](const char* picture) { return Sprite::create(picture)->frame(); };
+  std::map<std::string, std::string> counts;
+  const std::function<void(Node&)> walk = [&](Node& node) {
+    if (auto* cell = dynamic_cast<GameRewardItem*>(&node); cell && cell->isVisibleInTree()) {
+      const Node& holder = *cell->get("node_consumeitem_img");
+      if (holder.children().empty()) return;
+      const auto* icon = dynamic_cast<const Sprite*>(holder.children().front().get());
+      for (const char* picture : {"ingredient_rice.png", "food_rice_ball.png", "ui_icon_gold.png"}) {
+        if (icon && icon->frame() == frame(picture)) counts[picture] = player.text(cell->get("num"));
+      }
+      return;
+    }
+    for (Node* child : node.children()) walk(*child);
+  };
+  walk(popup);
+  EXPECT_EQ(counts["ingredient_rice.png"], "1");
+  EXPECT_EQ(counts["food_rice_ball.png"], "1");
+  EXPECT_EQ(counts["ui_icon_gold.png"], "500");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MonsterRewards, testing::Values(Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 TEST(WorldCommands, SoldiersGoWithTheCardsToGatherAField) {
   Commander player;

@@ -96,10 +96,8 @@ TEST(ChatRows, AnotherPlayersFirstBubbleStartsBesideTheFaceAtItsLeastWidth) {
   EXPECT_EQ(first.findByName("bg_chat_speech")->contentSize().width, 345) << "the first bubble's least width";
 }
 
-TEST(ChatRows, EveryBubbleHoldsItsTextWithTwentyToSpareClearOfItsTail) {
+TEST(ChatRows, EveryBubbleHoldsItsTextInTheMiddleWithTwentyToSpareAndItsTailOutside) {
   ScreenDriver driver;
-  // The tail stands out of the left side of another's bubble, and out of the right side of the player's own.
-  constexpr float kTail = 8;
   for (const int sender : {static_cast<int>(userInfo().userId), 99}) {
     const bool own = sender != 99;
     CChatData entry;
@@ -117,19 +115,65 @@ TEST(ChatRows, EveryBubbleHoldsItsTextWithTwentyToSpareClearOfItsTail) {
     EXPECT_GT(lines[2].second->textSize().height, 2 * lines[1].second->textSize().height) << "the long line wraps";
     for (const auto& [line, text] : lines) {
       const Node& bubble = *line->findByName("bg_chat_speech");
-      EXPECT_FLOAT_EQ(bubble.contentSize().width, text->textSize().width + 20 + kTail) << sender;
+      EXPECT_FLOAT_EQ(bubble.contentSize().width, text->textSize().width + 20) << sender;
       const engine::Rect inside = bubble.worldBounds();
       const engine::Rect words = text->worldBounds();
       // A wrapped text's box is its wrap width, wider than its rows; the chat window's journey shows those rows.
       if (text->lineCount() == 1) {
-        const float left = words.x - inside.x;
-        const float right = inside.maxX() - words.maxX();
-        EXPECT_FLOAT_EQ(own ? right - left : left - right, kTail) << sender << " the text in the middle of the body";
-        EXPECT_GE(std::min(left, right), 10) << sender;
+        EXPECT_FLOAT_EQ(words.x - inside.x, 10) << sender << " the text in the middle of the body";
+        EXPECT_FLOAT_EQ(inside.maxX() - words.maxX(), 10) << sender << " the text in the middle of the body";
       }
       EXPECT_GT(words.y - inside.y, 0) << sender;
       EXPECT_GT(inside.maxY() - words.maxY(), 0) << sender;
+      // The tail points out of the speaker's side, its root over the body's edge.
+      const Node* tail = line->findByName("tail");
+      ASSERT_NE(tail, nullptr);
+      const engine::Rect point = tail->worldBounds();
+      if (own) {
+        EXPECT_GT(point.maxX(), inside.maxX() + 4) << "one's own tail on the right";
+        EXPECT_LE(point.x, inside.maxX()) << "and joined to the body";
+      } else {
+        EXPECT_LT(point.x, inside.x - 4) << "another's tail on the left";
+        EXPECT_GE(point.maxX(), inside.x) << "and joined to the body";
+      }
+      EXPECT_NEAR(point.y + point.height / 2, inside.y + inside.height / 2, 0.5) << sender;
     }
+  }
+}
+
+TEST(ChatRows, TheTimesStandBesideTheBubblesThatTheTextsSize) {
+  ScreenDriver driver;
+  // Another's first bubble is at least 345 wide; later ones take their text's width.
+  CChatData other;
+  other.sender = 99;
+  other.nickname = "Bea";
+  other.lines = {{.text = "hello there", .time = "12:00"},
+                 {.text = "a second line from the same player, a good deal wider", .time = "12:01"}};
+  const engine::Ref<Node> row = engine::make<Node>();
+  ChatTableCell::SetChatData(*row, other);
+  const auto lines = bubbleLines(*row);
+  ASSERT_EQ(lines.size(), 2u);
+  for (size_t at = 0; at < lines.size(); ++at) {
+    const auto& [line, text] = lines[at];
+    const float width = line->findByName("bg_chat_speech")->contentSize().width;
+    const float textWidth = text->textSize().width;
+    EXPECT_FLOAT_EQ(width, at == 0 ? 345 : textWidth + 20) << at;
+    EXPECT_FLOAT_EQ(line->findByName("time")->position().x, width + 95) << at;
+  }
+  EXPECT_LT(lines[0].second->textSize().width + 20, 345) << "the first text is short";
+  EXPECT_GT(lines[1].second->textSize().width + 20, 345) << "the second text is long";
+  EXPECT_FLOAT_EQ(lines[0].first->findByName("time")->position().x, 440);
+
+  // One's own time stands 50 to the left of the bubble.
+  CChatData mine = other;
+  mine.sender = static_cast<int>(userInfo().userId);
+  ChatTableCell::SetChatData(*row, mine);
+  for (const auto& [line, text] : bubbleLines(*row)) {
+    const Node& bubble = *line->findByName("bg_chat_speech");
+    EXPECT_FLOAT_EQ(bubble.contentSize().width, text->textSize().width + 20);
+    const Node& time = *line->findByName("time");
+    EXPECT_FLOAT_EQ(time.position().x, -50 - bubble.contentSize().width);
+    EXPECT_FLOAT_EQ(bubble.worldBounds().x - time.worldBounds().maxX(), 50);
   }
 }
 

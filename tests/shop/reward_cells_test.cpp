@@ -2,6 +2,7 @@
 
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
+#include "data/records/world.h"
 #include "player/items/item_consume_bag.h"
 #include "shop/cells/game_consume_item.h"
 #include "shop/cells/game_reward_item.h"
@@ -52,6 +53,31 @@ TEST(RewardCell, ShowsEachKindAndNothingOfTheRewardBefore) {
     EXPECT_EQ(cell.m_pConsumeData != nullptr, reward.type == eReward::ConsumeItem || reward.type == eReward::Food);
   }
   ui.screenshot("reward_cells");
+}
+
+TEST(RewardCell, AMonstersRewardShowsTheAmountOfACurrencyAndOneOfEachThing) {
+  struct Case {
+    eReward type;
+    uint32_t param;
+    std::string number;
+  };
+  // As the monsters' rows name them: gold and stones by amount, rice, a rice ball and guild goods one each.
+  const Case cases[] = {
+      {eReward::Gold, 500, "500"},        {eReward::BlueStone, 120, "120"}, {eReward::FoodIngredients, 1, "1"},
+      {eReward::ConsumeItem, 501, "1"},   {eReward::SkillMaterial, 0, "1"}, {eReward::Item, 50201, ""},
+      {eReward::FoodIngredients, 99, ""},
+  };
+  ScreenDriver ui;
+  auto& cell = ui.open<GameRewardItem>();
+  for (const Case& reward : cases) {
+    SCOPED_TRACE(fmt::format("type {}, param {}", reward.type, reward.param));
+    DataBossReward row;
+    row.rewardType = reward.type;
+    row.rewardParam1 = reward.param;
+    cell.setBossReward(row);
+    EXPECT_EQ(cell.get("num")->displayedText(), reward.number);
+    EXPECT_FALSE(cell.get("star_off")->isVisible()) << "a card shows no grade";
+  }
 }
 
 TEST(ConsumeCell, ShowsACountOfZeroAndOpensThePopupOfItsKind) {

@@ -24,15 +24,13 @@ namespace {
 
 constexpr float kRowWidth = 700;
 constexpr float kWrapWidth = 700;
-/// What the bubble's body adds to its text, across and down.
+/// What the bubble's body adds to its text, across and down. The tail stands outside the body, where either layout
+/// puts it, and the layouts keep the text half of this in from the body's edge, so that it sits in the middle.
 constexpr float kBubblePad = 20;
-/// How far the tail stands out of the body, on the left of another's bubble and the right of one's own. Either layout
-/// keeps the text that far and half the padding in from the tail's side, so that it sits in the middle of the body.
-constexpr float kBubbleTail = 8;
 constexpr float kLineGap = 10;
 constexpr float kOwnLineX = 1094;
 /// Between one's own bubble and its time, which stands to the left of it.
-constexpr float kOwnTimeGap = 8;
+constexpr float kOwnTimeGap = 50;
 constexpr float kOtherTimeGap = 95;
 constexpr float kHeaderHeight = 64;
 constexpr float kFirstBubbleWidth = 345;
@@ -76,7 +74,7 @@ LineParts makeLine(std::string_view file, const sChatInfo& line, float minimumWi
   if (parts.time) parts.time->setText(line.time);
   if (parts.text->textSize().width > kWrapWidth) parts.text->setWrapWidth(kWrapWidth);
   const Size textSize = parts.text->textSize();
-  const Size bubble{std::max(textSize.width + kBubblePad + kBubbleTail, minimumWidth), textSize.height + kBubblePad};
+  const Size bubble{std::max(textSize.width + kBubblePad, minimumWidth), textSize.height + kBubblePad};
   parts.bubble->setContentSize(bubble);
   parts.node->setContentSize({bubble.width, bubble.height + kLineGap});
   if (!linkParts(line.link).empty()) {

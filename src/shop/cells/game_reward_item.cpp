@@ -19,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr int kStarCount = 6;
+/// What a monster or a boss leaves of each thing that its reward rows name.
+constexpr int kOneGiven = 1;
 constexpr float kCurrencyScale = 2;
 constexpr float kFlyingCardScale = 0.5f;
 /// A picture that would be larger than this is shrunk.
@@ -100,7 +102,9 @@ void GameRewardItem::setPostReward(const sPostReward& reward) {
 }
 
 void GameRewardItem::setBossReward(const DataBossReward& reward) {
-  setReworld(reward.rewardType, static_cast<int>(reward.rewardParam1), kNoCount);
+  // A row gives the amount of a currency, and one of anything else: a card of the first grade, one piece of the rest.
+  const bool card = reward.rewardType == eReward::Character || reward.rewardType == eReward::Item;
+  setReworld(reward.rewardType, static_cast<int>(reward.rewardParam1), card ? kNoCount : kOneGiven);
 }
 
 void GameRewardItem::SetIcon(std::string_view picture) {

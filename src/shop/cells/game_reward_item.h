@@ -18,6 +18,8 @@ class GameRewardItem : public CGameUI, public LobbyRewardCell {
   /// For a currency `id` is the amount, and for a card `count` is the grade. An unknown reward leaves the cell empty.
   void setReworld(eReward type, int id, int count) override;
   void setPostReward(const sPostReward& reward);
+  /// What a monster or a boss may leave: a currency with its amount, and anything else but a card with the count of
+  /// one.
   void setBossReward(const DataBossReward& reward);
 
   void SetIcon(std::string_view picture);

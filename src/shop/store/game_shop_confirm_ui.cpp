@@ -23,18 +23,19 @@ void GameShopConfirmUI::setVisible(bool visible) {
 }
 
 void GameShopConfirmUI::SetShopConfirm(const sShopGoodsInfo* goods) {
-  goods_ = goods;
+  goods_.reset();
   if (!goods) return;
-  layout_ = goods->bigLayout ? 1 : 0;
+  goods_ = *goods;
+  layout_ = goods_->bigLayout ? 1 : 0;
   for (engine::Node* layout : layouts_) layout->setVisible(false);
   engine::Node* shown = layouts_[layout_];
   shown->setVisible(true);
-  setAddNodeSprite(goods->confirmPicture, get("node_img", shown));
+  setAddNodeSprite(goods_->confirmPicture, get("node_img", shown));
   // What the goods give, as their cell says it; the button carries the price, as the cell's does.
-  setText("text_goods", goods->contents, shown);
-  GameShopPopupUI::GoodsBuyButtonImage(goods->price, buttons_[layout_]);
+  setText("text_goods", goods_->contents, shown);
+  GameShopPopupUI::GoodsBuyButtonImage(goods_->price, buttons_[layout_]);
 }
 
 void GameShopConfirmUI::onSendBuy() {
-  if (goods_ && ownerLayer()) ownerLayer()->AskBuyItem(goods_);
+  if (goods_ && ownerLayer()) ownerLayer()->AskBuyItem(&*goods_);
 }

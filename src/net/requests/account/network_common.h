@@ -75,7 +75,7 @@ class NNetworkCommon {
   static void Item_Eleven_Gacha_Resurt(Reply reply);
   static void Gacha_Ticket_List_Resurt(Reply reply);
   static void Card_Collection_Resurt(Reply reply);
-  static void Card_Collection_Reward_Resurt(Reply reply);
+  static void Card_Collection_Reward_Resurt(int collection, Reply reply);
 
   static void Player_Rank_Resurt(Reply reply);
   static void Guild_Rank_Resurt(Reply reply);

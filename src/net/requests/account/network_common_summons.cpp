@@ -1,4 +1,6 @@
 #include "common/util/calendar.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/cards.h"
 #include "events/layer_event_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "net/requests/account/network_common.h"
@@ -6,6 +8,8 @@
 #include "player/cards/game_inventory.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
+#include "player/rewards/reward_mgr.h"
+#include "player/rewards/reward_names.h"
 
 using enum eCashType;
 
@@ -149,15 +153,19 @@ void NNetworkCommon::Card_Collection_Resurt(Reply reply) {
 }
 
 bool NNetworkCommon::Card_Collection_Reward_Send(int category, int collection) {
+  const auto result = [collection](Reply reply) { Card_Collection_Reward_Resurt(collection, reply); };
   return Request{CommandId::CardCollectionReward}
       .set("category", category)
       .set("collection_uid", collection)
       .lockUI()
-      .send(Card_Collection_Reward_Resurt);
+      .send(result);
 }
 
-// The gift itself comes by a push.
-void NNetworkCommon::Card_Collection_Reward_Resurt(Reply /*reply*/) {
-  LayerEventMgr::RunPopupMsg(MessageId::RewardSentToMail);
+// The gift itself comes by a push; the collection's row names what it holds.
+void NNetworkCommon::Card_Collection_Reward_Resurt(int collection, Reply /*reply*/) {
+  std::vector<sGameReward> gifts;
+  if (const auto* row = gameTables().probe<DataCollection>(static_cast<RowId>(collection)))
+    gifts.push_back(tableReward(row->rewardType, row->rewardValue, row->rewardCount));
+  NRewardMgr::SayRewardsMailed(gifts);
   Card_Collection_Send();
 }

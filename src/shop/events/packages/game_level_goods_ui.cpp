@@ -37,8 +37,12 @@ void GameLevelGoodsUI::SetUI() {
     // Without a row nothing may be bought in its name.
     goods_.kind = GoodsKind::None;
     goods_.productId.clear();
+    goods_.contents.clear();
+    setText("text_goods", "");
     return;
   }
+  // What the offer gives, as the shop's cells say it.
+  setText("text_goods", goods_.contents);
   GameShopPopupUI::GoodsBuyButtonImage(goods_.price, button_);
 }
 
