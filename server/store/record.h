@@ -215,4 +215,15 @@ std::vector<Cell> toCells(const std::tuple<Values...>& values) {
   return std::apply([](const auto&... value) { return std::vector<Cell>{toCell(value)...}; }, values);
 }
 
+/// For each stored member, whether it differs between the two records.
+template <Record T>
+std::vector<bool> changedMembers(const T& a, const T& b) {
+  return std::apply(
+      [&](const auto&... ofA) {
+        return std::apply([&](const auto&... ofB) { return std::vector<bool>{!storesSame(ofA, ofB)...}; },
+                          membersOf(b));
+      },
+      membersOf(a));
+}
+
 }  // namespace server

@@ -28,7 +28,8 @@ TableBase::TableBase(Database& database, Schema schema) : database_{database}, s
   const std::string columns = listOf(schema_.columns, kQuoted);
   select_ = fmt::format(R"(SELECT {} FROM "{}" WHERE )", columns, name());
   write_ = fmt::format(R"(REPLACE INTO "{}" ({}) VALUES ({}))", name(), columns, listOf(schema_.columns, "?"));
-  remove_ = fmt::format(R"(DELETE FROM "{}" WHERE {})", name(), matching(key.size()));
+  keyMatch_ = matching(key.size());
+  remove_ = fmt::format(R"(DELETE FROM "{}" WHERE {})", name(), keyMatch_);
 }
 
 void TableBase::ensureExists() {
@@ -70,6 +71,25 @@ void TableBase::select(std::string_view condition, std::span<const Cell> values,
 void TableBase::write(std::span<const Cell> row) {
   ensureExists();
   database_.run(write_, row);
+}
+
+void TableBase::update(std::span<const Cell> row, const std::vector<bool>& changed) {
+  std::vector<Cell> values;
+  for (size_t index = schema_.keySize; index < row.size(); ++index) {
+    if (changed[index]) values.push_back(row[index]);
+  }
+  if (values.empty()) return;
+  values.insert(values.end(), row.begin(), row.begin() + static_cast<std::ptrdiff_t>(schema_.keySize));
+  std::string& statement = updates_[changed];
+  if (statement.empty()) {
+    std::vector<std::string> columns;
+    for (size_t index = schema_.keySize; index < row.size(); ++index) {
+      if (changed[index]) columns.push_back(schema_.columns[index]);
+    }
+    statement = fmt::format(R"(UPDATE "{}" SET {} WHERE {})", name(), listOf(columns, R"("{}" = ?)"), keyMatch_);
+  }
+  ensureExists();
+  database_.run(statement, values);
 }
 
 void TableBase::remove(std::span<const Cell> key) {

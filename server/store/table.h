@@ -48,6 +48,8 @@ class TableBase {
  protected:
   void select(std::string_view condition, std::span<const Cell> values, const Database::RowReader& onRow);
   void write(std::span<const Cell> row);
+  /// Writes only the columns that `changed` marks, of a row that is stored: the indexes of the others stay untouched.
+  void update(std::span<const Cell> row, const std::vector<bool>& changed);
   void remove(std::span<const Cell> key);
   [[noreturn]] void misuse(std::string_view what) const;
 
@@ -55,7 +57,9 @@ class TableBase {
   Database& database_;
   Schema schema_;
   std::vector<std::string> keyConditions_;
-  std::string select_, write_, remove_;
+  std::string select_, write_, remove_, keyMatch_;
+  /// The statement that writes each set of changed columns.
+  std::map<std::vector<bool>, std::string> updates_;
   bool exists_ = false;
 };
 
@@ -115,7 +119,8 @@ class Table final : public TableBase {
       } else if (!entry.stored || !storesSame(entry.record, *entry.stored)) {
         if (entry.record.key() != key) misuse("the key of a record was changed");
         if constexpr (Derived<T>) entry.record.derive();
-        write(toCells(membersOf(entry.record)));
+        const std::vector<Cell> row = toCells(membersOf(entry.record));
+        entry.stored ? update(row, changedMembers(entry.record, *entry.stored)) : write(row);
         entry.stored = entry.record;
       }
     }

@@ -397,6 +397,7 @@ class WebServer::Loop {
     ++moves_;
     fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
     socket.set_option(tcp::no_delay{true});
+    const std::string peer = peerOf(socket);
     beast::tcp_stream stream{std::move(socket)};
     beast::flat_buffer buffer;
     for (bool keepAlive = true; keepAlive;) {
@@ -417,7 +418,7 @@ class WebServer::Loop {
       if (error) co_return co_await reject(stream, http::status::bad_request);
 
       Request request = toRequest(parser.get());
-      request.peer = peerOf(stream.socket());
+      request.peer = peer;
       if (beast::websocket::is_upgrade(parser.get()) && handler_->acceptsSocket(request)) {
         co_return co_await converse(stream.release_socket(), parser.get());
       }

@@ -139,6 +139,35 @@ TEST_F(StoreTest, AnInnerFailureRestoresTheRecordsThatTheOuterTransactionHolds) 
   run([](Store& s) { EXPECT_THAT(coinsOf(s.all<Locker>()), ElementsAre(11, 20)); });
 }
 
+TEST_F(StoreTest, AChangedRecordIsStoredWholeHoweverOftenItIsWritten) {
+  const Locker first{1, 1, 10, 0.5F, "first", {{"star", Color::Blue}}};
+  run([&](Store& s) {
+    s.add(first);
+    s.add(Locker{1, 2, 5, 0, "old", {}, {{1, {2}}}});
+  });
+  run([](Store& s) {
+    Locker& changed = s.get<Locker>(1, 1);
+    changed.label = "second";
+    EXPECT_EQ(s.count<Locker>("label = ?", "second"), 1);  // Written once here, and again at the end.
+    changed.coins = 20;
+    changed.stickers.push_back({"moon", Color::Red});
+    changed.note = "kept";
+    s.erase(s.get<Locker>(1, 2));
+    s.add(Locker{1, 2, 7, 0, "new"});
+  });
+  reopen();
+  run([&](Store& s) {
+    Locker expected = first;
+    expected.label = "second";
+    expected.coins = 20;
+    expected.stickers.push_back({"moon", Color::Red});
+    expected.note = "kept";
+    EXPECT_TRUE(storesSame(s.get<Locker>(1, 1), expected));
+    EXPECT_TRUE(storesSame(s.get<Locker>(1, 2), Locker{1, 2, 7, 0, "new"}));
+    EXPECT_THAT(coinsOf(s.where<Locker>("coins > ? ORDER BY coins", 6)), ElementsAre(7, 20));
+  });
+}
+
 TEST_F(StoreTest, MembersAddedLaterHaveTheirDefaultsInOldRows) {
   run([](Store& s) { s.add(OldLocker{1, 1, 5}); });
   reopen();
