@@ -1,5 +1,8 @@
 #include <utf8.h>
 
+#include <set>
+
+#include "engine/net/json_text.h"
 #include "registry/post_tab.h"
 #include "server/cards/card_growth.h"
 #include "server/frame/allowance.h"
@@ -29,6 +32,16 @@ struct Post {
   SERVER_TABLE("posts", id);
   SERVER_FIELDS(owner, tab, kind, body, detail, goods, date, seen, sender);
   SERVER_INDEXES("owner, tab");
+};
+
+/// The kinds of the reports that the game makes on the device, of the world tutorial's fights, that the server has
+/// kept.
+struct DeviceReports {
+  UserId user = 0;
+  std::set<int> kinds;
+
+  SERVER_TABLE("device_reports", user);
+  SERVER_FIELDS(kinds);
 };
 
 /// Makes room in a full tab for a post from `from`: the oldest post goes of whoever holds the most there, the new one
@@ -164,6 +177,21 @@ Json::Value showDetail(User& user, const Args& args) {
   return row(post.detail);
 }
 
+/// The world tutorial fights on the device, and files its reports there; the server keeps each kind of them once, as
+/// the player's own report, so that it stays in the box as long as any other. A repeat keeps the first, and answers 0.
+Json::Value keepDeviceReport(User& user, const Args& args) {
+  const auto kind = args.choice("kind", ReportKind::SingleBattle, ReportKind::GatheringBattle);
+  const PostDetailType type = kind == ReportKind::SingleBattle ? PostDetailType::Battle : PostDetailType::Gathering;
+  const Json::Value& body = args.raw("body").json();
+  const Json::Value& detail = args.raw("detail").json();
+  const auto length = static_cast<int64_t>(engine::toJsonText(body).size() + engine::toJsonText(detail).size());
+  require(body.isArray() && detail.isArray() && Reply{detail}[0].get<PostDetailType>() == type &&
+              length <= user.game.balance("mail.maxDeviceReportLength").as<int64_t>(),
+          ResultCode::InvalidParameter);
+  if (!user.store.get<DeviceReports>(user.id).kinds.insert(toInt(kind)).second) return row(0);
+  return row(storeReport(user, user.id, kind, body, detail)[0]);
+}
+
 Json::Value markTabRead(User& user, const Args& args) {
   const auto tab = args.choice("type", ePostTabType::Notice, ePostTabType::Mail);
   for (Post* post : user.store.where<Post>("owner = ? AND tab = ? AND NOT seen", user.id, tab)) post->seen = true;
@@ -194,6 +222,7 @@ void addMailRules(RuleBook& rules) {
   rules.command(CommandId::MsgGiftRecv, takeGift);
   rules.command(CommandId::MsgDetail, showDetail, Access::UserIdOnly);
   rules.command(CommandId::MsgConfirm, markTabRead);
+  rules.command(CommandId::MsgReportKeep, keepDeviceReport);
 
   rules.on<ServerStarted>([](Game& game, ServerStarted&) {
     keepAllowancesFromBefore(game, "letters", Rate::of(game.balance("mail.letterRate")));

@@ -10,15 +10,19 @@ struct QuestRun {
   UserId user = 0;
   int quest = 0;
   int step = 1;
-  /// Within the step.
+  /// Of a daily quest, what the day has done; of a quest of steps, what the player has done towards all of its steps
+  /// that count the same action, so that a step begins with what the ones before it counted.
   int progress = 0;
   /// The quest has no step left, or none for today.
   bool rewardTaken = false;
   /// The start of the day that a daily quest's numbers belong to.
   Time day = 0;
+  /// The progress runs on from step to step. A world of before began each step at 0; its runs are false until
+  /// `runOf` has made their progress again.
+  bool runsOn = false;
 
   SERVER_TABLE("quest_runs", user, quest);
-  SERVER_FIELDS(step, progress, rewardTaken, day);
+  SERVER_FIELDS(step, progress, rewardTaken, day, runsOn);
 };
 
 struct QuestPoints {
@@ -46,11 +50,33 @@ const DataQuestList* findStep(const Game& game, int quest, int step) {
   return found == steps.end() ? nullptr : &*found;
 }
 
+/// Whether the count of one step goes on into the next.
+bool runsOn(const DataQuestList& step, const DataQuestList& next) {
+  return !isDaily(step) && step.questType == next.questType && isCounted(step) && isCounted(next);
+}
+
+int addWithoutOverflow(int64_t a, int64_t b) {
+  return static_cast<int>(std::clamp<int64_t>(a + b, 0, std::numeric_limits<int>::max()));
+}
+
+/// A run of before that went past a step counted only what was done since. Its claim of the step before shows that the
+/// player had done at least as much as that step asked, so that much is added.
+void makeProgressAgain(const Game& game, QuestRun& run) {
+  const DataQuestList* current = findStep(game, run.quest, run.step);
+  const DataQuestList* before = findStep(game, run.quest, run.step - 1);
+  if (current && before && runsOn(*before, *current))
+    run.progress = addWithoutOverflow(run.progress, before->targetCount);
+}
+
 /// Takes any step of the quest.
 QuestRun& runOf(User& user, const DataQuestList& step) {
   auto& run = user.store.get<QuestRun>(user.id, static_cast<int>(step.id));
   const Time today = user.game.dayStart();
   if (isDaily(step) && run.day < today) run = {.user = run.user, .quest = run.quest, .day = today};
+  if (!run.runsOn) {
+    makeProgressAgain(user.game, run);
+    run.runsOn = true;
+  }
   return run;
 }
 
@@ -70,8 +96,7 @@ void countProgress(Game& game, const QuestProgress& progress) {
     if (progress.absolute && !isCounted(step)) {
       if (progress.amount >= step.questCondition) run.progress = 1;
     } else {
-      const int64_t total = progress.amount + (progress.absolute ? 0 : run.progress);
-      run.progress = static_cast<int>(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max()));
+      run.progress = addWithoutOverflow(progress.amount, progress.absolute ? 0 : run.progress);
     }
   }
 }
@@ -95,11 +120,12 @@ Json::Value claimQuest(User& user, const Args& args) {
           ResultCode::NotEnoughQuestCount);
 
   if (isDaily(step)) pointsOf(user).points += step.questPoint;
-  if (isDaily(step) || !findStep(user.game, quest, step.step + 1)) {
+  const DataQuestList* next = isDaily(step) ? nullptr : findStep(user.game, quest, step.step + 1);
+  if (!next) {
     run.rewardTaken = true;
   } else {
     ++run.step;
-    run.progress = 0;
+    if (!runsOn(step, *next)) run.progress = 0;
   }
   return row(row(user.id, quest, step.step, user.grant(Reward::fromRow(step))));
 }

@@ -80,6 +80,7 @@
   X(MsgGiftRecv, 10703, "msg_gift_recv")                                    \
   X(MsgDetail, 10704, "msg_detail")                                         \
   X(MsgConfirm, 10705, "msg_confirm")                                       \
+  X(MsgReportKeep, 10706, "msg_report_keep")                                \
   X(GuildCreate, 10800, "guild_create")                                     \
   X(GuildInfo, 10801, "guild_info")                                         \
   X(GuildRequestInfo, 10804, "guild_request_info")                          \

@@ -6,11 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/director.h"
 #include "player/quests/achieve_quest_mgr.h"
+#include "server/account/wallet.h"
 #include "server/rules.h"
 #include "support/campaigner.h"
 #include "support/engine/screen_fit.h"
 #include "support/player.h"
+#include "support/school_round.h"
 #include "support/text_size.h"
 #include "ui/framework/base/game_ui.h"
 
@@ -107,6 +110,73 @@ TEST(Lobby, AQuestFinishedInAStageBadgesTheButtonAndPays) {
   player.settle();
   EXPECT_GT(player.cash(eCashType::Gem), gems);
 }
+
+/// The row of the list that tells of that step, by its wording.
+engine::Node& questRow(Player& player, const std::string& info) {
+  for (engine::Node* text : player.findAll("text_quest_info")) {
+    if (text->isVisibleInTree() && player.text(text) == info) return *text->parent();
+  }
+  throw std::runtime_error("no row says " + info);
+}
+
+/// The step of the quest that the game holds.
+int stepOf(uint32_t quest) {
+  for (const sQuestRunInfo* run : NAchieveQuestMgr::getInstancePtr()->quests(DataQuestList::Category::Stepped)) {
+    if (run->questId == quest) return run->step;
+  }
+  return 0;
+}
+
+// The next step of an achievement once began at nothing, so that "Gain 5 fighters" read 0/5 after eleven summoned.
+class FighterSteps : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(FighterSteps, ANewcomerWhoSummonsElevenClaimsTheFirstTwoStepsAtOnce) {
+  constexpr uint32_t kNewFriends = 203;
+  Player player{Account::afterTutorial().with([](server::User& user) {
+                  user.wallet.set(eCashType::Gem, 5000);
+                  user.wallet.set(eCashType::CharElevenSummonTicket, 0);
+                }),
+                GetParam()};
+  tapWhenReady(player, "button_summon");
+  tapWhenReady(player, "button_char_premium");
+  player.waitForMessage(MessageId::AskUseGems);
+  player.confirm();
+  player.waitFor("button_card_select");
+  player.tapAt(engine::Director::instance().frameSize().center());
+  player.step(2);
+  tapWhenReady(player, "button_skip");
+  player.waitFor("button_again");
+  for (int screen = 0; screen < 2; ++screen) {
+    player.back();
+    player.run(1s);
+  }
+
+  openQuests(player);
+  player.tap("button_achive");
+  player.run(1s);
+  player.tap(questRow(player, "Gain 2 fighters.").findByName("button_reward"));
+  player.settle();
+  player.run(4s);
+  const std::string size = fmt::format("{:.0f}x{:.0f}", GetParam().width, GetParam().height);
+  player.screenshot("quests_fighters_after_claim_" + size);
+  engine::Node& next = questRow(player, "Gain 5 fighters.");
+  EXPECT_EQ(player.text(next.findByName("num_state")), "Complete");
+  ASSERT_TRUE(next.findByName("button_reward")->isVisibleInTree()) << "eleven are more than five";
+  player.tap(next.findByName("button_reward"));
+  player.settle();
+  player.run(4s);
+  EXPECT_EQ(stepOf(kNewFriends), 3);
+
+  player.relogin();
+  EXPECT_EQ(stepOf(kNewFriends), 3) << "the server paid the second step";
+  openQuests(player);
+  player.tap("button_achive");
+  player.run(1s);
+  EXPECT_THAT(player.text(questRow(player, "Gain 15 fighters.").findByName("num_state")), testing::EndsWith("/15"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FighterSteps, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 // A threshold that pays two rewards once showed them beside two empty slot frames.
 class PointRewards : public testing::TestWithParam<engine::Size> {};

@@ -182,29 +182,42 @@ TEST_F(Mail, APatrolsReportCountsTheGoldAndStonesThatItBroughtHome) {
   expectThePatrolsRewardsCounted(player, "mail_report_patrol");
 }
 
-/// After the world's tutorial, the rally report tells the story as it was played.
-void expectTheTutorialsRallyAsTheStoryTold(Player& player, std::string_view shot) {
-  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
-  player.waitUntil([&] { return !player.sees("bg_message_box"); }, 10s, "the note of a finished task goes");
-  openBattleTab(player);
-  player.run(0.5s);
-  const std::vector<engine::Node*> rows = player.findAll("bg_battle_list");
-  const auto rally = std::ranges::find_if(rows, [](const engine::Node* row) {
-    return row->isVisibleInTree() &&
-           row->findByName("text_battle")->displayedText().find("Riverside Raiders") != std::string::npos;
-  });
-  ASSERT_NE(rally, rows.end());
-  EXPECT_EQ((*rally)->findByName("text_battle")->displayedText(), "A rally led by Riverside Raiders attacked.");
-  EXPECT_EQ((*rally)->findByName("text_battle_2")->displayedText(), "Your defenders were beaten.")
-      << "as the school shows after the battle";
-  player.screenshot("mail_tutorial_rally_row");
-  player.tap((*rally)->findByName("button_info"));
+/// The battle tab's row of the tutorial's rally, or null.
+engine::Node* rallyRow(Player& player) {
+  for (engine::Node* row : player.findAll("bg_battle_list")) {
+    if (row->isVisibleInTree() &&
+        row->findByName("text_battle")->displayedText().find("Riverside Raiders") != std::string::npos) {
+      return row;
+    }
+  }
+  return nullptr;
+}
+
+/// Opens the rally's report from its row, and sees that it names both sides.
+const CGameUI& openTheRally(Player& player, engine::Node& rally) {
+  player.tap(rally.findByName("button_info"));
   player.settle();
   player.waitUntil([&] { return shownPopup(player, PopupId::PostDetailGathering) != nullptr; });
   player.run(0.5s);
   const CGameUI& report = *shownPopup(player, PopupId::PostDetailGathering);
   EXPECT_EQ(textIn(report, "text_name_atk"), "Riverside Raiders");
   EXPECT_EQ(textIn(report, "text_name_def"), userInfo().nickname);
+  return report;
+}
+
+/// After the world's tutorial, the rally report tells the story as it was played.
+void expectTheTutorialsRallyAsTheStoryTold(Player& player, std::string_view shot) {
+  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
+  player.waitUntil([&] { return !player.sees("bg_message_box"); }, 10s, "the note of a finished task goes");
+  openBattleTab(player);
+  player.run(0.5s);
+  engine::Node* rally = rallyRow(player);
+  ASSERT_NE(rally, nullptr);
+  EXPECT_EQ(rally->findByName("text_battle")->displayedText(), "A rally led by Riverside Raiders attacked.");
+  EXPECT_EQ(rally->findByName("text_battle_2")->displayedText(), "Your defenders were beaten.")
+      << "as the school shows after the battle";
+  player.screenshot("mail_tutorial_rally_row");
+  const CGameUI& report = openTheRally(player, *rally);
   EXPECT_TRUE(report.findByName("node_def")->isVisibleInTree()) << "the player's side is the defence";
   player.screenshot(shot);
 
@@ -233,6 +246,31 @@ TEST(MailFromTheTutorial, TheRallyReportTellsOfRiversideRaidersAttackThatBeatThe
   Player player{Account::fresh()};
   expectTheTutorialsRallyAsTheStoryTold(player, "mail_tutorial_rally");
 }
+
+// The tutorial's rally report lived on the device only, so the next start of the game had lost it.
+class TutorialRally : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(TutorialRally, StaysInTheReportsWhenTheGameStartsAgain) {
+  Player player{Account::fresh(), GetParam()};
+  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
+  player.waitUntil([&] { return !player.sees("bg_message_box"); }, 10s, "the note of a finished task goes");
+  openBattleTab(player);
+  ASSERT_NE(rallyRow(player), nullptr);
+  const std::string count = player.text("num_now");
+
+  player.relogin();
+  openBattleTab(player);
+  player.run(0.5s);
+  player.screenshot(
+      fmt::format("mail_tutorial_rally_after_restart_{:.0f}x{:.0f}", GetParam().width, GetParam().height));
+  engine::Node* rally = rallyRow(player);
+  ASSERT_NE(rally, nullptr);
+  EXPECT_EQ(player.text("num_now"), count);
+  openTheRally(player, *rally);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialRally, testing::Values(Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
 
 TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
   beaAttacks(player);

@@ -362,10 +362,15 @@ TEST_F(Account, ASteppedQuestMovesOnAndNeverGoesBack) {
   quests.SetQuestType(quest.data->questType, 1'000'000);
   EXPECT_TRUE(quest.complete);
 
+  // The next step counts the same action, so it starts from all that was done, and is done already.
   quests.QuestClear(quest.questId, 1);
-  quests.LoadQuestRunInfo(json(fmt::format("[[{},1,1000000,0]]", quest.questId)));
   EXPECT_EQ(quest.step, 2);
-  EXPECT_FALSE(quest.complete);
+  EXPECT_EQ(quest.progress, 1'000'000);
+  EXPECT_TRUE(quest.complete);
+
+  quests.LoadQuestRunInfo(json(fmt::format("[[{},1,0,0]]", quest.questId)));
+  EXPECT_EQ(quest.step, 2);
+  EXPECT_EQ(quest.progress, 1'000'000);
 }
 
 TEST_F(Account, TheBagFollowsUsesAndCooksWhatItHolds) {

@@ -82,8 +82,12 @@ void TestRealm::advance(std::chrono::seconds time) {
   realm_->runDueEvents();
 }
 
-void TestRealm::restart(std::chrono::seconds downtime) {
+void TestRealm::restart(std::chrono::seconds downtime, const std::function<void(Database&)>& meanwhile) {
   realm_.reset();
+  if (meanwhile) {
+    Database file{folder_.path() / "server.db"};
+    meanwhile(file);
+  }
   engine::Clock::instance().advance(downtime);
   realm_.emplace(folder_.path() / "server.db", gameData(), rules_, kSeed,
                  [this](const Push& push) { pushes_.push_back(push); });

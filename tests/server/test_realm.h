@@ -10,6 +10,7 @@
 #include "server/families.h"
 #include "server/frame/realm.h"
 #include "server/rules.h"
+#include "server/store/database.h"
 #include "support/answer.h"
 #include "support/engine/temp_dir.h"
 
@@ -53,8 +54,9 @@ class TestRealm {
 
   /// Moves the clock and runs the events that have come due.
   void advance(std::chrono::seconds time);
-  /// Closes the database, lets `downtime` pass and opens it again.
-  void restart(std::chrono::seconds downtime = {});
+  /// Closes the database, lets `downtime` pass and opens it again. `meanwhile` may change the closed file, as a world
+  /// written by an earlier version would have it.
+  void restart(std::chrono::seconds downtime = {}, const std::function<void(server::Database&)>& meanwhile = {});
 
   /// The players connected for pushes, as the rules see them.
   std::set<UserId> online;

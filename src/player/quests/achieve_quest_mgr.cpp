@@ -23,6 +23,10 @@ bool hasReachedGoal(const sQuestRunInfo& run) {
   return run.progress >= (isCounted(*run.data) ? run.data->targetCount : 1);
 }
 
+bool countsOn(const DataQuestList& step, const DataQuestList& next) {
+  return step.questType == next.questType && isCounted(step) && isCounted(next);
+}
+
 void completeQuest(sQuestRunInfo& run) {
   run.complete = true;
   LayerEventMgr::RunLayerEventUnit(EventId::CheckQuestBadge);
@@ -182,7 +186,11 @@ void NAchieveQuestMgr::QuestClear(uint32_t questId, int step) {
     pointData_.points = addWithoutOverflow(pointData_.points, run.data->questPoint);
   } else if (run.data->category == Category::Stepped) {
     if (const DataQuestList* next = GetQuestData(questId, addWithoutOverflow(step, 1))) {
-      run = {.questId = questId, .step = next->step, .rewardTaken = run.rewardTaken, .data = next};
+      // A step that counts what the one before counted starts from all that the player has done, as the server has it.
+      const int progress = countsOn(*run.data, *next) ? run.progress : 0;
+      run = {
+          .questId = questId, .step = next->step, .progress = progress, .rewardTaken = run.rewardTaken, .data = next};
+      if (hasReachedGoal(run)) completeQuest(run);
     } else {
       run.rewardTaken = true;
     }

@@ -146,6 +146,15 @@ void NNetworkMsg::Msg_Detail_Resurt(PostId post, Reply reply) {
   if (replay) startReplay(*type);
 }
 
+bool NNetworkMsg::Msg_Report_Keep_Send(ReportKind kind, const Json::Value& body, const Json::Value& detail) {
+  return Request{CommandId::MsgReportKeep}
+      .set("kind", kind)
+      .set("body", body)
+      .set("detail", detail)
+      .unasked()
+      .send([](Reply /*reply*/) {});
+}
+
 bool NNetworkMsg::Msg_Confirm_Send(ePostTabType tab) {
   return Request{CommandId::MsgConfirm}.set("type", tab).send(Msg_Confirm_Resurt);
 }

@@ -5,6 +5,7 @@
 
 #include "data/reply.h"
 #include "registry/ids.h"
+#include "registry/post_kind.h"
 #include "registry/post_tab.h"
 
 /// The commands of the mail box, whose results fill `GamePostManager`. Each send says whether its command was queued.
@@ -24,6 +25,10 @@ class NNetworkMsg {
   static bool Msg_Detail_Send(PostId post);
   /// Marks a tab as read.
   static bool Msg_Confirm_Send(ePostTabType tab);
+  /// Hands the server a report that the game made on the device, `body` as a list row carries it and `detail` as the
+  /// detail reply does, so that it is still in the box at the next start. The post of the device keeps its own id until
+  /// the list is loaded again.
+  static bool Msg_Report_Keep_Send(ReportKind kind, const Json::Value& body, const Json::Value& detail);
 
  private:
   static void Msg_List_Resurt(Reply reply);

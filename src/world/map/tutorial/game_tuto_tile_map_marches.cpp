@@ -15,6 +15,7 @@
 #include "lobby/model/guide_manager.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/net_user_info.h"
+#include "net/requests/account/network_msg.h"
 #include "net/requests/guild/network_community.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
@@ -130,6 +131,8 @@ bool filePost(PostId id, const Json::Value& mailRows, const Json::Value& detail)
   posts.m_bReplay = false;
   posts.setPostRead(ePostTabType::Battle, true);
   LayerEventMgr::RunLayerEvent(EventId::CheckBadges);
+  // The server keeps it too, so that it outlasts this run of the game as every other report does.
+  NNetworkMsg::Msg_Report_Keep_Send(rows[0][2].as<ReportKind>(), rows[0][3].json(), detail);
   return true;
 }
 
