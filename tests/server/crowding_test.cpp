@@ -262,7 +262,7 @@ TEST_F(CrowdingTest, OneClientThatAsksForJoinsWithoutPauseKeepsNoNewcomerOut) {
   const auto join = [&](const char* from) {
     RawConnection connection{server.port(), from};
     ++number;
-    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"device {0}","nick":"P{0}"}})", number));
+    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"desktop-{0:032}","nick":"P{0}"}})", number));
   };
   int madeByTheFlood = 0;
   std::vector<int> newcomers;
@@ -292,7 +292,7 @@ TEST_F(CrowdingTest, ANewcomerInLineKeepsItsPlaceWhenMoreAddressesAskThanTheLine
   const auto join = [&](const std::string& from) {
     RawConnection connection{server.port(), from.c_str()};
     ++number;
-    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"device {0}","nick":"P{0}"}})", number));
+    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"desktop-{0:032}","nick":"P{0}"}})", number));
   };
   for (int burst = 0; burst < 30; ++burst) ASSERT_EQ(join("127.0.0.1"), 0);
   ASSERT_EQ(join("127.0.0.2"), toInt(ResultCode::DBFailed));

@@ -138,13 +138,16 @@ struct TurnsTakenTest : GuessingTest {
 };
 
 // Guessers who keep the whole server's turns taken hold up no player's own sign-in, which brings her ticket, nor her
-// commands; a sign-in with her id but without her ticket waits as a guess does.
+// commands, even by an id of an older form; a sign-in with that id but without her ticket waits as a guess does.
 TEST_F(TurnsTakenTest, GuessesThatTakeEveryTurnOfTheServerHoldUpNoPlayerWithHerTicket) {
+  WireClient cy{server.origin()};
+  cy.id = cy.post("join", R"({"serveruid":1,"id":"Cy","nick":"Cy"})")[2].asUInt();
+  ASSERT_TRUE(cy.id != 0 && cy.logIn());
   ASSERT_NO_FATAL_FAILURE(takeEveryTurnOfTheServer());
-  const std::string ownId = R"({"id":"Ann","platform":1,"version":"1"})";
+  const std::string ownId = R"({"id":"Cy","platform":1,"version":"1"})";
   guessMore(5);
-  EXPECT_EQ(codeOf(ann.post("account_login", ownId)), 0);
-  EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), 0);
+  EXPECT_EQ(codeOf(cy.post("account_login", ownId)), 0);
+  EXPECT_EQ(codeOf(cy.post("userinfo_refresh", cy.keys())), 0);
   guessMore(5);
   RawConnection withoutTicket{server.port()};
   ASSERT_TRUE(withoutTicket.send("account_login", ownId));
@@ -180,10 +183,16 @@ TEST_F(TurnsTakenTest, AFirstSignInByAnIdTooLargeToGuessIsAnsweredAtOnceBesideGu
   EXPECT_TRUE(newcomer.id != 0 && newcomer.logIn());
   EXPECT_LT(Clock::now() - start, 2s);
 
+  // A join by an id that has an account says so: by an older id, taken or not, it waits as a sign-in does.
   guessMore(5);
-  RawConnection older{server.port()};
-  ASSERT_TRUE(older.send("account_login", R"({"id":"123456789","platform":1,"version":"1"})"));
-  EXPECT_TRUE(older.receive().closed);
+  for (const auto& [command, body] : std::vector<std::pair<std::string, std::string>>{
+           {"account_login", R"({"id":"123456789","platform":1,"version":"1"})"},
+           {"join", R"({"serveruid":1,"id":"123456789","nick":""})"},
+           {"join", R"({"serveruid":1,"id":"987654321","nick":""})"}}) {
+    RawConnection older{server.port()};
+    ASSERT_TRUE(older.send(command, body));
+    EXPECT_TRUE(older.receive().closed) << command << " " << body;
+  }
 }
 
 // A new connection, or a new push socket, for each guess gains nothing: past the free ones, the guesses at all players
