@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/net/http.h"
 #include "engine/net/json_text.h"
@@ -86,6 +90,60 @@ void SignInGuessesOverNewConnections(benchmark::State& state) {
   reportRate(state);
 }
 BENCHMARK(SignInGuessesOverNewConnections)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// How many first sign-ins of the game, without a ticket as after a restart, are answered within 5 s while a guesser
+/// sends 36 guesses a second at nine-digit ids, each over a new connection that gives up at once: it need not wait, as
+/// the server counts each guess when it reads it. The sign-ins come one each half second once the guesser has had
+/// 6 s to take the server's turns.
+void FirstSignInsBesideAGuesser(benchmark::State& state) {
+  constexpr int kPlayers = 12;
+  constexpr auto kGuessInterval = std::chrono::microseconds{1'000'000 / 36};
+  const ServerProgram server;
+  std::mt19937_64 numbers{std::random_device{}()};
+  std::vector<std::string> ids;
+  for (int player = 0; player < kPlayers; ++player) {
+    ids.push_back(fmt::format("desktop-{:016x}{:016x}", numbers(), numbers()));
+    const auto join = fmt::format(R"({{"serveruid":1,"id":"{}","nick":"P{}"}})", ids.back(), player);
+    if (server.post("join", join) != 0) state.SkipWithError("A player could not join");
+  }
+  int answered = 0;
+  for (auto _ : state) {
+    std::atomic<bool> guessing = true;
+    std::jthread guesser{[&] {
+      auto next = Clock::now();
+      while (guessing) {
+        const auto guess = fmt::format(R"(json={{"id":"{}","platform":1,"version":"1"}})",
+                                       100'000'000 + randomSession() % 900'000'000);
+        (void)engine::httpTransfer(
+            {.url = fmt::format("{}/ls/account_login.php", server.origin()), .body = guess, .timeout = 20ms});
+        next += kGuessInterval;
+        std::this_thread::sleep_until(next);
+      }
+    }};
+    std::this_thread::sleep_for(6s);
+    std::atomic<int> inTime = 0;
+    {
+      std::vector<std::jthread> signIns;
+      for (const std::string& id : ids) {
+        signIns.emplace_back([&, id] {
+          const auto response =
+              engine::httpTransfer({.url = fmt::format("{}/ls/account_login.php", server.origin()),
+                                    .body = fmt::format(R"(json={{"id":"{}","platform":1,"version":"1"}})", id),
+                                    .timeout = 5s});
+          const auto reply = engine::parseJsonText(response.body);
+          if (reply && (*reply)[1].isInt() && (*reply)[1].asInt() == 0) ++inTime;
+        });
+        std::this_thread::sleep_for(500ms);
+      }
+    }
+    guessing = false;
+    answered = inTime;
+  }
+  state.SetLabel("budget: every first sign-in answered within 5 s");
+  state.counters["first_sign_ins"] = kPlayers;
+  state.counters["answered_within_5s"] = answered;
+}
+BENCHMARK(FirstSignInsBesideAGuesser)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Each on a new push socket, with the session alone.
 void PushLoginGuessesOverNewSockets(benchmark::State& state) {

@@ -121,7 +121,8 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
   rules.openCommand(
       CommandId::AccountLogin, [=](Game& game, const Args& args) { return signIn(game, args, addresses); },
       Access::SignIn);
-  rules.openCommand(CommandId::Join, join);
+  // A join by an id that has an account says so, and so is paced as a sign-in by that id is, taken or not.
+  rules.openCommand(CommandId::Join, join, Access::SignIn);
   rules.command(CommandId::AccountLink, linkAccount, Access::Ticket);
   rules.command(CommandId::Login, logIn, Access::Ticket);
   rules.command(CommandId::UserRepresentChr, changeLeader);

@@ -1,8 +1,11 @@
 #include "server/frame/allowance.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "server/rules.h"
 
@@ -70,8 +73,13 @@ int64_t millisecondsOf(Time time) {
 }  // namespace
 
 Rate Rate::of(Reply section) {
+  constexpr int64_t kMostPerMinute = 60'000;
   const auto perMinute = section["perMinute"].as<int64_t>();
-  return {section["burst"].as<int64_t>(), milliseconds{60'000 / std::max<int64_t>(perMinute, 1)}};
+  // An allowance counts in milliseconds: one that came back faster would come back in no time at all.
+  if (perMinute > kMostPerMinute)
+    throw std::invalid_argument{
+        fmt::format("{} a minute, more than the {} that an allowance can count", perMinute, kMostPerMinute)};
+  return {section["burst"].as<int64_t>(), milliseconds{kMostPerMinute / std::max<int64_t>(perMinute, 1)}};
 }
 
 int64_t Allowance::left(const Rate& rate, int64_t now) const {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/csv_reader.h"
+#include "server/frame/allowance.h"
 #include "server/world/city_ground.h"
 
 namespace server {
@@ -36,6 +37,22 @@ std::vector<std::string> loadWords(const DataFileReader& files, std::string_view
   return words;
 }
 
+/// Each allowance of the balance file, wherever it stands, must be one that the server can keep; else it does not
+/// start.
+void requireKeptRates(const Json::Value& place, const std::string& path) {
+  if (!place.isObject()) return;
+  if (place.isMember("perMinute")) {
+    try {
+      (void)Rate::of(Reply{place});
+    } catch (const std::invalid_argument& bad) {
+      throw std::runtime_error{
+          fmt::format("The game's file {} is damaged: {} gives {}.", kBalanceFile, path, bad.what())};
+    }
+  }
+  for (const std::string& name : place.getMemberNames())
+    requireKeptRates(place[name], path.empty() ? name : path + "." + name);
+}
+
 }  // namespace
 
 GameData::GameData(const DataFileReader& files)
@@ -44,6 +61,7 @@ GameData::GameData(const DataFileReader& files)
       levelShop_{load(files, kLevelShopFile)},
       nameWords_{loadWords(files, kNameWordsFile)},
       city_{std::make_unique<CityGround>(files)} {
+  requireKeptRates(balance_, "");
   tables_.load(files);
 }
 

@@ -28,9 +28,18 @@ bool isVariationSelector(UChar32 character) {
   return (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
 }
 
-bool isTagLetter(UChar32 character) {
-  return character >= 0xE0020 && character < kCancelTag;
+/// The tag characters that spell a region's code: the small letters and the digits.
+bool isTagLetterOrDigit(UChar32 character) {
+  return (character >= 0xE0061 && character <= 0xE007A) || (character >= 0xE0030 && character <= 0xE0039);
 }
+
+bool isTagLetter(UChar32 character) {
+  return character >= 0xE0061 && character <= 0xE007A;
+}
+
+/// A region's code is a country's two letters and one to four letters or digits of its own, such as "gbsct".
+constexpr size_t kRegionCodeShortest = 3;
+constexpr size_t kRegionCodeLongest = 6;
 
 /// Calls `each` with every character, and gives false at the first that is not valid UTF-8 or that `each` refuses.
 template <class Each>
@@ -115,6 +124,33 @@ icu::UnicodeString skeletonOf(const icu::UnicodeString& name, UErrorCode& status
   return skeleton;
 }
 
+/// A letter of a script without case that looks like a Latin letter or digit, such as the Lisu letters that are drawn
+/// as "ALICE", becomes that Latin character, as it is drawn: a capital, since such letters are drawn as capitals, and
+/// so the upright stroke that the look-alikes bring to a small l is a capital I. So it is folded as a Latin one is.
+icu::UnicodeString drawnAsLatin(const icu::UnicodeString& name, UErrorCode& status) {
+  icu::UnicodeString drawn;
+  for (int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
+    const UChar32 character = name.char32At(at);
+    const icu::UnicodeString alone{character};
+    if (character < 0x80 || u_hasBinaryProperty(character, UCHAR_CASED)) {
+      drawn.append(alone);
+      continue;
+    }
+    icu::UnicodeString latin = skeletonOf(alone, status);
+    bool isLatin = latin.length() > 0;
+    for (int32_t part = 0; part < latin.length(); ++part)
+      isLatin = isLatin && u_isalnum(latin[part]) && latin[part] < 0x80;
+    if (latin == icu::UnicodeString{u'l'}) latin = icu::UnicodeString{u'I'};
+    drawn.append(isLatin ? latin : alone);
+  }
+  return drawn;
+}
+
+/// Some look-alikes are capitals, as those of the Cherokee letters that case folding makes: they are folded again.
+icu::UnicodeString foldedAgain(const icu::UnicodeString& skeleton, UErrorCode& status) {
+  return skeletonOf(normaliser(icu::Normalizer2::getNFKCCasefoldInstance).normalize(skeleton, status), status);
+}
+
 std::string keyOf(const icu::UnicodeString& skeleton, UErrorCode status) {
   if (U_FAILURE(status)) throw std::runtime_error{std::string{"A name has no key: "} + u_errorName(status)};
   std::string key;
@@ -160,24 +196,26 @@ std::string nameKeysVersion() {
   UVersionInfo library{};
   u_getUnicodeVersion(unicode);
   u_getVersion(library);
-  return "unicode " + text(unicode) + ", data " + text(library);
+  // The last part counts the changes of our own folding, which change keys as new data does.
+  return "unicode " + text(unicode) + ", data " + text(library) + ", folding 2";
 }
 
 std::string nameKey(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::UnicodeString folded =
-      normaliser(icu::Normalizer2::getNFKCCasefoldInstance).normalize(unicodeOf(name), status);
-  return keyOf(skeletonOf(folded, status), status);
+  const icu::UnicodeString drawn =
+      drawnAsLatin(normaliser(icu::Normalizer2::getNFKCInstance).normalize(unicodeOf(name), status), status);
+  const icu::UnicodeString folded = normaliser(icu::Normalizer2::getNFKCCasefoldInstance).normalize(drawn, status);
+  return keyOf(foldedAgain(skeletonOf(folded, status), status), status);
 }
 
 // A capital I is first brought to the small l that it looks like, and a Cyrillic capital to the Latin one, as they are
 // written: folding their case first gives letters that look like nothing else.
 std::string shapeKey(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::UnicodeString shape =
-      skeletonOf(normaliser(icu::Normalizer2::getNFKCInstance).normalize(unicodeOf(name), status), status);
+  const icu::UnicodeString shape = skeletonOf(
+      drawnAsLatin(normaliser(icu::Normalizer2::getNFKCInstance).normalize(unicodeOf(name), status), status), status);
   const icu::UnicodeString folded = normaliser(icu::Normalizer2::getNFKCCasefoldInstance).normalize(shape, status);
-  return keyOf(skeletonOf(folded, status), status);
+  return keyOf(foldedAgain(skeletonOf(folded, status), status), status);
 }
 
 std::string withoutInvisibles(std::string_view text, Lines lines) {
@@ -207,10 +245,14 @@ std::string withoutInvisibles(std::string_view text, Lines lines) {
   for (size_t at = 0; at < characters.size(); ++at) {
     const UChar32 character = characters[at].code;
     if (character == kBlackFlag) {
-      // A flag of a region, spelt by tag letters and closed by the cancel tag, keeps its tags.
+      // A flag of a region, spelt by the tags of its code and closed by the cancel tag, keeps its tags. Any other run
+      // of tags, which could carry a text that nobody sees, loses them.
       size_t end = at + 1;
-      while (end < characters.size() && isTagLetter(characters[end].code)) ++end;
-      if (end > at + 1 && end < characters.size() && characters[end].code == kCancelTag) {
+      while (end < characters.size() && end - at <= kRegionCodeLongest && isTagLetterOrDigit(characters[end].code))
+        ++end;
+      const size_t code = end - at - 1;
+      const bool country = code >= 2 && isTagLetter(characters[at + 1].code) && isTagLetter(characters[at + 2].code);
+      if (country && code >= kRegionCodeShortest && end < characters.size() && characters[end].code == kCancelTag) {
         for (size_t part = at; part <= end; ++part) kept.append(characters[part].bytes);
         at = end;
         last = kCancelTag;

@@ -18,7 +18,8 @@ namespace server {
 [[nodiscard]] bool isPlainName(std::string_view name, int maxCharacters);
 
 /// The form in which two names read as the same: case-folded, normalised, and with each look-alike character
-/// brought to one of its kind, so that "Alice", "ALICE" and "Аlice" with a Cyrillic letter give one key.
+/// brought to one of its kind, so that "Alice", "ALICE", "Аlice" with a Cyrillic letter and the Lisu "ꓮꓡꓲꓚꓰ" give
+/// one key. A letter of a script without case that looks like a Latin one counts as the Latin capital.
 [[nodiscard]] std::string nameKey(std::string_view name);
 
 /// The form in which two names look the same: normalised, each look-alike character brought to one of its kind as it
@@ -74,7 +75,8 @@ enum class Lines { One, Several };
 /// it may have `Lines::Several`. So the characters that change the direction of the text around them go, and so do
 /// zero-width ones, soft hyphens, tags, and line and paragraph separators. What draws a written character goes on: a
 /// joiner between two shown characters (of an emoji sequence, or of letters that join), a variation selector after one,
-/// the tags of a regional flag, and the signs that stand before numbers, when something follows them.
+/// the tags of a regional flag (a short code of small letters and digits, closed by the cancel tag), and the signs that
+/// stand before numbers, when something follows them.
 [[nodiscard]] std::string withoutInvisibles(std::string_view text, Lines lines);
 
 /// Whether a text shows nothing: it has no character but white space.

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -49,6 +50,25 @@ Ticket* validTicket(Store& store, std::string_view ticket, Time now) {
   return found && found->expires > now ? found : nullptr;
 }
 
+bool isDigit(char character) {
+  return character >= '0' && character <= '9';
+}
+
+bool isHexDigit(char character) {
+  return isDigit(character) || (character >= 'a' && character <= 'f');
+}
+
+/// The forms of the ids that the desktop draws now. Those of older installs are shorter: nine digits, a linked
+/// number of ten, a device id of 64 bits.
+bool isDrawnFromTooManyToTry(std::string_view accountId) {
+  constexpr size_t kNumberDigits = 19;
+  constexpr std::string_view kDevicePrefix = "desktop-";
+  constexpr size_t kDeviceDigits = 32;
+  if (accountId.size() == kNumberDigits && accountId.front() != '0') return std::ranges::all_of(accountId, isDigit);
+  return accountId.size() == kDevicePrefix.size() + kDeviceDigits && accountId.starts_with(kDevicePrefix) &&
+         std::ranges::all_of(accountId.substr(kDevicePrefix.size()), isHexDigit);
+}
+
 }  // namespace
 
 std::string issueTicket(Store& store, UserId user, Time now) {
@@ -67,8 +87,9 @@ std::string issueTicket(Store& store, UserId user, Time now) {
   return ticket;
 }
 
-uint64_t signInGuess(std::string_view accountId) {
+std::optional<uint64_t> signInGuess(std::string_view accountId) {
   constexpr uint64_t kNoUser = uint64_t{1} << 63;
+  if (isDrawnFromTooManyToTry(accountId)) return std::nullopt;
   return std::hash<std::string_view>{}(accountId) | kNoUser;
 }
 

@@ -67,7 +67,7 @@ TEST_F(AccessTest, AUserIdAloneOpensNoSessionAndReadsNothing) {
 
   // A second device gets in through the sign-in, which the player's own device id stands for here.
   WireClient phone{server.origin(), ann.id};
-  EXPECT_EQ(codeOf(phone.post("account_login", R"({"id":"Ann"})")), 0);
+  EXPECT_EQ(codeOf(phone.post("account_login", fmt::format(R"({{"id":"{}"}})", ann.accountId))), 0);
   EXPECT_TRUE(phone.logIn());
   EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), kNoSession);
 }
@@ -79,7 +79,7 @@ TEST_F(AccessTest, TheTicketLastsADayPastTheLastLogin) {
   }
   engine::Clock::instance().advance(25h);
   EXPECT_FALSE(ann.logIn());
-  EXPECT_EQ(codeOf(ann.post("account_login", R"({"id":"Ann"})")), 0);
+  EXPECT_EQ(codeOf(ann.post("account_login", fmt::format(R"({{"id":"{}"}})", ann.accountId))), 0);
   EXPECT_TRUE(ann.logIn());
 }
 

@@ -66,7 +66,7 @@ TEST_F(AccountTest, BadAndTakenNicknamesAreRefused) {
 // A name is refused when it reads as a taken one, in another case, with look-alike letters, or with look-alikes of
 // another case; names that only resemble each other stay apart.
 TEST_F(AccountTest, ANameThatReadsAsATakenOneIsRefusedAndOnesThatDifferAreWelcome) {
-  for (const char* taken : {"Bill", "PhiI", "EMIL", "Bob", "Tom", "Zoe", "학교", "Lee", "Dmitri"}) {
+  for (const char* taken : {"Bill", "PhiI", "EMIL", "Bob", "Tom", "Zoe", "학교", "Lee", "Dmitri", "Alice"}) {
     ASSERT_EQ(join(taken, taken).code(), ResultCode::Ok) << taken;
   }
   realm.advance(1min);
@@ -80,6 +80,12 @@ TEST_F(AccountTest, ANameThatReadsAsATakenOneIsRefusedAndOnesThatDifferAreWelcom
       {"EmiI" /* with a capital i, it looks like what "EMIL" reads as */, ResultCode::NickAlreadyExists},
       {"ВОВ" /* Cyrillic capitals, which the game does not take */, ResultCode::BadWords},
       {"B0b" /* a zero */, ResultCode::NickAlreadyExists},
+      // Letters of scripts without case that the game draws as Latin capitals, with an upright stroke for an I.
+      {"\uA4EE\uA4E1\uA4F2\uA4DA\uA4F0" /* Lisu, drawn as "ALICE" */, ResultCode::NickAlreadyExists},
+      {"\uA4F0\uA4DF\uA4F2\uA4E1" /* Lisu, drawn as "EMIL" */, ResultCode::NickAlreadyExists},
+      {"\uA4DC\uA4F3\uA4F0" /* Lisu, drawn as "ZOE" */, ResultCode::NickAlreadyExists},
+      {"\uAB7A\uABAE\uAB75\uABAF\uAB7C" /* small Cherokee letters that read as "alice" */,
+       ResultCode::NickAlreadyExists},
       {"Anna", ResultCode::Ok},
       {"Tim", ResultCode::Ok},
       {"Zoe2", ResultCode::Ok},

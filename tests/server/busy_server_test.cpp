@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 struct BusyServerTest : testing::Test {
   /// A join's body, for the `number`-th newcomer.
   static std::string newcomer(int number) {
-    return fmt::format(R"({{"serveruid":1,"id":"device {0}","nick":"P{0}"}})", number);
+    return fmt::format(R"({{"serveruid":1,"id":"desktop-{0:032}","nick":"P{0}"}})", number);
   }
 
   /// Holds the server's one thread until `release` is set, so that requests line up at it.

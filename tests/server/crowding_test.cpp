@@ -206,6 +206,28 @@ TEST(FreeTextTest, KeepsWhatDrawsAWrittenCharacter) {
   }
 }
 
+// Only the code of a region keeps its tags: two small letters and one to four letters or digits. Any other run of
+// tags after a black flag, which could carry a text that nobody sees, goes, and the flag stays.
+TEST(FreeTextTest, ABlackFlagKeepsTheTagsOfARegionsCodeAndNoOthers) {
+  constexpr std::string_view kFlag = "\U0001F3F4";
+  const auto tagged = [&](std::string_view code) {
+    std::string text{kFlag};
+    // The tag of an ASCII character is U+E0000 beside it, four bytes in UTF-8.
+    for (const char letter : code) {
+      const auto low = static_cast<uint8_t>(letter);
+      text += {'\xF3', '\xA0', static_cast<char>(0x80 | (low >> 6)), static_cast<char>(0x80 | (low & 0x3F))};
+    }
+    return text + "\U000E007F";
+  };
+  for (const std::string_view code : {"gbsct", "gbeng", "ustx", "fr75", "gba", "cnah11"}) {
+    EXPECT_EQ(withoutInvisibles(tagged(code), Lines::One), tagged(code)) << code;
+  }
+  for (const std::string_view code :
+       {"hidden words of a secret", "gbengx1", "g", "GBSCT", "1gsct", "gb sct", "g!sct"}) {
+    EXPECT_EQ(withoutInvisibles(tagged(code) + "!", Lines::One), std::string{kFlag} + "!") << code;
+  }
+}
+
 // Lines are sent five at a time by each player, as the chat allowance has them, so that only what the rules drop is
 // missing.
 TEST_F(CrowdingTest, ChatRelaysOnlyTilesOfTheMapAndLinesThatShowSomething) {
@@ -240,7 +262,7 @@ TEST_F(CrowdingTest, OneClientThatAsksForJoinsWithoutPauseKeepsNoNewcomerOut) {
   const auto join = [&](const char* from) {
     RawConnection connection{server.port(), from};
     ++number;
-    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"device {0}","nick":"P{0}"}})", number));
+    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"desktop-{0:032}","nick":"P{0}"}})", number));
   };
   int madeByTheFlood = 0;
   std::vector<int> newcomers;
@@ -270,7 +292,7 @@ TEST_F(CrowdingTest, ANewcomerInLineKeepsItsPlaceWhenMoreAddressesAskThanTheLine
   const auto join = [&](const std::string& from) {
     RawConnection connection{server.port(), from.c_str()};
     ++number;
-    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"device {0}","nick":"P{0}"}})", number));
+    return connection.post("join", fmt::format(R"({{"serveruid":1,"id":"desktop-{0:032}","nick":"P{0}"}})", number));
   };
   for (int burst = 0; burst < 30; ++burst) ASSERT_EQ(join("127.0.0.1"), 0);
   ASSERT_EQ(join("127.0.0.2"), toInt(ResultCode::DBFailed));
@@ -306,6 +328,21 @@ TEST_F(CrowdingTest, AllowancesKeptBeforeStaySpentAfterTheServerStartsAgain) {
   EXPECT_EQ(letter(cid, "Ann", "on time"), 0);
   EXPECT_TRUE(dan.join("Dan"));
   EXPECT_EQ(letter(cid, "Ann", "too soon again"), toInt(ResultCode::DBFailed));
+}
+
+// Over the wire, as the game sends them: a look-alike from another script that names admit is taken, and a letter
+// loses the hidden text that tags would carry after a flag.
+TEST_F(CrowdingTest, ALookAlikeFromAnotherScriptIsRefusedAndALetterLosesItsHiddenTags) {
+  const WireClient alice = player("Alice");
+  WireClient other{server.origin()};
+  EXPECT_EQ(
+      other.post("join", R"({"serveruid":1,"id":"look-alike","nick":"\uA4EE\uA4E1\uA4F2\uA4DA\uA4F0"})")[1].asInt(),
+      toInt(ResultCode::NickAlreadyExists));
+
+  const WireClient bob = player("Bob");
+  // A black flag, then "hi" in tags and the cancel tag.
+  ASSERT_EQ(letter(alice, "Bob", "\\uD83C\\uDFF4\\uDB40\\uDC68\\uDB40\\uDC69\\uDB40\\uDC7F!"), 0);
+  EXPECT_EQ(bob.post("msg_list", bob.keys())[4][0][3][1].asString(), "\U0001F3F4!");
 }
 
 TEST_F(CrowdingTest, NameKeysAreWorkedOutAgainWhenTheCharacterDataChanges) {

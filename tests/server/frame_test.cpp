@@ -3,6 +3,8 @@
 
 #include "engine/core/diagnostics.h"
 #include "engine/net/json_text.h"
+#include "server/frame/allowance.h"
+#include "server/frame/game_data.h"
 #include "tests/server/test_realm.h"
 
 namespace server {
@@ -127,6 +129,31 @@ TEST(Args, ValuesOfTheWrongKindOrRangeAreRefused) {
     EXPECT_NO_THROW(read(argsOf(good))) << good;
     for (const char* value : bad) EXPECT_THROW(read(argsOf(value)), Refusal) << value;
   }
+}
+
+/// The game's data, with its balance file's rate of new accounts changed to `perMinute`.
+DataFileReader withJoinRate(int64_t perMinute) {
+  return [perMinute, files = openDataFiles()](std::string_view path) -> std::optional<std::string> {
+    std::optional<std::string> text = files(path);
+    if (path != "server/balance.json" || !text) return text;
+    Json::Value balance = engine::parseJsonText(*text).value_or(Json::Value{});
+    balance["account"]["joinRate"]["perMinute"] = Json::Int64{perMinute};
+    return engine::toJsonText(balance);
+  };
+}
+
+// An allowance counts in milliseconds, so one that comes back more often than each millisecond would come back in no
+// time: such a rate is refused when the server reads its balance, and does not start.
+TEST(Balance, ARateFasterThanAnAllowanceCountsKeepsTheServerFromStarting) {
+  EXPECT_THAT([] { const GameData data{withJoinRate(60'001)}; },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("account.joinRate gives 60001 a minute")));
+  const GameData fastest{withJoinRate(60'000)};
+  const Rate rate = Rate::of(fastest.balance("account.joinRate"));
+  EXPECT_EQ(rate.period, 1ms);
+  Allowance allowance;
+  for (int64_t taken = 0; taken < rate.burst; ++taken) ASSERT_TRUE(allowance.take(rate, 0));
+  EXPECT_FALSE(allowance.take(rate, 0));
+  EXPECT_EQ(allowance.left(rate, 1), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "server/frame/ticket.h"
 #include "server/transport/guess_pace.h"
 
 namespace server {
@@ -43,6 +44,20 @@ TEST(GuessPace, AGuessThatWouldWaitTooLongIsRefusedAndNotCounted) {
   // The refused ones took no turn of the server's.
   const auto serverTurns = (fits - GuessPace::kFreeGuesses + 1) * GuessPace::kServerInterval;
   EXPECT_EQ(waits(pace, 2, 1, now)[0], serverTurns);
+}
+
+// Only the forms that the desktop draws now, from more numbers than can be tried, go unpaced; every other id is a
+// guess.
+TEST(GuessPace, ASignInIdIsAGuessUnlessItHasAFormTooLargeToTry) {
+  for (const std::string_view id :
+       {"1000000000000000000", "9223372036854775807", "desktop-0123456789abcdef0123456789abcdef"}) {
+    EXPECT_EQ(signInGuess(id), std::nullopt) << id;
+  }
+  for (const std::string_view id :
+       {"123456789", "2000000042", "0123456789012345678", "12345678901234567890", "123456789012345678x",
+        "desktop-0123456789abcdef", "desktop-0123456789ABCDEF0123456789abcdef", "Ann", ""}) {
+    EXPECT_NE(signInGuess(id), std::nullopt) << id;
+  }
 }
 
 }  // namespace

@@ -113,33 +113,86 @@ TEST_F(GuessingTest, GuessesAtOnePlayerWaitTheirTurnWhileOthersAreServed) {
   EXPECT_GE(atAnnAnswered - start, GuessPace::kTargetInterval - 100ms);
 }
 
-// Guessers who keep the whole server's turns taken hold up no player's own sign-in, which brings her ticket, nor her
-// commands; a sign-in with her id but without her ticket waits as a guess does.
-TEST_F(GuessingTest, GuessesThatTakeEveryTurnOfTheServerHoldUpNoPlayerWithHerTicket) {
-  std::vector<std::unique_ptr<RawConnection>> guessers;
-  const auto guessMore = [&](int count) {
+/// Guesses at sign-in ids of nine digits, as the desktop drew them before, each over a connection of its own.
+struct TurnsTakenTest : GuessingTest {
+  void guessMore(int count) {
     for (int guess = 0; guess < count; ++guess) {
       const auto id = fmt::format(R"({{"id":"{}","platform":1,"version":"1"}})", 100'000'000 + guessers.size());
       ASSERT_TRUE(guessers.emplace_back(std::make_unique<RawConnection>(server.port()))->send("account_login", id));
     }
-  };
-  const int turns = GuessPace::kFreeGuesses + static_cast<int>(GuessPace::kLongestWait / kServerStep);
-  guessMore(turns + 20);
-  bool full = false;
-  for (int tries = 0; tries < 50 && !full; ++tries) {
-    guessMore(1);
-    full = guessers.back()->receive().closed;
   }
-  ASSERT_TRUE(full) << "every turn is taken";
 
-  const std::string ownId = R"({"id":"Ann","platform":1,"version":"1"})";
+  /// Until a guess finds that it would wait too long.
+  void takeEveryTurnOfTheServer() {
+    const int turns = GuessPace::kFreeGuesses + static_cast<int>(GuessPace::kLongestWait / kServerStep);
+    guessMore(turns + 20);
+    bool full = false;
+    for (int tries = 0; tries < 50 && !full; ++tries) {
+      guessMore(1);
+      full = guessers.back()->receive().closed;
+    }
+    ASSERT_TRUE(full) << "every turn is taken";
+  }
+
+  std::vector<std::unique_ptr<RawConnection>> guessers;
+};
+
+// Guessers who keep the whole server's turns taken hold up no player's own sign-in, which brings her ticket, nor her
+// commands, even by an id of an older form; a sign-in with that id but without her ticket waits as a guess does.
+TEST_F(TurnsTakenTest, GuessesThatTakeEveryTurnOfTheServerHoldUpNoPlayerWithHerTicket) {
+  WireClient cy{server.origin()};
+  cy.id = cy.post("join", R"({"serveruid":1,"id":"Cy","nick":"Cy"})")[2].asUInt();
+  ASSERT_TRUE(cy.id != 0 && cy.logIn());
+  ASSERT_NO_FATAL_FAILURE(takeEveryTurnOfTheServer());
+  const std::string ownId = R"({"id":"Cy","platform":1,"version":"1"})";
   guessMore(5);
-  EXPECT_EQ(codeOf(ann.post("account_login", ownId)), 0);
-  EXPECT_EQ(codeOf(ann.post("userinfo_refresh", ann.keys())), 0);
+  EXPECT_EQ(codeOf(cy.post("account_login", ownId)), 0);
+  EXPECT_EQ(codeOf(cy.post("userinfo_refresh", cy.keys())), 0);
   guessMore(5);
   RawConnection withoutTicket{server.port()};
   ASSERT_TRUE(withoutTicket.send("account_login", ownId));
   EXPECT_TRUE(withoutTicket.receive().closed);
+}
+
+// A game's first sign-in brings no ticket, since it keeps none from an earlier run; by an id that the game draws from
+// more than can be tried, it is answered at once beside guessers who take every turn, whether the id is known or not,
+// and a new player gets in. A known id of an older, shorter form still waits its turn.
+TEST_F(TurnsTakenTest, AFirstSignInByAnIdTooLargeToGuessIsAnsweredAtOnceBesideGuessers) {
+  const std::string number = "4611686018427387904";
+  const std::string device = "desktop-0123456789abcdef0123456789abcdef";
+  for (const std::string& id : {number, device, std::string{"123456789"}}) {
+    WireClient player{server.origin()};
+    ASSERT_EQ(codeOf(player.post("join", fmt::format(R"({{"serveruid":1,"id":"{0}","nick":"P{1}"}})", id, id.size()))),
+              0);
+  }
+  ASSERT_NO_FATAL_FAILURE(takeEveryTurnOfTheServer());
+
+  const auto signIn = [&](const std::string& id) {
+    return WireClient{server.origin()}.post("account_login",
+                                            fmt::format(R"({{"id":"{}","platform":1,"version":"1"}})", id));
+  };
+  const auto start = Clock::now();
+  EXPECT_EQ(codeOf(signIn(number)), 0);
+  EXPECT_EQ(codeOf(signIn(device)), 0);
+  EXPECT_EQ(codeOf(signIn("4611686018427387905")), kNoAccount);
+  EXPECT_EQ(codeOf(signIn("desktop-0123456789abcdef0123456789abcdee")), kNoAccount);
+  WireClient newcomer{server.origin()};
+  EXPECT_EQ(codeOf(newcomer.post("account_login", R"({"id":"1000000000000000001","platform":1,"version":"1"})")),
+            kNoAccount);
+  newcomer.id = newcomer.post("join", R"({"serveruid":1,"id":"1000000000000000001","nick":"Newcomer"})")[2].asUInt();
+  EXPECT_TRUE(newcomer.id != 0 && newcomer.logIn());
+  EXPECT_LT(Clock::now() - start, 2s);
+
+  // A join by an id that has an account says so: by an older id, taken or not, it waits as a sign-in does.
+  guessMore(5);
+  for (const auto& [command, body] : std::vector<std::pair<std::string, std::string>>{
+           {"account_login", R"({"id":"123456789","platform":1,"version":"1"})"},
+           {"join", R"({"serveruid":1,"id":"123456789","nick":""})"},
+           {"join", R"({"serveruid":1,"id":"987654321","nick":""})"}}) {
+    RawConnection older{server.port()};
+    ASSERT_TRUE(older.send(command, body));
+    EXPECT_TRUE(older.receive().closed) << command << " " << body;
+  }
 }
 
 // A new connection, or a new push socket, for each guess gains nothing: past the free ones, the guesses at all players

@@ -132,7 +132,8 @@ TEST_F(LocalServerTest, ItComesBackOnTheSamePortWithItsSessions) {
 
   server.start();
   EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1], 0);
-  EXPECT_EQ(WireClient{server.origin()}.post("account_login", R"({"id":"Bob"})")[1], 0);
+  const std::string bob = fmt::format(R"({{"id":"{}"}})", WireClient::deviceIdOf("Bob"));
+  EXPECT_EQ(WireClient{server.origin()}.post("account_login", bob)[1], 0);
   connectAs(ann);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,16 @@ struct WireClient {
     return engine::parseJsonText(response.body).value_or(Json::Value{});
   }
 
-  /// Joins and logs in; false when the server did not answer both.
+  /// A device id of the form that the game draws, made from the nickname.
+  [[nodiscard]] static std::string deviceIdOf(std::string_view nickname) {
+    const std::hash<std::string_view> hash;
+    return fmt::format("desktop-{:016x}{:016x}", hash(nickname), hash(std::string{nickname} + "'s"));
+  }
+
+  /// Joins with the device id of `deviceIdOf` and logs in; false when the server did not answer both.
   bool join(std::string_view nickname) {
-    id = post("join", fmt::format(R"({{"serveruid":1,"id":"{0}","nick":"{0}"}})", nickname))[2].asUInt();
+    accountId = deviceIdOf(nickname);
+    id = post("join", fmt::format(R"({{"serveruid":1,"id":"{}","nick":"{}"}})", accountId, nickname))[2].asUInt();
     return id != 0 && logIn();
   }
 
@@ -49,4 +57,6 @@ struct WireClient {
   Json::Value login;
   /// The device's own, which keeps its sign-in ticket.
   std::shared_ptr<engine::CookieJar> cookies = std::make_shared<engine::CookieJar>();
+  /// What it signs in with.
+  std::string accountId = {};
 };
