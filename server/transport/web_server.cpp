@@ -101,13 +101,11 @@ awaitable<void> respond(beast::tcp_stream& stream, WebServer::Response response,
   co_await http::async_write(stream, message, use_awaitable);
 }
 
-/// Reads on after the answer: closing with unread input would reset the connection before the peer has read it.
+/// The last answer of the connection, which then sends nothing more.
 awaitable<void> reject(beast::tcp_stream& stream, http::status status) {
   WebServer::Response response{static_cast<int>(status), std::string{http::obsolete_reason(status)}, "text/plain"};
   co_await respond(stream, std::move(response), false);
   stream.socket().shutdown(tcp::socket::shutdown_send);
-  std::array<char, 4096> ignored{};
-  while (true) co_await stream.async_read_some(asio::buffer(ignored), use_awaitable);
 }
 
 /// An accepted WebSocket with its queue of messages to write. A peer that lets too much pile up, or does not take
@@ -393,6 +391,15 @@ class WebServer::Loop {
     uint64_t place_;
   };
 
+  /// Reads on after a refusal: closing with unread input would reset the connection before the peer has read the
+  /// answer. What is read is never a whole request, so the connection waits as those that have not sent one do.
+  awaitable<void> readToTheEnd(beast::tcp_stream& stream) {
+    stream.expires_after(kRequestLimit);
+    const AwaitingRequest awaiting{*this, stream};
+    std::array<char, 4096> ignored{};
+    while (true) co_await stream.async_read_some(asio::buffer(ignored), use_awaitable);
+  }
+
   awaitable<void> serve(tcp::socket socket) {
     ++moves_;
     fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
@@ -414,8 +421,11 @@ class WebServer::Loop {
         co_return;
       }
       stream.expires_after(kIdleLimit);
-      if (error == http::error::body_limit) co_return co_await reject(stream, http::status::payload_too_large);
-      if (error) co_return co_await reject(stream, http::status::bad_request);
+      if (error) {
+        co_await reject(stream,
+                        error == http::error::body_limit ? http::status::payload_too_large : http::status::bad_request);
+        co_return co_await readToTheEnd(stream);
+      }
 
       Request request = toRequest(parser.get());
       request.peer = peer;

@@ -77,6 +77,17 @@ TEST_F(Chat, EnterInTheFieldSendsTheLineAndKeepsTheKeyboardForTheNext) {
   player.waitUntil([&] { return std::ranges::count(bubbles(), "and bring the ball") == 1; });
 }
 
+// Logging in again opens a new session, and the server keeps only its socket: a line said after it still comes back,
+// once.
+TEST_F(Chat, ALineSaidAfterLoggingInAgainComesBackOnce) {
+  player.relogin();
+  openChat();
+  say("back again");
+  player.waitUntil([&] { return std::ranges::count(bubbles(), "back again") == 1; });
+  player.run(1s);
+  EXPECT_EQ(std::ranges::count(bubbles(), "back again"), 1);
+}
+
 /// The box that a node covers on the screen.
 Rect screenBox(const Node& node) {
   const Vec2 low = node.toWorld({0, 0});

@@ -267,8 +267,9 @@ uint16_t portOf(const std::string& origin) {
   return static_cast<uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1)));
 }
 
-// More connections that say nothing than the server may open files: the oldest of them go, and a player's command and a
-// newcomer's join are answered at once.
+// More connections that wait for a request than the server may open files, whether they say nothing or say nothing
+// more once a request of theirs is refused: the oldest of them go, and a player's command and a newcomer's join are
+// answered at once.
 TEST(ServerProcess, ConnectionsThatSayNothingLeaveRoomForCommands) {
   constexpr rlim_t kServersFiles = 512;
   rlimit limit{};
@@ -276,28 +277,34 @@ TEST(ServerProcess, ConnectionsThatSayNothingLeaveRoomForCommands) {
   if (limit.rlim_max < 2 * kServersFiles) GTEST_SKIP() << "The test needs more open files than the server has";
   limit.rlim_cur = limit.rlim_max;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
-  const TempDir folder;
-  ChildProcess process{{"prlimit", fmt::format("--nofile={0}:{0}", kServersFiles),
-                        ChildProcess::sibling("corvane-server"), "--port", "0", "--data-dir", folder.path()}};
-  const std::string greeting = process.readLine();
-  ASSERT_THAT(greeting, EndsWith("/static/"));
-  const size_t start = greeting.find("http://");
-  const std::string origin = greeting.substr(start, greeting.rfind("/static/") - start);
-  WireClient ann{origin};
-  ASSERT_TRUE(ann.join("Ann"));
+  for (const std::string_view first : {"", "NONSENSE\r\n\r\n"}) {
+    SCOPED_TRACE(first.empty() ? "saying nothing" : "after a refused request");
+    const TempDir folder;
+    ChildProcess process{{"prlimit", fmt::format("--nofile={0}:{0}", kServersFiles),
+                          ChildProcess::sibling("corvane-server"), "--port", "0", "--data-dir", folder.path()}};
+    const std::string greeting = process.readLine();
+    ASSERT_THAT(greeting, EndsWith("/static/"));
+    const size_t start = greeting.find("http://");
+    const std::string origin = greeting.substr(start, greeting.rfind("/static/") - start);
+    WireClient ann{origin};
+    ASSERT_TRUE(ann.join("Ann"));
 
-  std::vector<std::unique_ptr<QuietConnection>> silent;
-  for (rlim_t count = 0; count < kServersFiles + 100; ++count) {
-    silent.push_back(std::make_unique<QuietConnection>(portOf(origin)));
+    std::vector<std::unique_ptr<QuietConnection>> silent;
+    for (rlim_t count = 0; count < kServersFiles + 100; ++count) {
+      silent.push_back(std::make_unique<QuietConnection>(portOf(origin)));
+      send(silent.back()->file, first.data(), first.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(500ms);  // For the server to take them all.
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1], 0);
+    WireClient bob{origin};
+    EXPECT_TRUE(bob.join("Bob"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s);
+    // A refused connection still has its answer to read.
+    if (!first.empty()) continue;
+    EXPECT_TRUE(silent.front()->isClosed());
+    EXPECT_FALSE(silent.back()->isClosed());
   }
-  std::this_thread::sleep_for(500ms);  // For the server to take them all.
-  const auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(ann.post("userinfo_refresh", ann.keys())[1], 0);
-  WireClient bob{origin};
-  EXPECT_TRUE(bob.join("Bob"));
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s);
-  EXPECT_TRUE(silent.front()->isClosed());
-  EXPECT_FALSE(silent.back()->isClosed());
 }
 
 // A request that trickles in is cut when its time is up, however long it keeps sending.
