@@ -36,6 +36,19 @@ def finger():
     return effect
 
 
+def drag(name, start, end):
+    """Presses at x `start`, slides to x `end` and lets go, once in each pass. A ring marks where the finger goes down
+    and one where it lets go."""
+    effect = Effect(name, 1.8).ring(YELLOW, 44, at=(start, 0), start=0.3, end=0.8, width=8)
+    effect.ring(WHITE, 44, at=(end, 0), start=1.2, end=1.7, width=8)
+    slide = effect.layer(hand())
+    slide.move(0, x=start + 18, y=26, scale=1).move(0.3, "in", x=start, y=0, scale=0.9)
+    slide.move(0.4, x=start, y=0, scale=0.9).move(1.2, x=end, y=0, scale=0.9).move(1.35, x=end, y=0, scale=0.9)
+    slide.move(1.55, x=end + 18, y=26, scale=1).move(1.8, x=start + 18, y=26, scale=1)
+    slide.fade(0, 0).fade(0.15, 1).fade(1.5, 1).fade(1.65, 0)
+    return effect
+
+
 def edge_pulse(name, colour, seconds, strength):
     """Light that throbs along the four edges of the screen and leaves its middle clear."""
     effect = Effect(name, seconds)
@@ -56,6 +69,9 @@ def build(art):
     for fade in fades():
         art.effect(fade, key="Img/ui/effect/screen_change", keep=True)
     art.effect(finger(), loop=True)
+    # The lessons of the first stage: from a fighter to an empty spot, and from afar onto an enemy.
+    art.effect(drag("ui_icon_tutodrag", 0, 240), loop=True)
+    art.effect(drag("ui_icon_tutodrag_onto", -300, 0), loop=True)
     art.effect(Effect("gqfx_rebutton_idle", 1.2).glow(YELLOW, 70).burst(spark(YELLOW), count=6, distance=72), loop=True)
     art.effect(edge_pulse("world_warning_action", RED, 1.2, 0.9), loop=True)
     art.effect(edge_pulse("world_alliance_action", TEAL, 2.4, 0.6), loop=True)

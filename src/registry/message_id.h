@@ -122,6 +122,8 @@ enum class MessageId {
   FoodIsForLevelUp = 6042,
   NoEmptyJobSlot = 6043,
   ArenaLocked = 6044,
+  IngredientOutOfReach = 6045,
+  IngredientNotNearby = 6046,
   AskSaveOptions = 6100,
 
   // Rewards, enchanting, scouting, the arena and part-time jobs.

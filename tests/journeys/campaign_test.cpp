@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <span>
 
+#include "battle/actors/ai/ai_controller.h"
+#include "battle/actors/ai/states/ai_base.h"
 #include "battle/flow/stage/game_default_mode.h"
 #include "common/node_search.h"
 #include "common/scene_control.h"
@@ -48,7 +52,8 @@ StageId stageId(int mode, int chapter, int number) {
 /// Enters stages without asking the server, and leaves them before the result is sent.
 class Tourist : public Player {
  public:
-  explicit Tourist(const Account& account = Account::afterTutorial()) : Player{account} {}
+  explicit Tourist(const Account& account = Account::afterTutorial(), engine::Size frameSize = {1280, 720})
+      : Player{account, frameSize} {}
 
   void setDeck(Rank rank, std::span<const DataId> cards = kStarters) {
     ItemManager& items = *ItemManager::getInstancePtr();
@@ -125,6 +130,89 @@ TEST(BattleFlow, TheStarterDeckLearnsAndWinsTheFirstThreeStages) {
   EXPECT_TRUE(player.playOn());
 
   EXPECT_TRUE(player.wins(stageId(kNormal, 1, 3)));
+}
+
+class FirstLessons : public testing::TestWithParam<engine::Size> {};
+
+/// The first stage's lessons ask for a drag by name; a tap where the finger points, which gives no order, shows that
+/// line again, and the drag then does what it says.
+TEST_P(FirstLessons, ATapWhereTheFingerPointsSaysAgainToDrag) {
+  Tourist player{Account::afterTutorial(), GetParam()};
+  NGameDbMgr::getInstancePtr()->InitStageClearInfo();
+  player.setDeck({});
+  const auto bodyOf = [&](const CharacterList& team) {
+    return player.onScreen(team.front()->position() + engine::Vec2{0, 60});
+  };
+  const std::string size = fmt::format("{}x{}", GetParam().width, GetParam().height);
+  const auto tapAndReread = [&](const std::string& lesson, std::string_view line) {
+    player.playOn();
+    ASSERT_EQ(playState(), State::Tuto) << lesson;
+    player.waitForText(line, 5s);
+    player.readOn();
+    player.run(0.9s);
+    player.screenshot("lesson_" + lesson + "_drag_" + size);
+    player.tapAt(bodyOf(fighters().players()));
+    player.waitForText(line, 5s);
+    EXPECT_EQ(playState(), State::Tuto);
+    player.screenshot("lesson_" + lesson + "_again_" + size);
+    player.readOn();
+    player.run(0.5s);
+    EXPECT_FALSE(player.sees("bg_dialog")) << "the wait goes on";
+  };
+
+  player.enter(stageId(kNormal, 1, 1));
+  tapAndReread("move", "First, posture. Drag Jun to an empty spot on the ground");
+  player.drag(bodyOf(fighters().players()), player.onScreen({0, -120}));
+  player.waitForText("Good. Left alone");
+  player.readOn();
+  waitForState(player, State::Progress);
+
+  tapAndReread("target", "Drag one of us");
+  player.drag(bodyOf(fighters().players()), bodyOf(fighters().enemies()));
+  player.waitForText("Target locked!");
+  player.readOn();
+  waitForState(player, State::Progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstLessons,
+                         testing::Values(engine::Size{1280, 720}, engine::Size{2340, 1080}, engine::Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+/// On automatic, the music room's band is fought to the end: nobody who has an enemy in sight stands idle for long,
+/// whatever the others are about to do. What each fighter does is logged by the second.
+TEST(BattleFlow, OnAutomaticNobodyWithAnEnemyInSightStandsStillInTheMusicRoom) {
+  Campaigner player{accountWithClears(6)};
+  player.openStage(7);
+  player.tap("button_start");
+  player.waitForScene(SceneType::NormalPlay);
+  std::string log;
+  std::map<InstanceId, float> standing;
+  float longest = 0;
+  constexpr Driver::Seconds kStep{0.25};
+  for (Driver::Seconds time{}; time < kLongestBattle && !GamePlayManager::isDecided(); time += kStep) {
+    while (player.sees("button_next")) player.tap("button_next");
+    if (fighters().manualPlay && player.sees("button_auto_skill")) player.tap("button_auto_skill");
+    player.run(kStep);
+    const bool onTheSecond = std::fmod(time.count(), 1.0) < kStep.count() / 2;
+    if (onTheSecond) log += fmt::format("{:>5.1f}s", time.count());
+    for (Character* fighter : fighters().players()) {
+      if (fighter->NotSearch()) continue;
+      const AiController& ai = fighter->ai();
+      const Character* target = AiBase::Find(*fighter);
+      const bool stands = ai.currentState() == AiState::Idle && target;
+      float& stood = standing[fighter->instanceId()];
+      stood = stands ? stood + static_cast<float>(kStep.count()) : 0;
+      longest = std::max(longest, stood);
+      if (onTheSecond) {
+        log +=
+            fmt::format(" | {} state {} target {} skill {}{}", fighter->row().name, static_cast<int>(ai.currentState()),
+                        target ? target->instanceId() : 0, ai.GetFirstCoolTime(), ai.IsNextAi() ? " queued" : "");
+      }
+    }
+    if (onTheSecond) log += "\n";
+  }
+  EXPECT_EQ(playState(), State::Clear) << log;
+  EXPECT_LT(longest, 2.0f) << log;
 }
 
 TEST(BattleFlow, TheStarterDeckWinsNothingInChapterFive) {

@@ -14,16 +14,23 @@
 #include "school/facilities/cooking/game_combine_shell.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
 #include "school/facilities/cooking/game_jewel_sorenna_combine.h"
+#include "school/facilities/cooking/ingredient_source.h"
 #include "school/facilities/research/game_zel_president.h"
 #include "school/facilities/research/zel_skill_popup.h"
 #include "school/facilities/research/zel_skill_tree_ui.h"
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "support/city_map.h"
 #include "support/engine/screen_fit.h"
+#include "support/facility_ring.h"
 #include "support/player.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "world/map/model/world_affect_manager.h"
+#include "world/map/model/world_obj_mgr.h"
+#include "world/map/objects/world_monster.h"
+#include "world/map/screen/game_world_map.h"
+#include "world/map/screen/game_world_tile_map.h"
 
 using namespace std::chrono_literals;
 
@@ -479,4 +486,61 @@ TEST_P(IngredientTip, NamesTheIngredientAndSaysWhatItIsInLettersThatReadOnItsDar
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, IngredientTip, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
+                         windowName);
+
+class FindIt : public testing::TestWithParam<engine::Size> {};
+
+namespace {
+
+/// Taps a dish of the drinks tab by its name.
+void chooseDish(Player& player, std::string_view dish) {
+  for (engine::Node* name : player.findAll("text_food_name")) {
+    if (name->displayedText() != dish) continue;
+    engine::Node* row = name;
+    while (row && !row->findByName("button_list")) row = row->parent();
+    ASSERT_TRUE(row) << dish;
+    player.tap(row->findByName("button_list"));
+    player.settle();
+    return;
+  }
+  FAIL() << "no dish " << dish;
+}
+
+}  // namespace
+
+/// A newcomer, who has beaten no rival of the city yet, is led to one of level 1 that leaves rice, and told for egg,
+/// which only rivals of level 2 leave, what to do first.
+TEST_P(FindIt, LeadsToARivalThatTheNewcomerMayHuntOrSaysWhatToDoFirst) {
+  Player player{staffedSchool(), GetParam()};
+  openFromRing(player, SchoolNpc::Food, PopupId::SchoolFood);
+  chooseDish(player, "Lunch Box");
+  player.tap("button_material_2");
+  player.settle();
+  ASSERT_EQ(player.text("node_item_popup > text_item_name"), "Egg");
+  player.tap("node_item_popup > button_link");
+  player.settle();
+  player.waitForMessage(MessageId::IngredientOutOfReach);
+  EXPECT_TRUE(player.seesText("Egg comes from rivals of level 2 in the city."));
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << "the cafeteria stays";
+  player.screenshot(fmt::format("facilities_find_it_out_of_reach_{}x{}", GetParam().width, GetParam().height));
+  player.confirm();
+
+  chooseDish(player, "Rice Ball");
+  player.tap("button_material_1");
+  player.settle();
+  player.tap("node_item_popup > button_link");
+  player.run(kViewChange);
+  player.settle();
+  ASSERT_EQ(BaseLayer::m_LayerState, LobbyView::World);
+  auto* view = dynamic_cast<GameWorldMap*>(lobby(player).GetLobbyLayerUI());
+  ASSERT_TRUE(view && view->tileMap());
+  const engine::Vec2 tile = view->tileMap()->centerTile();
+  const auto* monster = NWorldObjMgr::getInstancePtr()->find<WorldMonster>(tile);
+  ASSERT_TRUE(monster) << "the map stands on a rival, at " << tile.x << ", " << tile.y;
+  EXPECT_EQ(monster->data().level, 1) << "one that a newcomer may hunt";
+  EXPECT_TRUE(leavesIngredient(static_cast<int>(monster->data().monsterId), monster->data().level, kRice));
+  player.screenshot(fmt::format("facilities_find_it_rival_{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FindIt, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
                          windowName);

@@ -15,6 +15,7 @@
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
 #include "school/facilities/cooking/game_jewel_sorenna_combine.h"
+#include "school/facilities/cooking/ingredient_source.h"
 #include "school/facilities/research/zel_skill_popup.h"
 #include "school/facilities/warehouse/npc_bellturi_inventory.h"
 #include "support/json.h"
@@ -131,6 +132,31 @@ TEST(Cafeteria, AJobWhoseRecipeIsGoneShowsNoDishOfAnEarlierJob) {
   EXPECT_EQ(ui.get<engine::Text>("text_food_name_cooked").text(), "");
   EXPECT_TRUE(ui.get("node_food_card > node_material_img").children().empty());
   (void)screen;
+}
+
+TEST(Cafeteria, FindItTakesTheNearestRivalInReachThatLeavesTheIngredient) {
+  ScreenDriver ui;
+  constexpr int kPunk = 300001;
+  constexpr int kRice = 1;
+  constexpr int kEgg = 2;
+  const engine::Vec2 home{100, 200};
+  const auto monster = [](int level, engine::Vec2 tile) {
+    return WorldSearchData{.kind = WorldSearchKind::Monster, .tile = tile, .dataId = kPunk, .level = level};
+  };
+  // Rice is left at levels 1 and 9, egg at 2.
+  const std::vector<WorldSearchData> found{monster(9, {101, 200}), monster(1, {104, 210}), monster(1, {102, 202}),
+                                           monster(2, {100, 201})};
+  const auto tileOf = [&](int ingredient, int reach) {
+    const auto source = nearestIngredientSource(ingredient, found, reach, home);
+    return source ? std::optional{source->tile} : std::nullopt;
+  };
+  EXPECT_EQ(tileOf(kRice, 1), (engine::Vec2{102, 202})) << "the nearer of the two that a newcomer may hunt";
+  EXPECT_EQ(tileOf(kRice, 9), (engine::Vec2{101, 200})) << "the nearest, once its level is in reach";
+  EXPECT_EQ(tileOf(kEgg, 1), std::nullopt) << "egg only from a level out of reach";
+  EXPECT_EQ(tileOf(kEgg, 2), (engine::Vec2{100, 201}));
+  EXPECT_EQ(nearestIngredientSource(kRice, {}, 25, home), std::nullopt);
+  EXPECT_EQ(lowestIngredientLevel(kEgg), 2);
+  EXPECT_EQ(lowestIngredientLevel(999), std::nullopt);
 }
 
 TEST(Storeroom, ABoxWithoutARecordShowsNoneOfItsStates) {

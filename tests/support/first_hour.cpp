@@ -126,7 +126,13 @@ void signUp(Player& player) {
 void clearTheFirstStage(Player& player) {
   ASSERT_NO_FATAL_FAILURE(followFingers(player, {"banner", "stages", "rival", "start"}));
   enterStage(player);
-  learn(player, "move", [&] { player.drag(bodyOf(player, fighters().players()), onScreen(player, {0, -120})); });
+  learn(player, "move", [&] {
+    // A tap where the finger points gives no order, and the line that asks for a drag comes back.
+    player.tapAt(bodyOf(player, fighters().players()));
+    player.waitForText("Drag Jun", 5s);
+    readOn(player);
+    player.drag(bodyOf(player, fighters().players()), onScreen(player, {0, -120}));
+  });
   learn(player, "target",
         [&] { player.drag(bodyOf(player, fighters().players()), bodyOf(player, fighters().enemies())); });
   fightToTheResult(player);

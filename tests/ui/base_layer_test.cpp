@@ -49,6 +49,7 @@ struct StoryPlayer : CGameUI, LayerScenario {
 
 struct Tutorial : CGameUI, LayerTutorial {
   void SetTutoFile(std::string_view file) override { setName(file); }
+  void onFieldTouchEnded() override {}
 };
 
 TEST_F(SceneLayer, SortsFightersByDepth) {

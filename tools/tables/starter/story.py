@@ -134,16 +134,19 @@ SCENES = {
 MOVE, TARGET, SKILL = 0, 1, 2
 FIRST_SKILL_BUTTON = 9011
 
-# The command that is awaited, where the finger points, and what is said before and after.
+# The command that is awaited, the effect that shows how and where, and what is said before and after. The last line
+# before the wait is said again when a touch gives no order.
 LESSONS = {
-    "Move": (MOVE, [-220, -60, 0, ""],
-             "mina: First, posture. Press on Jun, drag to an empty spot on the ground, and let go.",
+    "Move": (MOVE, "ui_icon_tutodrag", [-220, -60, 0, ""],
+             "mina: First, posture. Drag Jun to an empty spot on the ground: press on him, slide your finger "
+             "away and let go.",
              "mina happy: Good. Left alone, everyone fights whoever is nearest. Here they come!"),
-    "Target": (TARGET, [400, -60, 0, ""],
-               "pip: That one throws chalk from the back row. That's MY row! Drag one of us onto him.",
+    "Target": (TARGET, "ui_icon_tutodrag_onto", [400, -60, 0, ""],
+               "pip: That one throws chalk from the back row. That's MY row! Drag one of us onto him: press on a "
+               "fighter, slide onto him and let go.",
                """pip happy: Target locked!
                   mina: And mind the colours: red beats blue, blue beats yellow, and yellow beats red."""),
-    "Skill": (SKILL, [FIRST_SKILL_BUTTON, 0, 0, "uiTag"],
+    "Skill": (SKILL, "ui_icon_tutofinger", [FIRST_SKILL_BUTTON, 0, 0, "uiTag"],
               "hana: That's a lot of patients at once. Tap a glowing skill button, down by our portraits.",
               """hana happy: Lovely! Skills come back after a rest. You can also drag one onto the field to aim it.
                  mina: Or switch on AUTO, and we will use them ourselves."""),
@@ -182,7 +185,7 @@ def steps(screenplay):
 def story():
     for name, screenplay in SCENES.items():
         yield f"stagedata/Scenario/{name}.json", STAGING | dict(scene=list(steps(screenplay)))
-    for name, (command, focus, before, after) in LESSONS.items():
+    for name, (command, effect, focus, before, after) in LESSONS.items():
         yield f"jsondata/StageTuto/{name}.json", STAGING | dict(
-            CheckEvent=command, Effect=["ui_icon_tutofinger", *focus], scene=list(steps(before)),
+            CheckEvent=command, Effect=[effect, *focus], scene=list(steps(before)),
             scene_2=list(steps(after)))

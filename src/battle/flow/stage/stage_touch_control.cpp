@@ -173,10 +173,15 @@ void StageTouchControl::onFindTarget() {
 }
 
 void StageTouchControl::onTouchEnded(const Touch& touch) {
-  if (dragKind_ == DragKind::None) return onGroundTap(touch);
-  if (dragKind_ == DragKind::NoSkill) return clearSelection();
-  const bool isSlip = dragKind_ == DragKind::Move && (touch.location - touch.start).length() < kLeastMoveDrag;
-  onDragEnd(!isSlip);
+  if (dragKind_ == DragKind::None) {
+    onGroundTap(touch);
+  } else if (dragKind_ == DragKind::NoSkill) {
+    clearSelection();
+  } else {
+    const bool isSlip = dragKind_ == DragKind::Move && (touch.location - touch.start).length() < kLeastMoveDrag;
+    onDragEnd(!isSlip);
+  }
+  mode_.stageLayer().TutoFieldTouchEnded();
 }
 
 void StageTouchControl::onGroundTap(const Touch& touch) {

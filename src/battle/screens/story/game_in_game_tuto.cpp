@@ -56,11 +56,13 @@ void GameInGameTuto::SetTutoFile(std::string_view file) {
 
 bool GameInGameTuto::LoadJson(std::string_view path) {
   commandGiven_ = false;
+  waiting_ = false;
   Json::Value json;
   if (!NJsonParse(json, path)) return false;
 
   const Reply file{json};
   LoadScenario(file);
+  reminder_ = steps_.empty() ? std::nullopt : std::optional{steps_.back()};
   secondSteps_ = readSteps(file["scene_2"]);
   awaited_ = file["CheckEvent"].as<PlayerCommand>();
   focus_.Passing(file["Effect"]);
@@ -78,11 +80,25 @@ void GameInGameTuto::NextAction() {
 
 bool GameInGameTuto::IsRunTutoEvent(PlayerCommand command) {
   if (command != awaited_) return false;
+  waiting_ = false;
   commandGiven_ = true;
   setVisible(true);
   NextAction();
   RemoveEffect(focusEffect_);
   return true;
+}
+
+void GameInGameTuto::onFieldTouchEnded() {
+  remind();
+}
+
+void GameInGameTuto::remind() {
+  if (!waiting_ || !reminder_) return;
+  waiting_ = false;
+  RemoveEffect(focusEffect_);
+  steps_.push_back(*reminder_);
+  setVisible(true);
+  NextAction();
 }
 
 void GameInGameTuto::onAllCharIdle() {
@@ -110,6 +126,7 @@ void GameInGameTuto::onGame() {
   fighters().updateGate = false;
   setVisible(false);
   onTutoEffect();
+  waiting_ = true;
 }
 
 void GameInGameTuto::onTutoEffect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/screens/story/game_scenario_ui.h"
@@ -29,6 +30,9 @@ class GameInGameTuto : public GameScenarioUI, public LayerTutorial {
 
   /// The fighters' command filter while the tutorial lasts.
   bool IsRunTutoEvent(PlayerCommand command);
+  /// A touch on the field that has not given the awaited command, a tap or a wrong drag, shows the last line of the
+  /// first talk again, which says what to do.
+  void onFieldTouchEnded() override;
 
  private:
   void onButtonSkip() override {}
@@ -38,9 +42,14 @@ class GameInGameTuto : public GameScenarioUI, public LayerTutorial {
   void onGame();
   void onEnd();
   void onTutoEffect();
+  void remind();
 
   PlayerCommand awaited_{};
   bool commandGiven_ = false;
+  /// Between the first talk and the awaited command, while nothing is said.
+  bool waiting_ = false;
+  /// The first talk's last line, which says what to do.
+  std::optional<sScenarioTable> reminder_;
   StepQueue secondSteps_;
   TutoEffect focus_;
   EffectHandle focusEffect_;

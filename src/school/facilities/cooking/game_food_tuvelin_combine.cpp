@@ -1,15 +1,22 @@
 #include "school/facilities/cooking/game_food_tuvelin_combine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "common/node_search.h"
+#include "common/util/calendar.h"
+#include "common/util/text.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/supplies.h"
 #include "engine/widgets/button.h"
+#include "events/layer_event_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "net/requests/items/network_item.h"
+#include "net/requests/world/network_world.h"
+#include "player/game_db_mgr.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -18,8 +25,13 @@
 #include "school/facilities/cooking/food_combine_cell.h"
 #include "school/facilities/cooking/food_lines.h"
 #include "school/facilities/cooking/food_material_card.h"
+#include "school/facilities/cooking/ingredient_source.h"
 #include "ui/framework/actions/time_text.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/messages/game_msg_popup.h"
+#include "world/map/model/world_records.h"
+#include "world/popups/commands/march_numbers.h"
+#include "world/popups/tiles/game_world_search.h"
 
 namespace {
 
@@ -114,6 +126,11 @@ bool GameFoodTuvelinCombine::init() {
   return true;
 }
 
+void GameFoodTuvelinCombine::UiEvent() {
+  GameCombineFacility::UiEvent();
+  onEvent(EventId::SearchResultsChanged, &GameFoodTuvelinCombine::onMonstersFound);
+}
+
 void GameFoodTuvelinCombine::showSelection(const CombineRecipe& recipe) {
   const DataFoodRecipe* row = recipeRow(recipe.id);
   if (!row) return;
@@ -154,11 +171,48 @@ void GameFoodTuvelinCombine::ShowMeterialInfo(int ingredient) {
   setText("text_item_info", row->materialInfo, panel);
   setText("text_item_get_info", row->materialGetInfo, panel);
   setShown(panel, true);
+  shownIngredient_ = ingredient;
 }
 
 void GameFoodTuvelinCombine::oninfoMoveWorld() {
+  if (!LobbyLayer::of(*this) || shownIngredient_ <= 0) return;
+  const srSearchButtonInfo& monsters = kSearchButtons[0];
+  const WorldSearchList* found = NGameDbMgr::getInstancePtr()->GetWorldSearchList(monsters.kind, monsters.category);
+  if (found && getClock() < found->time + GameWorldSearchUI::kReuseSeconds) return leadToSource();
+  engine::Vec2 start;
+  engine::Vec2 end;
+  GameWorldSearchUI::SearchStPosAndEndPos(ownAvata().tile, start, end);
+  searching_ =
+      NNetworkWorld::World_Search_Send(monsters.kind, monsters.category, {std::floor(start.x), std::floor(start.y)},
+                                       {std::floor(end.x), std::floor(end.y)});
+}
+
+void GameFoodTuvelinCombine::onMonstersFound() {
+  if (std::exchange(searching_, false)) leadToSource();
+}
+
+void GameFoodTuvelinCombine::leadToSource() {
   LobbyLayer* lobby = LobbyLayer::of(*this);
-  if (!lobby) return;
-  lobby->ALLHideUI();
-  lobby->ChangeLobbyLayerUI(LobbyView::World, true);
+  const DataFoodMaterial* row = ingredientRow(shownIngredient_);
+  if (!lobby || !row) return;
+  const srSearchButtonInfo& button = kSearchButtons[0];
+  const std::vector<WorldSearchData> monsters =
+      NGameDbMgr::getInstancePtr()->SearchDataList(button.kind, button.category, GameWorldSearchUI::kNoFilter);
+  const int reach = attackableMonsterLevel();
+  if (const auto source = nearestIngredientSource(shownIngredient_, monsters, reach, ownAvata().tile)) {
+    lobby->ALLHideUI();
+    lobby->ChangeLobbyLayerUI(LobbyView::World, true);
+    LayerEventMgr::RunLayerEvent(Delivery::Wait, EventId::WorldGoToTile, source->tile);
+    LayerEventMgr::RunLayerEvent(Delivery::Wait, EventId::WorldTileEffect, source->tile);
+    return;
+  }
+  // Nothing to hunt yet: the level that leaves it is out of reach, or no rival of a level in reach is near.
+  const std::optional<int> lowest = lowestIngredientLevel(shownIngredient_);
+  if (lowest && *lowest > reach) {
+    if (GameMsgPopup* box = lobby->SetMsgPopup(MessageId::IngredientOutOfReach)) {
+      box->SetMsgText(fillText(box->rowText(), row->materialName, *lowest, reach));
+    }
+  } else if (GameMsgPopup* box = lobby->SetMsgPopup(MessageId::IngredientNotNearby)) {
+    box->SetMsgText(fillText(box->rowText(), row->materialName));
+  }
 }

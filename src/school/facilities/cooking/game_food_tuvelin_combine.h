@@ -8,6 +8,7 @@ struct DataFoodRecipe;
 class GameFoodTuvelinCombine : public GameCombineFacility {
  public:
   bool init() override;
+  void UiEvent() override;
 
   /// Shows the ingredient's panel; nothing for an id without a row.
   void ShowMeterialInfo(int ingredient);
@@ -20,7 +21,13 @@ class GameFoodTuvelinCombine : public GameCombineFacility {
  private:
   void selectAffect(const DataFoodRecipe& recipe);
   void onShowInfo(engine::Widget* button);
+  /// Leads to the nearest rival that the player may hunt and that leaves the ingredient of the panel, once the city
+  /// has been searched; or says what to do first when there is none.
   void oninfoMoveWorld();
+  void onMonstersFound();
+  void leadToSource();
 
   std::array<engine::Button*, 4> infoButtons_{};
+  int shownIngredient_ = 0;
+  bool searching_ = false;
 };

@@ -187,6 +187,8 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   void EndSenario();
   void SetStageTutoUI(std::string_view file);
   void EndTuto();
+  /// A touch on the field has ended: a tutorial that still waits for its command says again what it asks for.
+  void TutoFieldTouchEnded();
 
   // The guide's finger and its dark layer
 

@@ -157,6 +157,10 @@ void BaseLayer::onStageTuto(std::string_view file) {
   SetStageTutoUI(file);
 }
 
+void BaseLayer::TutoFieldTouchEnded() {
+  if (auto* player = as<LayerTutorial>(tutorial_)) player->onFieldTouchEnded();
+}
+
 void BaseLayer::EndTuto() {
   setPlayState(eGame_Play_Type::TutoRun);
 }

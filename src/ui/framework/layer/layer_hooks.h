@@ -54,6 +54,8 @@ class LayerScenario {
 class LayerTutorial {
  public:
   virtual void SetTutoFile(std::string_view file) = 0;
+  /// A touch on the field has ended, after any order that it gave.
+  virtual void onFieldTouchEnded() = 0;
 
  protected:
   ~LayerTutorial() = default;
