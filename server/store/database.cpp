@@ -80,6 +80,10 @@ bool Database::inTransaction() const {
   return sqlite3_get_autocommit(connection_.get()) == 0;
 }
 
+int64_t Database::changes() const {
+  return sqlite3_changes64(connection_.get());
+}
+
 sqlite3_stmt* Database::prepare(const std::string& sql) {
   auto& statement = statements_[sql];
   if (!statement) {

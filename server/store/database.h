@@ -42,6 +42,8 @@ class Database {
   /// The first column of the last row, or 0.
   [[nodiscard]] int64_t number(const std::string& sql, std::span<const Cell> values = {});
   [[nodiscard]] bool inTransaction() const;
+  /// How many rows the latest INSERT, UPDATE or DELETE changed.
+  [[nodiscard]] int64_t changes() const;
 
  private:
   struct Closer {

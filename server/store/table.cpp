@@ -90,6 +90,8 @@ void TableBase::update(std::span<const Cell> row, const std::vector<bool>& chang
   }
   ensureExists();
   database_.run(statement, values);
+  // A row that went another way than by the record's erase must not take the record's changes with it.
+  if (database_.changes() == 0) database_.run(write_, row);
 }
 
 void TableBase::remove(std::span<const Cell> key) {

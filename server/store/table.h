@@ -49,6 +49,7 @@ class TableBase {
   void select(std::string_view condition, std::span<const Cell> values, const Database::RowReader& onRow);
   void write(std::span<const Cell> row);
   /// Writes only the columns that `changed` marks, of a row that is stored: the indexes of the others stay untouched.
+  /// A row that is not there after all is written whole.
   void update(std::span<const Cell> row, const std::vector<bool>& changed);
   void remove(std::span<const Cell> key);
   [[noreturn]] void misuse(std::string_view what) const;

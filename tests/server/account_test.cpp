@@ -186,6 +186,25 @@ TEST_F(AccountTest, OnlyAnOwnCharacterCanLeadAndTheLeaderCannotBeRemoved) {
   EXPECT_THROW(realm.edit(ann, [&](User& user) { user.cards.remove(user.cards.character(second)); }), Refusal);
 }
 
+// The refused change was written before its refusal, so the store must forget that it was written as well as undo it:
+// else the same change, made again in the same transaction, would look like none.
+TEST_F(AccountTest, ALeaderChosenAgainAfterARefusedAttemptIsKept) {
+  CardId second = 0;
+  realm.edit(ann, [&](User& user) {
+    const CardId first = user.profile.leader;
+    second = user.cards.all(CardKind::Character).at(1)->id;
+    const auto lead = [&] { user.game.runAs(user, CommandId::UserRepresentChr, {{"index", second}}); };
+    EXPECT_FALSE(user.game.attempt([&] {
+      lead();
+      EXPECT_EQ(user.store.count<Profile>("leader = ?", second), 1);
+      refuse(ResultCode::InvalidParameter);
+    }));
+    EXPECT_EQ(user.profile.leader, first);
+    lead();
+  });
+  EXPECT_EQ(realm.logIn(ann.id).login[2][14].as<CardId>(), second);
+}
+
 TEST_F(AccountTest, TheOneWorldIsListedAndIsTheOnlyOneToTransferTo) {
   EXPECT_EQ(textOf(realm.send(CommandId::ServerList, {{"uid", ann.id}})[2]), R"([[1,"",1,"Corvane City"]])");
   const auto transfer = [&](int server) {

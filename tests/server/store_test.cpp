@@ -168,6 +168,20 @@ TEST_F(StoreTest, AChangedRecordIsStoredWholeHoweverOftenItIsWritten) {
   });
 }
 
+TEST(Table, AChangedRecordWhoseRowWentMeanwhileIsStoredWhole) {
+  const TempDir folder;
+  Database database{folder.path() / "test.db"};
+  Table<Locker> lockers{database};
+  lockers.add(Locker{1, 1, 10, 0.5F, "kept"});
+  lockers.flush();
+  database.run("DELETE FROM lockers");
+  lockers.find({1, 1})->coins = 20;
+  lockers.flush();
+  const std::vector<Locker> stored = lockers.copies("TRUE", {});
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_TRUE(storesSame(stored[0], Locker{1, 1, 20, 0.5F, "kept"}));
+}
+
 TEST_F(StoreTest, MembersAddedLaterHaveTheirDefaultsInOldRows) {
   run([](Store& s) { s.add(OldLocker{1, 1, 5}); });
   reopen();
