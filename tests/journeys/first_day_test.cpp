@@ -9,10 +9,13 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <json/reader.h>
 
 #include "cards/widgets/battle/game_exp_char_card.h"
 #include "cards/widgets/full/char_select_cards.h"
@@ -27,11 +30,13 @@
 #include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_mgr.h"
+#include "net/connection/socket_io_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
+#include "registry/push_type.h"
 #include "registry/school_npc.h"
 #include "server/account/card.h"
 #include "server/account/cards.h"
@@ -46,6 +51,7 @@
 #include "support/first_hour.h"
 #include "support/guild_round.h"
 #include "support/numbers_agree.h"
+#include "support/rival_attack.h"
 #include "support/school_round.h"
 #include "support/shown_widgets.h"
 #include "support/top_popup.h"
@@ -479,6 +485,41 @@ TEST(NumbersAgree, ALaggingOrMissingNumberIsADifference) {
   lobby->topBar()->findByName("num_level")->removeFromParent();
   EXPECT_NONFATAL_FAILURE(expectNumbersAgree(*watched, "without the level"), "num_level is not in the top bar");
   watched = nullptr;
+}
+
+/// The pushes that an attack on the school brings change its power, and the watch looks again after them.
+TEST(NumbersAgree, TheWatchFollowsThePushesOfAnAttack) {
+  Player player{Account::afterTutorial().with(guardTheSchool)};
+  NumbersWatch watch{player};
+  beaAttacks(player);
+}
+
+/// The homecoming of no march, which tells a school the power that the losses at its gate left it.
+bool tellsThePowerLeft(const std::string& text) {
+  Json::Value push;
+  return Json::Reader{}.parse(text, push) && push[1][0].asInt() == toInt(PushType::SchoolReturnComplete);
+}
+
+TEST(NumbersAgree, APushLostOnTheWayLeavesTheTopBarBehindAndTheWatchTellsIt) {
+  Player player{Account::afterTutorial().with(guardTheSchool)};
+  // As a push handler that left the top bar alone would.
+  NSocketIoMgr::getInstancePtr()->setArrivalFilter(
+      [](std::string_view, std::string text) -> std::optional<std::string> {
+        if (tellsThePowerLeft(text)) return std::nullopt;
+        return text;
+      });
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter{
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures};
+    NumbersWatch watch{player};
+    beaAttacks(player);
+  }
+  NSocketIoMgr::getInstancePtr()->setArrivalFilter({});
+  ASSERT_GT(failures.size(), 0);
+  for (int index = 0; index < failures.size(); ++index) {
+    EXPECT_THAT(failures.GetTestPartResult(index).message(), testing::HasSubstr("the power shows"));
+  }
 }
 
 }  // namespace
