@@ -9,13 +9,13 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include "cards/widgets/battle/game_exp_char_card.h"
 #include "cards/widgets/full/char_select_cards.h"
@@ -42,6 +42,9 @@
 #include "server/account/cards.h"
 #include "server/account/user.h"
 #include "server/account/wallet.h"
+#include "server/frame/game.h"
+#include "server/frame/wire.h"
+#include "server/school/troop.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_gem.h"
@@ -494,32 +497,38 @@ TEST(NumbersAgree, TheWatchFollowsThePushesOfAnAttack) {
   beaAttacks(player);
 }
 
-/// The homecoming of no march, which tells a school the power that the losses at its gate left it.
-bool tellsThePowerLeft(const std::string& text) {
-  Json::Value push;
-  return Json::Reader{}.parse(text, push) && push[1][0].asInt() == toInt(PushType::SchoolReturnComplete);
+constexpr DataId kBoxer = 1001;
+
+/// Soldiers fall at the school's gate, and the server tells it the power that it has left in a push that answers no
+/// command, as it does after a fight there.
+void soldiersFallAtTheGate(Player& player, int fallen) {
+  player.edit([fallen](server::User& user) {
+    user.store.get<server::Troop>(user.id, kBoxer).held -= fallen;
+    user.game.push(user.id, PushType::SchoolReturnComplete, server::row(user.ability()), server::row(), server::row(),
+                   0);
+  });
+  player.run(1s);
+  player.settle();
 }
 
-TEST(NumbersAgree, APushLostOnTheWayLeavesTheTopBarBehindAndTheWatchTellsIt) {
+TEST(NumbersAgree, APushThatTheTopBarDoesNotFollowIsADifference) {
   Player player{Account::afterTutorial().with(guardTheSchool)};
-  // As a push handler that left the top bar alone would.
-  NSocketIoMgr::getInstancePtr()->setArrivalFilter(
-      [](std::string_view, std::string text) -> std::optional<std::string> {
-        if (tellsThePowerLeft(text)) return std::nullopt;
-        return text;
-      });
-  testing::TestPartResultArray failures;
-  {
-    const testing::ScopedFakeTestPartResultReporter reporter{
-        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures};
-    NumbersWatch watch{player};
-    beaAttacks(player);
-  }
+  NumbersWatch watch{player};
+  const int64_t guarded = userInfo().ability;
+  soldiersFallAtTheGate(player, 20);
+  const int64_t power = userInfo().ability;
+  ASSERT_LT(power, guarded) << "the push tells the power that is left";
+  // As a push handler that left the top bar alone would: the push comes, and the power shown stays.
+  NSocketIoMgr::getInstancePtr()->setArrivalFilter([power](std::string_view, std::string text) {
+    Json::Value push;
+    if (!Json::Reader{}.parse(text, push) || push[1][0].asInt() != toInt(PushType::SchoolReturnComplete)) return text;
+    push[1][1][0] = Json::Int64{power};
+    return Json::writeString(Json::StreamWriterBuilder{}, push);
+  });
+  watched = &player;
+  EXPECT_NONFATAL_FAILURE(soldiersFallAtTheGate(*watched, 20), "the power shows");
+  watched = nullptr;
   NSocketIoMgr::getInstancePtr()->setArrivalFilter({});
-  ASSERT_GT(failures.size(), 0);
-  for (int index = 0; index < failures.size(); ++index) {
-    EXPECT_THAT(failures.GetTestPartResult(index).message(), testing::HasSubstr("the power shows"));
-  }
 }
 
 }  // namespace
