@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kSummonTicketKinds = 4;
 
+Json::Value entryOf(const Card& card) {
+  if (card.kind == CardKind::Character) return row(eReward::Character, row(card.id, card.dataId, card.grade));
+  return row(eReward::Item, row(card.id, card.dataId, card.grade, card.affectRows()));
+}
+
+}  // namespace
+
 std::optional<eCashType> currencyOf(const Reward& reward) {
   switch (reward.type) {
     case eReward::Gem: return eCashType::Gem;
@@ -40,13 +47,6 @@ std::optional<Pocket> pocketOf(eReward type) {
     default: return std::nullopt;
   }
 }
-
-Json::Value entryOf(const Card& card) {
-  if (card.kind == CardKind::Character) return row(eReward::Character, row(card.id, card.dataId, card.grade));
-  return row(eReward::Item, row(card.id, card.dataId, card.grade, card.affectRows()));
-}
-
-}  // namespace
 
 std::vector<Reward> Reward::listFrom(Reply rows) {
   std::vector<Reward> rewards;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/reply.h"
+#include "registry/cash_type.h"
 #include "registry/reward_type.h"
+#include "server/account/bag.h"
 #include "server/store/record.h"
 
 namespace server {
@@ -27,5 +30,10 @@ struct Reward {
 
   SERVER_FIELDS(type, kind, amount);
 };
+
+/// The purse that a reward fills, when it is a currency or a summon ticket.
+[[nodiscard]] std::optional<eCashType> currencyOf(const Reward& reward);
+/// The pocket of the bag that a reward of this type fills, when it is a thing that the bag counts.
+[[nodiscard]] std::optional<Pocket> pocketOf(eReward type);
 
 }  // namespace server

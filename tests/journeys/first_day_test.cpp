@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include <json/reader.h>
+#include <json/writer.h>
+
 #include "cards/widgets/battle/game_exp_char_card.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "data/records/cards.h"
@@ -27,16 +30,21 @@
 #include "management/popup/game_management_popup.h"
 #include "net/connection/net_user_info.h"
 #include "net/connection/network_mgr.h"
+#include "net/connection/socket_io_mgr.h"
 #include "net/requests/guild/network_community.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
+#include "registry/push_type.h"
 #include "registry/school_npc.h"
 #include "server/account/card.h"
 #include "server/account/cards.h"
 #include "server/account/user.h"
 #include "server/account/wallet.h"
+#include "server/frame/game.h"
+#include "server/frame/wire.h"
+#include "server/school/troop.h"
 #include "shop/store/game_shop_popup_ui.h"
 #include "shop/store/game_shop_tab_button.h"
 #include "shop/store/pages/game_shop_child_gem.h"
@@ -46,6 +54,7 @@
 #include "support/first_hour.h"
 #include "support/guild_round.h"
 #include "support/numbers_agree.h"
+#include "support/rival_attack.h"
 #include "support/school_round.h"
 #include "support/shown_widgets.h"
 #include "support/top_popup.h"
@@ -479,6 +488,47 @@ TEST(NumbersAgree, ALaggingOrMissingNumberIsADifference) {
   lobby->topBar()->findByName("num_level")->removeFromParent();
   EXPECT_NONFATAL_FAILURE(expectNumbersAgree(*watched, "without the level"), "num_level is not in the top bar");
   watched = nullptr;
+}
+
+/// The pushes that an attack on the school brings change its power, and the watch looks again after them.
+TEST(NumbersAgree, TheWatchFollowsThePushesOfAnAttack) {
+  Player player{Account::afterTutorial().with(guardTheSchool)};
+  NumbersWatch watch{player};
+  beaAttacks(player);
+}
+
+constexpr DataId kBoxer = 1001;
+
+/// Soldiers fall at the school's gate, and the server tells it the power that it has left in a push that answers no
+/// command, as it does after a fight there.
+void soldiersFallAtTheGate(Player& player, int fallen) {
+  player.edit([fallen](server::User& user) {
+    user.store.get<server::Troop>(user.id, kBoxer).held -= fallen;
+    user.game.push(user.id, PushType::SchoolReturnComplete, server::row(user.ability()), server::row(), server::row(),
+                   0);
+  });
+  player.run(1s);
+  player.settle();
+}
+
+TEST(NumbersAgree, APushThatTheTopBarDoesNotFollowIsADifference) {
+  Player player{Account::afterTutorial().with(guardTheSchool)};
+  NumbersWatch watch{player};
+  const int64_t guarded = userInfo().ability;
+  soldiersFallAtTheGate(player, 20);
+  const int64_t power = userInfo().ability;
+  ASSERT_LT(power, guarded) << "the push tells the power that is left";
+  // As a push handler that left the top bar alone would: the push comes, and the power shown stays.
+  NSocketIoMgr::getInstancePtr()->setArrivalFilter([power](std::string_view, std::string text) {
+    Json::Value push;
+    if (!Json::Reader{}.parse(text, push) || push[1][0].asInt() != toInt(PushType::SchoolReturnComplete)) return text;
+    push[1][1][0] = Json::Int64{power};
+    return Json::writeString(Json::StreamWriterBuilder{}, push);
+  });
+  watched = &player;
+  EXPECT_NONFATAL_FAILURE(soldiersFallAtTheGate(*watched, 20), "the power shows");
+  watched = nullptr;
+  NSocketIoMgr::getInstancePtr()->setArrivalFilter({});
 }
 
 }  // namespace

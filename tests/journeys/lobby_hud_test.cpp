@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/game_share.h"
 #include "common/util/numbers.h"
 #include "data/records/grades.h"
 #include "data/string_table.h"
@@ -526,6 +527,34 @@ TEST_P(LobbyHudAt, NoPieceLiesOverAnother) {
   player.screenshot(fmt::format("hud_city_chart_{}", frame.width));
   player.tap("button_back");
   EXPECT_TRUE(player.sees("button_back") && !player.sees("button_graph")) << "the top bar is back in the HUD";
+}
+
+enum class Side { Left, Right };
+
+/// How far a node's box lies from that side of the window, in the HUD's own units: the HUD is drawn at the screens'
+/// scale times the design's, as the corner bars are.
+float gapToThe(Side side, const Node& node, Size frame) {
+  const Vec2 low = node.toWorld({});
+  const Vec2 high = node.toWorld({node.contentSize().width, node.contentSize().height});
+  const CGameShare& screen = *CGameShare::getInstancePtr();
+  const float gap = side == Side::Left ? std::min(low.x, high.x) : frame.width - std::max(low.x, high.x);
+  return gap / (screen.GetWidthScale() * screen.GetLayerUIScale());
+}
+
+TEST_P(LobbyHudAt, TheTopBarAndTheMinimapReachTheSidesOfTheWindow) {
+  const Size frame = GetParam();
+  Player player{Account::afterTutorial(), frame};
+  // As far from the sides as at 1280x720, however wide the window.
+  EXPECT_NEAR(gapToThe(Side::Right, player.get("bg_energy"), frame), 10, 1) << "the currencies";
+  EXPECT_NEAR(gapToThe(Side::Left, player.get("button_player_info"), frame), 0, 1) << "the player";
+  player.screenshot(fmt::format("hud_reach_school_{}x{}", frame.width, frame.height));
+
+  player.layer().ChangeLobbyLayerUI(LobbyView::World, true);
+  player.run(kViewChange);
+  player.settle();
+  EXPECT_NEAR(gapToThe(Side::Right, player.get("button_worldmap"), frame), 12, 1) << "the minimap";
+  EXPECT_NEAR(gapToThe(Side::Right, player.get("bg_worldenergy"), frame), 10, 1) << "the city's currency";
+  player.screenshot(fmt::format("hud_reach_city_{}x{}", frame.width, frame.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, LobbyHudAt, testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}),

@@ -1,9 +1,11 @@
 // Whatever a table or the balance file gives lands where the player looks for it.
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -20,6 +22,7 @@
 #include "data/shop_goods_info.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "net/requests/account/network_common.h"
 #include "net/requests/account/network_msg.h"
 #include "net/requests/account/network_shop.h"
@@ -41,6 +44,7 @@
 #include "shop/store/game_shop_popup_ui.h"
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
+#include "support/numbers_agree.h"
 #include "support/player.h"
 #include "support/world_commander.h"
 #include "world/popups/commands/game_world_monster_popup.h"
@@ -230,6 +234,53 @@ std::string countOnRow(Player& player, int recipe, int slot) {
   return count && count->isVisible() ? player.text(count) : std::string{};
 }
 
+/// How far apart two colours stand in lightness, from 1 (the same) to 21 (black on white).
+double contrast(engine::Color a, engine::Color b) {
+  const auto luminance = [](engine::Color c) {
+    const auto linear = [](uint8_t channel) {
+      const double v = channel / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const double first = luminance(a);
+  const double second = luminance(b);
+  const double dark = std::min(first, second);
+  const double light = std::max(first, second);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+/// Each count of the cafeteria's list stands out from its outline, and lies inside its row's card, clear of the border.
+void expectRowCountsLegible(Player& player) {
+  constexpr float kBorder = 4;
+  int seen = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    for (engine::Node* node : player.findAll(fmt::format("num_ingredient_{}", slot))) {
+      auto* count = dynamic_cast<engine::Text*>(node);
+      if (!count || !count->isVisibleInTree()) continue;
+      ++seen;
+      const engine::TextStyle& style = count->style();
+      EXPECT_GE(contrast(style.color, style.outlineColor), 3) << player.text(count) << " in slot " << slot;
+      engine::Node* row = count->parent();
+      while (row && !dynamic_cast<FoodCombineCell*>(row)) row = row->parent();
+      ASSERT_NE(row, nullptr);
+      const engine::Rect card = row->findByName("button_list")->worldBounds();
+      const float scale = count->toWorld({1, 0}).x - count->toWorld({}).x;
+      const engine::Rect text = count->worldBounds();
+      const float edge = (style.outlineWidth + kBorder) * scale;
+      EXPECT_TRUE(text.x - edge >= card.x && text.maxX() + edge <= card.maxX() && text.y - edge >= card.y &&
+                  text.maxY() + edge <= card.maxY())
+          << player.text(count) << " in slot " << slot << " runs into its row's border";
+    }
+  }
+  EXPECT_GT(seen, 0);
+  // And so do the chosen dish's own.
+  for (int slot = 1; slot <= 2; ++slot) {
+    const auto& count = player.get<engine::Text>(fmt::format("node_dish > num_material_{}", slot));
+    EXPECT_GE(contrast(count.style().color, count.style().outlineColor), 3) << "the dish's slot " << slot;
+  }
+}
+
 void openCafeteria(Player& player) {
   player.open(PopupId::SchoolFood);
   player.settle();
@@ -415,14 +466,68 @@ TEST(Rewards, TheBuyConfirmationNamesWhatTheGoodsGive) {
   EXPECT_EQ(player.text(contents), "300 Gems\n20,000 Gold\n5 Lunch Box");
 }
 
+/// A reward as a screen should name it: its thing and how many.
+struct Named {
+  std::string name;
+  int64_t count = 0;
+};
+
+/// What the screen names, each name with the count beside it: the words of every visible name node, and those of the
+/// count node of its own cell or row, or none where the name says its count itself.
+std::vector<std::pair<std::string, std::string>> namedGoods(const Player& player, std::string_view nameNode,
+                                                            std::string_view countNode = {}) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (engine::Node* name : player.findAll(nameNode)) {
+    if (!name->isVisibleInTree()) continue;
+    std::string count;
+    for (engine::Node* up = name->parent(); up && !countNode.empty(); up = up->parent()) {
+      if (engine::Node* beside = up->findByName(countNode)) {
+        count = player.text(beside);
+        break;
+      }
+    }
+    shown.emplace_back(player.text(name), count);
+  }
+  return shown;
+}
+
+/// Expects each reward to be named beside its own count, in the same text or the same cell.
+void expectNamedWithCounts(const std::vector<std::pair<std::string, std::string>>& shown,
+                           const std::vector<Named>& rewards) {
+  for (const Named& reward : rewards) {
+    const bool named = std::ranges::any_of(shown, [&](const auto& goods) {
+      const auto& [name, count] = goods;
+      return name.find(reward.name) != std::string::npos &&
+             (namesAmount(count, reward.count) || namesAmount(name, reward.count));
+    });
+    std::string seen;
+    for (const auto& [name, count] : shown) seen += fmt::format(" [{}|{}]", name, count);
+    EXPECT_TRUE(named) << reward.name << " with " << reward.count << ", among" << seen;
+  }
+}
+
+/// Writes a count on the screen that the game did not: the goods named so show one more than they give.
+void miscount(Player& player, std::string_view nameNode, std::string_view countNode, const Named& goods) {
+  for (engine::Node* name : player.findAll(nameNode)) {
+    if (player.text(name) != goods.name) continue;
+    for (engine::Node* up = name->parent(); up; up = up->parent()) {
+      if (auto* count = dynamic_cast<engine::Text*>(up->findByName(countNode))) {
+        count->setText(std::to_string(goods.count + 1));
+        return;
+      }
+    }
+  }
+}
+
 TEST(Rewards, TheLevelGiftsAndTheGiftBoxNameTheirRewardsWithTheirCounts) {
   Player player{Account::afterTutorial().atLevel(10)};
   player.open(PopupId::LevelUpEvent);
   player.run(0.5s);
-  std::vector<std::string> names;
-  for (engine::Node* name : player.findAll("text_name")) names.push_back(player.text(name));
-  EXPECT_THAT(names, testing::IsSupersetOf({"Gems", "Gold", "Early Bell (1 hour)"}));
-  EXPECT_TRUE(player.seesText("5,000") || player.seesText("5000"));
+  // The gifts of level 5, each named beside its own count.
+  const std::vector<Named> levelFive{{"Gems", 50}, {"Gold", 5000}, {"Early Bell (1 hour)", 1}};
+  expectNamedWithCounts(namedGoods(player, "text_name", "num"), levelFive);
+  miscount(player, "text_name", "num", levelFive[1]);
+  EXPECT_NONFATAL_FAILURE(expectNamedWithCounts(namedGoods(player, "text_name", "num"), levelFive), "Gold with 5000");
   player.back();
   player.settle();
 
@@ -431,8 +536,22 @@ TEST(Rewards, TheLevelGiftsAndTheGiftBoxNameTheirRewardsWithTheirCounts) {
   player.open(PopupId::GiftBox);
   player.settle();
   player.run(0.5s);
-  const std::string named = player.text("text_reward_name");
-  EXPECT_THAT(named, testing::MatchesRegex(".+ x[0-9]+"));
+  // Whatever the box drew, it is one of the things that it holds, with that thing's own count.
+  std::vector<Named> held;
+  player.edit([&held](server::User& user) {
+    for (const char* contents : {"giftBox.contents", "giftBox.bonusContents"}) {
+      for (const Reply row : user.game.balance(contents)) {
+        for (const Reply kind : row[2])
+          held.push_back({rewardName(row[1].as<eReward>(), kind.as<int>()), row[3].as<int>()});
+      }
+    }
+  });
+  const auto box = namedGoods(player, "text_reward_name");
+  ASSERT_EQ(box.size(), 1U);
+  const auto drawn = std::ranges::find_if(held, [&](const Named& goods) {
+    return box[0].first.find(goods.name) != std::string::npos && namesAmount(box[0].first, goods.count);
+  });
+  EXPECT_NE(drawn, held.end()) << box[0].first;
   player.screenshot("rewards_gift_box");
 }
 
@@ -471,6 +590,7 @@ TEST_P(RewardScreens, FitTheWindow) {
   // The chosen dish's own counts stay its own beside the list's.
   EXPECT_EQ(player.text("node_dish > num_material_1"), "5/2");
   EXPECT_EQ(player.text("node_dish > num_material_2"), "2/1");
+  expectRowCountsLegible(player);
   expectFits(player, *player.layer().FindPopupUI(PopupId::SchoolFood), Placement::Centred, "rewards_cafeteria");
   player.back();
   player.settle();
@@ -526,14 +646,13 @@ TEST_P(RewardScreens, AGiftNamesEachOfItsGoodsWithItsCount) {
   });
   player.relogin();
   openFirstGift(player);
-  std::vector<std::string> names;
-  for (engine::Node* name : player.findAll("text_name")) names.push_back(player.text(name));
-  EXPECT_THAT(names, testing::IsSupersetOf(
-                         std::vector<std::string>{gameTables().GetNormalData<DataJewelTable>(2001)->jewelName, "Egg"}));
-  for (const char* count : {"2", "3"}) EXPECT_TRUE(player.seesText(count)) << count;
+  const std::vector<Named> goods{{gameTables().GetNormalData<DataJewelTable>(2001)->jewelName, 2}, {"Egg", 3}};
+  expectNamedWithCounts(namedGoods(player, "text_name", "num"), goods);
   const engine::Node* popup = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::PostGiftDetail);
   ASSERT_NE(popup, nullptr);
   expectFits(player, *popup, Placement::Centred, "rewards_gift_goods");
+  miscount(player, "text_name", "num", goods[1]);
+  EXPECT_NONFATAL_FAILURE(expectNamedWithCounts(namedGoods(player, "text_name", "num"), goods), "Egg with 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RewardScreens, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),

@@ -20,6 +20,7 @@
 #include "server/account/card.h"
 #include "server/account/cards.h"
 #include "server/account/profile.h"
+#include "server/account/reward.h"
 #include "server/account/user.h"
 #include "server/account/wallet.h"
 #include "ui/framework/base/game_ui.h"
@@ -123,51 +124,6 @@ std::string differences(Player& player, Kind kind) {
   return found;
 }
 
-bool isCurrency(eReward type) {
-  switch (type) {
-    case eReward::Gem:
-    case eReward::Gold:
-    case eReward::Energy:
-    case eReward::WorldEnergy:
-    case eReward::RedStone:
-    case eReward::BlueStone:
-    case eReward::YellowStone:
-    case eReward::RecommendTicket:
-    case eReward::CharacterGachaTicket:
-    case eReward::ItemGachaTicket: return true;
-    default: return false;
-  }
-}
-
-std::optional<eCashType> currencyOf(eReward type, int kind) {
-  switch (type) {
-    case eReward::Gem: return eCashType::Gem;
-    case eReward::Gold: return eCashType::Gold;
-    case eReward::Energy: return eCashType::Energy;
-    case eReward::WorldEnergy: return eCashType::WorldEnergy;
-    case eReward::RedStone: return eCashType::RedStone;
-    case eReward::BlueStone: return eCashType::BlueStone;
-    case eReward::YellowStone: return eCashType::YellowStone;
-    case eReward::RecommendTicket: return server::kScoutTicket;
-    case eReward::CharacterGachaTicket: return eCashType::CharSummonTicket;
-    case eReward::ItemGachaTicket: return eCashType::ItemSummonTicket;
-    // The four kinds of summon ticket, in the order of the currencies.
-    case eReward::GachaTicket: return toEnum<eCashType>(toInt(eCashType::ItemSummonTicket) + kind);
-    default: return std::nullopt;
-  }
-}
-
-std::optional<server::Pocket> pocketOf(eReward type) {
-  switch (type) {
-    case eReward::ConsumeItem:
-    case eReward::Food: return server::Pocket::Consumable;
-    case eReward::FoodIngredients: return server::Pocket::Ingredient;
-    case eReward::Jewel: return server::Pocket::Jewel;
-    case eReward::SkillMaterial: return server::Pocket::GuildMaterial;
-    default: return std::nullopt;
-  }
-}
-
 /// The number as a word of its own in the text: not a part of a longer number.
 bool hasNumber(std::string_view text, std::string_view number) {
   for (size_t at = text.find(number); at != std::string_view::npos; at = text.find(number, at + 1)) {
@@ -186,15 +142,17 @@ bool hasNumber(std::string_view text, std::string_view number) {
 }  // namespace
 
 int64_t heldInStore(Player& player, eReward type, int first) {
+  // Read as the server reads a reward of a table, so that each currency and pocket is the one that the server fills.
+  const server::Reward reward = server::Reward::fromTable(type, first, 0);
   int64_t held = 0;
   player.edit([&](server::User& user) {
     if (type == eReward::Character || type == eReward::Item) {
       const CardKind kind = type == eReward::Character ? CardKind::Character : CardKind::Equipment;
       for (const server::Card* card : user.cards.all(kind)) held += card->dataId == static_cast<DataId>(first) ? 1 : 0;
-    } else if (const auto currency = currencyOf(type, first)) {
+    } else if (const auto currency = server::currencyOf(reward)) {
       held = user.wallet.amount(*currency);
-    } else if (const auto pocket = pocketOf(type)) {
-      held = user.bag.count(*pocket, static_cast<DataId>(first));
+    } else if (const auto pocket = server::pocketOf(type)) {
+      held = user.bag.count(*pocket, static_cast<DataId>(reward.kind));
     }
   });
   return held;
@@ -202,14 +160,15 @@ int64_t heldInStore(Player& player, eReward type, int first) {
 
 int64_t amountGiven(eReward type, int first, int second) {
   if (type == eReward::Character || type == eReward::Item) return 1;
-  return isCurrency(type) ? first : second;
+  return server::Reward::fromTable(type, first, second).amount;
+}
+
+bool namesAmount(std::string_view text, int64_t amount) {
+  return hasNumber(text, std::to_string(amount)) || hasNumber(text, commify(amount));
 }
 
 bool showsAmount(const Player& player, int64_t amount) {
-  const std::string plain = std::to_string(amount);
-  const std::string grouped = commify(amount);
-  return std::ranges::any_of(
-      player.texts(), [&](const std::string& text) { return hasNumber(text, plain) || hasNumber(text, grouped); });
+  return std::ranges::any_of(player.texts(), [&](const std::string& text) { return namesAmount(text, amount); });
 }
 
 void expectNumbersAgree(Player& player, std::string_view where) {

@@ -12,7 +12,7 @@
 /// and is left alone after a jump of the clock (`Player::clockJumped`).
 void expectNumbersAgree(Player& player, std::string_view where);
 
-/// While it lives, the numbers are compared each time the player's game comes to rest after replies.
+/// While it lives, the numbers are compared each time the player's game comes to rest after replies or pushes.
 class NumbersWatch {
  public:
   explicit NumbersWatch(Player& player);
@@ -30,5 +30,7 @@ class NumbersWatch {
 [[nodiscard]] int64_t heldInStore(Player& player, eReward type, int first);
 /// What one reward of a table adds to that.
 [[nodiscard]] int64_t amountGiven(eReward type, int first, int second);
-/// Whether some text in view shows that amount, in full or with commas, as a number of its own.
+/// Whether the text shows that amount, in full or with commas, as a number of its own.
+[[nodiscard]] bool namesAmount(std::string_view text, int64_t amount);
+/// Whether some text in view does.
 [[nodiscard]] bool showsAmount(const Player& player, int64_t amount);

@@ -15,6 +15,7 @@
 #include "host/store_sheet.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
+#include "net/connection/socket_io_mgr.h"
 #include "player/item_manager.h"
 #include "server/rules.h"
 #include "support/one_process_each.h"
@@ -31,6 +32,8 @@ constexpr uint32_t kServerSeed = 1;
 constexpr Driver::Seconds kReplyLock{0.34};
 /// A little more than the beat on which the layer completes timed jobs.
 constexpr Driver::Seconds kJobCheck{0.52};
+/// How many frames the check waits at most for pushes to stop coming.
+constexpr int kPushFrames = 3;
 /// The game refuses a login sooner than this after the last.
 constexpr auto kLoginPause = 5s;
 /// The frames of the way in are long, to get past the logos in few.
@@ -159,7 +162,15 @@ void Player::settle() {
     const std::lock_guard lock{commands_->mutex};
     answered = commands_->count;
   }
-  if (std::exchange(checkedCommands_, answered) == answered) return;
+  // A push changes the screen in the frame after it is handled, and more may come meanwhile.
+  const NSocketIoMgr& channel = *NSocketIoMgr::getInstancePtr();
+  for (int frames = 0; frames < kPushFrames && channel.pushesHandled() != checkedPushes_; ++frames) {
+    checkedPushes_ = channel.pushesHandled();
+    pushed_ = true;
+    step();
+  }
+  const bool answers = std::exchange(checkedCommands_, answered) != answered;
+  if (!answers && !std::exchange(pushed_, false)) return;
   checking_ = true;
   try {
     restedCheck_();

@@ -67,7 +67,7 @@ class Player : public Driver {
   // Waiting
 
   /// Until no command is pending, what the replies raised is delivered, and the touch lock after a reply has lifted.
-  /// Then, when commands were answered since the last time, the check given to `whenRested` runs.
+  /// Then, when commands were answered or pushes handled since the last time, the check given to `whenRested` runs.
   void settle();
   /// A check for each time that the game comes to rest after replies; an empty one ends it.
   void whenRested(std::function<void()> check) { restedCheck_ = std::move(check); }
@@ -141,6 +141,9 @@ class Player : public Driver {
   std::unique_ptr<Application> game_;
   std::function<void()> restedCheck_;
   size_t checkedCommands_ = 0;
+  uint64_t checkedPushes_ = 0;
+  /// Whether pushes have been handled since the check last ran.
+  bool pushed_ = false;
   bool clockJumped_ = false;
   bool checking_ = false;
 };

@@ -49,13 +49,15 @@ void attackFromNextDoor(Player& player, const OtherPlayer& rival, server::Tile h
   player.settle();
 }
 
+void guardTheSchool(server::User& user) {
+  user.profile.level = 20;
+  server::placeSchool(user, kHome);
+  user.store.get<server::Troop>(user.id, kBoxer).held = 100;
+  server::setDefenceSoldiers(user, {{kBoxer, 40}});
+}
+
 void beaAttacks(Player& player) {
-  player.edit([](server::User& user) {
-    user.profile.level = 20;
-    server::placeSchool(user, kHome);
-    user.store.get<server::Troop>(user.id, kBoxer).held = 100;
-    server::setDefenceSoldiers(user, {{kBoxer, 40}});
-  });
+  player.edit(guardTheSchool);
   player.relogin();
   std::vector<CardId> cards;
   const OtherPlayer bea =

@@ -61,6 +61,10 @@ void GameHudUI::Start() {
 
   const float scale = screen.GetLayerUIScale();
   layout_->setScale(scale);
+  // The map's tools stand at the right of the design's width; shrunk with the frame, they move out again to the right
+  // edge of a screen wider than 16:9.
+  const Vec2 reach{screen.GetLayerUIAdd_X_Position(1), 0};
+  for (Node* holder : {locationHolder_, compassHolder_}) holder->setPosition(holder->position() + reach);
   location_ = addUI<GameWorldHudLocation>(locationHolder_);
   locationHolder_->setZOrder(kMapToolZOrder);
   locationHolder_->setPosition(locationHolder_->position() - Vec2{0, screen.GetLayerUIAdd_Y_Position(scale)});

@@ -2,6 +2,7 @@
 
 #include "lobby/hud/game_lobby_hud_top.h"
 
+#include "common/game_share.h"
 #include "common/util/numbers.h"
 #include "data/normal_data_mgr.h"
 #include "data/records/grades.h"
@@ -67,6 +68,10 @@ void pulse(Text& amount) {
   amount.runAction(ScaleToSin::create(kSeconds, kFromDegrees, kToDegrees, 1.f));
 }
 
+void moveBy(Node* node, Vec2 by) {
+  if (node) node->setPosition(node->position() + by);
+}
+
 bool isArenaPopup(PopupId popup) {
   return popup == PopupId::ArenaRank || popup == PopupId::ArenaDeck || popup == PopupId::ArenaDetail;
 }
@@ -75,6 +80,11 @@ bool isArenaPopup(PopupId popup) {
 
 bool GameLobbyHudTop::init() {
   addCSS("ui/Public/HUD/hud_frame_top.csb", SCREEN_RANGE::CenterTop);
+  // The bar is laid out on the design's width and shrunk to a wide screen's height: its two ends move out by what
+  // the shrinking took, so that they reach the screen's sides as the corner bars do.
+  const float reach = CGameShare::getInstancePtr()->GetLayerUIAdd_X_Position(1);
+  for (const char* end : {"node_player_info", "node_popup_info", "bg_chat"}) moveBy(get(end), {-reach, 0});
+  moveBy(get("node_cash"), {reach, 0});
   playerInfo_ = setNodeVisible("node_player_info", true);
   expGauge_ = get<LoadingBar>("loading_bar_exp", playerInfo_);
   popupInfo_ = setNodeVisible("node_popup_info", false);

@@ -131,7 +131,10 @@ bool NSocketIoMgr::isLoggedIn() const {
 void NSocketIoMgr::Update(float /*dt*/) {
   PingCheck();
   for (const std::string& text : std::exchange(receivedChat_, {})) Run_Chat_Result(text);
-  for (const std::string& text : std::exchange(receivedPushes_, {})) Run_Msg_Result(text);
+  for (const std::string& text : std::exchange(receivedPushes_, {})) {
+    Run_Msg_Result(text);
+    ++pushesHandled_;
+  }
   if (!isLoggedIn()) return;
   for (const OutgoingEvent& event : std::exchange(outgoing_, {})) delegate_->client()->emit(event.name, event.payload);
 }

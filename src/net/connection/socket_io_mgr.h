@@ -46,6 +46,8 @@ class NSocketIoMgr {
   /// in its place, or nothing to let it go. For tests that trouble the channel; without one, everything passes.
   using ArrivalFilter = std::function<std::optional<std::string>(std::string_view event, std::string text)>;
   void setArrivalFilter(ArrivalFilter filter) { arrivalFilter_ = std::move(filter); }
+  /// How many pushes have been handled, ever: for tests that look at the screen again after each.
+  [[nodiscard]] uint64_t pushesHandled() const { return pushesHandled_; }
 
  private:
   friend class PushSocketDelegate;
@@ -86,4 +88,5 @@ class NSocketIoMgr {
   std::vector<std::string> receivedPushes_;
   std::vector<std::string> receivedChat_;
   ArrivalFilter arrivalFilter_;
+  uint64_t pushesHandled_ = 0;
 };

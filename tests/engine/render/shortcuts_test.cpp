@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <cstring>
 #include <memory>
 
@@ -92,6 +94,42 @@ TEST_F(Shortcuts, EachShortcutOnOrOffDrawsTheSameFrames) {
     EXPECT_EQ(copied > 0, variant.options.stillBottom == Shortcut::On) << variant.what;
     EXPECT_EQ(surface.framesUnlike(), 0u) << variant.what;
   }
+}
+
+TEST_F(Shortcuts, TheCheckModeTellsAStillBottomCopiedFromPixelsThatHaveSinceChanged) {
+  const auto backdrop = savePicture("backdrop.png", pattern());
+  OffscreenSurface surface{{.stillBottom = Shortcut::On, .checksShortcuts = true}};
+  DrawList list;
+  const auto drawFrame = [&] {
+    list.begin(kFrame);
+    list.addPicture(*backdrop, {-8, -6, 176, 132}, {}, kWhite);
+    (void)surface.render(list);
+  };
+  for (int frame = 0; frame < 6 && surface.copiedIndices() == 0; ++frame) drawFrame();
+  ASSERT_NE(surface.copiedIndices(), 0u) << "the backdrop rests, so it is copied";
+  ASSERT_EQ(surface.framesUnlike(), 0u);
+
+  // New pixels behind the renderer's back: the frame drawn without shortcuts was the last to bind the backdrop.
+  GLint name = 0;
+  glActiveTexture(GL_TEXTURE0);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  ASSERT_NE(name, 0);
+  Image other = pattern();
+  for (int y = 0; y < other.size().height; ++y) {
+    for (int x = 0; x < other.size().width; ++x) other.at(x, y).b = 250;
+  }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, other.size().width, other.size().height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  other.data());
+  drawFrame();
+  EXPECT_NE(surface.copiedIndices(), 0u) << "nothing that the still bottom compares has changed";
+  EXPECT_EQ(surface.framesUnlike(), 1u);
+
+  // Marked as changed, the backdrop is drawn again, and the frames agree once more.
+  backdrop->texture->markChanged();
+  drawFrame();
+  EXPECT_EQ(surface.copiedIndices(), 0u);
+  EXPECT_EQ(surface.framesUnlike(), 1u);
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ void MSG_RESULT_WORLD_CHAR_RETURN_MONSTER_Func(Reply payload) {
 
 void MSG_RESULT_SCHOOL_RETURN_COMPLETE_Func(Reply payload) {
   storeAbility(payload[1][0]);
+  // The power left after losses at the gate comes in this push alone: the top bar shows it at once.
+  LayerEventMgr::RunLayerEvent(EventId::PlayerStatsChanged);
   comeHome(payload, 2);
 }
 

@@ -56,7 +56,7 @@ void FoodCombineCell::onSetData(GameCombineFacility* owner, const DataFoodRecipe
     const CFoodMaterial* held = bag.GetHaveFoodMaterial(id);
     const int have = held ? held->count : 0;
     count->setText(fmt::format("{}/{}", have, needed));
-    count->setTextColor(have < needed ? tooDearColor() : inkColor());
+    count->setTextColor(have < needed ? tooDearColor() : engine::kWhite);
   }
   const bool held = bag.IsCookMaterial(*recipe);
   setSpriteVisible("icon_ok", held);

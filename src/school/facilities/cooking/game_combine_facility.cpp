@@ -125,7 +125,7 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
     const int held = look.materialHeld(material.id);
     if (!count) continue;
     count->setText(fmt::format("{}/{}", held, material.count));
-    count->setTextColor(held < material.count ? tooDearColor() : inkColor());
+    count->setTextColor(held < material.count ? tooDearColor() : engine::kWhite);
   }
 }
 
