@@ -58,8 +58,8 @@ TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
     EXPECT_TRUE(card(1)->findByName("node_recieve")->isVisible()) << tab;
     player.screenshot(fmt::format("attendance_{}", tab));
     // The other cards say why they give nothing now: the day taken, and the day to come.
-    for (const auto& [day, says] : {std::pair{1, "You have already collected this reward."},
-                                    std::pair{2, "You have not earned this yet."}}) {
+    for (const auto& [day, says] :
+         {std::pair{1, "You have already collected this reward."}, std::pair{2, "You have not earned this yet."}}) {
       player.tap(card(day)->findByName("bg"));
       player.settle();
       EXPECT_TRUE(player.seesText(says)) << tab << ", day " << day;
