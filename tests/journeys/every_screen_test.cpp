@@ -364,10 +364,19 @@ TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
 
 /// Buttons that answer nothing on purpose, by their popup and their name; popup 0 stands for any.
 const std::set<std::pair<int, std::string>> kQuietButtons = {
-    // A reward's frame takes no touch of its own, so that the list under it scrolls.
-    {0, "base_frame"},
-    // A count opens at its lowest, and goes no lower.
-    {0, "button_minus"},
+    // What a quest, a points reward or a market's goods give is a picture of it, whose frame takes no touch of its
+    // own so that the list under it scrolls.
+    {toInt(PopupId::Quest), "base_frame"},
+    {toInt(PopupId::QuestRewardPoint), "base_frame"},
+    {toInt(PopupId::Market), "base_frame"},
+    // The bells of a speed-up, and those of a chain's use or purchase, are shown by their picture only; the counts
+    // and buttons beside them act.
+    {toInt(PopupId::Accel), "base_frame"},
+    {toInt(PopupId::AccelChain), "base_frame"},
+    {toInt(PopupId::BuyChain), "base_frame"},
+    {toInt(PopupId::InvenChainList), "base_frame"},
+    // A piece's details show its picture, which only shows it.
+    {toInt(PopupId::ManagementItemInfo), "item_base_frame"},
     // A quest's way there is drawn but leads nowhere yet.
     {toInt(PopupId::Quest), "button_link"},
     // With no food in the bag there is nothing for the automatic choice to choose.
@@ -394,8 +403,7 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::PlayerWorldSkill), "empty_slot_normal_6"},
     // Only a jewel that is held and not all worn can be sold; with none chosen there is nothing to sell.
     {toInt(PopupId::PlayerJewel), "button_sell"},
-    // The scout's points reward and its help are drawn but lead nowhere yet.
-    {toInt(PopupId::Recommend), "button_reward"},
+    // The scout's help is drawn but leads nowhere yet.
     {toInt(PopupId::Recommend), "button_help"},
     // An empty slot of the arena team takes the card chosen in the list; with none chosen it has nothing to take.
     {toInt(PopupId::ArenaDeck), "empty_slot_1"},
@@ -414,13 +422,8 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::RokArriveAtk), "character_base_frame"},
     // A level's gift card is only a picture; the row's own button claims it.
     {toInt(PopupId::LevelUpEvent), "bg"},
-    // Only the day that can be claimed answers; the others show what they will give.
-    {toInt(PopupId::AttendEvent), "bg"},
-    // Until a card is chosen, the gym's chosen slot, its training and its finish wait for one; so does the workshop's
-    // chosen slot.
+    // Until a card is chosen, the gym's chosen slot waits for one; so does the workshop's.
     {toInt(PopupId::SchoolTraining), "button_slot_1"},
-    {toInt(PopupId::SchoolTraining), "button_training"},
-    {toInt(PopupId::SchoolTraining), "button_complete"},
     {toInt(PopupId::SchoolPractice), "button_slot_1"},
     // The one fort held is the one chosen already.
     {toInt(PopupId::WorldFortSupport), "bg_occupation_list"},
@@ -444,6 +447,26 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::SchoolArbeit), "button_slot_6"},
 };
 
+/// The buttons that show on a popup but that no finger reaches, each with its reason.
+const std::set<std::pair<int, std::string>> kOutOfReach = {
+    // A slot of the team that holds a card is touched through the card that stands in it.
+    {toInt(PopupId::Deck), "char_deck_slot"},
+    // The arena team's slots past those open lie under the cover that says at what points they open.
+    {toInt(PopupId::ArenaDeck), "empty_slot_6"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_7"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_8"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_9"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_10"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_11"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_12"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_13"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_14"},
+    {toInt(PopupId::ArenaDeck), "empty_slot_15"},
+};
+
+/// The popups that do not open as their callers open them in the tour, each with its reason.
+const std::set<PopupId> kUnopened = {};
+
 /// The popup and the button of a name that the tour gives: <popup>_<index>_<button>.
 std::pair<int, std::string> popupAndButton(const std::string& shot) {
   const size_t first = shot.find('_');
@@ -465,15 +488,24 @@ TEST_P(EveryButton, Answers) {
   const int from = toInt(kBands[band]);
   const int to = band + 1 < std::ssize(kBands) ? toInt(kBands[band + 1]) : std::numeric_limits<int>::max();
   joinGuild(player);
-  PopupCaller{player, tour}.pressEveryButton(from, to);
+  PopupCaller caller{player, tour};
+  caller.pressEveryButton(from, to);
   tour.writeIdleList(fmt::format("answers_{}", band));
   std::vector<std::string> silent;
   for (const std::string& button : tour.idle()) {
-    const auto [popup, name] = popupAndButton(button);
-    if (!kQuietButtons.contains({popup, name}) && !kQuietButtons.contains({0, name})) silent.push_back(button);
+    if (!kQuietButtons.contains(popupAndButton(button))) silent.push_back(button);
   }
-  for (const std::string& button : tour.covered()) std::cout << "out of reach: " << button << '\n';
+  std::vector<std::string> unreached;
+  for (const std::string& button : tour.covered()) {
+    if (!kOutOfReach.contains(popupAndButton(button))) unreached.push_back(button);
+  }
+  std::vector<int> unopened;
+  for (const PopupId popup : caller.unopened()) {
+    if (!kUnopened.contains(popup)) unopened.push_back(toInt(popup));
+  }
   EXPECT_THAT(silent, testing::IsEmpty()) << "buttons that answer nothing";
+  EXPECT_THAT(unreached, testing::IsEmpty()) << "buttons that show but that no tap reaches";
+  EXPECT_THAT(unopened, testing::IsEmpty()) << "popups that do not open";
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachBand, EveryButton, testing::Values(0, 1, 2),

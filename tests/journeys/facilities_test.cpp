@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "battle/actors/fighter/character.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/button.h"
@@ -331,6 +333,32 @@ TEST(Facilities, ATrainingWithTooLittleBlueStoneSendsNothing) {
   EXPECT_THAT(player.takeCommands(), IsEmpty());
   EXPECT_TRUE(player.seesText("You need more stones.")) << "error 10";
 }
+
+class GymWindow : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(GymWindow, TheStartButtonsOnAnEmptySlotAskForAFighter) {
+  Player player{withTrainableFighter(5000), GetParam()};
+  press(player, openRing(player, Training), 2);
+  const std::string size = fmt::format("{}x{}", GetParam().width, GetParam().height);
+  // The timed start, and the start at once whose price is none without a fighter.
+  for (const char* button : {"select_waiting > button_training", "select_waiting > button_complete"}) {
+    SCOPED_TRACE(button);
+    player.takeCommands();
+    player.tap(button);
+    player.settle();
+    EXPECT_THAT(player.takeCommands(), IsEmpty());
+    ASSERT_TRUE(player.layer().IsOpenMsgPopup(MessageId::NoCharSelected));
+    EXPECT_TRUE(player.seesText("Choose a fighter first."));
+    player.run(0.5s);
+    player.screenshot(fmt::format("facilities_gym_no_fighter_{}", size));
+    ASSERT_TRUE(player.layer().CloseMsgPopup());
+    player.settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GymWindow,
+                         testing::Values(engine::Size{1280, 720}, engine::Size{2340, 1080}, engine::Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <json/value.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/net/json_text.h"
@@ -57,10 +58,18 @@ TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
     player.run(0.5s);
     EXPECT_EQ(giftCount(), gifts + 1) << tab;
     EXPECT_TRUE(card(1)->findByName("node_recieve")->isVisible()) << tab;
-    player.tap(card(2)->findByName("bg"));
-    player.settle();
-    EXPECT_EQ(giftCount(), gifts + 1) << "only one card a day";
     player.screenshot(fmt::format("attendance_{}", tab));
+    // The other cards say why they give nothing now: the day taken, and the day to come.
+    for (const auto& [day, says] :
+         {std::pair{1, "You have already collected this reward."}, std::pair{2, "You have not earned this yet."}}) {
+      player.tap(card(day)->findByName("bg"));
+      player.settle();
+      EXPECT_TRUE(player.seesText(says)) << tab << ", day " << day;
+      if (tab == 0 && day == 2) player.screenshot("attendance_not_yet");
+      EXPECT_TRUE(player.layer().CloseMsgPopup()) << tab << ", day " << day;
+      player.settle();
+    }
+    EXPECT_EQ(giftCount(), gifts + 1) << "only one card a day";
   }
   player.skip(24h);
   player.relogin();

@@ -132,3 +132,20 @@ TEST_F(Alarms, ABoxDrawsInFrontOfThePopupsThatAreOpen) {
   ui.run(0.5s);
   EXPECT_EQ(ui.texts().back(), "Task complete!");
 }
+
+TEST_F(Alarms, ANoticeWaitsForAQuestionThatOpensWhileItIsNotDrawn) {
+  alarms.MsgShow("Task complete!");
+  ui.run(0.5s);
+  ASSERT_TRUE(ui.seesText("Task complete!"));
+  // Nothing of the messages' tier is drawn while the question opens, nor for longer than a notice lasts.
+  engine::Node& messages = *ui.lobby().tier(LayerTier::MsgPopup);
+  messages.setVisible(false);
+  ASSERT_TRUE(ui.lobby().SetMsgPopup(MessageId::Question));
+  ui.run(20s);
+  messages.setVisible(true);
+  ui.step();
+  EXPECT_FALSE(ui.seesText("Task complete!")) << "a notice over the question";
+  ASSERT_TRUE(ui.lobby().CloseMsgPopup());
+  ui.run(0.5s);
+  EXPECT_TRUE(ui.seesText("Task complete!")) << "the notice, once the question has closed";
+}

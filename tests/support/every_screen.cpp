@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "lobby/school/game_lobby_school.h"
 #include "mail/model/game_post_manager.h"
 #include "registry/popup_id.h"
@@ -23,6 +25,19 @@ namespace {
 
 bool hasDigit(std::string_view words) {
   return std::ranges::any_of(words, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// A button of a list that lies past the list's view is scrolled into the middle of it, as a finger would drag it.
+void bringIntoView(const engine::Node& button) {
+  for (engine::Node* around = button.parent(); around; around = around->parent()) {
+    auto* list = dynamic_cast<engine::ScrollView*>(around);
+    if (!list) continue;
+    const engine::Vec2 centre = button.worldBounds().center();
+    if (list->worldBounds().contains(centre)) return;
+    list->stopMomentum();
+    list->setOffset(list->offset() + list->contentSize().center() - list->toLocal(centre));
+    return;
+  }
 }
 
 }  // namespace
@@ -49,7 +64,11 @@ std::vector<engine::Node*> visibleButtons(engine::Node& root) {
 
 std::vector<engine::Node*> enabledButtons(engine::Node& root) {
   std::vector<engine::Node*> found = visibleButtons(root);
-  std::erase_if(found, [](engine::Node* node) { return !dynamic_cast<engine::Button&>(*node).isEnabled(); });
+  // A frame that takes no touch at all is a picture, not a button.
+  std::erase_if(found, [](engine::Node* node) {
+    const auto& button = dynamic_cast<engine::Button&>(*node);
+    return !button.isEnabled() || !button.isTouchEnabled();
+  });
   return found;
 }
 
@@ -117,8 +136,9 @@ ScreenTour::Look ScreenTour::look() const {
   return now;
 }
 
-void ScreenTour::press(engine::Node& button, std::string_view what) {
+bool ScreenTour::press(engine::Node& button, std::string_view what) {
   changedState_ = false;
+  bringIntoView(button);
   const Look earlier = look();
   player_.run(1s);
   const Look before = look();
@@ -133,18 +153,19 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
       shown = player_.texts().size() > texts.size();
     });
     if (!shown) idle_.emplace_back(what);
-    return;
+    return shown;
   }
   // The tab that is open shows its page again: nothing is to change.
   const auto* tab = dynamic_cast<const engine::Button*>(&button);
   const bool openTab = tab && tab->isChosen();
   try {
     player_.tap(&button);
-  } catch (const DriverError&) {
-    // Out of its list's view, or under another screen: no finger reaches it.
+  } catch (const DriverError& unreached) {
+    // Under another screen, or hidden by what holds it: no finger reaches it.
     if (!notesUnreachable_) throw;
+    std::cout << "out of reach: " << what << ": " << unreached.what() << '\n';
     covered_.emplace_back(what);
-    return;
+    return true;
   }
   player_.settle();
   if (player_.sceneType() != SceneType::Lobby) {
@@ -152,7 +173,7 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
     changedState_ = true;
     player_.run(1s);
     player_.screenshot(fmt::format("{}/{}", folder(), what));
-    return;
+    return true;
   }
   player_.run(1s);
   player_.settle();
@@ -177,7 +198,9 @@ void ScreenTour::press(engine::Node& button, std::string_view what) {
                        (after.newestLines != before.newestLines && earlier.newestLines == before.newestLines) ||
                        marksChanged() || player_.hostCallCount() != hostCalls;
   changedState_ = !player_.takeCommands().empty();
-  if (!changed && !changedState_ && !openTab) idle_.emplace_back(what);
+  const bool answered = changed || changedState_ || openTab;
+  if (!answered) idle_.emplace_back(what);
+  return answered;
 }
 
 void ScreenTour::writeIdleList(std::string_view group) const {

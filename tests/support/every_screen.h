@@ -27,8 +27,11 @@ class ScreenTour {
 
   /// Taps the button and lets what it opens come to rest; a tooltip's button is held, and shot while held. When nothing
   /// on the screen changed, no popup opened and no command went out, it counts as a button that does nothing, unless it
-  /// is the tab that is open.
-  void press(engine::Node& button, std::string_view what);
+  /// is the tab that is open. Gives whether it answered; a button out of reach counts as answered here, since it is
+  /// listed apart.
+  bool press(engine::Node& button, std::string_view what);
+  /// Takes back the note that the press of that name answered nothing, for a caller that has seen why.
+  void forgive(std::string_view what) { std::erase(idle_, what); }
 
   /// Whether the last `press` sent a command, or left the lobby: what the server holds may have changed.
   [[nodiscard]] bool pressChangedState() const { return changedState_; }
@@ -71,5 +74,5 @@ class ScreenTour {
 [[nodiscard]] std::vector<engine::Size> everyScreenSize();
 /// The visible buttons below the node, from the top left, line by line.
 [[nodiscard]] std::vector<engine::Node*> visibleButtons(engine::Node& root);
-/// Of those, the ones that take a tap.
+/// Of those, the ones that take a tap: enabled, and taking touches.
 [[nodiscard]] std::vector<engine::Node*> enabledButtons(engine::Node& root);

@@ -220,12 +220,16 @@ void claimAttendance(Player& player, int day) {
       if (!page->isVisible()) continue;
       std::vector<engine::Node*> holders = page->dayHolders();
       if (page->specialHolder()) holders.push_back(page->specialHolder());
+      // The day's card is the first not yet marked as received; the others only say why they give nothing.
       for (engine::Node* holder : holders) {
         if (holder->children().empty()) continue;
         engine::Node* card = holder->children().front().get();
+        const engine::Node* received = card->findByName("node_recieve");
+        if (received && received->isVisible()) continue;
         engine::Node* face = card->findByName("bg");
         player.tap(face ? face : card);
         player.settle();
+        break;
       }
     }
     player.run(0.5s);

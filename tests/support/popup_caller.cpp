@@ -22,10 +22,12 @@
 #include "events/layer_event_mgr.h"
 #include "lobby/popups/game_rank_popup.h"
 #include "management/info/game_management_info.h"
+#include "management/info/game_management_item_info.h"
 #include "management/jewels/game_jewel_change_ui.h"
 #include "management/jewels/game_jewel_sell_ui.h"
 #include "management/model/world_skill_deck_edit.h"
 #include "management/popup/game_management_popup.h"
+#include "management/swap/game_management_item_change.h"
 #include "management/worldskill/game_world_skill_change.h"
 #include "net/connection/net_user_info.h"
 #include "net/requests/job_types.h"
@@ -123,7 +125,11 @@ void summonForFree(Player& player) {
 CardId spare = 0;
 
 void dealEquipment(Player& player) {
-  if (spare != 0) return;
+  // The server may have been brought back to a state from before the deal.
+  bool dealt = false;
+  if (spare != 0)
+    player.edit([&](server::User& user) { dealt = user.cards.find(spare, CardKind::Equipment) != nullptr; });
+  if (dealt) return;
   player.edit([](server::User& user) {
     server::Card& worn = user.cards.add(kPencil);
     worn.wearer = user.profile.leader;
@@ -443,8 +449,7 @@ void PopupCaller::pressEveryButton(int from, int to) {
     }
     player_.settle();
     player_.run(0.6s);
-    CGameUI* popup = tour_.lobby().FindPopupUI(id);
-    return popup && popup->isVisibleInTree() ? popup : nullptr;
+    return shown(id);
   };
   const auto pressAll = [&](PopupId id) {
     bringBack();
@@ -455,16 +460,28 @@ void PopupCaller::pressEveryButton(int from, int to) {
     const auto calls = PopupCaller::calls();
     const bool madeForIt = std::ranges::any_of(calls, [&](const Call& call) { return call.id == id; });
     CGameUI* popup = openAnew(id);
-    const size_t count = popup ? enabledButtons(*popup).size() : 0;
+    if (!popup) {
+      unopened_.push_back(id);
+      return;
+    }
+    const size_t count = enabledButtons(*popup).size();
     for (size_t index = 0; index < count; ++index) {
       if (index > 0) popup = openAnew(id);
-      if (!popup) break;
+      if (!popup) {
+        ADD_FAILURE() << "the popup did not open again for its button " << index;
+        break;
+      }
       const std::vector<engine::Node*> buttons = enabledButtons(*popup);
       if (index >= buttons.size()) break;
       engine::Node& button = *buttons[index];
       SCOPED_TRACE(button.path());
-      tour_.press(button, fmt::format("{}_{:02}_{}", toInt(id), index, button.name()));
+      const std::string shot = fmt::format("{}_{:02}_{}", toInt(id), index, button.name());
+      const bool answered = tour_.press(button, shot);
       changed = madeForIt || tour_.pressChangedState();
+      if (!answered && button.name() == "button_minus") {
+        pressAtTheLowest(button, shot);
+        changed = true;
+      }
     }
   };
   for (const auto& [id, factory] : lobbyScreens().popups) {
@@ -481,6 +498,36 @@ void PopupCaller::pressEveryButton(int from, int to) {
   }
   bringBack();
   tour_.closeAll();
+}
+
+CGameUI* PopupCaller::shown(PopupId id) const {
+  CGameUI* popup = tour_.lobby().FindPopupUI(id);
+  // The card list shows an equipment's details and its swap in panels of its own.
+  if (id == PopupId::ManagementItemInfo || id == PopupId::ManagementItemChange) {
+    const auto* list = dynamic_cast<const GameManagementPopup*>(tour_.lobby().FindPopupUI(PopupId::Management));
+    if (list && id == PopupId::ManagementItemInfo) popup = list->itemInfo();
+    if (list && id == PopupId::ManagementItemChange) popup = list->itemChange();
+  }
+  return popup && popup->isVisibleInTree() ? popup : nullptr;
+}
+
+void PopupCaller::pressAtTheLowest(engine::Node& minus, const std::string& what) {
+  engine::Node* plus = nullptr;
+  for (engine::Node* around = minus.parent(); around && !plus; around = around->parent()) {
+    for (engine::Node* button : enabledButtons(*around)) {
+      if (button->name() == "button_plus") plus = button;
+    }
+  }
+  // Without a plus there is no telling; the minus stays noted.
+  if (!plus) return;
+  const std::string raised = what + "_plus";
+  const bool rose = tour_.press(*plus, raised);
+  // The plus answers for itself when it is pressed in its turn.
+  tour_.forgive(raised);
+  const std::string again = what + "_again";
+  // A count that the plus cannot raise has one value, its lowest; one that rose must come down again.
+  if (!rose || tour_.press(minus, again)) tour_.forgive(what);
+  tour_.forgive(again);
 }
 
 void PopupCaller::prepare(PopupId id) {

@@ -2,11 +2,16 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/geometry.h"
 #include "registry/popup_id.h"
 
+namespace engine {
+class Node;
+}
 class CGameUI;
 class Player;
 class ScreenTour;
@@ -26,8 +31,11 @@ class PopupCaller {
   /// <id>, then each that a caller fills beside it, as <id>_<what it shows>.
   void showBand(int from, int to);
   /// For every popup of the band, opened anew for each, taps each of its shown and enabled buttons through the tour,
-  /// which notes those that answer nothing.
+  /// which notes those that answer nothing. A count's minus that answers nothing is let off only where the count is
+  /// at its lowest: after its plus has raised the count, the minus must bring it down.
   void pressEveryButton(int from, int to);
+  /// The popups of the bands pressed that did not open, as their callers open them.
+  [[nodiscard]] const std::vector<PopupId>& unopened() const { return unopened_; }
 
  private:
   struct Tiles {
@@ -49,6 +57,10 @@ class PopupCaller {
   /// The neighbourhood that the city map's popups need, and the home view of the popup's band.
   void prepare(PopupId id);
   void shoot(std::string_view what);
+  /// The popup of the id as it shows, opened by its caller; null when it is not on the screen.
+  [[nodiscard]] CGameUI* shown(PopupId id) const;
+  /// Called for a minus that answered nothing, shot as `what`.
+  void pressAtTheLowest(engine::Node& minus, const std::string& what);
 
   Tiles settleTheNeighbourhood();
   void openOnTile(PopupId id);
@@ -65,6 +77,7 @@ class PopupCaller {
   Player& player_;
   ScreenTour& tour_;
   std::optional<Tiles> tiles_;
+  std::vector<PopupId> unopened_;
 };
 
 /// Taps the highest shown button of that name, as the first row of a list.

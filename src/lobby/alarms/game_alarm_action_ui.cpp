@@ -36,6 +36,8 @@ void GameAlarmActionUI::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   TouchInit(visible);
   if (closes) AlarmClose();
+  // What passes by itself waits while it shows.
+  if (BaseLayer* layer = ownerLayer()) layer->holdPassing();
 }
 
 void GameAlarmActionUI::onTouchEnded(const Touch& /*touch*/) {

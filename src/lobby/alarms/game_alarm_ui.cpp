@@ -3,25 +3,8 @@
 #include "common/util/text.h"
 #include "engine/actions/actions.h"
 #include "player/game_db/data_default.h"
-#include "ui/framework/layer/base_layer.h"
 
 using namespace engine;
-
-namespace {
-
-/// Whether a screen that waits for the player's answer, such as a question or the title's choice of how to sign in,
-/// shares the tier of messages with the notice.
-bool somethingAsks(const Node* notice) {
-  const Node* tier = notice->parent();
-  if (!tier) return false;
-  for (const Node* other : tier->children()) {
-    const auto* screen = dynamic_cast<const CGameUI*>(other);
-    if (other != notice && screen && screen->isVisible() && screen->asksTheAnswer()) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 bool GameAlarmUI::init() {
   content_ = addCSS("ui/Public/Alarm/alarm_message_box.csb");
@@ -35,14 +18,11 @@ void GameAlarmUI::SetMessage(std::string_view text) {
   setText("text_message", message);
 }
 
-void GameAlarmUI::visit(DrawList& list, const Transform& parentToWorld) {
-  // Asked as it is drawn, since a celebration or a question may open later in the same frame. Hidden, the box would be
-  // closed: its words hide instead, and its time stands still.
-  const BaseLayer* layer = ownerLayer();
-  const bool waits = (layer && layer->celebrates()) || somethingAsks(this);
-  setPaused(waits);
-  if (content_) content_->setVisible(!waits);
-  CGameUI::visit(list, parentToWorld);
+void GameAlarmUI::waitFor(PassingWaits waits) {
+  // Hidden, the box would be closed: its words hide instead, and its time stands still.
+  const bool waiting = waits.celebration || waits.answer;
+  setPaused(waiting);
+  if (content_) content_->setVisible(!waiting);
 }
 
 void GameAlarmUI::AlarmMoveAction() {

@@ -13,9 +13,9 @@ class GameAlarmUI : public CGameUI, public AlarmBox {
   /// Any "<br>" is left out: the box breaks the lines itself.
   void SetMessage(std::string_view text) override;
   void AlarmMoveAction() override;
-  /// While a celebration shows, or a message box waits for an answer, the box waits unseen, and slides in and counts
-  /// its time once that has closed.
-  void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
+  /// While a celebration shows, or a screen waits for the player's answer, the box waits unseen, and slides in and
+  /// counts its time once that has closed.
+  void waitFor(PassingWaits waits) override;
 
  private:
   void AlarmRemove() { setVisible(false); }

@@ -290,12 +290,13 @@ void GameManagementItemInfo::onItemEuqip() {
   const GameItem* character = management && management->getSelectCharacter() ? management->info()->card() : nullptr;
   if (!item || !character) return;
   if (item->m_nState == CardState::Training) {
-    ownerLayer()->SetMsgPopupError(ResultCode::PracticeItem);
+    LayerEventMgr::RunErrorMsg(ResultCode::PracticeItem);
     return;
   }
+  // Every open slot of the fighter holds a piece already: the error's own words say so.
   const std::vector<CardId> slots = slotsWith(*character, item->m_nSvIndex);
   if (slots.empty()) {
-    ownerLayer()->SetMsgPopupError(ResultCode::NotEnoughSlot);
+    LayerEventMgr::RunErrorMsg(ResultCode::NotEnoughSlot);
     return;
   }
   NNetworkItem::ItemCard_Equip_Send(character->m_nSvIndex, slots);

@@ -6,6 +6,7 @@
 #include "data/normal_data_mgr.h"
 #include "engine/actions/actions.h"
 #include "engine/core/clock.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "fx/effect_mgr.h"
@@ -58,7 +59,8 @@ bool RecommendPopup::init() {
   addCSS("ui/Popup/Lobby_popup/Recommend/Recommend.csb");
   progress_ = get<LoadingBar>("progress");
   display_ = get("node_display");
-  addBtnFunc("button_reward", [] {});
+  // The points reward has nothing to give yet, and looks it.
+  if (engine::Button* reward = addBtnFunc("button_reward", [] {})) reward->setEnabled(false);
   addBtnFunc("button_help", [] {});
   addBtnFunc("button_recommend", &RecommendPopup::onRecommendRefresh);
   return true;

@@ -348,25 +348,26 @@ void GameWorkbench::sendStart(JobStart type) {
 }
 
 void GameWorkbench::onButtonTrainning() {
-  if (selectedCard_ == 0) {
-    if (!kind_.characters && ownerLayer()) ownerLayer()->SetMsgPopup(MessageId::NoItemSelected);
-    return;
-  }
+  if (selectedCard_ == 0) return askForACard();
   if (isCheckStart()) sendStart(JobStart::Timed);
 }
 
 void GameWorkbench::onButtonTrainningComplite() {
   BaseLayer* layer = ownerLayer();
-  if (selectedCard_ == 0 || !layer) {
-    if (!kind_.characters && layer) layer->SetMsgPopup(MessageId::NoItemSelected);
-    return;
-  }
+  if (selectedCard_ == 0 || !layer) return askForACard();
   if (!canStart()) {
     layer->SetMsgPopup(MessageId::NoCharSelected);
     return;
   }
   if (ItemManager::getInstancePtr()->GetCash(eCashType::Gem) < gems_) return;
   sendStart(JobStart::AtOnce);
+}
+
+void GameWorkbench::askForACard() {
+  // The start buttons stand ready on an empty slot too: they say what they wait for.
+  if (BaseLayer* layer = ownerLayer()) {
+    layer->SetMsgPopup(kind_.characters ? MessageId::NoCharSelected : MessageId::NoItemSelected);
+  }
 }
 
 void GameWorkbench::FirstSelect() {

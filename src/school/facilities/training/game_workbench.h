@@ -60,6 +60,8 @@ class GameWorkbench : public GameSchoolPopup {
 
   void onButtonTrainning();
   void onButtonTrainningComplite();
+  /// With no card in the chosen slot: a message that asks for one.
+  void askForACard();
 
  protected:
   /// The selected card is shown: as a character beside a sandbag, or as the press of the workshop.

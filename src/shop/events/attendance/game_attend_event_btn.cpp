@@ -2,6 +2,8 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "events/layer_event_mgr.h"
+#include "registry/result_code.h"
 
 bool GameAttendEventBtn::bindLayout(std::string_view layout) {
   addCSS(layout);
@@ -20,6 +22,7 @@ bool GameAttendEventSpecialBtn::init() {
 }
 
 void GameAttendEventBtn::SetCheck(bool received) {
+  received_ = received;
   setNodeVisible("node_recieve", received);
 }
 
@@ -49,5 +52,9 @@ void GameAttendEventBtn::SetGetEvent(RewardAction action) {
 }
 
 void GameAttendEventBtn::onReward() {
-  if (action_) action_();
+  if (action_) {
+    action_();
+    return;
+  }
+  LayerEventMgr::RunErrorMsg(received_ ? ResultCode::AlreadyReceivedReward : ResultCode::NotCompliteCondition);
 }

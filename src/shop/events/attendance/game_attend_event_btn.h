@@ -20,6 +20,7 @@ class GameAttendEventBtn : public CGameUI {
   virtual void SetCount(int count);
   virtual void SetReady(bool /*ready*/) {}
   virtual void SetGetEvent(RewardAction action);
+  /// Claims the day that is open; any other day says why it gives nothing now.
   virtual void onReward();
 
   [[nodiscard]] int day() const { return day_; }
@@ -32,6 +33,7 @@ class GameAttendEventBtn : public CGameUI {
   bool bindLayout(std::string_view layout);
 
   int day_ = 0;
+  bool received_ = false;
   RewardAction action_;
 };
 

@@ -35,6 +35,12 @@ enum class ShaderIndex;
 /// What takes a node's `name` looks for it at and below `parent`, or in the whole screen when that is null. When the
 /// node is missing or of another kind, the miss goes to the diagnostics, nothing changes and the result is null.
 /// What takes the node itself ignores null.
+/// What stands in front of the screens that pass by themselves, which they wait for.
+struct PassingWaits {
+  bool celebration = false;  ///< A celebration, such as of a level reached, fills the middle of the screen.
+  bool answer = false;       ///< A screen waits for the player's answer.
+};
+
 class CGameUI : public engine::Node {
  public:
   /// Gets the number, and the name of the edited node's parent.
@@ -105,6 +111,9 @@ class CGameUI : public engine::Node {
   /// Whether, while shown, the screen waits for the player's answer on buttons that a notice sliding in would lie on:
   /// the notice then waits for it to close.
   [[nodiscard]] virtual bool asksTheAnswer() const { return false; }
+  /// What a screen that passes by itself, such as a notice, may wait for, as its layer tells it: see
+  /// `BaseLayer::holdPassing`. The base waits for nothing.
+  virtual void waitFor(PassingWaits /*waits*/) {}
   /// A list cell takes what it shows.
   virtual void SetItem(engine::Object* /*item*/) {}
   virtual void setDontClickMove(bool /*ignoresDrags*/) {}

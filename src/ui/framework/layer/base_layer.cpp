@@ -177,11 +177,13 @@ Ref<Node> BaseLayer::CreateAlarmBox() {
 
 void BaseLayer::AddAlarmBox(Node& box) {
   AddEffectUIFront(&box);
+  holdPassing();
 }
 
 void BaseLayer::AdoptAlarmBox(Node& box) {
   dynamic_cast<CGameUI&>(box).setOwnerLayer(this);
   AddEffectUIFront(&box);
+  holdPassing();
 }
 
 void BaseLayer::CreateLayer() {
@@ -261,6 +263,7 @@ void BaseLayer::update(float dt) {
   GuideErrorReRun(dt);
   shadeCoveredGuide();
   shadeBands();
+  holdPassing();
 }
 
 void BaseLayer::shadeBands() {

@@ -144,6 +144,10 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   /// Whether a celebration, such as of a level reached, fills the middle of the screen: what passes by itself, as a
   /// message or a notice, waits for it to close.
   [[nodiscard]] bool celebrates() const;
+  /// Tells each screen of the messages' tier what passes by itself waits for now: a celebration, and a screen there
+  /// that waits for the player's answer. It runs in every frame's update, and at once as a message box opens or closes,
+  /// as a celebration shows or hides and as a notice comes, so that what waits never hangs on the order of drawing.
+  void holdPassing();
   /// Closes one box without answering it; false when none is open.
   bool CloseMsgPopup();
   /// Has the box removed in the next frame.
@@ -255,6 +259,9 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   virtual void ALLHideUI() {}
   virtual void setHudUI() {}
   [[nodiscard]] virtual CGameUI* GetLobbyHudUI() const { return nullptr; }
+  /// Where on the screen the window of a popup has room: below a bar along the top and above the foot of what the
+  /// scene shows. None where the layer has no such bar on the screen; a window then stays where its layout puts it.
+  [[nodiscard]] virtual std::optional<engine::Rect> popupRoom() const { return std::nullopt; }
   /// One step back; whether the layer took it.
   virtual bool BackClinkUI() { return false; }
   virtual void BackHistoryClose() {}

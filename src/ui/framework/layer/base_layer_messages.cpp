@@ -34,6 +34,7 @@ GameMsgPopup* BaseLayer::openBox(MessageId id, simple::mem_ostream payload, Mess
   if (!box || !box->SetMsgPopup(id, std::move(payload), std::move(onOk), std::move(onCancel))) return nullptr;
   box->setZOrder(kMessageBoxZOrder);
   AddUIMsgPopup(box);
+  holdPassing();
   return box;
 }
 
@@ -74,6 +75,19 @@ GameMsgPopup* BaseLayer::IsOpenMsgPopup(MessageId id) const {
 bool BaseLayer::celebrates() const {
   const CGameUI* celebration = FindPopupUI(PopupId::ActionAlarm);
   return celebration && celebration->isVisibleInTree();
+}
+
+void BaseLayer::holdPassing() {
+  Node* messages = tier(LayerTier::MsgPopup);
+  if (!messages) return;
+  PassingWaits waits{.celebration = celebrates()};
+  for (const Node* child : messages->children()) {
+    const auto* screen = dynamic_cast<const CGameUI*>(child);
+    if (screen && screen->isVisible() && screen->asksTheAnswer()) waits.answer = true;
+  }
+  for (Node* child : messages->children()) {
+    if (auto* screen = dynamic_cast<CGameUI*>(child)) screen->waitFor(waits);
+  }
 }
 
 bool BaseLayer::CloseMsgPopup() {

@@ -2,6 +2,8 @@
 
 #include "ui/framework/lobby/lobby_layer.h"
 
+#include <algorithm>
+
 #include "common/game_share.h"
 #include "engine/core/log.h"
 #include "events/layer_event_mgr.h"
@@ -14,6 +16,7 @@
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/lobby/reward_flight.h"
+#include "ui/framework/popups/game_popup.h"
 #include "world/map/model/world_affect_manager.h"
 
 using namespace engine;
@@ -299,4 +302,19 @@ void LobbyLayer::SetSoldierToolTip(std::span<const int> kinds, std::span<const i
 
 void LobbyLayer::HideSoldierToolTip() {
   if (soldierToolTip_) soldierToolTip_->setVisible(false);
+}
+
+std::optional<engine::Rect> LobbyLayer::popupRoom() const {
+  // How far a window stays below the bar.
+  constexpr float kBarGap = 4;
+  const CGameUI* bar = topBar_;
+  if (!bar || !bar->isVisibleInTree()) return std::nullopt;
+  const engine::Rect barBox = GamePopup::shownBox(*bar);
+  if (barBox.empty()) return std::nullopt;
+  // A window taller than the design shows the lobby in a band across its middle; the room ends at the band's foot.
+  const CGameShare& share = *CGameShare::getInstancePtr();
+  const float shown = kDesignSize.height * std::min(share.m_DesignScale.width, share.m_DesignScale.height);
+  const float foot = std::max(0.f, (share.m_FrameSize.height - shown) / 2);
+  const float top = barBox.y - kBarGap;
+  return engine::Rect{0, foot, share.m_FrameSize.width, top - foot};
 }

@@ -56,6 +56,8 @@ class LobbyLayer : public BaseLayer {
 
   [[nodiscard]] CGameUI* GetLobbyHudUI() const override { return hud_; }
   [[nodiscard]] CGameUI* topBar() const { return topBar_; }
+  /// Below the top bar, while it shows, down to the foot of the band across a window taller than the design.
+  [[nodiscard]] std::optional<engine::Rect> popupRoom() const override;
   /// Has the HUD pick the mode that suits the view.
   void setHudUI() override;
   void setHudTopMode(PopupId popup);

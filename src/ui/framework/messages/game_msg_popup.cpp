@@ -64,7 +64,10 @@ bool GameMsgPopup::init() {
 void GameMsgPopup::setVisible(bool visible) {
   GamePopup::setVisible(visible);
   TouchInit(visible && !letsTouchesThrough_);
-  if (BaseLayer* layer = ownerLayer(); layer && !visible) layer->PendingRemoveMsgPopup(id_);
+  BaseLayer* layer = ownerLayer();
+  if (!layer) return;
+  if (!visible) layer->PendingRemoveMsgPopup(id_);
+  layer->holdPassing();
 }
 
 bool GameMsgPopup::SetMsgPopup(MessageId id, simple::mem_ostream payload, MessageCallback onOk,
@@ -124,21 +127,12 @@ void GameMsgPopup::showPassing(Type type) {
   layout->runAction(act::sequence(
       {act::delay(kPassingHoldSeconds), act::fadeOut(kPassingFadeSeconds), act::call([this] { HideTextMsg(); })}));
   passing_ = layout;
-  waitForCelebration();
 }
 
-void GameMsgPopup::visit(DrawList& list, const Transform& parentToWorld) {
-  // Asked as it is drawn, since a celebration may open later in the same frame.
-  waitForCelebration();
-  GamePopup::visit(list, parentToWorld);
-}
-
-void GameMsgPopup::waitForCelebration() {
+void GameMsgPopup::waitFor(PassingWaits waits) {
   if (!passing_) return;
-  const BaseLayer* layer = ownerLayer();
-  const bool waits = layer && layer->celebrates();
-  passing_->setPaused(waits);
-  passing_->setVisible(!waits);
+  passing_->setPaused(waits.celebration);
+  passing_->setVisible(!waits.celebration);
 }
 
 void GameMsgPopup::answer(const MessageCallback& callback) {

@@ -14,7 +14,8 @@ class GameMsgPopup : public GamePopup {
  public:
   bool init() override;
   void setVisible(bool visible) override;
-  void visit(engine::DrawList& list, const engine::Transform& parentToWorld) override;
+  /// A message that passes by itself holds, unseen, while a celebration shows.
+  void waitFor(PassingWaits waits) override;
 
   /// Fills the box; false when the id has no row. A button hides the box, then calls back with the payload.
   /// A passing message lets touches through, unless it is given the second callback.
@@ -49,8 +50,6 @@ class GameMsgPopup : public GamePopup {
 
   void SetType(Type type);
   void showPassing(Type type);
-  /// A message that passes by itself holds, unseen, while a celebration shows.
-  void waitForCelebration();
   void write(engine::Text* widget, std::string_view text);
   void SetBgSize();
   void HideTextMsg();

@@ -4,12 +4,12 @@
 
 #include "common/game_share.h"
 #include "engine/widgets/scroll_view.h"
-#include "ui/framework/lobby/lobby_layer.h"
+#include "ui/framework/layer/base_layer.h"
 
 namespace {
 
-/// How far a window kept below the top bar stays from it and from the foot of the screen.
-constexpr float kBarGap = 4;
+/// How far a window kept in the room for popups stays from the foot of the screen.
+constexpr float kFootGap = 4;
 
 /// Adds the box on the screen of what the node and its shown children take. A list counts as its own box, since what
 /// it holds beyond that is scrolled away.
@@ -21,13 +21,13 @@ void addShownBox(const engine::Node& node, engine::Rect& box) {
   }
 }
 
-engine::Rect shownBox(const engine::Node& node) {
+}  // namespace
+
+engine::Rect GamePopup::shownBox(const engine::Node& node) {
   engine::Rect box;
   addShownBox(node, box);
   return box;
 }
-
-}  // namespace
 
 bool GamePopup::init() {
   background_ = addCSS("ui/wide_black_bg_layer.csb", SCREEN_RANGE::Center, -1);
@@ -45,26 +45,22 @@ void GamePopup::keepBelowTopBar(engine::Node& window) {
     window.setPosition(placed_->position);
     window.setScale(placed_->scale.x, placed_->scale.y);
   }
-  const auto* lobby = dynamic_cast<const LobbyLayer*>(ownerLayer());
-  const CGameUI* bar = lobby ? lobby->topBar() : nullptr;
+  const BaseLayer* layer = ownerLayer();
+  const std::optional<engine::Rect> space = layer ? layer->popupRoom() : std::nullopt;
   const engine::Node* parent = window.parent();
-  if (!bar || !bar->isVisibleInTree() || !parent) return;
-  const engine::Rect barBox = shownBox(*bar);
+  if (!space || !parent) return;
   engine::Rect box = shownBox(window);
-  if (barBox.empty() || box.empty()) return;
-  // A window taller than the design shows the lobby in a band across its middle; the room ends at the band's foot.
-  const CGameShare& share = *CGameShare::getInstancePtr();
-  const float shown = kDesignSize.height * std::min(share.m_DesignScale.width, share.m_DesignScale.height);
-  const float foot = std::max(0.f, (share.m_FrameSize.height - shown) / 2);
-  const float top = barBox.y - kBarGap;
+  if (box.empty()) return;
+  const float top = space->maxY();
+  const float foot = space->y;
   if (box.maxY() <= top && box.y >= foot) return;
-  const float room = top - foot - kBarGap;
+  const float room = top - foot - kFootGap;
   if (box.height > room && room > 0) {
     const float shrink = room / box.height;
     window.setScale(placed_->scale.x * shrink, placed_->scale.y * shrink);
     box = shownBox(window);
   }
-  const float down = box.maxY() > top ? top - box.maxY() : foot + kBarGap - box.y;
+  const float down = box.maxY() > top ? top - box.maxY() : foot + kFootGap - box.y;
   window.setPosition(window.position() + parent->toLocal({0, down}) - parent->toLocal({0, 0}));
 }
 

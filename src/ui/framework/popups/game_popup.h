@@ -11,12 +11,15 @@ class GamePopup : public CGameUI {
  public:
   bool init() override;
 
+  /// The box on the screen of what the node and its shown children take; a list counts as its own box.
+  [[nodiscard]] static engine::Rect shownBox(const engine::Node& node);
+
  protected:
   /// The root of the darkness; null when `init` was passed over.
   [[nodiscard]] engine::Node* background() const { return background_; }
-  /// Keeps `window`, the part of the popup that shows over the darkness, in the room between the lobby's top bar and
-  /// the foot of the screen: it moves down, and shrinks too where the room is shorter than it. Each call starts from
-  /// where its layout put it; without a top bar on the screen it stays there.
+  /// Keeps `window`, the part of the popup that shows over the darkness, in the room that its layer gives popups, such
+  /// as that between the lobby's top bar and the foot of the screen: it moves down, and shrinks too where the room is
+  /// shorter than it. Each call starts from where its layout put it; where the layer gives no room it stays there.
   void keepBelowTopBar(engine::Node& window);
 
  private:
