@@ -94,7 +94,8 @@ BENCHMARK(SignInGuessesOverNewConnections)->Iterations(60)->UseRealTime()->Unit(
 /// How many first sign-ins of the game, without a ticket as after a restart, are answered within 5 s while a guesser
 /// sends 36 guesses a second at nine-digit ids, each over a new connection that gives up at once: it need not wait, as
 /// the server counts each guess when it reads it. The sign-ins come one each half second once the guesser has had
-/// 6 s to take the server's turns.
+/// 6 s to take the server's turns. They sign in by device ids of 128 bits, or with the argument 1 by those of 64 that
+/// older installs keep.
 void FirstSignInsBesideAGuesser(benchmark::State& state) {
   constexpr int kPlayers = 12;
   constexpr auto kGuessInterval = std::chrono::microseconds{1'000'000 / 36};
@@ -102,7 +103,9 @@ void FirstSignInsBesideAGuesser(benchmark::State& state) {
   std::mt19937_64 numbers{std::random_device{}()};
   std::vector<std::string> ids;
   for (int player = 0; player < kPlayers; ++player) {
-    ids.push_back(fmt::format("desktop-{:016x}{:016x}", numbers(), numbers()));
+    const bool older = state.range(0) == 1;
+    ids.push_back(older ? fmt::format("desktop-{:016x}", numbers())
+                        : fmt::format("desktop-{:016x}{:016x}", numbers(), numbers()));
     const auto join = fmt::format(R"({{"serveruid":1,"id":"{}","nick":"P{}"}})", ids.back(), player);
     if (server.post("join", join) != 0) state.SkipWithError("A player could not join");
   }
@@ -143,7 +146,7 @@ void FirstSignInsBesideAGuesser(benchmark::State& state) {
   state.counters["first_sign_ins"] = kPlayers;
   state.counters["answered_within_5s"] = answered;
 }
-BENCHMARK(FirstSignInsBesideAGuesser)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(FirstSignInsBesideAGuesser)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Each on a new push socket, with the session alone.
 void PushLoginGuessesOverNewSockets(benchmark::State& state) {

@@ -31,10 +31,11 @@ namespace server {
 /// "Ｊosé" all give the form of "José". Look-alikes stay apart.
 [[nodiscard]] std::string foldedName(std::string_view name);
 
-/// The character data that the keys of names come from; another gives some names other keys.
+/// The character data that the keys of names come from, and the count of the changes to our own folding; another
+/// gives some names other keys.
 [[nodiscard]] std::string nameKeysVersion();
 
-/// The character data with which the keys of a table's names were made.
+/// The character data and folding with which the keys of a table's names were made.
 struct NameKeysMade {
   std::string table;
   std::string version;
@@ -44,7 +45,7 @@ struct NameKeysMade {
 };
 
 /// Works the keys of every `Named` record out again (its `derive()`) when they were made with other character data
-/// than the present, so that a look-alike of an old name cannot pass under new data.
+/// or folding than the present, so that a look-alike of an old name cannot pass under new data.
 template <class Named>
 void renewNameKeys(Store& store) {
   NameKeysMade& made = store.get<NameKeysMade>(std::string{Named::kTableName});

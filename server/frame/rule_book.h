@@ -29,7 +29,8 @@ enum class Access {
   Ticket,
   /// No user at all.
   Open,
-  /// No user, but the body holds a sign-in id, which proves who the caller is and may be guessed.
+  /// No user, but the body holds a sign-in id, and the answer tells whether it has an account. An id of a form that
+  /// can be guessed makes the answer wait its turn, hit or miss (`signInGuess`).
   SignIn,
 };
 

@@ -58,15 +58,19 @@ bool isHexDigit(char character) {
   return isDigit(character) || (character >= 'a' && character <= 'f');
 }
 
-/// The forms of the ids that the desktop draws now. Those of older installs are shorter: nine digits, a linked
-/// number of ten, a device id of 64 bits.
+/// The forms of the ids that the desktop draws at random from more numbers than can be tried: a sign-in number of
+/// nineteen digits, and a device id of 128 random bits, or of the 64 that older installs drew and keep. The other ids
+/// that older installs and links had can be found: nine digits, a linked number of ten that counted up.
 bool isDrawnFromTooManyToTry(std::string_view accountId) {
   constexpr size_t kNumberDigits = 19;
   constexpr std::string_view kDevicePrefix = "desktop-";
   constexpr size_t kDeviceDigits = 32;
+  constexpr size_t kOlderDeviceDigits = 16;
   if (accountId.size() == kNumberDigits && accountId.front() != '0') return std::ranges::all_of(accountId, isDigit);
-  return accountId.size() == kDevicePrefix.size() + kDeviceDigits && accountId.starts_with(kDevicePrefix) &&
-         std::ranges::all_of(accountId.substr(kDevicePrefix.size()), isHexDigit);
+  if (!accountId.starts_with(kDevicePrefix)) return false;
+  const std::string_view digits = accountId.substr(kDevicePrefix.size());
+  return (digits.size() == kDeviceDigits || digits.size() == kOlderDeviceDigits) &&
+         std::ranges::all_of(digits, isHexDigit);
 }
 
 }  // namespace

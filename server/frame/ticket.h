@@ -26,8 +26,9 @@ struct Caller {
 };
 
 /// What `Caller::guessed` names for a sign-in id: a number that no user has. Nothing for an id of a form that is
-/// drawn at random from more numbers than can be tried, as the game now draws them (a number of nineteen digits, or
-/// its device id of 128 random bits): found or not, its answer need not wait, since no answer helps to find one.
+/// drawn at random from more numbers than can be tried, as the game draws them (a number of nineteen digits, or its
+/// device id of 128 random bits, or of 64 on an older install): found or not, its answer need not wait, since no
+/// answer helps to find one.
 [[nodiscard]] std::optional<uint64_t> signInGuess(std::string_view accountId);
 
 /// A ticket proves that its holder signed in to an account, and so may name the account's user before it has a

@@ -192,6 +192,7 @@ TEST(FreeTextTest, KeepsWhatDrawsAWrittenCharacter) {
            "\U0001F468\u200D\U0001F469\u200D\U0001F467",                   // a family
            "\u2764\uFE0F \U0001F3F3\uFE0F\u200D\U0001F308 1\uFE0F\u20E3",  // colour, a rainbow flag, a keycap
            "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",  // a regional flag
+           "\U0001F3F4\u200D\u2620\uFE0F",                                            // a black flag joined
            "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",                        // letters kept apart
            "\u0645\u0631\u062D\u0628\u0627 \u06DD\u0661\u0662",                       // a number sign
            "\uC548\uB155\uD558\uC138\uC694",
@@ -219,7 +220,7 @@ TEST(FreeTextTest, ABlackFlagKeepsTheTagsOfARegionsCodeAndNoOthers) {
     }
     return text + "\U000E007F";
   };
-  for (const std::string_view code : {"gbsct", "gbeng", "ustx", "fr75", "gba", "cnah11"}) {
+  for (const std::string_view code : {"gbsct", "gbeng", "gbwls", "ustx", "fr75", "gba", "cnah11"}) {
     EXPECT_EQ(withoutInvisibles(tagged(code), Lines::One), tagged(code)) << code;
   }
   for (const std::string_view code :
@@ -363,6 +364,28 @@ TEST_F(CrowdingTest, NameKeysAreWorkedOutAgainWhenTheCharacterDataChanges) {
     EXPECT_EQ(game.store.count<NameKeysMade>("version = ?", nameKeysVersion()), 2);
     EXPECT_EQ(game.store.count<Profile>("nameKey = 'old'"), 0);
   });
+}
+
+// A world from before look-alikes were found in scripts without case holds a Lisu name with the keys made then,
+// under the same character data: it gets the keys of "Alice" at start, so that "Alice" cannot be taken beside it.
+TEST_F(CrowdingTest, AWorldFromBeforeTheFoldingOfOtherScriptsGetsItsNameKeysMadeAgain) {
+  const std::string lisu = "\uA4EE\uA4E1\uA4F2\uA4DA\uA4F0";
+  WireClient first{server.origin()};
+  ASSERT_EQ(first.post("join", fmt::format(R"({{"serveruid":1,"id":"lisu","nick":"{}"}})", lisu))[1].asInt(), 0);
+  server.stop();
+  {
+    Database world{folder.path() / "data" / "server.db"};
+    world.run("UPDATE profiles SET nameKey = 'ALlCE', shapeKey = 'allce' WHERE rival = 0");
+    const std::string present = nameKeysVersion();
+    world.run(fmt::format("UPDATE name_keys_made SET version = '{}'", present.substr(0, present.rfind(", folding"))));
+  }
+  server.start();
+  engine::Clock::instance().advance(2s);
+  WireClient alice{server.origin()};
+  EXPECT_EQ(alice.post("join", R"({"serveruid":1,"id":"alice","nick":"Alice"})")[1].asInt(),
+            toInt(ResultCode::NickAlreadyExists));
+  EXPECT_EQ(first.post("account_login", R"({"id":"lisu","platform":1,"version":"1"})")[1].asInt(), 0);
+  EXPECT_EQ(letter(player("Bob"), lisu, "found"), 0);
 }
 
 }  // namespace

@@ -50,12 +50,13 @@ TEST(GuessPace, AGuessThatWouldWaitTooLongIsRefusedAndNotCounted) {
 // guess.
 TEST(GuessPace, ASignInIdIsAGuessUnlessItHasAFormTooLargeToTry) {
   for (const std::string_view id :
-       {"1000000000000000000", "9223372036854775807", "desktop-0123456789abcdef0123456789abcdef"}) {
+       {"1000000000000000000", "9223372036854775807", "desktop-0123456789abcdef0123456789abcdef",
+        "desktop-0123456789abcdef" /* as older installs drew and keep them */}) {
     EXPECT_EQ(signInGuess(id), std::nullopt) << id;
   }
-  for (const std::string_view id :
-       {"123456789", "2000000042", "0123456789012345678", "12345678901234567890", "123456789012345678x",
-        "desktop-0123456789abcdef", "desktop-0123456789ABCDEF0123456789abcdef", "Ann", ""}) {
+  for (const std::string_view id : {"123456789", "2000000042", "0123456789012345678", "12345678901234567890",
+                                    "123456789012345678x", "desktop-0123456789abcde", "desktop-0123456789abcdef0",
+                                    "desktop-0123456789ABCDEF0123456789abcdef", "device-0123456789abcdef", "Ann", ""}) {
     EXPECT_NE(signInGuess(id), std::nullopt) << id;
   }
 }

@@ -160,7 +160,9 @@ TEST_F(TurnsTakenTest, GuessesThatTakeEveryTurnOfTheServerHoldUpNoPlayerWithHerT
 TEST_F(TurnsTakenTest, AFirstSignInByAnIdTooLargeToGuessIsAnsweredAtOnceBesideGuessers) {
   const std::string number = "4611686018427387904";
   const std::string device = "desktop-0123456789abcdef0123456789abcdef";
-  for (const std::string& id : {number, device, std::string{"123456789"}}) {
+  // An install from before device ids had 128 bits keeps its id of 64.
+  const std::string olderDevice = "desktop-fedcba9876543210";
+  for (const std::string& id : {number, device, olderDevice, std::string{"123456789"}}) {
     WireClient player{server.origin()};
     ASSERT_EQ(codeOf(player.post("join", fmt::format(R"({{"serveruid":1,"id":"{0}","nick":"P{1}"}})", id, id.size()))),
               0);
@@ -174,6 +176,7 @@ TEST_F(TurnsTakenTest, AFirstSignInByAnIdTooLargeToGuessIsAnsweredAtOnceBesideGu
   const auto start = Clock::now();
   EXPECT_EQ(codeOf(signIn(number)), 0);
   EXPECT_EQ(codeOf(signIn(device)), 0);
+  EXPECT_EQ(codeOf(signIn(olderDevice)), 0);
   EXPECT_EQ(codeOf(signIn("4611686018427387905")), kNoAccount);
   EXPECT_EQ(codeOf(signIn("desktop-0123456789abcdef0123456789abcdee")), kNoAccount);
   WireClient newcomer{server.origin()};
