@@ -305,6 +305,7 @@ TEST_P(DeletedTutorialRally, GoesAtOnceAndStaysGone) {
   player.relogin();
   openBattleTab(player);
   player.run(0.5s);
+  player.screenshot(fmt::format("mail_tutorial_rally_deleted_{}", toInt(GetParam())));
   EXPECT_EQ(rallyRow(player), nullptr) << "the server's copy went too";
   EXPECT_EQ(player.text("num_now"), "0");
 }
