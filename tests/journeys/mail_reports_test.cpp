@@ -15,6 +15,7 @@
 #include "mail/model/post_detail.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
 #include "net/connection/net_user_info.h"
+#include "net/requests/account/network_msg.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -37,6 +38,7 @@
 #include "support/world_commander.h"
 #include "support/world_tutorial.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/tutorial/game_tuto_tile_map.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -317,6 +319,33 @@ std::string deletedFromName(const testing::TestParamInfo<DeletedFrom>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DeletedTutorialRally,
                          testing::Values(DeletedFrom::Row, DeletedFrom::Report, DeletedFrom::All), deletedFromName);
+
+// A start during the tutorial's battle plays the rally again, and its second copy on the device stood beside the one
+// that the server had kept.
+TEST(MailFromTheTutorial, ARallyPlayedAgainAfterAStartDuringItsBattleIsOneReport) {
+  Player player{Account::fresh()};
+  player.tap("button_intro_skip");
+  player.waitFor("bg_dialog");
+  player.tap("button_skip");
+  player.waitForScene(SceneType::BattlePlay, 60s);
+  player.run(2s);
+  player.relogin();
+  player.waitFor("bg_dialog");
+  player.tap("button_skip");
+  player.waitForScene(SceneType::BattlePlay, 60s);
+  player.waitForScene(SceneType::Lobby, 180s);
+  player.settle();
+  player.run(3s);
+  const auto& reports = GamePostManager::getInstancePtr()->posts(ePostTabType::Battle);
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(reports[0]->id, GameTutoTileMap::kGatheringPost) << "the tutorial finds its report";
+
+  NNetworkMsg::Msg_Remove_Send(reports[0]->id, ePostTabType::Battle);
+  player.settle();
+  EXPECT_TRUE(reports.empty());
+  player.relogin();
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Battle).empty()) << "the server's copy went too";
+}
 
 TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
   beaAttacks(player);

@@ -115,15 +115,16 @@ std::shared_ptr<PostInfo> GamePostManager::getPostInfo(PostId id) const {
   return nullptr;
 }
 
+void GamePostManager::removeOne(PostId id) {
+  for (Posts& list : posts_) {
+    const auto post = std::ranges::find(list, id, &PostInfo::id);
+    if (post == list.end()) continue;
+    list.erase(post);
+    return;
+  }
+}
+
 void GamePostManager::removePostIndex(PostId id) {
-  const auto removeOne = [this](PostId one) {
-    for (Posts& list : posts_) {
-      const auto post = std::ranges::find(list, one, &PostInfo::id);
-      if (post == list.end()) continue;
-      list.erase(post);
-      return;
-    }
-  };
   if (id > 0) {
     for (const auto& [device, server] : keptOnServer_) {
       if (server == id) removeOne(device);
@@ -134,6 +135,7 @@ void GamePostManager::removePostIndex(PostId id) {
 
 void GamePostManager::keptAs(PostId device, PostId server) {
   keptOnServer_[device] = server;
+  if (server > 0 && getPostInfo(device)) removeOne(server);
 }
 
 PostId GamePostManager::serverId(PostId id) const {

@@ -79,7 +79,8 @@ class GamePostManager : public ChatLog {
 
   // Reports that the game made on the device, under ids below 0, which the list of the server does not hold.
 
-  /// The server keeps the device's post `device` as its own post `server`; 0 when it does not keep it.
+  /// The server keeps the device's post `device` as its own post `server`; 0 when it does not keep it. A copy of the
+  /// server's that the list brought already leaves the box, since the device's stands for it.
   void keptAs(PostId device, PostId server);
   /// The id by which the server knows the post: its own, or for a device's copy the one that the server keeps it
   /// under, 0 when there is none.
@@ -115,6 +116,8 @@ class GamePostManager : public ChatLog {
   void addPushed(Reply header, Reply post, ePostTabType tab);
   PostGift* addGift(GiftKind kind);
   void addNew(std::shared_ptr<PostInfo> post, ePostTabType tab);
+  /// The first post of that id, from the first list that holds it.
+  void removeOne(PostId id);
 
   std::vector<sNoti> notices_;
   ePostTabType openingTab_ = ePostTabType::Notice;
