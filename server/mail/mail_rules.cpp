@@ -1,5 +1,6 @@
 #include <utf8.h>
 
+#include <map>
 #include <set>
 
 #include "engine/net/json_text.h"
@@ -39,9 +40,11 @@ struct Post {
 struct DeviceReports {
   UserId user = 0;
   std::set<int> kinds;
+  /// The post that keeps each kind; none for a kind that was kept before the post was noted.
+  std::map<int, PostId> posts;
 
   SERVER_TABLE("device_reports", user);
-  SERVER_FIELDS(kinds);
+  SERVER_FIELDS(kinds, posts);
 };
 
 /// Makes room in a full tab for a post from `from`: the oldest post goes of whoever holds the most there, the new one
@@ -178,7 +181,8 @@ Json::Value showDetail(User& user, const Args& args) {
 }
 
 /// The world tutorial fights on the device, and files its reports there; the server keeps each kind of them once, as
-/// the player's own report, so that it stays in the box as long as any other. A repeat keeps the first, and answers 0.
+/// the player's own report, so that it stays in the box as long as any other. A repeat, as after a start halfway
+/// through the tutorial, keeps the first, and answers its id while the player still has it, else 0.
 Json::Value keepDeviceReport(User& user, const Args& args) {
   const auto kind = args.choice("kind", ReportKind::SingleBattle, ReportKind::GatheringBattle);
   const PostDetailType type = kind == ReportKind::SingleBattle ? PostDetailType::Battle : PostDetailType::Gathering;
@@ -188,8 +192,16 @@ Json::Value keepDeviceReport(User& user, const Args& args) {
   require(body.isArray() && detail.isArray() && Reply{detail}[0].get<PostDetailType>() == type &&
               length <= user.game.balance("mail.maxDeviceReportLength").as<int64_t>(),
           ResultCode::InvalidParameter);
-  if (!user.store.get<DeviceReports>(user.id).kinds.insert(toInt(kind)).second) return row(0);
-  return row(storeReport(user, user.id, kind, body, detail)[0]);
+  if (!user.store.get<DeviceReports>(user.id).kinds.insert(toInt(kind)).second) {
+    const std::map<int, PostId>& posts = user.store.get<DeviceReports>(user.id).posts;
+    const auto kept = posts.find(toInt(kind));
+    const Post* post = kept == posts.end() ? nullptr : user.store.find<Post>(kept->second);
+    return row(post && post->owner == user.id ? post->id : 0);
+  }
+  const Json::Value stored = storeReport(user, user.id, kind, body, detail);
+  const auto id = Reply{stored}[0].as<PostId>();
+  user.store.get<DeviceReports>(user.id).posts[toInt(kind)] = id;
+  return row(id);
 }
 
 Json::Value markTabRead(User& user, const Args& args) {

@@ -15,6 +15,7 @@
 #include "mail/model/post_detail.h"
 #include "mail/reports/battle/game_post_soldier_detail.h"
 #include "net/connection/net_user_info.h"
+#include "net/requests/account/network_msg.h"
 #include "player/cards/game_inventory.h"
 #include "player/cards/game_item.h"
 #include "player/item_manager.h"
@@ -34,8 +35,10 @@
 #include "support/player.h"
 #include "support/rival_attack.h"
 #include "support/shown_widgets.h"
+#include "support/world_commander.h"
 #include "support/world_tutorial.h"
 #include "ui/framework/lobby/lobby_layer.h"
+#include "world/map/tutorial/game_tuto_tile_map.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -271,6 +274,78 @@ TEST_P(TutorialRally, StaysInTheReportsWhenTheGameStartsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialRally, testing::Values(Size{1280, 720}, kWideWindow, kNarrowWindow),
                          windowName);
+
+// The box showed the device's copy of the tutorial's rally until the list was loaded again: deleting it was refused by
+// the server, and "Delete all" left it on the screen, while the server's copy came back at the next start.
+enum class DeletedFrom { Row, Report, All };
+
+class DeletedTutorialRally : public testing::TestWithParam<DeletedFrom> {};
+
+TEST_P(DeletedTutorialRally, GoesAtOnceAndStaysGone) {
+  Player player{Account::fresh()};
+  ASSERT_NO_FATAL_FAILURE(playWorldTutorial(player));
+  player.waitUntil([&] { return !player.sees("bg_message_box"); }, 10s, "the note of a finished task goes");
+  openBattleTab(player);
+  engine::Node* rally = rallyRow(player);
+  ASSERT_NE(rally, nullptr);
+
+  switch (GetParam()) {
+    case DeletedFrom::Row: player.tap(rally->findByName("button_delete")); break;
+    case DeletedFrom::Report:
+      openTheRally(player, *rally);
+      player.tap(shownPopup(player, PopupId::PostDetailGathering)->findByName("button_delete"));
+      break;
+    case DeletedFrom::All: player.tap("node_battle > button_delete_all"); break;
+  }
+  player.settle();
+  player.run(1s);
+  EXPECT_FALSE(seesError(player, ResultCode::NotFoundMsg));
+  EXPECT_EQ(rallyRow(player), nullptr);
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Battle).empty());
+  EXPECT_EQ(player.text("num_now"), "0");
+
+  player.relogin();
+  openBattleTab(player);
+  player.run(0.5s);
+  player.screenshot(fmt::format("mail_tutorial_rally_deleted_{}", toInt(GetParam())));
+  EXPECT_EQ(rallyRow(player), nullptr) << "the server's copy went too";
+  EXPECT_EQ(player.text("num_now"), "0");
+}
+
+std::string deletedFromName(const testing::TestParamInfo<DeletedFrom>& info) {
+  constexpr std::array kNames{"Row", "Report", "All"};
+  return kNames.at(static_cast<size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DeletedTutorialRally,
+                         testing::Values(DeletedFrom::Row, DeletedFrom::Report, DeletedFrom::All), deletedFromName);
+
+// A start during the tutorial's battle plays the rally again, and its second copy on the device stood beside the one
+// that the server had kept.
+TEST(MailFromTheTutorial, ARallyPlayedAgainAfterAStartDuringItsBattleIsOneReport) {
+  Player player{Account::fresh()};
+  player.tap("button_intro_skip");
+  player.waitFor("bg_dialog");
+  player.tap("button_skip");
+  player.waitForScene(SceneType::BattlePlay, 60s);
+  player.run(2s);
+  player.relogin();
+  player.waitFor("bg_dialog");
+  player.tap("button_skip");
+  player.waitForScene(SceneType::BattlePlay, 60s);
+  player.waitForScene(SceneType::Lobby, 180s);
+  player.settle();
+  player.run(3s);
+  const auto& reports = GamePostManager::getInstancePtr()->posts(ePostTabType::Battle);
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(reports[0]->id, GameTutoTileMap::kGatheringPost) << "the tutorial finds its report";
+
+  NNetworkMsg::Msg_Remove_Send(reports[0]->id, ePostTabType::Battle);
+  player.settle();
+  EXPECT_TRUE(reports.empty());
+  player.relogin();
+  EXPECT_TRUE(GamePostManager::getInstancePtr()->posts(ePostTabType::Battle).empty()) << "the server's copy went too";
+}
 
 TEST_F(Mail, TheReportReplaysTheSameBattleTwiceAndComesBackToTheMailBox) {
   beaAttacks(player);

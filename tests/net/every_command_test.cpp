@@ -78,6 +78,10 @@ bool (*const kSends[])() = {
     [] { return NNetworkMsg::Msg_Gift_Recv_Send(1); },
     [] { return NNetworkMsg::Msg_Detail_Send(1); },
     [] { return NNetworkMsg::Msg_Confirm_Send(ePostTabType::Gift); },
+    [] {
+      const Json::Value list{Json::arrayValue};
+      return NNetworkMsg::Msg_Report_Keep_Send(-100, ReportKind::GatheringBattle, list, list);
+    },
     NNetworkQuest::Quest_List_Send,
     [] { return NNetworkQuest::Quest_Reward_Send(101, 1); },
     [] { return NNetworkQuest::Quest_Point_Reward_Send(20); },

@@ -406,6 +406,28 @@ TEST(AccountRequests, LettersGoBothWaysAndPostsAreTheirOwnersAlone) {
   player.expectSameAfterLogin();
 }
 
+// A report that the game made on the device is deleted through the server's copy; filed again once that is gone, the
+// server keeps no second, and the device's copy goes without a word to the server.
+TEST(AccountRequests, AReportOfTheDeviceIsDeletedAsTheServerKeepsIt) {
+  Sender player{Account::afterTutorial()};
+  const Json::Value body = server::row(0, 1, 0, "Ridgeview Academy");
+  const Json::Value detail = server::row(PostDetailType::Battle);
+  const auto file = [&](PostId post) {
+    const Json::Value row = server::row(post, ePostTabType::Battle, ReportKind::SingleBattle, body, "", true);
+    mail().LoadPost(row);
+    player.accept(NNetworkMsg::Msg_Report_Keep_Send(post, ReportKind::SingleBattle, body, detail));
+  };
+  file(-10);
+  player.accept(NNetworkMsg::Msg_Remove_Send(-10, ePostTabType::Battle));
+  EXPECT_THAT(mail().posts(ePostTabType::Battle), IsEmpty());
+  player.logInAgain();
+  EXPECT_THAT(mail().posts(ePostTabType::Battle), IsEmpty()) << "the server's copy went with the device's";
+
+  file(-20);
+  player.accept(NNetworkMsg::Msg_Remove_Send(-20, ePostTabType::Battle));
+  EXPECT_THAT(mail().posts(ePostTabType::Battle), IsEmpty());
+}
+
 TEST(AccountRequests, TheNewestReportsAreKeptAndAGiftWaitsForRoom) {
   Sender player{Account::afterTutorial().with([](server::User& user) {
     using server::row;

@@ -66,7 +66,7 @@ TEST(DeviceReports, AreKeptOnceAndStayUntilDeleted) {
   ASSERT_EQ(kept.code(), ResultCode::Ok);
   const auto id = kept[2].as<PostId>();
   EXPECT_GT(id, 0);
-  EXPECT_EQ(keep(1, body, detail)[2].as<PostId>(), 0) << "a repeat keeps the first";
+  EXPECT_EQ(keep(1, body, detail)[2].as<PostId>(), id) << "a repeat keeps the first, and names it";
 
   struct Refused {
     int kind;

@@ -32,6 +32,7 @@ TEST(Quests, AStepStartsFromAllThatThePlayerHasDone) {
   realm.edit(ann, [](User& user) {
     user.addQuestProgress(QuestType::CharacterGain, 11);
     user.addQuestProgress(QuestType::StageClear, 20);
+    user.addQuestProgress(QuestType::StageMonsterKill, 60);
   });
 
   EXPECT_EQ(claim(realm, ann, kFighters, 1), ResultCode::Ok);
@@ -46,6 +47,9 @@ TEST(Quests, AStepStartsFromAllThatThePlayerHasDone) {
   realm.edit(ann, [](User& user) { user.addQuestProgress(QuestType::StageClear, 20); });
   EXPECT_EQ(claim(realm, ann, kStages, 4), ResultCode::Ok);
   EXPECT_EQ(runOf(realm, ann, kStages), "[5,40,false]");
+
+  for (int step = 1; step <= 2; ++step) EXPECT_EQ(claim(realm, ann, kKnockOuts, step), ResultCode::Ok) << step;
+  EXPECT_EQ(runOf(realm, ann, kKnockOuts), "[3,60,false]") << "Knock out 200 rivals";
 }
 
 // A world of before began each step at 0. What it counted since is kept, and the claim of the step before shows that
@@ -65,6 +69,8 @@ TEST(Quests, AStepBegunAtNothingInAWorldOfBeforeGetsItsProgressAgain) {
 
   EXPECT_EQ(runOf(realm, ann, kStages), "[2,3,false]");
   EXPECT_EQ(runOf(realm, ann, kStages), "[2,3,false]") << "made again once";
+  realm.restart();
+  EXPECT_EQ(runOf(realm, ann, kStages), "[2,3,false]") << "and not again at the next start";
   EXPECT_EQ(runOf(realm, ann, kKnockOuts), "[1,7,false]");
   EXPECT_EQ(claim(realm, ann, kStages, 2), ResultCode::NotEnoughQuestCount);
   realm.edit(ann, [](User& user) { user.addQuestProgress(QuestType::StageClear, 2); });

@@ -28,6 +28,7 @@ GamePostManager* GamePostManager::getInstancePtr() {
 void GamePostManager::Init() {
   notices_.clear();
   posts_ = {};
+  keptOnServer_.clear();
   details_.clear();
   ChatClear();
   for (int round = 0; round < kBlankChatEntries; ++round) {
@@ -38,6 +39,7 @@ void GamePostManager::Init() {
 void GamePostManager::Clear() {
   notices_.clear();
   posts_ = {};
+  keptOnServer_.clear();
   readStates_.clear();
 }
 
@@ -113,13 +115,37 @@ std::shared_ptr<PostInfo> GamePostManager::getPostInfo(PostId id) const {
   return nullptr;
 }
 
-void GamePostManager::removePostIndex(PostId id) {
+void GamePostManager::removeOne(PostId id) {
   for (Posts& list : posts_) {
     const auto post = std::ranges::find(list, id, &PostInfo::id);
     if (post == list.end()) continue;
     list.erase(post);
     return;
   }
+}
+
+void GamePostManager::removePostIndex(PostId id) {
+  if (id > 0) {
+    for (const auto& [device, server] : keptOnServer_) {
+      if (server == id) removeOne(device);
+    }
+  }
+  removeOne(id);
+}
+
+void GamePostManager::keptAs(PostId device, PostId server) {
+  keptOnServer_[device] = server;
+  if (server > 0 && getPostInfo(device)) removeOne(server);
+}
+
+PostId GamePostManager::serverId(PostId id) const {
+  if (id >= 0) return id;
+  const auto kept = keptOnServer_.find(id);
+  return kept == keptOnServer_.end() ? 0 : kept->second;
+}
+
+void GamePostManager::removeDevicePosts(ePostTabType tab) {
+  std::erase_if(posts_.at(toIndex(tab)), [](const std::shared_ptr<PostInfo>& post) { return post->id < 0; });
 }
 
 std::shared_ptr<const PostDetail> GamePostManager::getPostDetail(PostId id) {

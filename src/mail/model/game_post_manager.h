@@ -73,8 +73,20 @@ class GamePostManager : public ChatLog {
   /// Newest first.
   [[nodiscard]] const Posts& posts(ePostTabType tab) const { return posts_.at(toIndex(tab)); }
   [[nodiscard]] std::shared_ptr<PostInfo> getPostInfo(PostId id) const;
+  /// Also takes the device's copy that the server keeps under `id`.
   void removePostIndex(PostId id);
   void removePost(Reply id) { removePostIndex(id.as<PostId>()); }
+
+  // Reports that the game made on the device, under ids below 0, which the list of the server does not hold.
+
+  /// The server keeps the device's post `device` as its own post `server`; 0 when it does not keep it. A copy of the
+  /// server's that the list brought already leaves the box, since the device's stands for it.
+  void keptAs(PostId device, PostId server);
+  /// The id by which the server knows the post: its own, or for a device's copy the one that the server keeps it
+  /// under, 0 when there is none.
+  [[nodiscard]] PostId serverId(PostId id) const;
+  /// Takes the device's copies out of the tab.
+  void removeDevicePosts(ePostTabType tab);
 
   // Details
 
@@ -104,11 +116,15 @@ class GamePostManager : public ChatLog {
   void addPushed(Reply header, Reply post, ePostTabType tab);
   PostGift* addGift(GiftKind kind);
   void addNew(std::shared_ptr<PostInfo> post, ePostTabType tab);
+  /// The first post of that id, from the first list that holds it.
+  void removeOne(PostId id);
 
   std::vector<sNoti> notices_;
   ePostTabType openingTab_ = ePostTabType::Notice;
   std::array<Posts, kPostTabCount> posts_;
   std::vector<sPostReadCheck> readStates_;
+  /// The device's post id, and the id of the server's copy.
+  std::map<PostId, PostId> keptOnServer_;
   /// Unsigned, so that the tutorial's negative id is the last to be evicted.
   std::map<uint32_t, std::shared_ptr<const PostDetail>> details_;
 };

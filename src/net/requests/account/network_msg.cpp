@@ -59,7 +59,18 @@ void NNetworkMsg::Msg_List_Resurt(Reply reply) {
 }
 
 bool NNetworkMsg::Msg_Remove_Send(PostId post, ePostTabType tab) {
-  return Request{CommandId::MsgRemove}.set("index", post).set("type", tab).send(Msg_Remove_Resurt);
+  // The device's copy of a report goes by the id of the server's; one that the server does not keep goes at once.
+  const PostId known = mail().serverId(post);
+  if (post != 0 && known == 0) {
+    mail().removePostIndex(post);
+    LayerEventMgr::RunLayerEvent(EventId::MailChanged);
+    return true;
+  }
+  const bool all = post == 0;
+  return Request{CommandId::MsgRemove}.set("index", known).set("type", tab).send([all, tab](Reply reply) {
+    if (all) mail().removeDevicePosts(tab);
+    Msg_Remove_Resurt(reply);
+  });
 }
 
 void NNetworkMsg::Msg_Remove_Resurt(Reply reply) {
@@ -146,13 +157,14 @@ void NNetworkMsg::Msg_Detail_Resurt(PostId post, Reply reply) {
   if (replay) startReplay(*type);
 }
 
-bool NNetworkMsg::Msg_Report_Keep_Send(ReportKind kind, const Json::Value& body, const Json::Value& detail) {
+bool NNetworkMsg::Msg_Report_Keep_Send(PostId post, ReportKind kind, const Json::Value& body,
+                                       const Json::Value& detail) {
   return Request{CommandId::MsgReportKeep}
       .set("kind", kind)
       .set("body", body)
       .set("detail", detail)
       .unasked()
-      .send([](Reply /*reply*/) {});
+      .send([post](Reply reply) { mail().keptAs(post, reply[2].as<PostId>()); });
 }
 
 bool NNetworkMsg::Msg_Confirm_Send(ePostTabType tab) {

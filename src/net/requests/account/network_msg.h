@@ -26,9 +26,9 @@ class NNetworkMsg {
   /// Marks a tab as read.
   static bool Msg_Confirm_Send(ePostTabType tab);
   /// Hands the server a report that the game made on the device, `body` as a list row carries it and `detail` as the
-  /// detail reply does, so that it is still in the box at the next start. The post of the device keeps its own id until
-  /// the list is loaded again.
-  static bool Msg_Report_Keep_Send(ReportKind kind, const Json::Value& body, const Json::Value& detail);
+  /// detail reply does, so that it is still in the box at the next start. The post of the device keeps its own id
+  /// `post` until the list is loaded again, and deleting it deletes the server's copy.
+  static bool Msg_Report_Keep_Send(PostId post, ReportKind kind, const Json::Value& body, const Json::Value& detail);
 
  private:
   static void Msg_List_Resurt(Reply reply);

@@ -132,7 +132,7 @@ bool filePost(PostId id, const Json::Value& mailRows, const Json::Value& detail)
   posts.setPostRead(ePostTabType::Battle, true);
   LayerEventMgr::RunLayerEvent(EventId::CheckBadges);
   // The server keeps it too, so that it outlasts this run of the game as every other report does.
-  NNetworkMsg::Msg_Report_Keep_Send(rows[0][2].as<ReportKind>(), rows[0][3].json(), detail);
+  NNetworkMsg::Msg_Report_Keep_Send(id, rows[0][2].as<ReportKind>(), rows[0][3].json(), detail);
   return true;
 }
 
