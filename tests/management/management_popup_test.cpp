@@ -168,9 +168,9 @@ TEST_F(ManagementPopup, ACardAtTheTopEnchantLevelRefusesTheEnchantWith8003) {
   EXPECT_FALSE(isShown(PopupId::ManagementEnchant));
 }
 
-TEST_F(ManagementPopup, ACardAtItsGradesTopLevelAndAPieceInTheWorkshopSayWhyTheyGoNoFurther) {
+TEST_F(ManagementPopup, TheTopLevelAPieceInTheWorkshopAndAFighterWithoutAFreeSlotSayWhyNothingHappens) {
   // Grade 2 tops out at level 10.
-  ItemManager::getInstancePtr()->CreateItemReward(5, kJun, 2, 10, false);
+  GameItem& fighter = *ItemManager::getInstancePtr()->CreateItemReward(5, kJun, 2, 10, false);
   GameItem& piece = *ItemManager::getInstancePtr()->CreateItemReward(6, 50101, 1, 1, false);
   piece.m_nState = CardState::Training;
   userInfo().mainCardId = 5;
@@ -188,4 +188,14 @@ TEST_F(ManagementPopup, ACardAtItsGradesTopLevelAndAPieceInTheWorkshopSayWhyThey
   ui.step(2);
   EXPECT_TRUE(ui.seesText("This equipment is in the workshop."));
   EXPECT_FALSE(isShown(PopupId::ManagementEnchant));
+  ASSERT_TRUE(ui.lobby().CloseMsgPopup());
+  ui.step(2);
+  // A fighter whose grade opens no slot has none free for the piece.
+  fighter.m_nTier = 0;
+  piece.m_nState = CardState::Ready;
+  popup.showItemInfoShow(true, false, piece.m_nSvIndex);
+  ui.step(2);
+  ui.tap(popup.itemInfo()->findByName("button_equip"));
+  ui.step(2);
+  EXPECT_TRUE(ui.seesText("This fighter has no free equipment slot."));
 }
