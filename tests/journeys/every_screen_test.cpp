@@ -362,7 +362,7 @@ TEST(TopBar, ClosingTheChatGivesTheBarBackToTheScreenBeneath) {
   EXPECT_EQ(player.text("text_popup_title_name"), "Quests");
 }
 
-/// Buttons that answer nothing on purpose, by their popup and their name; popup 0 stands for any.
+/// Buttons that answer nothing on purpose, by their popup and their name.
 const std::set<std::pair<int, std::string>> kQuietButtons = {
     // What a quest, a points reward or a market's goods give is a picture of it, whose frame takes no touch of its
     // own so that the list under it scrolls.

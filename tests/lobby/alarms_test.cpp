@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/screens/sign_in_screens.h"
 #include "events/layer_event_mgr.h"
 #include "lobby/model/alarm_mgr.h"
 #include "lobby/screens.h"
@@ -148,4 +149,19 @@ TEST_F(Alarms, ANoticeWaitsForAQuestionThatOpensWhileItIsNotDrawn) {
   ASSERT_TRUE(ui.lobby().CloseMsgPopup());
   ui.run(0.5s);
   EXPECT_TRUE(ui.seesText("Task complete!")) << "the notice, once the question has closed";
+}
+
+TEST_F(Alarms, ANoticeHidesInTheFrameThatTheSignInChoiceOpensIn) {
+  alarms.MsgShow("Task complete!");
+  ui.run(0.5s);
+  ASSERT_TRUE(ui.seesText("Task complete!"));
+  const auto choice = CGameUI::CreateUI<GameFirstJoinPopup>(&ui.lobby());
+  ASSERT_TRUE(choice);
+  choice->setVisible(false);
+  ui.lobby().AddUIMsgPopup(choice.get());
+  // Opened after the frame's update, as the title's step opens it: the frame drawn next must not show the notice on it.
+  choice->setVisible(true);
+  EXPECT_FALSE(ui.seesText("Task complete!")) << "a notice over the choice";
+  choice->setVisible(false);
+  EXPECT_TRUE(ui.seesText("Task complete!")) << "the notice, once the choice has closed";
 }

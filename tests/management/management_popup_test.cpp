@@ -3,6 +3,7 @@
 #include "events/layer_event_mgr.h"
 #include "lobby/model/guide_manager.h"
 #include "management/info/game_management_info.h"
+#include "management/info/game_management_item_info.h"
 #include "management/list/game_management_list.h"
 #include "management/popup/game_management_popup.h"
 #include "management/popup/management_panel_roles.h"
@@ -165,4 +166,36 @@ TEST_F(ManagementPopup, ACardAtTheTopEnchantLevelRefusesTheEnchantWith8003) {
   ui.step(2);
   EXPECT_TRUE(ui.lobby().IsOpenMsgPopup(MessageId::EnchantAtMaximum));
   EXPECT_FALSE(isShown(PopupId::ManagementEnchant));
+}
+
+TEST_F(ManagementPopup, TheTopLevelAPieceInTheWorkshopAndAFighterWithoutAFreeSlotSayWhyNothingHappens) {
+  // Grade 2 tops out at level 10.
+  GameItem& fighter = *ItemManager::getInstancePtr()->CreateItemReward(5, kJun, 2, 10, false);
+  GameItem& piece = *ItemManager::getInstancePtr()->CreateItemReward(6, 50101, 1, 1, false);
+  piece.m_nState = CardState::Training;
+  userInfo().mainCardId = 5;
+  auto& popup = ui.open<GameManagementPopup>(PopupId::Management);
+  ui.tap("button_level_up");
+  ui.step(2);
+  EXPECT_TRUE(ui.seesText("This fighter is at the highest level of its grade."));
+  EXPECT_FALSE(isShown(PopupId::ManagementLevelUp));
+  ASSERT_TRUE(ui.lobby().CloseMsgPopup());
+  ui.step(2);
+  popup.showItemInfoShow(true, false, piece.m_nSvIndex);
+  ui.step(2);
+  ASSERT_NE(popup.itemInfo(), nullptr);
+  ui.tap(popup.itemInfo()->findByName("button_inchant"));
+  ui.step(2);
+  EXPECT_TRUE(ui.seesText("This equipment is in the workshop."));
+  EXPECT_FALSE(isShown(PopupId::ManagementEnchant));
+  ASSERT_TRUE(ui.lobby().CloseMsgPopup());
+  ui.step(2);
+  // A fighter whose grade opens no slot has none free for the piece.
+  fighter.m_nTier = 0;
+  piece.m_nState = CardState::Ready;
+  popup.showItemInfoShow(true, false, piece.m_nSvIndex);
+  ui.step(2);
+  ui.tap(popup.itemInfo()->findByName("button_equip"));
+  ui.step(2);
+  EXPECT_TRUE(ui.seesText("This fighter has no free equipment slot."));
 }

@@ -9,6 +9,7 @@
 #include "guild/model/chat_slang_filter.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
+#include "ui/framework/layer/base_layer.h"
 
 using namespace engine;
 
@@ -64,6 +65,8 @@ void GameFirstJoinPopup::Start() {
 void GameFirstJoinPopup::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   if (visible) clearPressed();
+  // A notice waits while the choice shows, from the frame that it opens in.
+  if (BaseLayer* layer = ownerLayer()) layer->holdPassing();
 }
 
 void GameFirstJoinPopup::onSignIn() {

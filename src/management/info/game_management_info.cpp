@@ -435,7 +435,7 @@ void GameManagementInfo::onCharLevelUp() {
   if (guideManager().locks().charLevelUp > guideManager().currentGuide()) {
     ownerLayer()->SetMsgPopup(MessageId::CharLevelUpLocked);
   } else if (card->GetLevel() == topLevel(*card)) {
-    ownerLayer()->SetMsgPopupError(ResultCode::CardLvMax);
+    LayerEventMgr::RunErrorMsg(ResultCode::CardLvMax);
   } else {
     selectDisableItem();
     CGameUI* popup = ownerLayer()->GetPopupUI(PopupId::ManagementLevelUp, true, false);

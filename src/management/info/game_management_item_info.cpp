@@ -272,7 +272,7 @@ void GameManagementItemInfo::onReinforce() {
   } else if (item->m_nReinforce >= kTopEnchant) {
     ownerLayer()->SetMsgPopup(MessageId::EnchantAtMaximum);
   } else if (item->m_nState == CardState::Training) {
-    ownerLayer()->SetMsgPopupError(ResultCode::PracticeItem);
+    LayerEventMgr::RunErrorMsg(ResultCode::PracticeItem);
   } else if (GameManagementPopup* management = popup()) {
     management->showInchant();
     management->InChantCardSelect(item, 2);
