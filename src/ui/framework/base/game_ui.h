@@ -30,17 +30,17 @@ class GameInputNumPopup;
 class ReSkeletonAnimation;
 enum class ShaderIndex;
 
-/// The base of every screen, popup, HUD piece and list cell; docs/screens.md shows how to write one.
-///
-/// What takes a node's `name` looks for it at and below `parent`, or in the whole screen when that is null. When the
-/// node is missing or of another kind, the miss goes to the diagnostics, nothing changes and the result is null.
-/// What takes the node itself ignores null.
 /// What stands in front of the screens that pass by themselves, which they wait for.
 struct PassingWaits {
   bool celebration = false;  ///< A celebration, such as of a level reached, fills the middle of the screen.
   bool answer = false;       ///< A screen waits for the player's answer.
 };
 
+/// The base of every screen, popup, HUD piece and list cell; docs/screens.md shows how to write one.
+///
+/// What takes a node's `name` looks for it at and below `parent`, or in the whole screen when that is null. When the
+/// node is missing or of another kind, the miss goes to the diagnostics, nothing changes and the result is null.
+/// What takes the node itself ignores null.
 class CGameUI : public engine::Node {
  public:
   /// Gets the number, and the name of the edited node's parent.

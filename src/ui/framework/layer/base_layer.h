@@ -146,7 +146,8 @@ class BaseLayer : public engine::Node, public AssetMsgPopup, public EffectTiers,
   [[nodiscard]] bool celebrates() const;
   /// Tells each screen of the messages' tier what passes by itself waits for now: a celebration, and a screen there
   /// that waits for the player's answer. It runs in every frame's update, and at once as a message box opens or closes,
-  /// as a celebration shows or hides and as a notice comes, so that what waits never hangs on the order of drawing.
+  /// as the title's sign-in choice shows, as a celebration shows or hides and as a notice comes, so that what waits
+  /// never hangs on the order of drawing.
   void holdPassing();
   /// Closes one box without answering it; false when none is open.
   bool CloseMsgPopup();
