@@ -69,9 +69,10 @@ def build(art):
     for fade in fades():
         art.effect(fade, key="Img/ui/effect/screen_change", keep=True)
     art.effect(finger(), loop=True)
-    # The lessons of the first stage: from a fighter to an empty spot, and from afar onto an enemy.
+    # The lessons of the first stage: from a fighter to an empty spot, and from the spot where the first one left him
+    # onto an enemy, so that the finger presses on a fighter both times.
     art.effect(drag("ui_icon_tutodrag", 0, 240), loop=True)
-    art.effect(drag("ui_icon_tutodrag_onto", -300, 0), loop=True)
+    art.effect(drag("ui_icon_tutodrag_onto", -380, 0), loop=True)
     art.effect(Effect("gqfx_rebutton_idle", 1.2).glow(YELLOW, 70).burst(spark(YELLOW), count=6, distance=72), loop=True)
     art.effect(edge_pulse("world_warning_action", RED, 1.2, 0.9), loop=True)
     art.effect(edge_pulse("world_alliance_action", TEAL, 2.4, 0.6), loop=True)

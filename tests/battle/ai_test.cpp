@@ -104,6 +104,20 @@ TEST_F(Ai, RunAroundCirclesTheTarget) {
   EXPECT_THAT(walk.GetEndPos(), IsNear(Vec2{0, -250}, 0.01F));
 }
 
+/// A rival that its own attack has carried a step past the edge cannot be hit, while it still hits; circling its
+/// target there would end on the edge, too near to take a step, so it walks back in instead.
+TEST_F(Ai, ARivalJustPastTheEdgeComesBackWithinReach) {
+  constexpr uint32_t kGossipQueen = 20601;  // Steps back as she strikes.
+  const float edge = GameStatic::m_Move_Max_Npc_X;
+  const float top = GameStatic::m_Move_Max_H;
+  const Character& jun = bystander({edge - 50, top});
+  const Character& queen = enemy(kGossipQueen, {edge + 6, top});
+  ASSERT_TRUE(queen.NotSearch());
+  run(7s);
+  EXPECT_FALSE(queen.NotSearch()) << "at " << queen.position().x << ", " << queen.position().y;
+  EXPECT_LT(jun.hp(), jun.maxHp()) << "it went on fighting";
+}
+
 TEST_F(Ai, AChargeHitsEveryoneInItsWayOnce) {
   const Character& near = bystander({100, -100});
   const Character& far = bystander({-50, -100});

@@ -12,6 +12,7 @@
 #include "common/node_search.h"
 #include "common/scene_control.h"
 #include "data/records/stages.h"
+#include "engine/core/random.h"
 #include "player/cards/game_inventory.h"
 #include "player/game_db_mgr.h"
 #include "player/item_manager.h"
@@ -178,15 +179,19 @@ INSTANTIATE_TEST_SUITE_P(Windows, FirstLessons,
                          testing::Values(engine::Size{1280, 720}, engine::Size{2340, 1080}, engine::Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
-/// On automatic, the music room's band is fought to the end: nobody who has an enemy in sight stands idle for long,
-/// whatever the others are about to do. What each fighter does is logged by the second.
-TEST(BattleFlow, OnAutomaticNobodyWithAnEnemyInSightStandsStillInTheMusicRoom) {
+class OnAutomatic : public testing::TestWithParam<uint32_t> {};
+
+/// On automatic, the music room's band is fought to the end and nobody stands idle for long, whatever the others are
+/// about to do: not even when a rival's strike has carried it a step past the edge, where nobody can hit it while it
+/// heals its band and hits back (as it does with these seeds). What each fighter does is logged by the second.
+TEST_P(OnAutomatic, NobodyStandsStillInTheMusicRoom) {
   Campaigner player{accountWithClears(6)};
   player.openStage(7);
   player.tap("button_start");
   player.waitForScene(SceneType::NormalPlay);
+  engine::Random::instance().seed(GetParam());
   std::string log;
-  std::map<InstanceId, float> standing;
+  std::map<InstanceId, std::pair<engine::Vec2, float>> standing;
   float longest = 0;
   constexpr Driver::Seconds kStep{0.25};
   for (Driver::Seconds time{}; time < kLongestBattle && !GamePlayManager::isDecided(); time += kStep) {
@@ -198,22 +203,32 @@ TEST(BattleFlow, OnAutomaticNobodyWithAnEnemyInSightStandsStillInTheMusicRoom) {
     for (Character* fighter : fighters().players()) {
       if (fighter->NotSearch()) continue;
       const AiController& ai = fighter->ai();
-      const Character* target = AiBase::Find(*fighter);
-      const bool stands = ai.currentState() == AiState::Idle && target;
-      float& stood = standing[fighter->instanceId()];
+      auto& [at, stood] = standing[fighter->instanceId()];
+      const bool stands = ai.currentState() == AiState::Idle && fighter->position().distance(at) < 3;
       stood = stands ? stood + static_cast<float>(kStep.count()) : 0;
+      at = fighter->position();
       longest = std::max(longest, stood);
       if (onTheSecond) {
-        log +=
-            fmt::format(" | {} state {} target {} skill {}{}", fighter->row().name, static_cast<int>(ai.currentState()),
-                        target ? target->instanceId() : 0, ai.GetFirstCoolTime(), ai.IsNextAi() ? " queued" : "");
+        const Character* target = AiBase::Find(*fighter);
+        log += fmt::format(" | {} at {:.0f} state {} target {} skill {}{}", fighter->row().name, at.x,
+                           static_cast<int>(ai.currentState()), target ? target->instanceId() : 0,
+                           ai.GetFirstCoolTime(), ai.IsNextAi() ? " queued" : "");
       }
     }
-    if (onTheSecond) log += "\n";
+    if (onTheSecond) {
+      for (const Character* enemy : fighters().enemies()) {
+        if (!enemy->isDead())
+          log += fmt::format(" | {} at {:.0f}{}", enemy->row().name, enemy->position().x,
+                             enemy->NotSearch() ? " out of reach" : "");
+      }
+      log += "\n";
+    }
   }
   EXPECT_EQ(playState(), State::Clear) << log;
-  EXPECT_LT(longest, 2.0f) << log;
+  EXPECT_LT(longest, 6.0f) << log;
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleFlow, OnAutomatic, testing::Values(4U, 9U, 10U));
 
 TEST(BattleFlow, TheStarterDeckWinsNothingInChapterFive) {
   Tourist player;

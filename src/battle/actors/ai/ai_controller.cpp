@@ -8,6 +8,7 @@
 
 #include "battle/actors/ai/script/ai_events.h"
 #include "battle/actors/ai/states/ai_compulsion.h"
+#include "battle/actors/ai/states/ai_move.h"
 #include "battle/actors/animation/ani_controller.h"
 #include "battle/actors/fighter/character.h"
 #include "battle/actors/manager/character_manager.h"
@@ -126,7 +127,15 @@ void AiController::NpcScreenOutAI() {
   if (owner().isPlayerSide() || ani.clock - lastReturnTime_ < kReturnInterval || ani.IsGhost()) return;
   const engine::Vec2 here = owner().position();
   if (GameStatic::NpcScreenOut(here)) return;
-  RunAround(kReturnDistance, kReturnDegrees, true, std::abs(here.x) <= GameStatic::m_Move_Max_Npc_X);
+  const float edge = GameStatic::m_Move_Max_Npc_X;
+  const float past = std::abs(here.x) - edge;
+  if (past > 0 && past < AiMove::kArrivalRange && GameStatic::NpcScreenOut({std::copysign(edge, here.x), here.y})) {
+    // Circling its target would end on the edge, too near to take a step, and leave it out of reach for good. A walk
+    // ends once it is that near, so it aims twice as far in to stand clear of the edge.
+    CmdMovepos({std::copysign(edge - 2 * AiMove::kArrivalRange, here.x), here.y}, 1, true, 0);
+  } else {
+    RunAround(kReturnDistance, kReturnDegrees, true, past <= 0);
+  }
   lastReturnTime_ = ani.clock;
 }
 

@@ -17,7 +17,6 @@ namespace {
 constexpr float kUnitsPerSecond = 500;
 constexpr float kWalkSpeed = 0.7F;
 constexpr float kRunSpeed = 1;
-constexpr float kArrivalRange = 20;
 constexpr float kManualComboLapse = 0.1F;
 
 // Making way for allies: while it walks, near its destination, and when the destination is chosen.

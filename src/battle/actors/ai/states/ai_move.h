@@ -7,6 +7,9 @@ class AiMove : public AiBase {
  public:
   using AiBase::AiBase;
 
+  /// A destination nearer than this has been reached: the walk ends without a step.
+  static constexpr float kArrivalRange = 20;
+
   bool Init() override;
   void Start() override;
   void update(float dt) override;
