@@ -42,6 +42,7 @@
 #include "shop/store/game_shop_child_ui.h"
 #include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
+#include "support/engine/hollow_texts.h"
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/numbers_agree.h"
@@ -250,8 +251,10 @@ double contrast(engine::Color a, engine::Color b) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-/// Each count of the cafeteria's list stands out from its outline, and lies inside its row's card, clear of the border.
+/// Each count of the cafeteria's list stands out from its outline, and lies inside its row's card, clear of the border;
+/// the white of the counts that are met stands on no paper, in the list or beside the chosen dish.
 void expectRowCountsLegible(Player& player) {
+  EXPECT_THAT(hollowTexts(player, *player.layer().FindPopupUI(PopupId::SchoolFood)), testing::IsEmpty());
   constexpr float kBorder = 4;
   int seen = 0;
   for (int slot = 1; slot <= 4; ++slot) {
