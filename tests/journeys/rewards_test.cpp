@@ -364,6 +364,8 @@ std::vector<engine::Sprite*> spritesOf(engine::Node& root, const std::string& pi
 
 TEST(Rewards, AMonsterShowsItsIngredientAndTheHuntStoresAndNamesIt) {
   Commander player;
+  // The spoils come in a push that answers no command; the top bar shows what of them is currency at once.
+  const NumbersWatch numbers{player};
   const int rice = ingredient(kRice)->count;
   player.openMap();
   player.tapTile(Commander::tile(Commander::kMonster));
