@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "cards/widgets/info/game_research_card_btn.h"
@@ -22,6 +23,7 @@
 #include "server/account/user.h"
 #include "server/school/school.h"
 #include "support/city_map.h"
+#include "support/engine/hollow_texts.h"
 #include "support/engine/screen_fit.h"
 #include "support/facility_ring.h"
 #include "support/player.h"
@@ -274,8 +276,11 @@ TEST(Facilities, AJewelShortOfItsMaterialIsRefusedAndATimedCombinationAnnouncesT
 
   player.edit([](server::User& user) { user.bag.add(server::Pocket::Jewel, kRough, 1); });
   player.relogin();
-  player.open(PopupId::SchoolJewel);
+  engine::Node& jeweller = player.open(PopupId::SchoolJewel);
   player.settle();
+  // The need met is told in white, on a plate of its own rather than on the paper of the panel.
+  EXPECT_TRUE(player.seesText("3/3"));
+  EXPECT_THAT(hollowTexts(player, jeweller), testing::IsEmpty());
   player.tap("button_combination");
   player.settle();
   ASSERT_FALSE(GlobalGameEventMgr::getInstancePtr()->jewelCombine.empty());

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -42,6 +43,7 @@
 #include "shop/store/game_shop_child_ui.h"
 #include "shop/store/game_shop_confirm_ui.h"
 #include "shop/store/game_shop_popup_ui.h"
+#include "support/engine/hollow_texts.h"
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/numbers_agree.h"
@@ -250,8 +252,10 @@ double contrast(engine::Color a, engine::Color b) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-/// Each count of the cafeteria's list stands out from its outline, and lies inside its row's card, clear of the border.
+/// Each count of the cafeteria's list stands out from its outline, and lies inside its row's card, clear of the border;
+/// the white of the counts that are met stands on no paper, in the list or beside the chosen dish.
 void expectRowCountsLegible(Player& player) {
+  EXPECT_THAT(hollowTexts(player, *player.layer().FindPopupUI(PopupId::SchoolFood)), testing::IsEmpty());
   constexpr float kBorder = 4;
   int seen = 0;
   for (int slot = 1; slot <= 4; ++slot) {
@@ -360,6 +364,8 @@ std::vector<engine::Sprite*> spritesOf(engine::Node& root, const std::string& pi
 
 TEST(Rewards, AMonsterShowsItsIngredientAndTheHuntStoresAndNamesIt) {
   Commander player;
+  // The spoils come in a push that answers no command; the top bar shows what of them is currency at once.
+  const NumbersWatch numbers{player};
   const int rice = ingredient(kRice)->count;
   player.openMap();
   player.tapTile(Commander::tile(Commander::kMonster));
@@ -506,28 +512,47 @@ void expectNamedWithCounts(const std::vector<std::pair<std::string, std::string>
   }
 }
 
-/// Writes a count on the screen that the game did not: the goods named so show one more than they give.
-void miscount(Player& player, std::string_view nameNode, std::string_view countNode, const Named& goods) {
-  for (engine::Node* name : player.findAll(nameNode)) {
-    if (player.text(name) != goods.name) continue;
-    for (engine::Node* up = name->parent(); up; up = up->parent()) {
-      if (auto* count = dynamic_cast<engine::Text*>(up->findByName(countNode))) {
-        count->setText(std::to_string(goods.count + 1));
-        return;
-      }
+/// The gifts of a level, as the server gives them when they are claimed.
+std::vector<Named> levelGifts(Player& player, int level) {
+  std::vector<Named> gifts;
+  player.edit([&](server::User& user) {
+    for (const DataLevelUpEvent& prize : user.game.tables.all<DataLevelUpEvent>()) {
+      if (prize.level != level) continue;
+      const auto type = toEnum<eReward>(prize.levelEventValue2);
+      gifts.push_back({rewardName(type, prize.levelEventValue3),
+                       amountGiven(type, prize.levelEventValue3, prize.levelEventValue4)});
     }
-  }
+  });
+  return gifts;
 }
 
 TEST(Rewards, TheLevelGiftsAndTheGiftBoxNameTheirRewardsWithTheirCounts) {
   Player player{Account::afterTutorial().atLevel(10)};
   player.open(PopupId::LevelUpEvent);
   player.run(0.5s);
-  // The gifts of level 5, each named beside its own count.
-  const std::vector<Named> levelFive{{"Gems", 50}, {"Gold", 5000}, {"Early Bell (1 hour)", 1}};
+  // The gifts of level 5, each named beside the count that claiming it gives.
+  const std::vector<Named> levelFive = levelGifts(player, 5);
+  ASSERT_THAT(levelFive, testing::SizeIs(3));
+  EXPECT_THAT(levelFive, testing::Contains(testing::Field(&Named::name, "Gold")));
   expectNamedWithCounts(namedGoods(player, "text_name", "num"), levelFive);
-  miscount(player, "text_name", "num", levelFive[1]);
-  EXPECT_NONFATAL_FAILURE(expectNamedWithCounts(namedGoods(player, "text_name", "num"), levelFive), "Gold with 5000");
+  // Were the server to give other gold than the screen tells, a player would meet a count that lies.
+  constexpr int kOtherGold = 4321;
+  int was = 0;
+  player.edit([&](server::User& user) {
+    for (const DataLevelUpEvent& prize : user.game.tables.all<DataLevelUpEvent>()) {
+      if (prize.level != 5 || toEnum<eReward>(prize.levelEventValue2) != eReward::Gold) continue;
+      was = std::exchange(const_cast<DataLevelUpEvent&>(prize).levelEventValue3, kOtherGold);
+    }
+  });
+  ASSERT_NE(was, 0);
+  EXPECT_NONFATAL_FAILURE(expectNamedWithCounts(namedGoods(player, "text_name", "num"), levelGifts(player, 5)),
+                          "Gold with 4321");
+  player.edit([&](server::User& user) {
+    for (const DataLevelUpEvent& prize : user.game.tables.all<DataLevelUpEvent>()) {
+      if (prize.level == 5 && toEnum<eReward>(prize.levelEventValue2) == eReward::Gold)
+        const_cast<DataLevelUpEvent&>(prize).levelEventValue3 = was;
+    }
+  });
   player.back();
   player.settle();
 
@@ -651,8 +676,18 @@ TEST_P(RewardScreens, AGiftNamesEachOfItsGoodsWithItsCount) {
   const engine::Node* popup = static_cast<LobbyLayer&>(player.layer()).FindPopupUI(PopupId::PostGiftDetail);
   ASSERT_NE(popup, nullptr);
   expectFits(player, *popup, Placement::Centred, "rewards_gift_goods");
-  miscount(player, "text_name", "num", goods[1]);
-  EXPECT_NONFATAL_FAILURE(expectNamedWithCounts(namedGoods(player, "text_name", "num"), goods), "Egg with 3");
+
+  // A gift of the same goods, each with the other's count: every count is on the screen still, beside the wrong name.
+  player.back();
+  player.settle();
+  player.edit([](server::User& user) {
+    server::storeGift(
+        user, {.kind = GiftKind::Operator, .goods = {{eReward::Jewel, 2001, 3}, {eReward::FoodIngredients, kEgg, 2}}});
+  });
+  player.relogin();
+  openFirstGift(player);
+  ASSERT_TRUE(showsAmount(player, 3));
+  EXPECT_NONFATAL_FAILURE(expectNamedWithCounts(namedGoods(player, "text_name", "num"), {goods[1]}), "Egg with 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RewardScreens, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),

@@ -62,6 +62,8 @@ void showRewards(Reply entries) {
   rewards.ClearReward();
   for (const Reply entry : entries) rewards.RewardPassing(entry);
   rewards.RunReward();
+  // Spoils of gold or stones come in this push alone: the top bar shows them at once, as after a command's rewards.
+  LayerEventMgr::RunLayerEventUnit(EventId::CurrenciesChanged);
 }
 
 void Quest_Plunder(Reply amounts) {

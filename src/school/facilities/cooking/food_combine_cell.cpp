@@ -51,6 +51,8 @@ void FoodCombineCell::onSetData(GameCombineFacility* owner, const DataFoodRecipe
     // What is held of each ingredient, against what the dish takes, as the chosen recipe shows it.
     auto* count = get<engine::Text>(fmt::format("num_ingredient_{}", slot + 1));
     if (!count) continue;
+    // The plate that the count stands on goes with it.
+    setNodeVisible(fmt::format("bg_ingredient_{}", slot + 1), row != nullptr);
     count->setVisible(row != nullptr);
     if (!row) continue;
     const CFoodMaterial* held = bag.GetHaveFoodMaterial(id);

@@ -63,7 +63,9 @@ void GameCombineFacility::Start() {
   for (std::size_t slot = 0; slot < materialCards_.size(); ++slot) {
     materialCards_[slot] = look.makeCard(*this, get(materialName("node_material_{}", slot)));
     setShown(materialCards_[slot], look.cardsShownAtStart);
-    if (!look.cardsShownAtStart) setText(materialName("num_material_{}", slot), "");
+    if (look.cardsShownAtStart) continue;
+    setText(materialName("num_material_{}", slot), "");
+    setShown(get(materialName("bg_material_{}", slot)), false);
   }
 }
 
@@ -120,6 +122,7 @@ void GameCombineFacility::selectMaterial(const CombineRecipe& recipe) {
     setShown(card, shown);
     engine::Text* count = get<engine::Text>(materialName("num_material_{}", slot));
     setShown(count, shown);
+    setShown(get(materialName("bg_material_{}", slot)), shown);
     if (!shown) continue;
     if (card) look.paintCard(*card, look.materialPicture(material.id), false);
     const int held = look.materialHeld(material.id);

@@ -6,7 +6,3 @@ engine::Color tooDearColor() {
   // A theme without the colour has been reported; plain red still tells the player.
   return engine::Layouts::instance().color("too-dear").value_or(engine::kRed);
 }
-
-engine::Color inkColor() {
-  return engine::Layouts::instance().color("ink").value_or(engine::Color{29, 34, 51});
-}
