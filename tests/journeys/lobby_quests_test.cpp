@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/director.h"
 #include "player/quests/achieve_quest_mgr.h"
 #include "server/account/wallet.h"
 #include "server/rules.h"
 #include "support/campaigner.h"
 #include "support/engine/screen_fit.h"
+#include "support/first_day.h"
 #include "support/player.h"
 #include "support/school_round.h"
 #include "support/text_size.h"
@@ -137,15 +137,7 @@ TEST_P(FighterSteps, ANewcomerWhoSummonsElevenClaimsTheFirstTwoStepsAtOnce) {
                   user.wallet.set(eCashType::CharElevenSummonTicket, 0);
                 }),
                 GetParam()};
-  tapWhenReady(player, "button_summon");
-  tapWhenReady(player, "button_char_premium");
-  player.waitForMessage(MessageId::AskUseGems);
-  player.confirm();
-  player.waitFor("button_card_select");
-  player.tapAt(engine::Director::instance().frameSize().center());
-  player.step(2);
-  tapWhenReady(player, "button_skip");
-  player.waitFor("button_again");
+  summonElevenForGems(player);
   for (int screen = 0; screen < 2; ++screen) {
     player.back();
     player.run(1s);
