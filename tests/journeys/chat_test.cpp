@@ -243,6 +243,12 @@ TEST_P(ChatBubbles, AnotherPlayersLinesAndOnesOwnShowWithTheirTimes) {
   player.tap("button_enter");
   player.settle();
   player.waitForText("on my way");
+  // One's own line long enough to wrap, its rows starting at the bubble's margin as another's do.
+  const std::string wrapped = "SEE YOU AT THE GYM AFTER THE LAST BELL, AND DO BRING ALL THE CARDS THAT WON US";
+  player.type("textfield_chat", wrapped);
+  player.tap("button_enter");
+  player.settle();
+  player.waitForText(wrapped);
   player.run(0.5s);
   expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Free, "chat_bubbles");
   // Each time stands clear of its own bubble and of the others.

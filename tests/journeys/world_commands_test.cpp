@@ -31,6 +31,7 @@
 #include "support/player.h"
 #include "support/text_size.h"
 #include "support/world_commander.h"
+#include "ui/framework/lists/game_table_view_ui.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_roles.h"
 #include "ui/framework/lobby/lobby_screens.h"
@@ -150,6 +151,33 @@ TEST_P(MonsterRewards, EachThingThatTheMonsterLeavesShowsItsCount) {
   EXPECT_EQ(counts["ingredient_rice.png"], "1");
   EXPECT_EQ(counts["food_rice_ball.png"], "1");
   EXPECT_EQ(counts["ui_icon_gold.png"], "500");
+
+  // Each of its five rewards lies whole inside the strip, with no scroll bar across the counts.
+  GameTableViewUI* list = nullptr;
+  const std::function<void(Node&)> find = [&](Node& node) {
+    if (auto* table = dynamic_cast<GameTableViewUI*>(&node); table && table->isVisibleInTree()) list = table;
+    for (Node* child : node.children()) find(*child);
+  };
+  find(popup);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rowCount(), 5);
+  const engine::Rect seen = list->tableView()->worldBounds();
+  const bool scrolls = list->getTableContentSize().width > list->GetViewSIze().width;
+  for (int index = 0; index < list->rowCount(); ++index) {
+    Node* content = list->contentAt(index);
+    ASSERT_NE(content, nullptr) << "reward " << index << " is not shown";
+    auto* cell = dynamic_cast<GameRewardItem*>(content->childByTag(GameTableViewUI::kContentTag));
+    ASSERT_NE(cell, nullptr) << index;
+    const engine::Rect box = cell->worldBounds();
+    EXPECT_TRUE(box.x >= seen.x - 0.5f && box.maxX() <= seen.maxX() + 0.5f && box.y >= seen.y - 0.5f &&
+                box.maxY() <= seen.maxY() + 0.5f)
+        << "reward " << index << " is cut by the strip's edge";
+    if (scrolls && list->tableView()->isScrollBarEnabled()) {
+      // The bar runs along the strip's foot, 2 to 7 above its bottom edge, in the strip's own scale.
+      const float barTop = list->tableView()->toWorld({0, 7}).y;
+      EXPECT_GE(cell->get("num")->worldBounds().y, barTop) << "the scroll bar crosses reward " << index << "'s count";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MonsterRewards, testing::Values(Size{1280, 720}, kWideWindow, kNarrowWindow),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/widgets/text.h"
 #include "guild/model/chat_slang_filter.h"
 #include "mail/box/game_post_battle_result_cell.h"
@@ -98,6 +100,8 @@ TEST(ChatRows, AnotherPlayersFirstBubbleStartsBesideTheFaceAtItsLeastWidth) {
 
 TEST(ChatRows, EveryBubbleHoldsItsTextInTheMiddleWithTwentyToSpareAndItsTailOutside) {
   ScreenDriver driver;
+  // Where a wrapped line's short last row ends, from the body's left edge: rows start at the left in both bubbles.
+  std::vector<float> lastRowEnds;
   for (const int sender : {static_cast<int>(userInfo().userId), 99}) {
     const bool own = sender != 99;
     CChatData entry;
@@ -118,11 +122,10 @@ TEST(ChatRows, EveryBubbleHoldsItsTextInTheMiddleWithTwentyToSpareAndItsTailOuts
       EXPECT_FLOAT_EQ(bubble.contentSize().width, text->textSize().width + 20) << sender;
       const engine::Rect inside = bubble.worldBounds();
       const engine::Rect words = text->worldBounds();
-      // A wrapped text's box is its wrap width, wider than its rows; the chat window's journey shows those rows.
-      if (text->lineCount() == 1) {
-        EXPECT_FLOAT_EQ(words.x - inside.x, 10) << sender << " the text in the middle of the body";
-        EXPECT_FLOAT_EQ(inside.maxX() - words.maxX(), 10) << sender << " the text in the middle of the body";
-      }
+      // A wrapped text's box closes on its widest row, so its rows too keep the margin on both sides.
+      EXPECT_NEAR(words.x - inside.x, 10, 0.01) << sender << " the text in the middle of the body";
+      EXPECT_NEAR(inside.maxX() - words.maxX(), 10, 0.01) << sender << " the text in the middle of the body";
+      if (text->lineCount() > 1) lastRowEnds.push_back(text->toWorld({text->caret().x, 0}).x - inside.x);
       EXPECT_GT(words.y - inside.y, 0) << sender;
       EXPECT_GT(inside.maxY() - words.maxY(), 0) << sender;
       // The tail points out of the speaker's side, its root over the body's edge.
@@ -138,6 +141,11 @@ TEST(ChatRows, EveryBubbleHoldsItsTextInTheMiddleWithTwentyToSpareAndItsTailOuts
       }
       EXPECT_NEAR(point.y + point.height / 2, inside.y + inside.height / 2, 0.5) << sender;
     }
+  }
+  // Two lines of each sender wrap.
+  ASSERT_EQ(lastRowEnds.size(), 4u);
+  for (size_t line = 0; line < 2; ++line) {
+    EXPECT_NEAR(lastRowEnds[line], lastRowEnds[line + 2], 0.01) << "one's own wrapped rows lie as another's do";
   }
 }
 

@@ -72,7 +72,14 @@ LineParts makeLine(std::string_view file, const sChatInfo& line, float minimumWi
   const std::string text = shown(line);
   parts.text->setText(text);
   if (parts.time) parts.time->setText(line.time);
-  if (parts.text->textSize().width > kWrapWidth) parts.text->setWrapWidth(kWrapWidth);
+  if (parts.text->textSize().width > kWrapWidth) {
+    parts.text->setWrapWidth(kWrapWidth);
+    // The box closes on its widest row, so that every row starts at the bubble's margin, in one's own bubbles as in
+    // another's.
+    const Size rows = parts.text->textSize();
+    parts.text->setWrapWidth(rows.width);
+    if (parts.text->textSize().height != rows.height) parts.text->setWrapWidth(kWrapWidth);
+  }
   const Size textSize = parts.text->textSize();
   const Size bubble{std::max(textSize.width + kBubblePad, minimumWidth), textSize.height + kBubblePad};
   parts.bubble->setContentSize(bubble);

@@ -7,6 +7,7 @@
 #include "data/normal_data_mgr.h"
 #include "data/records/cards.h"
 #include "data/records/world.h"
+#include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
 #include "fx/spine_cache.h"
 #include "player/item_manager.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-/// Rewards show at their own size, which keeps their amounts legible, a little apart.
-constexpr float kRewardScale = 1;
-constexpr engine::Size kRewardCell{96, 88};
+/// Each reward fills its cell, so that five stand side by side in the strip.
+constexpr engine::Size kRewardCell{77, 77};
+constexpr float kRewardScale = 77.f / 88;
 constexpr std::string_view kFigures = "avata/worldmap_obj";
 
 }  // namespace
@@ -39,6 +40,8 @@ void WorldFoePopup::Start() {
     auto cell = engine::make<engine::Node>();
     auto* reward = addUI<GameRewardItem>(cell);
     reward->setScale(kRewardScale);
+    // The count keeps the size it has everywhere else, whatever the cell's scale.
+    if (auto* count = reward->get<engine::Text>("num")) count->setFontSize(count->style().fontSize / kRewardScale);
     reward->setPosition(kRewardCell.center());
     reward->setTag(GameTableViewUI::kContentTag);
     if (index < std::ssize(rewards_)) reward->setBossReward(*rewards_[static_cast<size_t>(index)]);
