@@ -191,22 +191,24 @@ TEST_F(Chat, ASharedTileGoesOutBlueAndTakesTheMapThere) {
 
 namespace {
 
+/// Sends a line from the open chat window and waits for it to come back.
+void sayAndWait(Player& player, const std::string& text) {
+  player.type("textfield_chat", text);
+  player.tap("button_enter");
+  player.settle();
+  player.waitForText(text);
+}
+
 class ChatWindow : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(ChatWindow, TheChatAndTheMailBoxFitIt) {
   Player player{Account::afterTutorial(), GetParam()};
   player.tap("bg_chat");
   player.settle();
-  player.type("textfield_chat", "hello from the wide screen");
-  player.tap("button_enter");
-  player.settle();
-  player.waitForText("hello from the wide screen");
+  sayAndWait(player, "hello from the wide screen");
   // A line as long as the field takes, which wraps to several rows of its bubble.
   const std::string rows = "meet me at the school gate after the last bell and we walk to the arena together";
-  player.type("textfield_chat", rows);
-  player.tap("button_enter");
-  player.settle();
-  player.waitForText(rows);
+  sayAndWait(player, rows);
   expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Free, "chat");
   // The first press puts the keyboard away.
   player.back();
@@ -239,16 +241,10 @@ TEST_P(ChatBubbles, AnotherPlayersLinesAndOnesOwnShowWithTheirTimes) {
   });
   player.settle();
   player.waitForText(longer);
-  player.type("textfield_chat", "on my way");
-  player.tap("button_enter");
-  player.settle();
-  player.waitForText("on my way");
+  sayAndWait(player, "on my way");
   // One's own line long enough to wrap, its rows starting at the bubble's margin as another's do.
   const std::string wrapped = "SEE YOU AT THE GYM AFTER THE LAST BELL, AND DO BRING ALL THE CARDS THAT WON US";
-  player.type("textfield_chat", wrapped);
-  player.tap("button_enter");
-  player.settle();
-  player.waitForText(wrapped);
+  sayAndWait(player, wrapped);
   player.run(0.5s);
   expectFits(player, *player.layer().tier(LayerTier::Popup), Placement::Free, "chat_bubbles");
   // Each time stands clear of its own bubble and of the others.

@@ -324,10 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DeletedTutorialRally,
 // that the server had kept.
 TEST(MailFromTheTutorial, ARallyPlayedAgainAfterAStartDuringItsBattleIsOneReport) {
   Player player{Account::fresh()};
-  player.tap("button_intro_skip");
-  player.waitFor("bg_dialog");
-  player.tap("button_skip");
-  player.waitForScene(SceneType::BattlePlay, 60s);
+  skipIntoTheTutorialBattle(player);
   player.run(2s);
   player.relogin();
   player.waitFor("bg_dialog");

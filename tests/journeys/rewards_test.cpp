@@ -368,8 +368,7 @@ TEST(Rewards, AMonsterShowsItsIngredientAndTheHuntStoresAndNamesIt) {
   const NumbersWatch numbers{player};
   const int rice = ingredient(kRice)->count;
   player.openMap();
-  player.tapTile(Commander::tile(Commander::kMonster));
-  auto& popup = player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  auto& popup = player.attackTheMonster();
   player.run(1s);
   player.screenshot("rewards_monster_popup");
   const engine::Rect list = player.get("listview_reward").worldBounds();
@@ -652,8 +651,7 @@ TEST_P(RewardScreens, FitTheWindow) {
 TEST_P(RewardScreens, TheMonsterAndItsSpoilsFitTheWindow) {
   Commander player{Account::afterTutorial(), GetParam()};
   player.openMap();
-  player.tapTile(Commander::tile(Commander::kMonster));
-  auto& popup = player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  auto& popup = player.attackTheMonster();
   player.run(1s);
   expectFits(player, popup, Placement::Centred, "rewards_monster");
   player.tap("button_auto_setting");

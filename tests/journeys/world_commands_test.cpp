@@ -98,8 +98,7 @@ TEST(WorldCommands, AFieldShowsTheYieldOfItsOwnKind) {
 TEST(WorldCommands, AMonsterFallsToTheAutomaticDeck) {
   Commander player;
   player.openMap();
-  player.tapTile(Commander::tile(Commander::kMonster));
-  auto* popup = &player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  auto* popup = &player.attackTheMonster();
   EXPECT_FALSE(player.ring().isVisible());
   EXPECT_EQ(player.text("time"), Commander::expectedTime(Commander::kMonster));
   EXPECT_THAT(popup->cards(), testing::Each(0u));
@@ -128,8 +127,7 @@ class MonsterRewards : public testing::TestWithParam<Size> {};
 TEST_P(MonsterRewards, EachThingThatTheMonsterLeavesShowsItsCount) {
   Commander player{Account::afterTutorial(), GetParam()};
   player.openMap();
-  player.tapTile(Commander::tile(Commander::kMonster));
-  auto& popup = player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  auto& popup = player.attackTheMonster();
   player.run(1s);
   expectFits(player, popup, Placement::Centred, "world_monster_rewards");
   // The monster of the first level leaves gold and stones by their amount, and one rice and one rice ball.
@@ -318,8 +316,7 @@ TEST(WorldCommands, RefusalsLoseNothing) {
   player.openMap();
 
   // Without world energy the monster is refused, and nothing goes.
-  player.tapTile(Commander::tile(Commander::kMonster));
-  auto* monster = &player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  auto* monster = &player.attackTheMonster();
   player.tap("button_auto_setting");
   player.takeCommands();
   player.tap("button_attack");
@@ -394,8 +391,7 @@ TEST(WorldCommands, APopupWhoseTargetHasGoneClosesAndSendsNothing) {
 TEST(WorldCommands, TheDeckPopupFillsTheSlotsOfTheMonstersPopup) {
   Commander player;
   player.openMap();
-  player.tapTile(Commander::tile(Commander::kMonster));
-  auto* popup = &player.commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
+  auto* popup = &player.attackTheMonster();
   player.tap("button_setting");
   player.settle();
   ASSERT_FALSE(popup->isVisible());

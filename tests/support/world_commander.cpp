@@ -16,6 +16,7 @@
 #include "world/map/model/world_obj_mgr.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/commands/game_world_monster_popup.h"
 #include "world/popups/commands/game_world_target_popup_button.h"
 #include "world/popups/commands/march_numbers.h"
 
@@ -75,6 +76,11 @@ GameWorldTargetPopup& Commander::tapTile(Vec2 at) {
   tapAt(pointOf(at));
   settle();
   return ring();
+}
+
+GameWorldMonsterPopup& Commander::attackTheMonster() {
+  tapTile(tile(kMonster));
+  return commandPopup<GameWorldMonsterPopup>(RingCommand::Attack, PopupId::WorldMonster);
 }
 
 void Commander::command(RingCommand command) {

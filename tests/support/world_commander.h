@@ -17,6 +17,7 @@
 #include "world/popups/commands/game_world_target_popup.h"
 
 class CArrowData;
+class GameWorldMonsterPopup;
 class GameWorldTileMap;
 namespace server {
 class User;
@@ -65,6 +66,9 @@ class Commander : public Player {
     if (!shown) throw DriverError("the command opened no popup");
     return *shown;
   }
+
+  /// The attack popup of the first level's monster, from its tile on the open map.
+  GameWorldMonsterPopup& attackTheMonster();
 
   /// The popup of that id and class, while it shows.
   template <class Popup>

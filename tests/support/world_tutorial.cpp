@@ -6,11 +6,15 @@
 #include "support/player.h"
 #include "ui/framework/layer/base_layer.h"
 
-void playWorldTutorial(Player& player) {
+void skipIntoTheTutorialBattle(Player& player) {
   player.tap("button_intro_skip");
   player.waitFor("bg_dialog");
   player.tap("button_skip");
   player.waitForScene(SceneType::BattlePlay, 60s);
+}
+
+void playWorldTutorial(Player& player) {
+  skipIntoTheTutorialBattle(player);
   player.waitForScene(SceneType::Lobby, 180s);
   player.settle();
   player.run(2.5s);
