@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
+#include "engine/net/json_text.h"
 #include "server/rules.h"
 
 namespace server {
@@ -70,16 +72,38 @@ int64_t millisecondsOf(Time time) {
   return time * 1000;
 }
 
+/// An allowance counts in milliseconds: one that came back faster would come back in no time at all.
+constexpr int64_t kMostPerMinute = 60'000;
+/// The longest that a whole allowance may take to come back, in milliseconds: half of what 64 bits count, so that the
+/// moment at which it is whole again, counted from any time of the clock, still fits.
+constexpr int64_t kLongestWhole = std::numeric_limits<int64_t>::max() / 2;
+
+/// The member `key` of a rate section as a whole number from 1 to `most`. Otherwise throws `std::invalid_argument`,
+/// which shows the value as `shown` does and says what is wrong with it, and with `most`, what `most` means.
+int64_t countIn(Reply section, std::string_view key, std::string_view shown, int64_t most, std::string_view mostMeans) {
+  const Json::Value& value = section[key].json();
+  if (value.isNull()) throw std::invalid_argument{fmt::format("no {}", key)};
+  const auto wrong = [&](std::string_view what) {
+    return std::invalid_argument{
+        fmt::format("{}, {}", fmt::format(fmt::runtime(shown), engine::toJsonText(value)), what)};
+  };
+  if (!value.isNumeric()) throw wrong("not a whole number");
+  // Also as a double, so that a number past 64 bits reads as too large rather than as one of another kind.
+  if (value.asDouble() > static_cast<double>(most) || (value.isInt64() && value.asInt64() > most))
+    throw wrong(fmt::format("more than the {} {}", most, mostMeans));
+  if (value.asDouble() < 1) throw wrong("fewer than one");
+  if (!value.isInt64()) throw wrong("not a whole number");
+  return value.asInt64();
+}
+
 }  // namespace
 
 Rate Rate::of(Reply section) {
-  constexpr int64_t kMostPerMinute = 60'000;
-  const auto perMinute = section["perMinute"].as<int64_t>();
-  // An allowance counts in milliseconds: one that came back faster would come back in no time at all.
-  if (perMinute > kMostPerMinute)
-    throw std::invalid_argument{
-        fmt::format("{} a minute, more than the {} that an allowance can count", perMinute, kMostPerMinute)};
-  return {section["burst"].as<int64_t>(), milliseconds{kMostPerMinute / std::max<int64_t>(perMinute, 1)}};
+  const int64_t perMinute = countIn(section, "perMinute", "{} a minute", kMostPerMinute, "that an allowance can count");
+  const milliseconds period{kMostPerMinute / perMinute};
+  const int64_t burst = countIn(section, "burst", "a burst of {}", kLongestWhole / period.count(),
+                                fmt::format("that an allowance of {} a minute can count", perMinute));
+  return {burst, period};
 }
 
 int64_t Allowance::left(const Rate& rate, int64_t now) const {

@@ -16,7 +16,10 @@ struct Rate {
   int64_t burst = 1;
   std::chrono::milliseconds period{1000};
 
-  /// From a balance section {"burst": at once, "perMinute": back each minute}.
+  /// From a balance section {"burst": at once, "perMinute": back each minute}, both whole numbers: from one a minute
+  /// to one each millisecond, and a burst of at least one that comes back whole within 2^62 ms, so that the moment at
+  /// which it is whole again fits 64 bits from any time of the clock. Throws `std::invalid_argument`, which names the
+  /// value and what is wrong with it, for a section that lacks either or gives anything else.
   [[nodiscard]] static Rate of(Reply section);
 };
 

@@ -38,10 +38,10 @@ std::vector<std::string> loadWords(const DataFileReader& files, std::string_view
 }
 
 /// Each allowance of the balance file, wherever it stands, must be one that the server can keep; else it does not
-/// start.
+/// start. A section that gives either of a rate's numbers is one.
 void requireKeptRates(const Json::Value& place, const std::string& path) {
   if (!place.isObject()) return;
-  if (place.isMember("perMinute")) {
+  if (place.isMember("perMinute") || place.isMember("burst")) {
     try {
       (void)Rate::of(Reply{place});
     } catch (const std::invalid_argument& bad) {

@@ -131,29 +131,67 @@ TEST(Args, ValuesOfTheWrongKindOrRangeAreRefused) {
   }
 }
 
-/// The game's data, with its balance file's rate of new accounts changed to `perMinute`.
-DataFileReader withJoinRate(int64_t perMinute) {
-  return [perMinute, files = openDataFiles()](std::string_view path) -> std::optional<std::string> {
+/// The game's data, with its balance file's rate of new accounts given as the JSON text `joinRate`.
+DataFileReader withJoinRate(std::string_view joinRate) {
+  return [section = engine::parseJsonText(joinRate).value(),
+          files = openDataFiles()](std::string_view path) -> std::optional<std::string> {
     std::optional<std::string> text = files(path);
     if (path != "server/balance.json" || !text) return text;
     Json::Value balance = engine::parseJsonText(*text).value_or(Json::Value{});
-    balance["account"]["joinRate"]["perMinute"] = Json::Int64{perMinute};
+    balance["account"]["joinRate"] = section;
     return engine::toJsonText(balance);
   };
 }
 
-// An allowance counts in milliseconds, so one that comes back more often than each millisecond would come back in no
-// time: such a rate is refused when the server reads its balance, and does not start.
-TEST(Balance, ARateFasterThanAnAllowanceCountsKeepsTheServerFromStarting) {
-  EXPECT_THAT([] { const GameData data{withJoinRate(60'001)}; },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("account.joinRate gives 60001 a minute")));
-  const GameData fastest{withJoinRate(60'000)};
+// An allowance counts whole ones in milliseconds, in 64 bits: a rate that it cannot count keeps the server from
+// starting, and what it says names the rate, its value and what is wrong with it.
+TEST(Balance, ARateThatNoAllowanceCountsKeepsTheServerFromStarting) {
+  const struct {
+    const char* joinRate;
+    const char* says;
+  } cases[] = {
+      {R"({"burst": 30, "perMinute": 60001})", "60001 a minute, more than the 60000 that an allowance can count"},
+      {R"({"burst": 30, "perMinute": 9223372036854775808})", "9223372036854775808 a minute, more than the 60000"},
+      {R"({"burst": 30, "perMinute": 1e30})", "1e+30 a minute, more than the 60000"},
+      {R"({"burst": 30, "perMinute": -5})", "-5 a minute, fewer than one"},
+      {R"({"burst": 30, "perMinute": 0})", "0 a minute, fewer than one"},
+      {R"({"burst": 30, "perMinute": "60001"})", R"("60001" a minute, not a whole number)"},
+      {R"({"burst": 30, "perMinute": 1.5})", "1.5 a minute, not a whole number"},
+      {R"({"burst": 30, "perMinute": true})", "true a minute, not a whole number"},
+      {R"({"burst": 30})", "no perMinute"},
+      {R"({"burst": -1, "perMinute": 30})", "a burst of -1, fewer than one"},
+      {R"({"burst": 0, "perMinute": 30})", "a burst of 0, fewer than one"},
+      // Times its period of 2 s, past 64 bits.
+      {R"({"burst": 4611686018427388, "perMinute": 30})",
+       "a burst of 4611686018427388, more than the 2305843009213693 that an allowance of 30 a minute can count"},
+      {R"({"burst": 2.5, "perMinute": 30})", "a burst of 2.5, not a whole number"},
+      {R"({"perMinute": 30})", "no burst"},
+  };
+  for (const auto& [joinRate, says] : cases) {
+    EXPECT_THAT([&] { const GameData data{withJoinRate(joinRate)}; },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr(fmt::format("server/balance.json is damaged: account.joinRate gives {}", says))))
+        << joinRate;
+  }
+}
+
+TEST(Balance, TheFastestAndTheLongestRatesThatAnAllowanceCountsAreKept) {
+  const GameData fastest{withJoinRate(R"({"burst": 30, "perMinute": 60000})")};
   const Rate rate = Rate::of(fastest.balance("account.joinRate"));
   EXPECT_EQ(rate.period, 1ms);
   Allowance allowance;
   for (int64_t taken = 0; taken < rate.burst; ++taken) ASSERT_TRUE(allowance.take(rate, 0));
   EXPECT_FALSE(allowance.take(rate, 0));
   EXPECT_EQ(allowance.left(rate, 1), 1);
+
+  // Whole again some 146 million years on, counted from a day of this century.
+  const GameData longest{withJoinRate(R"({"burst": 76861433640456, "perMinute": 1})")};
+  const Rate slow = Rate::of(longest.balance("account.joinRate"));
+  constexpr int64_t kToday = 1'800'000'000'000;
+  Allowance spent;
+  ASSERT_TRUE(spent.take(slow, kToday));
+  EXPECT_EQ(spent.left(slow, kToday), slow.burst - 1);
+  EXPECT_EQ(spent.left(slow, kToday + slow.period.count()), slow.burst);
 }
 
 }  // namespace
