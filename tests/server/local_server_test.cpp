@@ -8,13 +8,16 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <pugixml.hpp>
+#include <regex>
 #include <thread>
 
 #include "engine/core/clock.h"
 #include "engine/core/diagnostics.h"
 #include "engine/net/web_socket.h"
+#include "engine/storage/files.h"
 #include "support/engine/child_process.h"
 #include "support/engine/socket_probe.h"
 #include "tests/server/test_realm.h"
@@ -24,6 +27,7 @@ namespace server {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -349,6 +353,60 @@ TEST(ServerProcess, KilledAtAnyMomentItHasLostNoAnsweredCommand) {
     process.kill();
   }
   EXPECT_GE(answered.size(), 18U);
+}
+
+/// The server's program in `root/bin`, beside content in which only the join rate of the balance file differs. The
+/// program reads the content beside the folder of its own executable, so it is copied, and every other entry of the
+/// build's content is linked.
+std::string serverWithJoinRate(const TempDir& root, std::string_view joinRate) {
+  namespace fs = std::filesystem;
+  const fs::path program = ChildProcess::sibling("corvane-server");
+  fs::path real = program.parent_path().parent_path() / "content";
+  fs::path copy = root.path() / "content";
+  for (const fs::path& step : fs::path{"assets/server/balance.json"}) {
+    fs::create_directories(copy);
+    for (const fs::directory_entry& entry : fs::directory_iterator{real}) {
+      if (entry.path().filename() != step) fs::create_symlink(fs::canonical(entry), copy / entry.path().filename());
+    }
+    real /= step;
+    copy /= step;
+  }
+  // The file has comments, so the rate goes in as text, as a developer would write it.
+  const std::string shipped = engine::readFile(real).value();
+  const std::regex rate{R"("joinRate":\s*\{[^}]*\})"};
+  EXPECT_TRUE(std::regex_search(shipped, rate)) << "The shipped balance file has no joinRate";
+  const std::string changed = std::regex_replace(shipped, rate, fmt::format(R"("joinRate": {})", joinRate));
+  root.write(fs::relative(copy, root.path()).string(), changed);
+  fs::create_directories(root.path() / "bin");
+  fs::copy_file(program, root.path() / "bin" / program.filename());
+  return root.path() / "bin" / program.filename();
+}
+
+// A rate of the balance file that no allowance can count keeps the program from serving, and what it says names the
+// rate and its value.
+TEST(ServerProcess, ARateThatNoAllowanceCountsKeepsItFromServing) {
+  const struct {
+    const char* joinRate;
+    const char* value;
+  } cases[] = {
+      {R"({"burst": 30, "perMinute": -5})", "-5 a minute"},
+      {R"({"burst": 30, "perMinute": "60001"})", R"("60001" a minute)"},
+      {R"({"burst": 30, "perMinute": 9223372036854775808})", "9223372036854775808 a minute"},
+      {R"({"burst": 30, "perMinute": 1e30})", "1e+30 a minute"},
+      {R"({"burst": -1, "perMinute": 30})", "a burst of -1"},
+      {R"({"burst": 0, "perMinute": 30})", "a burst of 0"},
+  };
+  for (const auto& [joinRate, value] : cases) {
+    SCOPED_TRACE(joinRate);
+    const TempDir root;
+    ChildProcess process{{serverWithJoinRate(root, joinRate), "--port", "0", "--data-dir", root.file("data")}};
+    const std::string said = process.readLine();
+    EXPECT_THAT(said, AllOf(HasSubstr("account.joinRate"), HasSubstr(value)));
+    // One that serves does so until it is killed.
+    if (!said.starts_with("Serving")) {
+      EXPECT_EQ(process.wait(), EXIT_FAILURE);
+    }
+  }
 }
 
 }  // namespace
