@@ -18,9 +18,10 @@
 #include "data/table_set.h"
 #include "engine/widgets/text.h"
 #include "events/layer_event_mgr.h"
-#include "fx/re_skeleton_animation.h"
+#include "player/cards/game_item.h"
 #include "player/item_manager.h"
 #include "support/engine/screen_fit.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_screens.h"
 
 namespace {
@@ -301,9 +302,7 @@ namespace {
 
 /// Whether the tab carries the mark of a reward that waits.
 bool hasBadge(LobbyDriver& ui, std::string_view tab) {
-  return std::ranges::any_of(ui.get(std::string{tab}).children(), [](const engine::Ref<engine::Node>& child) {
-    return dynamic_cast<ReSkeletonAnimation*>(child.get()) != nullptr;
-  });
+  return ::hasBadge(ui.get(std::string{tab}));
 }
 
 TEST(BookBadges, OnlyTheTabsOutOfViewShowWhereARewardWaits) {
@@ -320,6 +319,35 @@ TEST(BookBadges, OnlyTheTabsOutOfViewShowWhereARewardWaits) {
   EXPECT_TRUE(ui.sees("button_reward"));
   ui.tap("button_tap_item");
   EXPECT_TRUE(hasBadge(ui, "button_tap_char"));
+}
+
+// A card that arrives while the book is open, say a raid's spoils, lights its place and offers the claim of the
+// collection that it completes, with the count of those complete.
+TEST(BookArrivals, TheOpenBookFollowsACardAsItArrives) {
+  LobbyDriver ui;
+  auto& items = *ItemManager::getInstancePtr();
+  CardId id = 900;
+  for (const DataId type : {10101, 10201, 10301, 10401, 10501}) items.CreateItemReward(++id, type, 1, 1, false);
+  ui.open<GameIllustratePopup>(PopupId::Illustrate);
+  ui.step(2);
+  ASSERT_EQ(ui.text("num_take_now"), "0");
+  EXPECT_FALSE(ui.sees("button_reward")) << "Class 1-C lacks its sixth";
+
+  items.CreateItemReward(++id, 10601, 1, 1, false);
+  ui.step(2);
+  EXPECT_TRUE(ui.sees("button_reward"));
+  EXPECT_FALSE(ui.sees("black_layer_card_6"));
+  EXPECT_EQ(ui.text("num_take_now"), "1");
+}
+
+TEST(BookArrivals, AGradeUpIsInTheBookOnceItsResultShows) {
+  LobbyDriver ui;
+  auto& items = *ItemManager::getInstancePtr();
+  GameItem& card = *items.CreateItemReward(901, 10201, 2, 1, false);
+  card.SetGrade(3);
+  LayerEventMgr::RunLayerEvent(EventId::CardGradedUp, true, card.m_nSvIndex);
+  ui.step(2);
+  EXPECT_TRUE(items.isCheckGradeCollection(10201, 3));
 }
 
 TEST(BookWithoutCollections, AnEmptyViewOpensNoPage) {

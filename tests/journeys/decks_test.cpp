@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "cards/book/game_illustrate_card.h"
 #include "cards/book/game_illustrate_list.h"
 #include "cards/book/game_illustrate_popup.h"
+#include "cards/book/illustrate_cell_ui.h"
 #include "cards/decks/game_deck_popup.h"
 #include "cards/widgets/full/char_select_cards.h"
 #include "cards/widgets/square/game_deck_setting_cell.h"
@@ -17,6 +19,7 @@
 #include "server/school/troop.h"
 #include "server/store/store.h"
 #include "support/engine/screen_fit.h"
+#include "support/first_day.h"
 #include "support/player.h"
 #include "support/shown_widgets.h"
 #include "ui/framework/layer/base_layer.h"
@@ -385,6 +388,122 @@ TEST_P(CollectionBook, AClaimSaysWhatItGaveAndThatItWaitsInTheMailBox) {
   player.settle();
   EXPECT_EQ(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size(), gifts + 1);
   EXPECT_TRUE(player.sees("icon_reward_complete"));
+}
+
+/// What the rows of the book in view show: for each type in a place, whether it stands lit; for each row, whether its
+/// claim is offered.
+struct BookView {
+  std::map<DataId, bool> lit;
+  std::map<std::string, engine::Node*> claims;
+};
+
+void readBook(Player& player, BookView& view) {
+  auto& book = dynamic_cast<GameIllustratePopup&>(*player.layer().FindPopupUI(PopupId::Illustrate));
+  for (IllustrateCellUI* cell : shownWidgets<IllustrateCellUI>(book)) {
+    for (int place = 1; place <= IllustrateCellUI::kPlaceCount; ++place) {
+      const engine::Node* holder = cell->findByName(fmt::format("node_card_{}", place));
+      for (engine::Node* child : holder->children()) {
+        const auto* frame = dynamic_cast<GameIllustrateCard*>(child);
+        if (!frame || !frame->isVisible()) continue;
+        view.lit[frame->dataId()] = !cell->findByName(fmt::format("black_layer_card_{}", place))->isVisible();
+      }
+    }
+    auto* claim = dynamic_cast<engine::Widget*>(cell->findByName("button_reward"));
+    view.claims[player.text(cell->findByName("text_char_name"))] =
+        claim->isVisibleInTree() && claim->isTouchEnabled() ? claim : nullptr;
+  }
+}
+
+/// The book's fighters by collection, from the top of its list to the bottom.
+BookView lookThroughTheBook(Player& player, const std::string& shot) {
+  BookView view;
+  readBook(player, view);
+  player.screenshot(shot);
+  player.dragBy("list_view", {0, 400});
+  player.run(1s);
+  readBook(player, view);
+  player.dragBy("list_view", {0, -400});
+  player.run(1s);
+  return view;
+}
+
+/// From the summons' results back to the school.
+void leaveTheSummons(Player& player) {
+  for (int screen = 0; screen < 2; ++screen) {
+    player.back();
+    player.run(1s);
+  }
+  player.settle();
+}
+
+void openTheBook(Player& player) {
+  player.tap("button_guide");
+  player.settle();
+  player.run(0.5s);
+}
+
+// After eleven summons the fighters that they dealt stood grey in the book, and a collection that a summon completed
+// offered no claim, until the next start.
+TEST_P(CollectionBook, SummonedFightersStandLitAndTheCollectionTheyCompleteIsClaimedAtOnce) {
+  constexpr DataId kLastOfClass1C = 10601;
+  constexpr int kSummonsAtMost = 5;
+  Player player{Account::afterTutorial().with([](server::User& user) {
+                  user.wallet.set(eCashType::Gem, 1000 * kSummonsAtMost);
+                  user.wallet.set(eCashType::CharElevenSummonTicket, 0);
+                }),
+                GetParam()};
+  const std::string size = fmt::format("{:.0f}x{:.0f}", GetParam().width, GetParam().height);
+  const auto held = [](DataId type) { return !ItemManager::getInstancePtr()->inventory().FindCharType(type).empty(); };
+  const auto expectLitAsHeld = [&](const BookView& view) {
+    EXPECT_EQ(view.claims.size(), 3U) << "every collection of fighters by type was looked at";
+    for (const auto& [type, lit] : view.lit) EXPECT_EQ(lit, held(type)) << type << " lit as the card list holds it";
+  };
+  // Seen once before the summon, the book is made already when it opens again.
+  openTheBook(player);
+  expectLitAsHeld(lookThroughTheBook(player, "book_before_summon_" + size));
+  player.back();
+  player.run(1s);
+  EXPECT_FALSE(hasBadge(player.get("button_guide")));
+
+  summonElevenForGems(player);
+  player.screenshot("book_summon_results_" + size);
+  leaveTheSummons(player);
+  openTheBook(player);
+  BookView view = lookThroughTheBook(player, "book_after_summon_" + size);
+  expectLitAsHeld(view);
+  EXPECT_TRUE(view.lit.at(10701) && view.lit.at(10801) && view.lit.at(11401)) << "this server's draw of eleven";
+  player.back();
+  player.run(1s);
+
+  for (int summon = 1; summon < kSummonsAtMost && !held(kLastOfClass1C); ++summon) {
+    EXPECT_FALSE(hasBadge(player.get("button_guide"))) << "Class 1-C lacks one yet";
+    summonElevenForGems(player);
+    leaveTheSummons(player);
+  }
+  ASSERT_TRUE(held(kLastOfClass1C)) << "the draws of this server deal the last of Class 1-C";
+  EXPECT_TRUE(hasBadge(player.get("button_guide"))) << "a collection waits to be claimed";
+  player.screenshot("book_hud_badge_" + size);
+
+  openTheBook(player);
+  view = lookThroughTheBook(player, "book_complete_" + size);
+  expectLitAsHeld(view);
+  EXPECT_EQ(player.text("num_take_now"), "1");
+  ASSERT_TRUE(view.claims.contains("Class 1-C") && view.claims.at("Class 1-C"));
+
+  const size_t gifts = GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size();
+  const int64_t gems = player.cash(eCashType::Gem);
+  player.tap(view.claims.at("Class 1-C"));
+  player.waitForText("In your mail box: Gems x50.");
+  player.settle();
+  player.run(0.5s);
+  player.screenshot("book_after_claim_" + size);
+  EXPECT_EQ(GamePostManager::getInstancePtr()->posts(ePostTabType::Gift).size(), gifts + 1);
+  EXPECT_EQ(player.cash(eCashType::Gem), gems) << "the gems wait in the mail box";
+  EXPECT_TRUE(player.sees("icon_reward_complete"));
+  player.back();
+  player.run(1s);
+  EXPECT_FALSE(hasBadge(player.get("button_guide"))) << "nothing more to claim";
+  EXPECT_TRUE(hasBadge(player.get("button_mailbox")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CollectionBook, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),

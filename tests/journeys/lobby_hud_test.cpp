@@ -25,6 +25,7 @@
 #include "server/rules.h"
 #include "support/campaigner.h"
 #include "support/player.h"
+#include "support/shown_widgets.h"
 #include "ui/framework/lobby/lobby_layer.h"
 #include "ui/framework/lobby/lobby_screens.h"
 #include "ui/framework/messages/game_msg_popup.h"
@@ -40,8 +41,7 @@ namespace {
 constexpr auto kViewChange = 2.5s;
 
 bool hasBadge(const Player& player, const char* holder) {
-  return std::ranges::any_of(player.get(holder).children(),
-                             [](Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
+  return ::hasBadge(player.get(holder));
 }
 
 /// Claims the last guide once more, for its experience.

@@ -6,7 +6,6 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
-#include "fx/re_skeleton_animation.h"
 #include "mail/model/game_post_manager.h"
 #include "net/connection/network_mgr.h"
 #include "player/game_db_mgr.h"
@@ -18,6 +17,7 @@
 #include "support/engine/screen_fit.h"
 #include "support/mail_journey.h"
 #include "support/player.h"
+#include "support/shown_widgets.h"
 #include "support/top_popup.h"
 #include "ui/framework/layer/base_layer.h"
 #include "ui/framework/layer/layer_tier.h"
@@ -28,8 +28,7 @@ using namespace engine;
 namespace {
 
 bool hasBadge(const Player& player, const char* holder) {
-  return std::ranges::any_of(player.get(holder).children(),
-                             [](Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
+  return ::hasBadge(player.get(holder));
 }
 
 TEST_F(Mail, ALetterGoesMaskedToTheNameAsTyped) {

@@ -170,6 +170,18 @@ TEST(AccountRequests, ACollectionPaysOnceAlsoForCardsThatAreGone) {
   EXPECT_TRUE(items().IsAlreadyGetReward(1));
 }
 
+TEST(AccountRequests, CardsTakenFromTheMailAreInTheCollectionBookAtOnce) {
+  Sender player{Account::afterTutorial().with([](server::User& user) {
+    storeGift(user, {GiftKind::Event, {{eReward::Character, 10601, 2}, {eReward::Item, 50102, 1}}});
+  })};
+  ASSERT_FALSE(items().isCheckCollection(10601));
+  player.takeGifts();
+  EXPECT_TRUE(items().isCheckGradeCollection(10601, 2));
+  EXPECT_TRUE(items().isCheckGradeCollection(50102, 1));
+  EXPECT_TRUE(items().isCollection()) << "the fighter was the last of Class 1-C";
+  player.accept(Common::Card_Collection_Reward_Send(1, 1));
+}
+
 TEST(AccountRequests, QuestsPayStepByStepAndTheDailyOnesStartAnew) {
   constexpr int kDaily = 101;
   constexpr int kStepped = 201;

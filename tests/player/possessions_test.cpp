@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/storage/files.h"
 #include "events/layer_event_mgr.h"
 #include "player/cards/game_collection.h"
@@ -153,13 +155,40 @@ TEST_F(Possessions, JewelsCombineWhenEveryMaterialIsHeld) {
   EXPECT_EQ(jewels.FindJewelItem(2001)->GetCheckCount(), 0);
 }
 
-TEST_F(Possessions, OnlyTheEquipmentListFillsTheCollectionBook) {
-  piece(1, kCap, 2);
-  NAchieveQuestMgr::getInstancePtr()->setPaused(QuestType::ItemGain, true);
-  piece(2, kCoat, 3);
-  NAchieveQuestMgr::getInstancePtr()->setPaused(QuestType::ItemGain, false);
-  EXPECT_FALSE(items.isCheckCollection(kCap));
-  EXPECT_TRUE(items.isCheckGradeCollection(kCoat, 3));
+// Once only the equipment list filled the book, so that a summon's fighters stood grey until the next login.
+TEST_F(Possessions, EveryCardOfThePlayersIsInTheCollectionBookAsItArrives) {
+  auto& rewards = *NRewardMgr::getInstancePtr();
+  auto& quests = *NAchieveQuestMgr::getInstancePtr();
+  const struct {
+    const char* how;
+    std::function<void()> bring;
+    DataId type;
+    int grade;
+  } arrivals[] = {
+      {"a summoned fighter", [&] { items.DefaultCreateChar(json("[1,2,2,1,1]")); }, kRival, 2},
+      {"a summoned piece", [&] { items.DefaultCreateItem(json("[2,12,1,[]]")); }, kCoat, 1},
+      {"a fighter by a reward or the mail", [&] { rewards.RewardPassing(json("[7,[3,1,3]]")); }, kHero, 3},
+      {"a piece by a reward or the mail", [&] { rewards.RewardPassing(json("[8,[4,11,2,[]]]")); }, kCap, 2},
+      {"a fighter of the card list", [&] { character(5, kHero, 1); }, kHero, 1},
+      {"a piece of the equipment list",
+       [&] {
+         quests.setPaused(QuestType::ItemGain, true);
+         piece(6, kBoots, 2);
+         quests.setPaused(QuestType::ItemGain, false);
+       },
+       kBoots, 2},
+  };
+  for (const auto& arrival : arrivals) {
+    SCOPED_TRACE(arrival.how);
+    arrival.bring();
+    EXPECT_TRUE(items.isCheckGradeCollection(arrival.type, arrival.grade));
+  }
+  EXPECT_TRUE(items.isCheckCollectionComplite(1)) << "the second fighter completed the pair";
+  EXPECT_TRUE(items.isCheckCollectionComplite(2)) << "the cap completed the kit";
+  EXPECT_TRUE(items.isCollection()) << "the badge's check";
+
+  items.CreateItem(kCharm, 3, 1, false);
+  EXPECT_FALSE(items.isCheckCollection(kCharm)) << "a battle's stand-in is no card of the player's";
 }
 
 TEST_F(Possessions, ACollectionGoalWaitsForItsGradesAndThenForItsClaim) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "fx/re_skeleton_animation.h"
 #include "ui/framework/base/game_ui.h"
 
 /// The widgets of that class that are shown under `screen`, from the top left, row by row.
@@ -23,4 +24,10 @@ std::vector<Widget*> shownWidgets(CGameUI& screen) {
     return std::pair{-place.y, place.x};
   });
   return found;
+}
+
+/// Whether the node carries a red-dot badge: the badge is a skeleton effect among its children.
+inline bool hasBadge(const engine::Node& holder) {
+  return std::ranges::any_of(holder.children(),
+                             [](engine::Node* child) { return dynamic_cast<ReSkeletonAnimation*>(child) != nullptr; });
 }

@@ -21,7 +21,11 @@ void GameIllustratePopup::UiEvent() {
   onEvent(EventId::ShowCollectionTab, [this](int kind, int category) { list_->setMode(kind, category); });
   onEvent(EventId::ShowCollectionChar, &GameIllustratePopup::showCharacter);
   onEvent(EventId::ShowCollectionItem, &GameIllustratePopup::showItem);
-  onEvent(EventId::CollectionChanged, [this] { list_->refreshList(); });
+  onEvent(EventId::CollectionChanged, [this] {
+    // Also raised as a card arrives, which may complete a collection while the book is open: the counts follow.
+    if (isVisible()) list_->setMode(list_->shownKind(), list_->shownCategory());
+    list_->refreshList();
+  });
 }
 
 void GameIllustratePopup::Start() {

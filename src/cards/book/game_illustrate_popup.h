@@ -10,7 +10,8 @@ class GameIllustrateList;
 /// The collection book: the list of collections on the right, and on the left the page of the card last chosen.
 ///
 /// Other screens steer it with `ShowCollectionTab`, `ShowCollectionChar` and `ShowCollectionItem`. After a test battle
-/// started from its character page, the lobby opens it again and calls `reOpenMode`.
+/// started from its character page, the lobby opens it again and calls `reOpenMode`. `CollectionChanged`, raised by
+/// the collection's reply and as each card arrives, redraws its rows and, while it is shown, its counts.
 class GameIllustratePopup : public BasePopup {
  public:
   bool init() override;

@@ -91,6 +91,8 @@ void GameCollection::AddCollection(DataId cardId, int grade) {
   if (isRecordedGrade(grade)) card.gradeFlags[grade - 1] = 1;
   card.gradeCount = isFirst ? 1 : gradesOwned(card);
   CollectLinkUpdate(cardId);
+  // An open book lights the card's places at once.
+  LayerEventMgr::RunLayerEventUnit(EventId::CollectionChanged);
 }
 
 void GameCollection::CollectLinkUpdate(DataId cardId) {

@@ -44,7 +44,7 @@ class GameCollection {
   bool LoadCollection(Reply row);
   /// Reads [goal], whose reward has been taken.
   bool LoadCollectionComplite(Reply row);
-  /// Records a card type at a grade, and completes the goals that waited for it.
+  /// Records a card type at a grade, completes the goals that waited for it and raises `CollectionChanged`.
   void AddCollection(DataId cardId, int grade);
 
   /// Null when there is no record.

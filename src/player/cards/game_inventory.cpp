@@ -86,9 +86,8 @@ void GameInventory::AddItem(engine::Ref<GameItem> card) {
     otherCards_.push_back(card);
   }
 
-  // The count is paused while the equipment list loads, and that list also fills the collection book.
-  if (quests.isPaused(QuestType::ItemGain))
-    ItemManager::getInstancePtr()->AddCollection(card->dataId(), card->m_nGrade);
+  // However it came, a card of the player's is in the book at once; a battle's stand-in has no server id.
+  if (card->m_nSvIndex != 0) ItemManager::getInstancePtr()->AddCollection(card->dataId(), card->m_nGrade);
   LayerEventMgr::RunLayerEvent(EventId::CheckBadges);
 }
 

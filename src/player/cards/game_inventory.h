@@ -27,7 +27,8 @@ class GameInventory {
   /// Removes every card.
   void Clear();
 
-  /// Files a card under its ids, counts it for the quests and has the badges checked.
+  /// Files a card under its ids, counts it for the quests, records a card of the player's (one with a server id) in
+  /// the collection book and has the badges checked.
   void AddItem(engine::Ref<GameItem> card);
   /// Frees what the card wears, takes it out of every list and deck, and lets it go. Null does nothing.
   void RemoveItem(GameItem* card);
