@@ -117,6 +117,7 @@ class LocalServer::Service final : public WebServer::Handler {
  private:
   using Request = WebServer::Request;
   using Response = WebServer::Response;
+  using Pacing = WebServer::Pacing;
   using SocketId = WebServer::SocketId;
 
   /// Only the game on this machine may call: a web page would send an "Origin", and one that reaches the port through
@@ -140,11 +141,18 @@ class LocalServer::Service final : public WebServer::Handler {
   }
 
   // The body only looks like a form: what follows "json=" is not encoded.
+  static std::string_view bodyOf(const Request& request) { return between(request.body, kBodyStart).value_or(""); }
+
+  static Caller callerOf(const Request& request) {
+    return {.ticket = cookieNamed(request.cookies, kTicketCookie), .address = request.peer};
+  }
+
   // The sign-in ticket travels as a cookie, so that no body changes. An answer that rests on a guess, at a session or
-  // a sign-in id, waits its turn among the guesses at the same thing and at the whole server.
+  // a sign-in id, waits its turn among the guesses at the same thing and at the whole server: one by a sign-in id
+  // before the command runs (`pacingOf`), one that the command finds while it runs after it.
   std::optional<Response> command(std::string_view name, const Request& request) {
-    Caller caller{.ticket = cookieNamed(request.cookies, kTicketCookie), .address = request.peer};
-    const std::string_view body = between(request.body, kBodyStart).value_or("");
+    Caller caller = callerOf(request);
+    const std::string_view body = bodyOf(request);
     const Json::Value reply = realm_.execute(name, body, caller);
     if (name == CommandId::Login.name && reply[0] == toInt(Status::Ok)) {
       const Json::Value named = engine::parseJsonText(body).value_or(Json::Value{});
@@ -161,8 +169,11 @@ class LocalServer::Service final : public WebServer::Handler {
   }
 
   // A new account is the heaviest command, and one that a newcomer waits for once: other players' commands go first.
-  bool waitsItsTurn(const Request& request) override {
-    return request.isPost && between(request.path, kCommandPath, ".php") == CommandId::Join.name;
+  Pacing pacingOf(const Request& request) override {
+    const auto name = between(request.path, kCommandPath, ".php");
+    if (!request.isPost || !name || isForeign(request)) return {};
+    return {.guessed = realm_.guessBefore(*name, bodyOf(request), callerOf(request)),
+            .heavy = *name == CommandId::Join.name};
   }
 
   bool acceptsSocket(const Request& request) override {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "server/account/login_reply.h"
 #include "server/account/new_user.h"
@@ -37,8 +38,6 @@ Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
   const Json::Value servers = row(row(kServerId, addresses.commands, addresses.pushChannel, kNotBusy));
   const SignIn* known = game.store.find<SignIn>(accountIdOf(args));
   if (!known) refuse(ResultCode::NotFoundAccount, Status::Quiet, row("", servers));
-  // The player's own sign-in, with her live ticket, is no guess, so it does not wait behind those who guess.
-  if (ticketHolder(game.store, game.caller.ticket, game.now) == known->user) game.caller.guessed.reset();
   game.caller.issued = issueTicket(game.store, known->user, game.now);
   return row("", servers, row(row(kServerId, known->user, 0)));
 }
@@ -53,10 +52,11 @@ Json::Value join(Game& game, const Args& args) {
   return row(joined);
 }
 
-void admit(User& user, const std::string& accountId) {
+/// The id signs in as the user from now on; false when it did already.
+bool admit(User& user, const std::string& accountId) {
   SignIn& signIn = user.store.get<SignIn>(accountId);
   require(signIn.user == 0 || signIn.user == user.id, ResultCode::LinkedToAnother);
-  signIn.user = user.id;
+  return std::exchange(signIn.user, user.id) == 0;
 }
 
 int64_t freeLinkNumber(Store& store) {
@@ -67,18 +67,30 @@ int64_t freeLinkNumber(Store& store) {
   return number;
 }
 
-/// The client goes on with the reply's number as its account id, so that must sign in too. It is the platform's id
-/// itself where that is a number.
+/// The platform's id itself where that is a number, or else one drawn at random.
+int64_t linkNumberFor(Store& store, const std::string& accountId) {
+  int64_t number = 0;
+  std::from_chars(accountId.data(), accountId.data() + accountId.size(), number);
+  return number > 0 && std::to_string(number) == accountId ? number : freeLinkNumber(store);
+}
+
+/// The client goes on with the reply's number as its account id, so that must sign in too. A user holds a few
+/// sign-in ids at most, so that no caller can grow the world by linking ids without end: a link of an id that would
+/// take her past the bound is refused, while the ids that she holds, also past it in an older world, go on signing in
+/// and are linked again with the number that they had. One that an older world linked got no number kept, and gets
+/// one the first time again.
 Json::Value linkAccount(User& user, const Args& args) {
   requirePlayer(user);
   const std::string accountId = accountIdOf(args);
-  int64_t number = 0;
-  std::from_chars(accountId.data(), accountId.data() + accountId.size(), number);
-  if (number <= 0 || std::to_string(number) != accountId) number = freeLinkNumber(user.store);
-
-  admit(user, accountId);
-  admit(user, std::to_string(number));
-  return row(row(args.integer("platform"), number, user.id));
+  const bool newId = admit(user, accountId);
+  SignIn& linked = user.store.get<SignIn>(accountId);
+  if (linked.linkNumber == 0) linked.linkNumber = linkNumberFor(user.store, accountId);
+  admit(user, std::to_string(linked.linkNumber));
+  if (newId) {
+    const int most = user.game.balance("account.signInIdsPerPlayer").as<int>();
+    require(user.store.count<SignIn>("user = ?", user.id) <= most, ResultCode::TooManyLinks);
+  }
+  return row(row(args.integer("platform"), linked.linkNumber, user.id));
 }
 
 Json::Value logIn(User& user, const Args&) {
@@ -123,7 +135,7 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
       Access::SignIn);
   // A join by an id that has an account says so, and so is paced as a sign-in by that id is, taken or not.
   rules.openCommand(CommandId::Join, join, Access::SignIn);
-  rules.command(CommandId::AccountLink, linkAccount, Access::Ticket);
+  rules.command(CommandId::AccountLink, linkAccount, Access::Link);
   rules.command(CommandId::Login, logIn, Access::Ticket);
   rules.command(CommandId::UserRepresentChr, changeLeader);
   rules.command(CommandId::PushOptionsSave, savePushSwitches);

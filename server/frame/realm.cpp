@@ -6,6 +6,7 @@
 #include "engine/core/diagnostics.h"
 #include "engine/net/json_text.h"
 #include "server/account/notices.h"
+#include "server/account/sign_in.h"
 #include "server/frame/refusal.h"
 #include "server/frame/session.h"
 #include "server/frame/ticket.h"
@@ -13,6 +14,10 @@
 
 namespace server {
 namespace {
+
+Args argsOf(std::string_view body) {
+  return Args::fromJson(engine::parseJsonText(body).value_or(Json::Value{}));
+}
 
 void reportFault(std::string_view name, std::string_view detail) {
   engine::diagnostics::report(engine::diagnostics::Kind::Data, "server: " + std::string{name}, detail);
@@ -43,7 +48,8 @@ User& senderOf(Game& game, Access access, const Args& args, Caller& caller) {
       if (!holdsTicket) caller.guessed = named;
       prove(holdsTicket || holdsSession(), ResultCode::DuplicateUser);
       break;
-    case Access::Ticket: prove(holdsTicket, ResultCode::NotFound); break;
+    case Access::Ticket:
+    case Access::Link: prove(holdsTicket, ResultCode::NotFound); break;
     case Access::Open:
     case Access::SignIn: break;
   }
@@ -81,23 +87,34 @@ Json::Value Realm::dispatch(std::string_view name, std::string_view body, Caller
     reportUnknown(name);
     refuse(ResultCode::NotFound);
   }
-  const Args args = Args::fromJson(engine::parseJsonText(body).value_or(Json::Value{}));
-  if (command->access == Access::SignIn) caller.guessed = signInGuess(args.raw("id").valueOr(""));
+  const Args args = argsOf(body);
   Json::Value values;
   std::string issued;
-  std::optional<uint64_t> guessed = caller.guessed;
   transact([&](Game& game) {
     game.caller = caller;
     values = command->forUser ? command->forUser(senderOf(game, command->access, args, caller), args)
                               : command->forAnyone(game, args);
     issued = game.caller.issued;
-    guessed = game.caller.guessed;
   });
   caller.issued = std::move(issued);
-  // A sign-in may find that it was no guess; the other commands are marked by `senderOf`.
-  if (command->access == Access::SignIn) caller.guessed = guessed;
   if (command->access == Access::Session) keepTicket(caller);
   return values;
+}
+
+std::optional<uint64_t> Realm::guessBefore(std::string_view name, std::string_view body, const Caller& caller) {
+  const RuleBook::Command* command = rules_.findCommand(name);
+  if (!command || (command->access != Access::SignIn && command->access != Access::Link)) return std::nullopt;
+  const std::string id = argsOf(body).raw("id").valueOr("");
+  const std::optional<uint64_t> guess = signInGuess(id);
+  if (!guess || caller.ticket.empty()) return guess;
+  // The player's own sign-in, with her live ticket, is no guess, so it does not wait behind those who guess.
+  bool own = false;
+  store_.transaction([&] {
+    const SignIn* known = store_.find<SignIn>(id);
+    own = known && known->user != 0 &&
+          ticketHolder(store_, caller.ticket, engine::Clock::instance().now()) == known->user;
+  });
+  return own ? std::nullopt : guess;
 }
 
 // A game that is played keeps its ticket, or its reads without a session would lapse a day into play. This is saved on

@@ -31,6 +31,12 @@ class Realm {
   /// For a caller without a ticket.
   [[nodiscard]] Json::Value execute(std::string_view name, std::string_view body);
 
+  /// What the answer to a command will rest on that anyone may guess, as the request alone tells before it runs: for a
+  /// command by a sign-in id (`Access::SignIn`, `Access::Link`), the id's `signInGuess`, unless the caller brings a
+  /// live ticket of the very user whom the id signs in. The transport waits that turn before `execute`, which leaves
+  /// in `Caller::guessed` only what it finds while it runs.
+  [[nodiscard]] std::optional<uint64_t> guessBefore(std::string_view name, std::string_view body, const Caller& caller);
+
   /// Runs the events that are due, then `work` as one transaction. What `work` throws passes on.
   void transact(const std::function<void(Game&)>& work);
 

@@ -30,8 +30,11 @@ enum class Access {
   /// No user at all.
   Open,
   /// No user, but the body holds a sign-in id, and the answer tells whether it has an account. An id of a form that
-  /// can be guessed makes the answer wait its turn, hit or miss (`signInGuess`).
+  /// can be guessed makes the command wait its turn before it runs, hit or miss (`signInGuess`).
   SignIn,
+  /// As `Ticket`, and the body's "id" is a sign-in id that the user is given, whose answer tells whether another has
+  /// it: it waits its turn as a sign-in by that id does, taken or not.
+  Link,
 };
 
 /// Something that is to happen at a set time: a struct with `SERVER_FIELDS` and a `kEventName` that never changes.

@@ -17,18 +17,19 @@ struct Caller {
   std::string ticket;
   /// A ticket that a rule issued, for the reply to carry; empty for none.
   std::string issued = {};
-  /// Set when the answer rests on what anyone may guess rather than on a ticket of the user named: a session alone, or
-  /// a sign-in id (`signInGuess`); also when the caller could not prove to be the user named. It names the user, or
-  /// the id, so that the transport can space out such answers, whether they hit or miss.
+  /// Set when the command finds, as it runs, that its answer rests on what anyone may guess rather than on a ticket
+  /// of the user named: a session alone, or a proof that failed. It names the user, so that the transport can space
+  /// out such answers, whether they hit or miss. What a sign-in id rests on is told before the command runs
+  /// (`Realm::guessBefore`).
   std::optional<uint64_t> guessed = {};
   /// Where the command came from, as far as the transport can tell; empty when it cannot.
   std::string address = {};
 };
 
-/// What `Caller::guessed` names for a sign-in id: a number that no user has. Nothing for an id of a form that is
-/// drawn at random from more numbers than can be tried, as the game draws them (a number of nineteen digits, or its
-/// device id of 128 random bits, or of 64 on an older install): found or not, its answer need not wait, since no
-/// answer helps to find one.
+/// What a guess at a sign-in id is paced as: a number that no user has, so that it shares no turn with a user's.
+/// Nothing for an id of a form that is drawn at random from more numbers than can be tried, as the game draws them (a
+/// number of nineteen digits, or its device id of 128 random bits, or of 64 on an older install): found or not, its
+/// answer need not wait, since no answer helps to find one.
 [[nodiscard]] std::optional<uint64_t> signInGuess(std::string_view accountId);
 
 /// A ticket proves that its holder signed in to an account, and so may name the account's user before it has a

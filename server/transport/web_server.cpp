@@ -432,12 +432,20 @@ class WebServer::Loop {
       if (beast::websocket::is_upgrade(parser.get()) && handler_->acceptsSocket(request)) {
         co_return co_await converse(stream.release_socket(), parser.get());
       }
+      // Whatever the answer rests on is waited for before it runs, so that a request cut for a turn too far off
+      // leaves nothing behind.
+      const Pacing pacing = handler_->pacingOf(request);
+      if (pacing.guessed) {
+        if (!co_await paceGuess(*pacing.guessed)) co_return;
+        stream.expires_after(kIdleLimit);
+      }
       std::optional<Turn> turn;
-      if (handler_->waitsItsTurn(request)) turn.emplace(co_await takeTurn());
+      if (pacing.heavy) turn.emplace(co_await takeTurn());
       auto response = handler_->onRequest(request);
       turn.reset();
       if (!response) co_return;
-      if (response->guessed) {
+      // Paced once: what the command found while it ran changes nothing when it waited before.
+      if (response->guessed && !pacing.guessed) {
         if (!co_await paceGuess(*response->guessed)) co_return;
         stream.expires_after(kIdleLimit);
       }

@@ -58,9 +58,20 @@ class WebServer {
     std::string contentType = "application/json";
     /// A "Set-Cookie" value, when not empty.
     std::string cookie = {};
-    /// The answer rests on a guess at this, such as a user's session: such answers are spaced out (`GuessPace`), and
-    /// one that would wait too long is not given at all.
+    /// The answer was found, as it was made, to rest on a guess at this, such as a user's session: such answers are
+    /// spaced out (`GuessPace`), and one that would wait too long is not given at all. A request that waited its turn
+    /// before it ran (`Pacing::guessed`) is not paced again.
     std::optional<GuessPace::Target> guessed = {};
+  };
+
+  /// How a request waits before it runs, as the request alone tells.
+  struct Pacing {
+    /// Its answer will rest on a guess at this, such as a sign-in id: it waits its turn among such answers before
+    /// anything runs, and one whose turn is too far off is not run at all: the connection is cut.
+    std::optional<GuessPace::Target> guessed = {};
+    /// Heavy work that may wait: such requests are served one at a time, each after what the other connections have
+    /// sent meanwhile, so that they hold up the others for one of them at most. It waits for the guess's turn first.
+    bool heavy = false;
   };
 
   /// Called on the server's thread.
@@ -70,9 +81,8 @@ class WebServer {
     virtual std::optional<Response> onRequest(const Request& request) = 0;
     /// Whether this request may become a WebSocket.
     virtual bool acceptsSocket(const Request& request) = 0;
-    /// Whether this request is heavy work that may wait: such requests are served one at a time, each after what the
-    /// other connections have sent meanwhile, so that they hold up the others for one of them at most.
-    virtual bool waitsItsTurn(const Request& request) = 0;
+    /// Before `onRequest`, for a request that is not to become a WebSocket.
+    virtual Pacing pacingOf(const Request& request) = 0;
     /// With the request that opened the socket.
     virtual void onSocketOpen(SocketId socket, const Request& upgrade) = 0;
     virtual void onSocketMessage(SocketId socket, std::string_view text) = 0;

@@ -20,6 +20,7 @@
   X(AlreadyExistsName, 15, "e_Network_AlreadyExistsName")                          \
   X(NameTooLong, 16, "e_Network_NameTooLong")                                      \
   X(NameMixesAlphabets, 17, "e_Network_NameMixesAlphabets")                        \
+  X(TooManyLinks, 18, "e_Network_TooManyLinks")                                    \
   X(NickAlreadyExists, 30, "e_Network_Nick_AlreadyExists")                         \
   X(AlreadyActive, 40, "e_Network_AlreadyActive")                                  \
   X(AlreadyInactive, 41, "e_Network_AlreadyInactive")                              \

@@ -2,7 +2,10 @@
 
 #include "arena/model/arena_manager.h"
 #include "common/scene_control.h"
+#include "data/normal_data_mgr.h"
+#include "data/records/messages.h"
 #include "engine/storage/key_value_store.h"
+#include "net/connection/net_user_info.h"
 #include "net/connection/network_login.h"
 #include "net/connection/network_mgr.h"
 #include "platform/google_service.h"
@@ -85,6 +88,22 @@ TEST_F(LoginFlow, EveryRefusalLeavesThePlayerOnAScreen) {
   start();
   server.cutConnection();
   EXPECT_THAT(game.takeSteps(), IsEmpty());
+}
+
+// A link past the most sign-ins that a school may hold says why, and leaves the player at the start with the account
+// that she has, even when it follows her join, rather than ask her for a nickname again.
+TEST_F(LoginFlow, ALinkPastTheBoundSaysWhyAndLeadsToTheStart) {
+  userInfo().platformAccountId = "g-ann";
+  login.Join_Send("Ann");
+  server.answer("[0, 0, 9]");
+  server.answer("[1, 18]");
+  game.settle();
+  EXPECT_THAT(game.takeSteps(), ElementsAre(LoginStep::ShowStart));
+  EXPECT_THAT(game.takeErrors(), ElementsAre(ResultCode::TooManyLinks));
+  const DataErrorMsg* message = gameTables().probe<DataErrorMsg>(ResultCode::TooManyLinks);
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isShow);
+  EXPECT_THAT(message->errorText, testing::HasSubstr("linked"));
 }
 
 TEST_F(LoginFlow, LoginsAreFiveSecondsApart) {

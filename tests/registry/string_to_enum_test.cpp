@@ -102,7 +102,7 @@ const std::vector<std::pair<std::string_view, int>> kPopupNames{
 
 TEST(NameRegistry, HoldsEachNameOnceWithItsOwnValue) {
   EXPECT_EQ(kByteNames.size(), 265U);
-  EXPECT_EQ(kIntNames.size(), 353U);
+  EXPECT_EQ(kIntNames.size(), 354U);
   EXPECT_EQ(kPopupNames.size(), 138U);
 
   auto& registry = *NStringToEnum::getInstance();

@@ -3,6 +3,7 @@
 
 #include "data/records/grades.h"
 #include "server/account/chat.h"
+#include "server/account/sign_in.h"
 #include "tests/server/test_realm.h"
 
 namespace server {
@@ -129,6 +130,46 @@ TEST_F(AccountTest, ALinkedIdAndItsNumberSignInAndCannotBeTakenOver) {
   for (const char* id : {"12345", "g-ann", number.c_str()}) EXPECT_EQ(signIn(id)[4][0][1].as<UserId>(), ann.id) << id;
   EXPECT_EQ(link("12345", ann.id).code(), ResultCode::Ok);
   EXPECT_EQ(toInt(link("12345", realm.join("Bob").id).code()), 19);
+}
+
+// A player holds a few sign-in ids at most. A link past them is refused and leaves nothing; a link again of an id that
+// she holds is no new one and gives its number back; and the ids that an older world gave her past the bound still
+// sign in, though she links no new one.
+TEST_F(AccountTest, LinksStopAtTheBoundAndTheIdsHeldStillSignIn) {
+  int most = 0;
+  realm.edit([&](Game& game) { most = game.balance("account.signInIdsPerPlayer").as<int>(); });
+  ASSERT_LE(most, 16);
+  const auto heldBy = [&](UserId user) {
+    int held = 0;
+    realm.edit([&](Game& game) { held = game.store.count<SignIn>("user = ?", user); });
+    return held;
+  };
+  const auto number = link("g-ann", ann.id)[2][1].as<int64_t>();
+  std::map<ResultCode, int> codes;
+  for (int count = 1; count < 300; ++count) {
+    const std::string id = count % 2 == 0 ? fmt::format("g-{}", count) : std::to_string(1'000'000'000 + count);
+    ++codes[link(id.c_str(), ann.id).code()];
+  }
+  EXPECT_EQ(heldBy(ann.id), most);
+  EXPECT_EQ(codes[ResultCode::Ok] + codes[ResultCode::TooManyLinks], 299);
+  EXPECT_EQ(signIn("g-298").code(), ResultCode::NotFoundAccount);
+  EXPECT_EQ(link("g-ann", ann.id)[2][1].as<int64_t>(), number);
+  EXPECT_EQ(link("1000000001", ann.id).code(), ResultCode::Ok);
+  EXPECT_EQ(heldBy(ann.id), most);
+  for (const std::string& id : {std::string{"g-ann"}, std::to_string(number), std::string{"1000000001"}}) {
+    EXPECT_EQ(signIn(id.c_str())[4][0][1].as<UserId>(), ann.id) << id;
+  }
+
+  const auto bob = realm.join("Bob");
+  realm.edit([&](Game& game) {
+    for (int count = 0; count < 2 * most; ++count) game.store.add(SignIn{fmt::format("old-{}", count), bob.id});
+  });
+  for (const char* id : {"old-0", "old-3"}) EXPECT_EQ(signIn(id)[4][0][1].as<UserId>(), bob.id) << id;
+  EXPECT_EQ(link("fresh", bob.id).code(), ResultCode::TooManyLinks);
+  const Answer again = link("old-3", bob.id);
+  ASSERT_EQ(again.code(), ResultCode::Ok);
+  EXPECT_EQ(link("old-3", bob.id)[2][1].as<int64_t>(), again[2][1].as<int64_t>());
+  EXPECT_EQ(signIn(std::to_string(again[2][1].as<int64_t>()).c_str())[4][0][1].as<UserId>(), bob.id);
 }
 
 TEST(Login, EveryValueStandsInItsPlace) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <thread>
 
+#include "server/account/profile.h"
+#include "server/account/sign_in.h"
 #include "server/local_server.h"
 #include "support/engine/socket_probe.h"
 #include "tests/server/raw_connection.h"
@@ -18,10 +20,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::AnyOf;
 using testing::ElementsAre;
 
 constexpr int kNoSession = static_cast<int>(ResultCode::DuplicateUser);
 constexpr int kNoAccount = static_cast<int>(ResultCode::NotFoundAccount);
+constexpr int kTooManyLinks = static_cast<int>(ResultCode::TooManyLinks);
 
 /// Past the free guesses, each one waits this much longer for the whole server.
 constexpr auto kServerStep = GuessPace::kServerInterval;
@@ -198,24 +202,68 @@ TEST_F(TurnsTakenTest, AFirstSignInByAnIdTooLargeToGuessIsAnsweredAtOnceBesideGu
   }
 }
 
+// A link, or a join, by an id that can be found tells whether it is taken, so it waits its turn as a sign-in by that id
+// does, taken or not, and before it runs: one whose turn is too far off is cut having done nothing. A link again of an
+// id that the player holds, which her own sign-in by it would not wait for, and links and joins by the forms that the
+// game draws, are answered at once.
+TEST_F(TurnsTakenTest, ALinkOrAJoinByAnIdThatCanBeFoundWaitsItsTurnBeforeItRuns) {
+  const auto link = [&](const std::string& id) {
+    return fmt::format(R"({{"uid":{},"id":"{}","platform":1}})", ann.id, id);
+  };
+  ASSERT_EQ(codeOf(ann.post("account_link", link("555555555"))), 0);
+  WireClient bob{server.origin()};
+  ASSERT_EQ(codeOf(bob.post("join", R"({"serveruid":1,"id":"123456789","nick":"Bob"})")), 0);
+  ASSERT_NO_FATAL_FAILURE(takeEveryTurnOfTheServer());
+
+  const auto start = Clock::now();
+  for (const std::string& id : {std::string{"555555555"}, std::string{"4611686018427387904"},
+                                std::string{"desktop-0123456789abcdef0123456789abcdef"}}) {
+    EXPECT_EQ(codeOf(ann.post("account_link", link(id))), 0) << id;
+  }
+  WireClient newcomer{server.origin()};
+  EXPECT_EQ(codeOf(newcomer.post("join", R"({"serveruid":1,"id":"desktop-fedcba9876543210","nick":"Cy"})")), 0);
+  EXPECT_LT(Clock::now() - start, 2s);
+
+  guessMore(5);
+  const std::string ticket = ann.cookies->headerFor(server.origin(), "/ls/");
+  for (const auto& [command, body, cookie] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"account_link", link("123456789"), ticket},
+           {"account_link", link("987654321"), ticket},
+           {"join", R"({"serveruid":1,"id":"876543210","nick":"Dee"})", ""}}) {
+    RawConnection guessed{server.port()};
+    ASSERT_TRUE(guessed.send(command, body, cookie));
+    EXPECT_TRUE(guessed.receive().closed) << command << " " << body;
+  }
+  server.edit([&](Game& game) {
+    for (const char* id : {"987654321", "876543210"}) EXPECT_EQ(game.store.find<SignIn>(id), nullptr) << id;
+    EXPECT_EQ(game.store.count<Profile>("nickname = ?", std::string{"Dee"}), 0);
+  });
+}
+
 // A new connection, or a new push socket, for each guess gains nothing: past the free ones, the guesses at all players
-// and all sign-in ids together go at most one each step.
+// and all sign-in ids together go at most one each step. So do a player's links of ids that can be found, each of
+// which tells whether another holds it.
 TEST(Guessing, GuessesOverNewConnectionsAreSpacedOutForTheWholeServer) {
   const TempDir folder;
-  using Guess = std::function<void(const LocalServer&, int)>;
+  using Guess = std::function<void(const LocalServer&, const WireClient&, int)>;
   const std::vector<std::pair<const char*, Guess>> kinds = {
       {"sessions",
-       [](const LocalServer& server, int number) {
+       [](const LocalServer& server, const WireClient&, int number) {
          const auto guess = fmt::format(R"({{"uid":{},"sessionid":{}}})", 1000 + number, number + 1);
          EXPECT_EQ(RawConnection{server.port()}.post("userinfo_refresh", guess), kNoSession);
        }},
       {"sign-in ids",
-       [](const LocalServer& server, int number) {
+       [](const LocalServer& server, const WireClient&, int number) {
          const auto guess = fmt::format(R"({{"id":"{}","platform":1,"version":"1"}})", 100'000'000 + number);
          EXPECT_EQ(RawConnection{server.port()}.post("account_login", guess), kNoAccount);
        }},
+      {"links",
+       [](const LocalServer&, const WireClient& player, int number) {
+         const auto link = fmt::format(R"({{"uid":{},"id":"{}","platform":1}})", player.id, 1'000'000'000 + number);
+         EXPECT_THAT(codeOf(player.post("account_link", link)), AnyOf(0, kTooManyLinks));
+       }},
       {"push logins",
-       [](const LocalServer& server, int number) {
+       [](const LocalServer& server, const WireClient&, int number) {
          SocketProbe guesser{server.origin(), {"res_login"}};
          ASSERT_EQ(guesser.next(), "connect");
          guesser.client.emit("req_login", fmt::format(R"({{"uid":{},"sessionid":{}}})", 1000 + number, number + 1));
@@ -224,8 +272,10 @@ TEST(Guessing, GuessesOverNewConnectionsAreSpacedOutForTheWholeServer) {
   };
   for (const auto& [kind, guess] : kinds) {
     const LocalServer server{{folder.path() / kind}};
+    WireClient player{server.origin()};
+    ASSERT_TRUE(player.join("Ann"));
     const auto start = Clock::now();
-    for (int number = 0; number < kGuesses; ++number) guess(server, number);
+    for (int number = 0; number < kGuesses; ++number) guess(server, player, number);
     EXPECT_GE(Clock::now() - start, (kGuesses - GuessPace::kFreeGuesses) * kServerStep - 50ms) << kind;
   }
 }

@@ -240,7 +240,10 @@ bool NNetworkLogin::Account_Link_Send(LoginStep origin) {
 }
 
 void NNetworkLogin::Account_Link_Resurt(ResultCode code, Reply reply) {
-  if (code == ResultCode::LinkedToAnother) return SceneControl::setStep(LoginStep::ShowStart);
+  // The account is as it was, and the player may start with it; a link past the bound says why in its popup.
+  if (code == ResultCode::LinkedToAnother || code == ResultCode::TooManyLinks) {
+    return SceneControl::setStep(LoginStep::ShowStart);
+  }
   if (code != ResultCode::Ok) return returnToOrigin();
 
   // The account's id comes back as a number, and is kept as its decimal text.

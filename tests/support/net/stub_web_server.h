@@ -43,7 +43,7 @@ class StubWebServer final : private server::WebServer::Handler, private server::
 
   std::optional<Response> onRequest(const Request& request) override { return responder_(request); }
   bool acceptsSocket(const Request& request) override { return server::SocketIoServer::isHandshake(request); }
-  bool waitsItsTurn(const Request& /*request*/) override { return false; }
+  server::WebServer::Pacing pacingOf(const Request& /*request*/) override { return {}; }
   void onSocketOpen(SocketId socket, const Request& upgrade) override;
   void onSocketMessage(SocketId socket, std::string_view text) override { sockets_.onMessage(socket, text); }
   void onSocketClose(SocketId socket) override { sockets_.onClose(socket); }
