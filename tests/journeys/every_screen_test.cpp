@@ -447,26 +447,26 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::SchoolArbeit), "button_slot_6"},
 };
 
+/// The buttons, with those of the arena team's slots past the five that every player has: until the player's points
+/// open them, they take no touch and lie under the locks that say at what points they open.
+std::set<std::pair<int, std::string>> withLockedArenaSlots(std::set<std::pair<int, std::string>> buttons) {
+  constexpr int kAlwaysOpen = 5;
+  constexpr int kSlots = 15;
+  for (int slot = kAlwaysOpen + 1; slot <= kSlots; ++slot) {
+    buttons.emplace(toInt(PopupId::ArenaDeck), fmt::format("empty_slot_{}", slot));
+  }
+  return buttons;
+}
+
 /// The buttons that show on a popup but that no finger reaches, each with its reason.
-const std::set<std::pair<int, std::string>> kOutOfReach = {
+const std::set<std::pair<int, std::string>> kOutOfReach = withLockedArenaSlots({
     // A slot of the team that holds a card is touched through the card that stands in it.
     {toInt(PopupId::Deck), "char_deck_slot"},
-    // The arena team's slots past those open lie under the cover that says at what points they open.
-    {toInt(PopupId::ArenaDeck), "empty_slot_6"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_7"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_8"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_9"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_10"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_11"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_12"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_13"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_14"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_15"},
-};
+});
 
 /// The buttons that show enabled on a popup but whose touch is switched off, so that the tour does not press them,
 /// each with its reason.
-const std::set<std::pair<int, std::string>> kUntouchable = {
+const std::set<std::pair<int, std::string>> kUntouchable = withLockedArenaSlots({
     // The guild's attendance reward lies under its dark cover until the day's reward is due.
     {toInt(PopupId::Guild), "button_reward"},
     // A member's row lets the touch through to the list, which scrolls.
@@ -475,18 +475,6 @@ const std::set<std::pair<int, std::string>> kUntouchable = {
     {toInt(PopupId::ManagementItemChange), "item_base_frame"},
     // The jewel looked at on the jewels' page is its picture; the list beside it chooses.
     {toInt(PopupId::PlayerJewel), "bg_card_frame"},
-    // The arena team's slots past those that the player's points open take no touch, under the locks that say at
-    // what points they open.
-    {toInt(PopupId::ArenaDeck), "empty_slot_6"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_7"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_8"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_9"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_10"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_11"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_12"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_13"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_14"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_15"},
     // A world skill's change shows the card that leaves and the one that comes as pictures.
     {toInt(PopupId::WorldSkillChange), "char_back_frame"},
     {toInt(PopupId::WorldSkillChangeLeader), "char_back_frame"},
@@ -501,7 +489,7 @@ const std::set<std::pair<int, std::string>> kUntouchable = {
     {toInt(PopupId::PostDetailSchoolBattle), "character_base_frame"},
     // The gatehouse's defence team is shown only; the gatehouse's own button sets it.
     {toInt(PopupId::SchoolSecurity), "character_base_frame"},
-};
+});
 
 /// The popups that do not open as their callers open them in the tour, each with its reason.
 const std::set<PopupId> kUnopened = {};
