@@ -644,8 +644,8 @@ class SlowSearch {
 
 }  // namespace
 
-/// While its search is on its way, the news of a buff that starts is no answer to it; the answer leads. A cafeteria
-/// closed before the answer comes has given it up.
+/// While its search is on its way, another tap and the news of a buff that starts are no answer to it; the answer
+/// leads. A cafeteria closed before the answer comes has given it up.
 TEST(FindIt, OnlyTheAnswerToItsOwnSearchLeadsAndOnlyWhileTheCafeteriaIsOpen) {
   Player player{staffedSchool()};
   SlowSearch line;
@@ -658,6 +658,8 @@ TEST(FindIt, OnlyTheAnswerToItsOwnSearchLeadsAndOnlyWhileTheCafeteriaIsOpen) {
     player.waitUntil([&] { return line.holds(); }, Player::kPatience, "the search on its way");
   };
   askForRice();
+  // A second tap while the line is slow: the search on its way still answers.
+  player.tap("node_item_popup > button_link");
   // As a reply or a push that brings a buff does; the same news tells the city's search of new results.
   GlobalGameEventMgr::getInstancePtr()->CreateConsumeBuffEvent(ConsumeType::AtkBuff, 10, 600, 600);
   player.run(1s);

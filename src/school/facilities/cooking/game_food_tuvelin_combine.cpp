@@ -175,7 +175,9 @@ void GameFoodTuvelinCombine::ShowMeterialInfo(int ingredient) {
 }
 
 void GameFoodTuvelinCombine::oninfoMoveWorld() {
-  if (!LobbyLayer::of(*this) || shownIngredient_ <= 0) return;
+  // A tap again while the search is on its way waits for the same answer: the command, still pending, would be
+  // refused.
+  if (!LobbyLayer::of(*this) || shownIngredient_ <= 0 || searching_) return;
   const srSearchButtonInfo& monsters = kSearchButtons[0];
   const WorldSearchList* found = NGameDbMgr::getInstancePtr()->GetWorldSearchList(monsters.kind, monsters.category);
   if (found && getClock() < found->time + GameWorldSearchUI::kReuseSeconds) return leadToSource();
