@@ -447,22 +447,49 @@ const std::set<std::pair<int, std::string>> kQuietButtons = {
     {toInt(PopupId::SchoolArbeit), "button_slot_6"},
 };
 
+/// The buttons, with those of the arena team's slots past the five that every player has: until the player's points
+/// open them, they take no touch and lie under the locks that say at what points they open.
+std::set<std::pair<int, std::string>> withLockedArenaSlots(std::set<std::pair<int, std::string>> buttons) {
+  constexpr int kAlwaysOpen = 5;
+  constexpr int kSlots = 15;
+  for (int slot = kAlwaysOpen + 1; slot <= kSlots; ++slot) {
+    buttons.emplace(toInt(PopupId::ArenaDeck), fmt::format("empty_slot_{}", slot));
+  }
+  return buttons;
+}
+
 /// The buttons that show on a popup but that no finger reaches, each with its reason.
-const std::set<std::pair<int, std::string>> kOutOfReach = {
+const std::set<std::pair<int, std::string>> kOutOfReach = withLockedArenaSlots({
     // A slot of the team that holds a card is touched through the card that stands in it.
     {toInt(PopupId::Deck), "char_deck_slot"},
-    // The arena team's slots past those open lie under the cover that says at what points they open.
-    {toInt(PopupId::ArenaDeck), "empty_slot_6"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_7"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_8"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_9"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_10"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_11"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_12"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_13"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_14"},
-    {toInt(PopupId::ArenaDeck), "empty_slot_15"},
-};
+});
+
+/// The buttons that show enabled on a popup but whose touch is switched off, so that the tour does not press them,
+/// each with its reason.
+const std::set<std::pair<int, std::string>> kUntouchable = withLockedArenaSlots({
+    // The guild's attendance reward lies under its dark cover until the day's reward is due.
+    {toInt(PopupId::Guild), "button_reward"},
+    // A member's row lets the touch through to the list, which scrolls.
+    {toInt(PopupId::GuildMember), "button_guild_member_info"},
+    // A piece's swap shows the piece worn and the one offered as pictures; its buttons swap or cancel.
+    {toInt(PopupId::ManagementItemChange), "item_base_frame"},
+    // The jewel looked at on the jewels' page is its picture; the list beside it chooses.
+    {toInt(PopupId::PlayerJewel), "bg_card_frame"},
+    // A world skill's change shows the card that leaves and the one that comes as pictures.
+    {toInt(PopupId::WorldSkillChange), "char_back_frame"},
+    {toInt(PopupId::WorldSkillChangeLeader), "char_back_frame"},
+    // A jewel's change and its sale show the jewels as pictures.
+    {toInt(PopupId::JewelChange), "bg_card_frame"},
+    {toInt(PopupId::JewelSell), "bg_card_frame"},
+    // A report's fighters are pictures of who fought.
+    {toInt(PopupId::PostDetailBattle), "character_base_frame"},
+    {toInt(PopupId::PostDetailGathering), "character_base_frame"},
+    {toInt(PopupId::PostDetailRaid), "character_base_frame"},
+    {toInt(PopupId::PostDetailCollectBattle), "character_base_frame"},
+    {toInt(PopupId::PostDetailSchoolBattle), "character_base_frame"},
+    // The gatehouse's defence team is shown only; the gatehouse's own button sets it.
+    {toInt(PopupId::SchoolSecurity), "character_base_frame"},
+});
 
 /// The popups that do not open as their callers open them in the tour, each with its reason.
 const std::set<PopupId> kUnopened = {};
@@ -499,12 +526,17 @@ TEST_P(EveryButton, Answers) {
   for (const std::string& button : tour.covered()) {
     if (!kOutOfReach.contains(popupAndButton(button))) unreached.push_back(button);
   }
+  std::vector<std::string> switchedOff;
+  for (const std::string& button : tour.untouchable()) {
+    if (!kUntouchable.contains(popupAndButton(button))) switchedOff.push_back(button);
+  }
   std::vector<int> unopened;
   for (const PopupId popup : caller.unopened()) {
     if (!kUnopened.contains(popup)) unopened.push_back(toInt(popup));
   }
   EXPECT_THAT(silent, testing::IsEmpty()) << "buttons that answer nothing";
   EXPECT_THAT(unreached, testing::IsEmpty()) << "buttons that show but that no tap reaches";
+  EXPECT_THAT(switchedOff, testing::IsEmpty()) << "buttons that show enabled but whose touch is switched off";
   EXPECT_THAT(unopened, testing::IsEmpty()) << "popups that do not open";
 }
 

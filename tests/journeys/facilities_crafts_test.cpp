@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "cards/widgets/info/game_research_card_btn.h"
 #include "data/records/school.h"
+#include "engine/net/http_client.h"
 #include "engine/widgets/button.h"
 #include "events/layer_event_mgr.h"
 #include "fx/re_skeleton_animation.h"
+#include "net/connection/network_mgr.h"
 #include "player/item_manager.h"
 #include "player/items/item_consume_bag.h"
 #include "player/jobs/global_game_event_mgr.h"
@@ -22,6 +29,7 @@
 #include "server/account/bag.h"
 #include "server/account/user.h"
 #include "server/school/school.h"
+#include "server/world/city.h"
 #include "support/city_map.h"
 #include "support/engine/hollow_texts.h"
 #include "support/engine/screen_fit.h"
@@ -33,6 +41,7 @@
 #include "world/map/objects/world_monster.h"
 #include "world/map/screen/game_world_map.h"
 #include "world/map/screen/game_world_tile_map.h"
+#include "world/popups/tiles/game_world_search.h"
 
 using namespace std::chrono_literals;
 
@@ -40,6 +49,7 @@ namespace {
 
 constexpr DataId kRiceBallFood = 501;  // What the first drink, a rice ball of one minute, makes.
 constexpr int kRice = 1;
+constexpr DataId kPunk = 300001;  // A roaming rival of the city.
 
 Account schoolOfLevel(int level) {
   return Account::afterTutorial()
@@ -547,5 +557,135 @@ TEST_P(FindIt, LeadsToARivalThatTheNewcomerMayHuntOrSaysWhatToDoFirst) {
   player.screenshot(fmt::format("facilities_find_it_rival_{}x{}", GetParam().width, GetParam().height));
 }
 
+/// A search that the line cuts says so in the error box, and leaves nothing waiting in the cafeteria: a buff that
+/// starts later leads nowhere, and the map's own search, which the player had used before, still lists what it finds
+/// and leaves the map where it stands.
+TEST_P(FindIt, ARefusedSearchSaysWhyAndLeavesNothingWaiting) {
+  Player player{staffedSchool(), GetParam()};
+  openCityMap(player);
+  player.tap("button_search");
+  player.settle();
+  player.back();
+  player.tap("button_lobby");
+  player.run(kViewChange);
+  player.settle();
+  // Past the minute in which the map's search would serve the cafeteria too.
+  player.skip(61s);
+
+  openFromRing(player, SchoolNpc::Food, PopupId::SchoolFood);
+  chooseDish(player, "Rice Ball");
+  player.tap("button_material_1");
+  player.settle();
+  player.server().observeCommands([](std::string_view name, const Json::Value&) { return name != "world_search"; });
+  player.tap("node_item_popup > button_link");
+  player.settle();
+  player.waitForText("Something went wrong. Please try again.");
+  player.screenshot(fmt::format("facilities_find_it_refused_{}x{}", GetParam().width, GetParam().height));
+  player.confirm();
+  player.settle();
+  player.server().observeCommands({});
+  GlobalGameEventMgr::getInstancePtr()->CreateConsumeBuffEvent(ConsumeType::AtkBuff, 10, 600, 600);
+  player.run(1s);
+  EXPECT_FALSE(player.seesMessage(MessageId::IngredientNotNearby)) << "no search, so no news of rivals";
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << "the cafeteria stays";
+  EXPECT_TRUE(player.sees("node_item_popup > button_link")) << "the ingredient's panel stays, to be asked again";
+  player.back();
+  player.settle();
+
+  engine::Vec2 arrived;
+  player.edit([&](server::User& user) {
+    const server::Tile at = server::freeTileNear(user.game, {user.profile.x, user.profile.y}, 3);
+    server::spawn(user.game, at, server::SiteKind::Monster, kPunk, 1);
+    arrived = {static_cast<float>(at.x), static_cast<float>(at.y)};
+  });
+  const GameWorldTileMap& map = openCityMap(player);
+  const engine::Vec2 before = map.centerTile();
+  player.tap("button_search");
+  player.settle();
+  player.run(1s);
+  const auto* search = dynamic_cast<const GameWorldSearchUI*>(lobby(player).FindPopupUI(PopupId::WorldSearch));
+  ASSERT_TRUE(search && search->isVisible());
+  EXPECT_TRUE(std::ranges::any_of(search->shown(), [&](const WorldSearchData& found) { return found.tile == arrived; }))
+      << "the map's search lists the rival that has just come";
+  EXPECT_EQ(map.centerTile(), before) << "the map stays where the player looks";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, FindIt, testing::Values(engine::Size{1280, 720}, kWideWindow, kNarrowWindow),
                          windowName);
+
+namespace {
+
+/// Holds the server's answers to the city's search back until they are let through, as a slow line would.
+class SlowSearch {
+ public:
+  SlowSearch() {
+    NNetworkMgr::getInstancePtr()->setTransport(
+        [this](engine::HttpRequest request, std::function<void(const engine::HttpResponse&)> done) {
+          const bool search = request.url.ends_with("/world_search.php");
+          http_.send(std::move(request), [this, search, done = std::move(done)](const engine::HttpResponse& answer) {
+            if (!search) return done(answer);
+            held_.emplace_back([done, answer] { done(answer); });
+          });
+        });
+  }
+  SlowSearch(const SlowSearch&) = delete;
+  SlowSearch& operator=(const SlowSearch&) = delete;
+  ~SlowSearch() { NNetworkMgr::getInstancePtr()->setTransport({}); }
+
+  [[nodiscard]] bool holds() const { return !held_.empty(); }
+  void letThrough() {
+    for (const auto& deliver : std::exchange(held_, {})) deliver();
+  }
+
+ private:
+  engine::HttpClient http_;
+  std::vector<std::function<void()>> held_;
+};
+
+}  // namespace
+
+/// While its search is on its way, another tap and the news of a buff that starts are no answer to it; the answer
+/// leads. A cafeteria closed before the answer comes has given it up.
+TEST(FindIt, OnlyTheAnswerToItsOwnSearchLeadsAndOnlyWhileTheCafeteriaIsOpen) {
+  Player player{staffedSchool()};
+  SlowSearch line;
+  const auto askForRice = [&] {
+    openFromRing(player, SchoolNpc::Food, PopupId::SchoolFood);
+    chooseDish(player, "Rice Ball");
+    player.tap("button_material_1");
+    player.settle();
+    player.tap("node_item_popup > button_link");
+    player.waitUntil([&] { return line.holds(); }, Player::kPatience, "the search on its way");
+  };
+  askForRice();
+  // A second tap while the line is slow: the search on its way still answers.
+  player.tap("node_item_popup > button_link");
+  // As a reply or a push that brings a buff does; the same news tells the city's search of new results.
+  GlobalGameEventMgr::getInstancePtr()->CreateConsumeBuffEvent(ConsumeType::AtkBuff, 10, 600, 600);
+  player.run(1s);
+  EXPECT_FALSE(player.seesMessage(MessageId::IngredientNotNearby)) << "a buff says nothing of rivals";
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School);
+  line.letThrough();
+  player.run(kViewChange);
+  player.settle();
+  ASSERT_EQ(BaseLayer::m_LayerState, LobbyView::World) << "the search's answer leads";
+  auto* view = dynamic_cast<GameWorldMap*>(lobby(player).GetLobbyLayerUI());
+  ASSERT_TRUE(view && view->tileMap());
+  EXPECT_TRUE(NWorldObjMgr::getInstancePtr()->find<WorldMonster>(view->tileMap()->centerTile()));
+
+  player.tap("button_lobby");
+  player.run(kViewChange);
+  player.settle();
+  // Past the minute in which the last search would serve again.
+  player.skip(61s);
+  askForRice();
+  player.back();
+  player.run(1s);
+  ASSERT_FALSE(player.sees("node_item_popup")) << "the cafeteria closed";
+  line.letThrough();
+  player.run(kViewChange);
+  player.settle();
+  EXPECT_EQ(BaseLayer::m_LayerState, LobbyView::School) << "the answer to a closed cafeteria leads nowhere";
+  EXPECT_FALSE(player.seesMessage(MessageId::IngredientNotNearby));
+  EXPECT_FALSE(player.seesMessage(MessageId::IngredientOutOfReach));
+}

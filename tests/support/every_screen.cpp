@@ -40,6 +40,16 @@ void bringIntoView(const engine::Node& button) {
   }
 }
 
+/// The visible buttons that show enabled, and of those the ones whose touch is on, or the ones whose touch is off.
+std::vector<engine::Node*> enabledButtonsTaking(engine::Node& root, bool touches) {
+  std::vector<engine::Node*> found = visibleButtons(root);
+  std::erase_if(found, [touches](engine::Node* node) {
+    const auto& button = dynamic_cast<engine::Button&>(*node);
+    return !button.isEnabled() || button.isTouchEnabled() != touches;
+  });
+  return found;
+}
+
 }  // namespace
 
 std::vector<engine::Size> everyScreenSize() {
@@ -63,13 +73,11 @@ std::vector<engine::Node*> visibleButtons(engine::Node& root) {
 }
 
 std::vector<engine::Node*> enabledButtons(engine::Node& root) {
-  std::vector<engine::Node*> found = visibleButtons(root);
-  // A frame that takes no touch at all is a picture, not a button.
-  std::erase_if(found, [](engine::Node* node) {
-    const auto& button = dynamic_cast<engine::Button&>(*node);
-    return !button.isEnabled() || !button.isTouchEnabled();
-  });
-  return found;
+  return enabledButtonsTaking(root, true);
+}
+
+std::vector<engine::Node*> untouchableButtons(engine::Node& root) {
+  return enabledButtonsTaking(root, false);
 }
 
 LobbyLayer& ScreenTour::lobby() const {
@@ -203,10 +211,15 @@ bool ScreenTour::press(engine::Node& button, std::string_view what) {
   return answered;
 }
 
+void ScreenTour::noteUntouchable(std::string_view what) {
+  if (std::ranges::find(untouchable_, what) == untouchable_.end()) untouchable_.emplace_back(what);
+}
+
 void ScreenTour::writeIdleList(std::string_view group) const {
   const auto path = Driver::shotsDir() / folder() / fmt::format("idle_{}.txt", group);
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out{path};
   for (const std::string& name : idle_) out << name << '\n';
   for (const std::string& name : covered_) out << name << " (out of reach)\n";
+  for (const std::string& name : untouchable_) out << name << " (takes no touch)\n";
 }

@@ -43,6 +43,10 @@ class ScreenTour {
   [[nodiscard]] const std::vector<std::string>& idle() const { return idle_; }
   /// The buttons that showed but that a tap could not reach.
   [[nodiscard]] const std::vector<std::string>& covered() const { return covered_; }
+  /// Notes a button that shows enabled but whose touch is switched off, once by its name; such a button is not
+  /// pressed, and its caller must tell why it takes no touch.
+  void noteUntouchable(std::string_view what);
+  [[nodiscard]] const std::vector<std::string>& untouchable() const { return untouchable_; }
   /// Writes the idle buttons beside the shots, one a line.
   void writeIdleList(std::string_view group) const;
 
@@ -65,6 +69,7 @@ class ScreenTour {
   LobbyView home_ = LobbyView::School;
   std::vector<std::string> idle_;
   std::vector<std::string> covered_;
+  std::vector<std::string> untouchable_;
   bool changedState_ = false;
   bool looksAtLetters_ = true;
   bool notesUnreachable_ = false;
@@ -76,3 +81,6 @@ class ScreenTour {
 [[nodiscard]] std::vector<engine::Node*> visibleButtons(engine::Node& root);
 /// Of those, the ones that take a tap: enabled, and taking touches.
 [[nodiscard]] std::vector<engine::Node*> enabledButtons(engine::Node& root);
+/// Of the visible buttons, those that show enabled but whose touch is switched off: a picture in a button's frame, or
+/// a button switched off by mistake, which only a list of reasons tells apart.
+[[nodiscard]] std::vector<engine::Node*> untouchableButtons(engine::Node& root);

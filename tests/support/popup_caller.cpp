@@ -464,6 +464,11 @@ void PopupCaller::pressEveryButton(int from, int to) {
       unopened_.push_back(id);
       return;
     }
+    const std::vector<engine::Node*> shownButtons = visibleButtons(*popup);
+    for (engine::Node* button : untouchableButtons(*popup)) {
+      const auto place = std::ranges::find(shownButtons, button) - shownButtons.begin();
+      tour_.noteUntouchable(fmt::format("{}_{:02}_{}", toInt(id), place, button->name()));
+    }
     const size_t count = enabledButtons(*popup).size();
     for (size_t index = 0; index < count; ++index) {
       if (index > 0) popup = openAnew(id);

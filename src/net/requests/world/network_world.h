@@ -8,6 +8,7 @@
 
 #include "data/reply.h"
 #include "engine/scene/geometry.h"
+#include "net/connection/command_callbacks.h"
 #include "net/requests/world_move_soldier.h"
 #include "registry/command_id.h"
 #include "registry/ids.h"
@@ -105,7 +106,8 @@ class NNetworkWorld {
   static bool World_Bookmark_Info_Send();
   static bool World_Bookmark_Register_Send(int kind, int x, int y, const std::string& memo);
   static bool World_Bookmark_Delete_Send(int bookmark);
-  static bool World_Search_Send(WorldSearchKind kind, int category, Tile first, Tile last);
+  /// `done` hears how the search ended, after its results are stored.
+  static bool World_Search_Send(WorldSearchKind kind, int category, Tile first, Tile last, DoneCallback done = {});
   static bool World_Recon_Send(Tile school);
   static bool World_School_Recon_Send(Tile fort);
   static bool World_Recon_BackStreet_Send(Tile backStreet);

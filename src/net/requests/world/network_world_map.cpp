@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "events/layer_event_mgr.h"
 #include "net/requests/world/network_world.h"
@@ -158,10 +159,11 @@ bool NNetworkWorld::World_Bookmark_Delete_Send(int bookmark) {
   });
 }
 
-bool NNetworkWorld::World_Search_Send(WorldSearchKind kind, int category, Tile first, Tile last) {
+bool NNetworkWorld::World_Search_Send(WorldSearchKind kind, int category, Tile first, Tile last, DoneCallback done) {
   return withBox(Request{CommandId::WorldSearch}, first, last)
       .set("type", kind)
       .set("category", category)
+      .whenDone(std::move(done))
       .send([=](Reply reply) {
         gameDb().LoadSearchData(kind, category, reply[2]);
         LayerEventMgr::RunLayerEvent(EventId::SearchResultsChanged);

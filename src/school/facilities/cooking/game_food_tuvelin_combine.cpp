@@ -126,9 +126,9 @@ bool GameFoodTuvelinCombine::init() {
   return true;
 }
 
-void GameFoodTuvelinCombine::UiEvent() {
-  GameCombineFacility::UiEvent();
-  onEvent(EventId::SearchResultsChanged, &GameFoodTuvelinCombine::onMonstersFound);
+void GameFoodTuvelinCombine::setVisible(bool visible) {
+  GameCombineFacility::setVisible(visible);
+  if (!visible) searching_ = false;
 }
 
 void GameFoodTuvelinCombine::showSelection(const CombineRecipe& recipe) {
@@ -175,20 +175,25 @@ void GameFoodTuvelinCombine::ShowMeterialInfo(int ingredient) {
 }
 
 void GameFoodTuvelinCombine::oninfoMoveWorld() {
-  if (!LobbyLayer::of(*this) || shownIngredient_ <= 0) return;
+  // A tap again while the search is on its way waits for the same answer: the command, still pending, would be
+  // refused.
+  if (!LobbyLayer::of(*this) || shownIngredient_ <= 0 || searching_) return;
   const srSearchButtonInfo& monsters = kSearchButtons[0];
   const WorldSearchList* found = NGameDbMgr::getInstancePtr()->GetWorldSearchList(monsters.kind, monsters.category);
   if (found && getClock() < found->time + GameWorldSearchUI::kReuseSeconds) return leadToSource();
   engine::Vec2 start;
   engine::Vec2 end;
   GameWorldSearchUI::SearchStPosAndEndPos(ownAvata().tile, start, end);
+  const auto heard = [self = engine::Weak<GameFoodTuvelinCombine>{this}](CommandId, ResultCode code) {
+    if (self) self->onMonstersFound(code);
+  };
   searching_ =
       NNetworkWorld::World_Search_Send(monsters.kind, monsters.category, {std::floor(start.x), std::floor(start.y)},
-                                       {std::floor(end.x), std::floor(end.y)});
+                                       {std::floor(end.x), std::floor(end.y)}, heard);
 }
 
-void GameFoodTuvelinCombine::onMonstersFound() {
-  if (std::exchange(searching_, false)) leadToSource();
+void GameFoodTuvelinCombine::onMonstersFound(ResultCode code) {
+  if (std::exchange(searching_, false) && code == ResultCode::Ok) leadToSource();
 }
 
 void GameFoodTuvelinCombine::leadToSource() {

@@ -8,7 +8,8 @@ struct DataFoodRecipe;
 class GameFoodTuvelinCombine : public GameCombineFacility {
  public:
   bool init() override;
-  void UiEvent() override;
+  /// Closing gives up a "Find it" whose search has not come back: its answer leads nowhere.
+  void setVisible(bool visible) override;
 
   /// Shows the ingredient's panel; nothing for an id without a row.
   void ShowMeterialInfo(int ingredient);
@@ -22,9 +23,11 @@ class GameFoodTuvelinCombine : public GameCombineFacility {
   void selectAffect(const DataFoodRecipe& recipe);
   void onShowInfo(engine::Widget* button);
   /// Leads to the nearest rival that the player may hunt and that leaves the ingredient of the panel, once the city
-  /// has been searched; or says what to do first when there is none.
+  /// has been searched; or says what to do first when there is none. Only the answer to its own search leads: a
+  /// refused one has been told by the error box, and results that others asked for, or the other news of the same
+  /// event, lead nowhere.
   void oninfoMoveWorld();
-  void onMonstersFound();
+  void onMonstersFound(ResultCode code);
   void leadToSource();
 
   std::array<engine::Button*, 4> infoButtons_{};
