@@ -75,18 +75,18 @@ int64_t linkNumberFor(Store& store, const std::string& accountId) {
 }
 
 /// The client goes on with the reply's number as its account id, so that must sign in too. A user holds a few
-/// sign-in ids at most, so that no caller can grow the world by linking ids without end: a link of an id that would
-/// take her past the bound is refused, while the ids that she holds, also past it in an older world, go on signing in
-/// and are linked again with the number that they had. One that an older world linked got no number kept, and gets
-/// one the first time again.
+/// sign-in ids at most, so that no caller can grow the world by linking ids without end: a link that would take her
+/// past the bound, with the id or with its number, is refused, while the ids that she holds, also past it in an older
+/// world, go on signing in and are linked again with the number that they had. One that has no number kept (her
+/// join's, or one that an older world linked) gets one the first time, within the bound.
 Json::Value linkAccount(User& user, const Args& args) {
   requirePlayer(user);
   const std::string accountId = accountIdOf(args);
   const bool newId = admit(user, accountId);
   SignIn& linked = user.store.get<SignIn>(accountId);
   if (linked.linkNumber == 0) linked.linkNumber = linkNumberFor(user.store, accountId);
-  admit(user, std::to_string(linked.linkNumber));
-  if (newId) {
+  const bool newNumber = admit(user, std::to_string(linked.linkNumber));
+  if (newId || newNumber) {
     const int most = user.game.balance("account.signInIdsPerPlayer").as<int>();
     require(user.store.count<SignIn>("user = ?", user.id) <= most, ResultCode::TooManyLinks);
   }
