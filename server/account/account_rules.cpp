@@ -45,7 +45,7 @@ Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
 /// At a bounded rate for the whole server, so that a flood of new accounts cannot crowd out those who play, and in
 /// turns by the caller's address, so that one who asks without pause cannot keep the others out.
 Json::Value join(Game& game, const Args& args) {
-  spendAllowanceInTurn(game, "joins", game.caller.address, Rate::of(game.balance("account.joinRate")));
+  spendAllowanceInTurn(game, "joins", game.caller.address, game.rate("account.joinRate"));
   require(args.integer("serveruid") == kServerId, ResultCode::NotFound);
   const UserId joined = createPlayer(game, accountIdOf(args), args.text("nick", kMaxTextLength)).id;
   game.caller.issued = issueTicket(game.store, joined, game.now);
@@ -149,7 +149,7 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
 
   rules.on<ServerStarted>([](Game& game, ServerStarted&) {
     renewNameKeys<Profile>(game.store);
-    keepAllowancesFromBefore(game, "joins", Rate::of(game.balance("account.joinRate")));
+    keepAllowancesFromBefore(game, "joins", game.rate("account.joinRate"));
     seedRivals(game);
   });
   rules.on<CardRemoved>([](Game&, CardRemoved& removed) {
