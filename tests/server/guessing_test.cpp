@@ -119,6 +119,10 @@ TEST_F(GuessingTest, GuessesAtOnePlayerWaitTheirTurnWhileOthersAreServed) {
 
 /// Guesses at sign-in ids of nine digits, as the desktop drew them before, each over a connection of its own.
 struct TurnsTakenTest : GuessingTest {
+  /// Commands answered sooner than this did not wait their turn: beside guessers who take every turn, one that waits
+  /// is cut, or waits for a turn that came back, near the longest wait, however slow the machine.
+  static constexpr auto kAtOnce = GuessPace::kLongestWait / 3;
+
   void guessMore(int count) {
     for (int guess = 0; guess < count; ++guess) {
       const auto id = fmt::format(R"({{"id":"{}","platform":1,"version":"1"}})", 100'000'000 + guessers.size());
@@ -208,7 +212,7 @@ TEST_F(TurnsTakenTest, AFirstSignInByAnIdTooLargeToGuessIsAnsweredAtOnceBesideGu
             kNoAccount);
   newcomer.id = newcomer.post("join", R"({"serveruid":1,"id":"1000000000000000001","nick":"Newcomer"})")[2].asUInt();
   EXPECT_TRUE(newcomer.id != 0 && newcomer.logIn());
-  EXPECT_LT(Clock::now() - start, 2s);
+  EXPECT_LT(Clock::now() - start, kAtOnce);
 
   // A join by an id that has an account says so: by an older id, taken or not, it waits as a sign-in does.
   for (const auto& [command, body] : std::vector<std::pair<std::string, std::string>>{
@@ -239,7 +243,7 @@ TEST_F(TurnsTakenTest, ALinkOrAJoinByAnIdThatCanBeFoundWaitsItsTurnBeforeItRuns)
   }
   WireClient newcomer{server.origin()};
   EXPECT_EQ(codeOf(newcomer.post("join", R"({"serveruid":1,"id":"desktop-fedcba9876543210","nick":"Cy"})")), 0);
-  EXPECT_LT(Clock::now() - start, 2s);
+  EXPECT_LT(Clock::now() - start, kAtOnce);
 
   const std::string ticket = ann.cookies->headerFor(server.origin(), "/ls/");
   for (const auto& [command, body, cookie] : std::vector<std::tuple<std::string, std::string, std::string>>{
