@@ -45,7 +45,7 @@ Json::Value signIn(Game& game, const Args& args, const Addresses& addresses) {
 /// At a bounded rate for the whole server, so that a flood of new accounts cannot crowd out those who play, and in
 /// turns by the caller's address, so that one who asks without pause cannot keep the others out.
 Json::Value join(Game& game, const Args& args) {
-  spendAllowanceInTurn(game, "joins", game.caller.address, Rate::of(game.balance("account.joinRate")));
+  spendAllowanceInTurn(game, "joins", game.caller.address, game.rate("account.joinRate"));
   require(args.integer("serveruid") == kServerId, ResultCode::NotFound);
   const UserId joined = createPlayer(game, accountIdOf(args), args.text("nick", kMaxTextLength)).id;
   game.caller.issued = issueTicket(game.store, joined, game.now);
@@ -75,18 +75,18 @@ int64_t linkNumberFor(Store& store, const std::string& accountId) {
 }
 
 /// The client goes on with the reply's number as its account id, so that must sign in too. A user holds a few
-/// sign-in ids at most, so that no caller can grow the world by linking ids without end: a link of an id that would
-/// take her past the bound is refused, while the ids that she holds, also past it in an older world, go on signing in
-/// and are linked again with the number that they had. One that an older world linked got no number kept, and gets
-/// one the first time again.
+/// sign-in ids at most, so that no caller can grow the world by linking ids without end: a link that would take her
+/// past the bound, with the id or with its number, is refused, while the ids that she holds, also past it in an older
+/// world, go on signing in and are linked again with the number that they had. One that has no number kept (her
+/// join's, or one that an older world linked) gets one the first time, within the bound.
 Json::Value linkAccount(User& user, const Args& args) {
   requirePlayer(user);
   const std::string accountId = accountIdOf(args);
   const bool newId = admit(user, accountId);
   SignIn& linked = user.store.get<SignIn>(accountId);
   if (linked.linkNumber == 0) linked.linkNumber = linkNumberFor(user.store, accountId);
-  admit(user, std::to_string(linked.linkNumber));
-  if (newId) {
+  const bool newNumber = admit(user, std::to_string(linked.linkNumber));
+  if (newId || newNumber) {
     const int most = user.game.balance("account.signInIdsPerPlayer").as<int>();
     require(user.store.count<SignIn>("user = ?", user.id) <= most, ResultCode::TooManyLinks);
   }
@@ -149,7 +149,7 @@ void addAccountRules(RuleBook& rules, const Addresses& addresses) {
 
   rules.on<ServerStarted>([](Game& game, ServerStarted&) {
     renewNameKeys<Profile>(game.store);
-    keepAllowancesFromBefore(game, "joins", Rate::of(game.balance("account.joinRate")));
+    keepAllowancesFromBefore(game, "joins", game.rate("account.joinRate"));
     seedRivals(game);
   });
   rules.on<CardRemoved>([](Game&, CardRemoved& removed) {

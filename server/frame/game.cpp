@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "server/account/user.h"
+#include "server/frame/allowance.h"
 #include "server/frame/given_text.h"
 #include "server/frame/refusal.h"
 #include "server/frame/session.h"
@@ -15,6 +16,10 @@ Game::Game(const RuleBook& rules, const GameData& data, Store& store, engine::Ra
     : store{store}, tables{data.tables()}, random{random}, now{now}, rules_{rules}, data_{data} {}
 
 Game::~Game() = default;
+
+Rate Game::rate(std::string_view path) const {
+  return data_.rate(path);
+}
 
 Time Game::midnight(int daysAhead) const {
   const auto& clock = engine::Clock::instance();

@@ -48,6 +48,7 @@ class Game {
   std::function<bool(UserId)> online;
 
   [[nodiscard]] Reply balance(std::string_view path) const { return data_.balance(path); }
+  [[nodiscard]] Rate rate(std::string_view path) const;
   [[nodiscard]] Reply constant(std::string_view key) const { return data_.constant(key); }
   [[nodiscard]] Reply levelOffers() const { return data_.levelOffers(); }
   [[nodiscard]] const CityGround& city() const { return data_.city(); }

@@ -37,18 +37,21 @@ std::vector<std::string> loadWords(const DataFileReader& files, std::string_view
   return words;
 }
 
+/// The rate at `path` of the balance file; what is wrong with one that no allowance counts names the path.
+Rate rateAt(Reply place, std::string_view path) {
+  try {
+    return Rate::of(place);
+  } catch (const std::invalid_argument& bad) {
+    throw std::runtime_error{
+        fmt::format("The game's file {} is damaged: {} gives {}.", kBalanceFile, path, bad.what())};
+  }
+}
+
 /// Each allowance of the balance file, wherever it stands, must be one that the server can keep; else it does not
-/// start. A section that gives either of a rate's numbers is one.
+/// start. A section that gives either of a rate's numbers is one; the rules ask for theirs as the server starts, too.
 void requireKeptRates(const Json::Value& place, const std::string& path) {
   if (!place.isObject()) return;
-  if (place.isMember("perMinute") || place.isMember("burst")) {
-    try {
-      (void)Rate::of(Reply{place});
-    } catch (const std::invalid_argument& bad) {
-      throw std::runtime_error{
-          fmt::format("The game's file {} is damaged: {} gives {}.", kBalanceFile, path, bad.what())};
-    }
-  }
+  if (place.isMember("perMinute") || place.isMember("burst")) (void)rateAt(Reply{place}, path);
   for (const std::string& name : place.getMemberNames())
     requireKeptRates(place[name], path.empty() ? name : path + "." + name);
 }
@@ -73,6 +76,10 @@ Reply GameData::constant(std::string_view key) const {
 
 Reply GameData::balance(std::string_view path) const {
   return lookUp(balance_, kBalanceFile, path);
+}
+
+Rate GameData::rate(std::string_view path) const {
+  return rateAt(balance(path), path);
 }
 
 }  // namespace server

@@ -14,6 +14,7 @@
 namespace server {
 
 class CityGround;
+struct Rate;
 
 /// The numbers that the rules go by: the client's own tables and constants, and the server's balance file.
 class GameData {
@@ -27,6 +28,9 @@ class GameData {
   [[nodiscard]] Reply constant(std::string_view key) const;
   /// A place in "server/balance.json", such as "account.starterCards". Throws `std::logic_error` when it is missing.
   [[nodiscard]] Reply balance(std::string_view path) const;
+  /// A rate of "server/balance.json" (`Rate::of`), such as "account.joinRate". Throws `std::runtime_error`, which names
+  /// the file, the path and what is wrong, for one that no allowance counts, or `std::logic_error` when it is missing.
+  [[nodiscard]] Rate rate(std::string_view path) const;
   /// What levels put on offer in the shop: rows of [level, goods, picture, minutes].
   [[nodiscard]] Reply levelOffers() const { return Reply{levelShop_}["LevelShopID"]; }
   /// The words that the game's name check refuses at the end of a name, from "jsondata/nickslang.csv".

@@ -139,7 +139,7 @@ Json::Value removePost(User& user, const Args& args) {
 
 /// A few letters a minute from each sender; a full tab lets go of the flood's own letters first.
 Json::Value sendLetter(User& user, const Args& args) {
-  spendAllowance(user.game, "letters", user.id, Rate::of(user.game.balance("mail.letterRate")));
+  spendAllowance(user.game, "letters", user.id, user.game.rate("mail.letterRate"));
   const auto kind = args.choice("category", LetterKind::Person, LetterKind::Person);
   User& receiver = require(user.game.findUserNamed(args.text("nick", Args::kMaxCount)), ResultCode::NotFoundUserMsg);
   const std::string title = letterText(user, args, "title", "mail.maxTitleLength");
@@ -236,9 +236,8 @@ void addMailRules(RuleBook& rules) {
   rules.command(CommandId::MsgConfirm, markTabRead);
   rules.command(CommandId::MsgReportKeep, keepDeviceReport);
 
-  rules.on<ServerStarted>([](Game& game, ServerStarted&) {
-    keepAllowancesFromBefore(game, "letters", Rate::of(game.balance("mail.letterRate")));
-  });
+  rules.on<ServerStarted>(
+      [](Game& game, ServerStarted&) { keepAllowancesFromBefore(game, "letters", game.rate("mail.letterRate")); });
   rules.on<CardScouted>([](Game&, CardScouted& scouted) {
     sendGift(scouted.user, {GiftKind::Event, {{eReward::Character, scouted.dataId, scouted.grade}}});
     scouted.delivered = true;

@@ -133,8 +133,8 @@ TEST_F(AccountTest, ALinkedIdAndItsNumberSignInAndCannotBeTakenOver) {
 }
 
 // A player holds a few sign-in ids at most. A link past them is refused and leaves nothing; a link again of an id that
-// she holds is no new one and gives its number back; and the ids that an older world gave her past the bound still
-// sign in, though she links no new one.
+// she holds is no new one and gives its number back, and one that has no number yet gets one within the bound only;
+// and the ids that an older world gave her past the bound still sign in, though she links no new one.
 TEST_F(AccountTest, LinksStopAtTheBoundAndTheIdsHeldStillSignIn) {
   int most = 0;
   realm.edit([&](Game& game) { most = game.balance("account.signInIdsPerPlayer").as<int>(); });
@@ -155,6 +155,7 @@ TEST_F(AccountTest, LinksStopAtTheBoundAndTheIdsHeldStillSignIn) {
   EXPECT_EQ(signIn("g-298").code(), ResultCode::NotFoundAccount);
   EXPECT_EQ(link("g-ann", ann.id)[2][1].as<int64_t>(), number);
   EXPECT_EQ(link("1000000001", ann.id).code(), ResultCode::Ok);
+  EXPECT_EQ(link("device of Ann", ann.id).code(), ResultCode::TooManyLinks);  // Her join's id, which has no number.
   EXPECT_EQ(heldBy(ann.id), most);
   for (const std::string& id : {std::string{"g-ann"}, std::to_string(number), std::string{"1000000001"}}) {
     EXPECT_EQ(signIn(id.c_str())[4][0][1].as<UserId>(), ann.id) << id;
@@ -165,11 +166,15 @@ TEST_F(AccountTest, LinksStopAtTheBoundAndTheIdsHeldStillSignIn) {
     for (int count = 0; count < 2 * most; ++count) game.store.add(SignIn{fmt::format("old-{}", count), bob.id});
   });
   for (const char* id : {"old-0", "old-3"}) EXPECT_EQ(signIn(id)[4][0][1].as<UserId>(), bob.id) << id;
-  EXPECT_EQ(link("fresh", bob.id).code(), ResultCode::TooManyLinks);
-  const Answer again = link("old-3", bob.id);
+  for (const char* id : {"fresh", "old-3"}) EXPECT_EQ(link(id, bob.id).code(), ResultCode::TooManyLinks) << id;
+  EXPECT_EQ(heldBy(bob.id), 2 * most + 1);
+
+  const auto cy = realm.join("Cy");
+  realm.edit([&](Game& game) { game.store.add(SignIn{"old-cy", cy.id}); });
+  const Answer again = link("old-cy", cy.id);
   ASSERT_EQ(again.code(), ResultCode::Ok);
-  EXPECT_EQ(link("old-3", bob.id)[2][1].as<int64_t>(), again[2][1].as<int64_t>());
-  EXPECT_EQ(signIn(std::to_string(again[2][1].as<int64_t>()).c_str())[4][0][1].as<UserId>(), bob.id);
+  EXPECT_EQ(link("old-cy", cy.id)[2][1].as<int64_t>(), again[2][1].as<int64_t>());
+  EXPECT_EQ(signIn(std::to_string(again[2][1].as<int64_t>()).c_str())[4][0][1].as<UserId>(), cy.id);
 }
 
 TEST(Login, EveryValueStandsInItsPlace) {

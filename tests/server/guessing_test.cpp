@@ -119,6 +119,10 @@ TEST_F(GuessingTest, GuessesAtOnePlayerWaitTheirTurnWhileOthersAreServed) {
 
 /// Guesses at sign-in ids of nine digits, as the desktop drew them before, each over a connection of its own.
 struct TurnsTakenTest : GuessingTest {
+  /// Commands answered sooner than this did not wait their turn: beside guessers who take every turn, one that waits
+  /// is cut, or waits for a turn that came back, near the longest wait, however slow the machine.
+  static constexpr auto kAtOnce = GuessPace::kLongestWait / 3;
+
   void guessMore(int count) {
     for (int guess = 0; guess < count; ++guess) {
       const auto id = fmt::format(R"({{"id":"{}","platform":1,"version":"1"}})", 100'000'000 + guessers.size());
@@ -129,13 +133,36 @@ struct TurnsTakenTest : GuessingTest {
   /// Until a guess finds that it would wait too long.
   void takeEveryTurnOfTheServer() {
     const int turns = GuessPace::kFreeGuesses + static_cast<int>(GuessPace::kLongestWait / kServerStep);
-    guessMore(turns + 20);
-    bool full = false;
-    for (int tries = 0; tries < 50 && !full; ++tries) {
-      guessMore(1);
-      full = guessers.back()->receive().closed;
+    guessMore(turns);
+    takeTheTurnsBack();
+  }
+
+  /// Takes the turns that have come back since, one each step, however long the test took meanwhile: more guesses at
+  /// a time than come back while the last of them is waited for, until one is cut.
+  void takeTheTurnsBack() {
+    constexpr auto kCutWithin = 1s;
+    const int guesses = 3 * static_cast<int>(kCutWithin / kServerStep);
+    for (int batch = 0; batch < 20; ++batch) {
+      guessMore(guesses);
+      if (guessers.back()->receive(kCutWithin).closed) return;
     }
-    ASSERT_TRUE(full) << "every turn is taken";
+    FAIL() << "every turn is taken";
+  }
+
+  /// Whether a request whose answer rests on a guess is cut, as every turn of the server is taken, having done
+  /// nothing. A cut guess shows only that the next turn is less than a step off, so the request may find one that
+  /// came back meanwhile: it then waits for it, and is left waiting while all is taken again for the next try. One
+  /// that is answered sooner did not wait.
+  bool isCutBesideGuessers(std::string_view command, const std::string& body, std::string_view cookie = {}) {
+    constexpr auto kAnsweredWithin = 2s;
+    for (int tries = 0; tries < 5; ++tries) {
+      takeTheTurnsBack();
+      RawConnection* request = guessers.emplace_back(std::make_unique<RawConnection>(server.port())).get();
+      if (HasFatalFailure() || !request->send(command, body, cookie)) return false;
+      const RawConnection::Answer answer = request->receive(kAnsweredWithin);
+      if (answer.closed || !answer.reply.isNull()) return answer.closed;
+    }
+    return false;
   }
 
   std::vector<std::unique_ptr<RawConnection>> guessers;
@@ -152,10 +179,7 @@ TEST_F(TurnsTakenTest, GuessesThatTakeEveryTurnOfTheServerHoldUpNoPlayerWithHerT
   guessMore(5);
   EXPECT_EQ(codeOf(cy.post("account_login", ownId)), 0);
   EXPECT_EQ(codeOf(cy.post("userinfo_refresh", cy.keys())), 0);
-  guessMore(5);
-  RawConnection withoutTicket{server.port()};
-  ASSERT_TRUE(withoutTicket.send("account_login", ownId));
-  EXPECT_TRUE(withoutTicket.receive().closed);
+  EXPECT_TRUE(isCutBesideGuessers("account_login", ownId));
 }
 
 // A game's first sign-in brings no ticket, since it keeps none from an earlier run; by an id that the game draws from
@@ -188,17 +212,14 @@ TEST_F(TurnsTakenTest, AFirstSignInByAnIdTooLargeToGuessIsAnsweredAtOnceBesideGu
             kNoAccount);
   newcomer.id = newcomer.post("join", R"({"serveruid":1,"id":"1000000000000000001","nick":"Newcomer"})")[2].asUInt();
   EXPECT_TRUE(newcomer.id != 0 && newcomer.logIn());
-  EXPECT_LT(Clock::now() - start, 2s);
+  EXPECT_LT(Clock::now() - start, kAtOnce);
 
   // A join by an id that has an account says so: by an older id, taken or not, it waits as a sign-in does.
-  guessMore(5);
   for (const auto& [command, body] : std::vector<std::pair<std::string, std::string>>{
            {"account_login", R"({"id":"123456789","platform":1,"version":"1"})"},
            {"join", R"({"serveruid":1,"id":"123456789","nick":""})"},
            {"join", R"({"serveruid":1,"id":"987654321","nick":""})"}}) {
-    RawConnection older{server.port()};
-    ASSERT_TRUE(older.send(command, body));
-    EXPECT_TRUE(older.receive().closed) << command << " " << body;
+    EXPECT_TRUE(isCutBesideGuessers(command, body)) << command << " " << body;
   }
 }
 
@@ -222,17 +243,14 @@ TEST_F(TurnsTakenTest, ALinkOrAJoinByAnIdThatCanBeFoundWaitsItsTurnBeforeItRuns)
   }
   WireClient newcomer{server.origin()};
   EXPECT_EQ(codeOf(newcomer.post("join", R"({"serveruid":1,"id":"desktop-fedcba9876543210","nick":"Cy"})")), 0);
-  EXPECT_LT(Clock::now() - start, 2s);
+  EXPECT_LT(Clock::now() - start, kAtOnce);
 
-  guessMore(5);
   const std::string ticket = ann.cookies->headerFor(server.origin(), "/ls/");
   for (const auto& [command, body, cookie] : std::vector<std::tuple<std::string, std::string, std::string>>{
            {"account_link", link("123456789"), ticket},
            {"account_link", link("987654321"), ticket},
            {"join", R"({"serveruid":1,"id":"876543210","nick":"Dee"})", ""}}) {
-    RawConnection guessed{server.port()};
-    ASSERT_TRUE(guessed.send(command, body, cookie));
-    EXPECT_TRUE(guessed.receive().closed) << command << " " << body;
+    EXPECT_TRUE(isCutBesideGuessers(command, body, cookie)) << command << " " << body;
   }
   server.edit([&](Game& game) {
     for (const char* id : {"987654321", "876543210"}) EXPECT_EQ(game.store.find<SignIn>(id), nullptr) << id;

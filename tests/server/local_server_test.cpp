@@ -395,6 +395,9 @@ TEST(ServerProcess, ARateThatNoAllowanceCountsKeepsItFromServing) {
       {R"({"burst": 30, "perMinute": 1e30})", "1e+30 a minute"},
       {R"({"burst": -1, "perMinute": 30})", "a burst of -1"},
       {R"({"burst": 0, "perMinute": 30})", "a burst of 0"},
+      // Without either number, it is no rate until the rules ask for it as the server starts.
+      {"{}", "no perMinute"},
+      {"30", "no perMinute"},
   };
   for (const auto& [joinRate, value] : cases) {
     SCOPED_TRACE(joinRate);

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-/// Past the longest pause that the server puts between two answers on one connection.
-constexpr std::chrono::seconds kLongestWait{40};
 
 /// The value of a header in the head of an answer; empty when it is not there.
 std::string headerOf(std::string_view head, std::string_view name) {
@@ -47,9 +45,6 @@ RawConnection::RawConnection(uint16_t port, const char* from) : port_{port}, fil
   address.sin_port = htons(port);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   EXPECT_EQ(connect(file_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  // A server that never answers fails the test rather than holding it up.
-  const timeval wait{kLongestWait.count(), 0};
-  setsockopt(file_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
 }
 
 RawConnection::~RawConnection() {
@@ -64,7 +59,11 @@ bool RawConnection::send(std::string_view command, const std::string& json, std:
   return ::send(file_, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
 }
 
-RawConnection::Answer RawConnection::receive() {
+RawConnection::Answer RawConnection::receive(std::chrono::milliseconds within) {
+  // A server that never answers fails the test rather than holding it up.
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(within);
+  const timeval wait{seconds.count(), static_cast<suseconds_t>((within - seconds).count() * 1000)};
+  setsockopt(file_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   std::string answer;
   for (std::array<char, 4096> bytes{}; !isWhole(answer);) {
     const ssize_t got = recv(file_, bytes.data(), bytes.size(), 0);

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,12 +28,16 @@ class RawConnection {
 
   /// False when it could not all be sent.
   bool send(std::string_view command, const std::string& json, std::string_view cookie = {});
-  [[nodiscard]] Answer receive();
+  /// Waits at most `within` for the answer: past the longest pause that the server puts between two answers, unless
+  /// given. Neither a reply nor `closed` means that none came in time.
+  [[nodiscard]] Answer receive(std::chrono::milliseconds within = kLongestWait);
 
   /// The reply's code; -1 when there was no whole answer.
   int post(std::string_view command, const std::string& json, std::string_view cookie = {});
 
  private:
+  static constexpr std::chrono::seconds kLongestWait{40};
+
   uint16_t port_;
   int file_;
 };
