@@ -43,6 +43,16 @@ ShopManager& shop() {
   return *ShopManager::getInstancePtr();
 }
 
+/// Opens the bundles' popup and buys the first: it counts, and is no longer offered.
+void buyTheFirstBundle(Player& player) {
+  player.open(PopupId::PackageEvent);
+  player.buy("node_package_1 > button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(player.text("node_progress > num"), "(1/4)");
+  EXPECT_FALSE(player.sees("node_package_1 > button_purchase")) << "a bought bundle is no longer offered";
+}
+
 TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
   Player player{Account::afterTutorial()};
   auto& popup = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
@@ -182,12 +192,7 @@ TEST(Shop, AFundOrBundleBoughtFromItsPopupIsShownBoughtAndNotSoldAgain) {
   player.back();
   player.settle();
 
-  player.open(PopupId::PackageEvent);
-  player.buy("node_package_1 > button_purchase");
-  player.waitForMessage(MessageId::PurchaseCompleted);
-  player.confirm();
-  EXPECT_EQ(player.text("node_progress > num"), "(1/4)");
-  EXPECT_FALSE(player.sees("node_package_1 > button_purchase")) << "a bought bundle is no longer offered";
+  buyTheFirstBundle(player);
   EXPECT_TRUE(player.sees("node_package_2 > button_purchase"));
   player.screenshot("package_event_one_bought");
 }
@@ -232,12 +237,7 @@ TEST(Shop, TheShopAndEachEventPageShowWhatTheirPurchaseOrClaimChangedWhicheverWa
   player.back();
   player.settle();
 
-  player.open(PopupId::PackageEvent);
-  player.buy("node_package_1 > button_purchase");
-  player.waitForMessage(MessageId::PurchaseCompleted);
-  player.confirm();
-  EXPECT_EQ(player.text("node_progress > num"), "(1/4)");
-  EXPECT_FALSE(player.sees("node_package_1 > button_purchase")) << "a bought bundle is offered no more";
+  buyTheFirstBundle(player);
 }
 
 class LevelOffer : public testing::TestWithParam<engine::Size> {};
