@@ -689,3 +689,30 @@ TEST(FindIt, OnlyTheAnswerToItsOwnSearchLeadsAndOnlyWhileTheCafeteriaIsOpen) {
   EXPECT_FALSE(player.seesMessage(MessageId::IngredientNotNearby));
   EXPECT_FALSE(player.seesMessage(MessageId::IngredientOutOfReach));
 }
+
+/// A cafeteria closed while its search is on its way and opened again before the answer comes is led by that answer
+/// when the player asks again meanwhile: the command, still pending, would refuse a search of its own.
+TEST(FindIt, AskedAgainInACafeteriaOpenedAnewItWaitsForTheSearchStillOnItsWay) {
+  Player player{staffedSchool()};
+  SlowSearch line;
+  openFromRing(player, SchoolNpc::Food, PopupId::SchoolFood);
+  player.tap("button_material_1");
+  player.settle();
+  player.tap("node_item_popup > button_link");
+  player.waitUntil([&] { return line.holds(); }, Player::kPatience, "the search on its way");
+  player.back();
+  player.run(1s);
+  // The rice ball, first of the drinks, is chosen again; the line still holds the answer, so nothing waits for it.
+  openFromRing(player, SchoolNpc::Food, PopupId::SchoolFood);
+  player.tap("button_material_1");
+  player.run(1s);
+  player.tap("node_item_popup > button_link");
+  player.run(1s);
+  line.letThrough();
+  player.run(kViewChange);
+  player.settle();
+  ASSERT_EQ(BaseLayer::m_LayerState, LobbyView::World) << "the answer leads the cafeteria that asked again";
+  auto* view = dynamic_cast<GameWorldMap*>(lobby(player).GetLobbyLayerUI());
+  ASSERT_TRUE(view && view->tileMap());
+  EXPECT_TRUE(NWorldObjMgr::getInstancePtr()->find<WorldMonster>(view->tileMap()->centerTile()));
+}

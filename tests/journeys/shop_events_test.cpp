@@ -43,6 +43,16 @@ ShopManager& shop() {
   return *ShopManager::getInstancePtr();
 }
 
+/// Opens the bundles' popup and buys the first: it counts, and is no longer offered.
+void buyTheFirstBundle(Player& player) {
+  player.open(PopupId::PackageEvent);
+  player.buy("node_package_1 > button_purchase");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  EXPECT_EQ(player.text("node_progress > num"), "(1/4)");
+  EXPECT_FALSE(player.sees("node_package_1 > button_purchase")) << "a bought bundle is no longer offered";
+}
+
 TEST(Shop, EachAttendanceTabGivesTodaysCardOnceAndTheNextAfterMidnight) {
   Player player{Account::afterTutorial()};
   auto& popup = dynamic_cast<GameAttendEventUI&>(player.open(PopupId::AttendEvent));
@@ -182,14 +192,52 @@ TEST(Shop, AFundOrBundleBoughtFromItsPopupIsShownBoughtAndNotSoldAgain) {
   player.back();
   player.settle();
 
-  player.open(PopupId::PackageEvent);
-  player.buy("node_package_1 > button_purchase");
-  player.waitForMessage(MessageId::PurchaseCompleted);
-  player.confirm();
-  EXPECT_EQ(player.text("node_progress > num"), "(1/4)");
-  EXPECT_FALSE(player.sees("node_package_1 > button_purchase")) << "a bought bundle is no longer offered";
+  buyTheFirstBundle(player);
   EXPECT_TRUE(player.sees("node_package_2 > button_purchase"));
   player.screenshot("package_event_one_bought");
+}
+
+/// The news of the shop reaches one handler at a time, and the shop and its event pages each want it: whichever was
+/// made last, the one that shows redraws what its purchase or its claim changed.
+TEST(Shop, TheShopAndEachEventPageShowWhatTheirPurchaseOrClaimChangedWhicheverWasMadeLast) {
+  constexpr DataId kAttendanceFund = 4002;
+  constexpr int kGrowthPage = 4;
+  Player player{Account::afterTutorial().atLevel(10)};
+  for (const PopupId made : {PopupId::PackageEvent, PopupId::Shop}) {
+    player.open(made);
+    player.back();
+    player.settle();
+  }
+  auto& store = dynamic_cast<GameShopPopupUI&>(*player.layer().FindPopupUI(PopupId::Shop));
+  // The fund popup makes its attendance page, then its growth page, which opens first.
+  player.open(PopupId::FundEvent);
+  player.tap("button_1");
+  player.settle();
+  player.buy("button_goods_1");
+  player.waitForMessage(MessageId::PurchaseCompleted);
+  player.confirm();
+  ASSERT_TRUE(shop().GetFondGoods(kAttendanceFund));
+  EXPECT_FALSE(player.sees("button_goods_1")) << "the attendance page turns to the bought fund's steps";
+  player.back();
+  player.settle();
+
+  player.open(PopupId::Shop);
+  store.SetSelectBtn(kGrowthPage);
+  player.settle();
+  const auto& growth = dynamic_cast<GameShopChildCrow&>(*store.pages()[kGrowthPage]);
+  player.tap(growth.list()->contentAt(0)->findByName("button_reward"));
+  player.settle();
+  player.run(0.5s);
+  ASSERT_EQ(shop().levelRewardsTaken.size(), 1u);
+  EXPECT_FALSE(growth.list()->contentAt(0)->findByName("button_reward")->isVisibleInTree())
+      << "a claimed level reward is offered no more";
+  EXPECT_TRUE(growth.list()->contentAt(0)->findByName("notice")->isVisibleInTree());
+  // The words on the claim's gift pass by over the shop.
+  player.layer().CloseMsgPopup();
+  player.back();
+  player.settle();
+
+  buyTheFirstBundle(player);
 }
 
 class LevelOffer : public testing::TestWithParam<engine::Size> {};

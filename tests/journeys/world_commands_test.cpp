@@ -305,6 +305,35 @@ TEST(WorldCommands, AFortOpensItsAttackPreparation) {
   player.screenshot("world_fort_popup");
 }
 
+/// The news of world energy reaches one handler at a time, and the boss's and the monster's popups each want it: a
+/// drink taken from the monster's popup shows in it, although the boss's was made after it.
+TEST(WorldCommands, AFoesPopupShowsTheEnergyThatADrinkBringsWhicheverFoesPopupWasMadeLast) {
+  constexpr DataId kSportsDrink = 206;
+  Commander player{Account::afterTutorial().with([](server::User& user) {
+    server::setResearchLevel(user, GameWorldBossPopup::kRaidResearch, 1);
+    user.bag.add(server::Pocket::Consumable, kSportsDrink, 1);
+  })};
+  player.edit([](server::User& user) { user.wallet.set(eCashType::WorldEnergy, 5); });
+  player.joinGuild();
+  player.openMap();
+  player.attackTheMonster();
+  player.tap("button_exit");
+  player.settle();
+  player.tapRing(Commander::tile(Commander::kBoss), RingType::Boss);
+  player.commandPopup<GameWorldBossPopup>(RingCommand::Attack, PopupId::WorldBoss);
+  player.tap("Button_off");
+  player.settle();
+
+  player.attackTheMonster();
+  ASSERT_EQ(player.text("num_energy"), "5");
+  player.tap("button_energy_plus");
+  player.run(0.5s);
+  player.tap("button_use");
+  player.settle();
+  ASSERT_GT(worldEnergy(), 5);
+  EXPECT_EQ(player.text("num_energy"), std::to_string(worldEnergy()));
+}
+
 TEST(WorldCommands, RefusalsLoseNothing) {
   Commander player{Account::afterTutorial().withCash(eCashType::Gold, 100).with([](server::User& user) {
     server::setResearchLevel(user, kScouting, 1);

@@ -111,6 +111,7 @@ void GameShopPopupUI::CreateTabButton(Reply rows) {
 void GameShopPopupUI::setVisible(bool visible) {
   CGameUI::setVisible(visible);
   if (visible) {
+    UiEvent();
     TouchInit(true);
     if (!tabs_.empty()) SetSelectBtn(currentTabId());
     return;

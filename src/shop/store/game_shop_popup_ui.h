@@ -22,6 +22,8 @@ class GameShopPopupUI : public CGameUI {
   bool init() override;
   void UiEvent() override;
   void Start() override;
+  /// The bus gives an event to one handler, and the shop and its event popups each want the news of the shop:
+  /// showing takes it.
   void setVisible(bool visible) override;
 
   /// Selects the tab of that id and shows the page of that number. Always true.

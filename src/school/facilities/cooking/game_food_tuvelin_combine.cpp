@@ -181,18 +181,25 @@ void GameFoodTuvelinCombine::oninfoMoveWorld() {
   const srSearchButtonInfo& monsters = kSearchButtons[0];
   const WorldSearchList* found = NGameDbMgr::getInstancePtr()->GetWorldSearchList(monsters.kind, monsters.category);
   if (found && getClock() < found->time + GameWorldSearchUI::kReuseSeconds) return leadToSource();
+  // The search that the cafeteria gave up on closing is still on its way: the command, still pending, would refuse a
+  // new one, and its answer is the one asked for again.
+  if (searchOnItsWay_) {
+    searching_ = true;
+    return;
+  }
   engine::Vec2 start;
   engine::Vec2 end;
   GameWorldSearchUI::SearchStPosAndEndPos(ownAvata().tile, start, end);
   const auto heard = [self = engine::Weak<GameFoodTuvelinCombine>{this}](CommandId, ResultCode code) {
     if (self) self->onMonstersFound(code);
   };
-  searching_ =
+  searching_ = searchOnItsWay_ =
       NNetworkWorld::World_Search_Send(monsters.kind, monsters.category, {std::floor(start.x), std::floor(start.y)},
                                        {std::floor(end.x), std::floor(end.y)}, heard);
 }
 
 void GameFoodTuvelinCombine::onMonstersFound(ResultCode code) {
+  searchOnItsWay_ = false;
   if (std::exchange(searching_, false) && code == ResultCode::Ok) leadToSource();
 }
 

@@ -8,7 +8,8 @@ struct DataFoodRecipe;
 class GameFoodTuvelinCombine : public GameCombineFacility {
  public:
   bool init() override;
-  /// Closing gives up a "Find it" whose search has not come back: its answer leads nowhere.
+  /// Closing gives up a "Find it" whose search has not come back: its answer leads nowhere, unless "Find it" is
+  /// asked again before it comes.
   void setVisible(bool visible) override;
 
   /// Shows the ingredient's panel; nothing for an id without a row.
@@ -32,5 +33,8 @@ class GameFoodTuvelinCombine : public GameCombineFacility {
 
   std::array<engine::Button*, 4> infoButtons_{};
   int shownIngredient_ = 0;
+  /// The player waits for the search to lead.
   bool searching_ = false;
+  /// The cafeteria's search has not come back, whether or not it is still waited for.
+  bool searchOnItsWay_ = false;
 };

@@ -59,7 +59,9 @@ void GameFondTabUI::LoadFondJson() {
 
 void GameFondTabUI::setVisible(bool visible) {
   CGameUI::setVisible(visible);
-  if (visible) SetUI();
+  if (!visible) return;
+  UiEvent();
+  SetUI();
 }
 
 void GameFondTabUI::SetUI() {

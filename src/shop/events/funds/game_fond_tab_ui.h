@@ -27,6 +27,8 @@ class GameFondTabUI : public CGameUI {
   bool init() override;
   void UiEvent() override;
   void Start() override;
+  /// The bus gives an event to one handler, and the shop and its event popups each want the news of the shop:
+  /// showing takes it.
   void setVisible(bool visible) override;
 
   void setAttendance(bool attendance) { attendance_ = attendance; }

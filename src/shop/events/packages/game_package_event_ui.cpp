@@ -78,7 +78,9 @@ void GamePackageEventUI::Start() {
 
 void GamePackageEventUI::setVisible(bool visible) {
   CGameUI::setVisible(visible);
-  if (visible) SetUI();
+  if (!visible) return;
+  UiEvent();
+  SetUI();
 }
 
 void GamePackageEventUI::SetUI() {

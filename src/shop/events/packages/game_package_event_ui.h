@@ -31,6 +31,8 @@ class GamePackageEventUI : public CGameUI {
   bool init() override;
   void UiEvent() override;
   void Start() override;
+  /// The bus gives an event to one handler, and the shop and its event popups each want the news of the shop:
+  /// showing takes it.
   void setVisible(bool visible) override;
 
   void SetUI();

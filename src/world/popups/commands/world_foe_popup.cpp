@@ -57,6 +57,7 @@ void WorldFoePopup::Start() {
 void WorldFoePopup::setVisible(bool visible) {
   WorldMarchPopup::setVisible(visible);
   if (visible) {
+    UiEvent();
     emptyDeck();
   } else {
     removeFigure();

@@ -22,7 +22,8 @@ struct FoePopupShape {
 class WorldFoePopup : public WorldMarchPopup {
  public:
   void Start() override;
-  /// Showing empties the deck; hiding takes the figure away.
+  /// Showing empties the deck; hiding takes the figure away. The bus gives an event to one handler, and the boss's and
+  /// the monster's popups each want the news of world energy: showing takes it.
   void setVisible(bool visible) override;
 
  protected:
