@@ -615,6 +615,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, FindIt, testing::Values(engine::Size{1280, 720
 
 namespace {
 
+/// Whether the city map is shown with a rival in its middle, as "Find it" leaves it.
+bool standsOnARival(Player& player) {
+  auto* view = dynamic_cast<GameWorldMap*>(lobby(player).GetLobbyLayerUI());
+  return view && view->tileMap() &&
+         NWorldObjMgr::getInstancePtr()->find<WorldMonster>(view->tileMap()->centerTile()) != nullptr;
+}
+
 /// Holds the server's answers to the city's search back until they are let through, as a slow line would.
 class SlowSearch {
  public:
@@ -669,9 +676,7 @@ TEST(FindIt, OnlyTheAnswerToItsOwnSearchLeadsAndOnlyWhileTheCafeteriaIsOpen) {
   player.run(kViewChange);
   player.settle();
   ASSERT_EQ(BaseLayer::m_LayerState, LobbyView::World) << "the search's answer leads";
-  auto* view = dynamic_cast<GameWorldMap*>(lobby(player).GetLobbyLayerUI());
-  ASSERT_TRUE(view && view->tileMap());
-  EXPECT_TRUE(NWorldObjMgr::getInstancePtr()->find<WorldMonster>(view->tileMap()->centerTile()));
+  EXPECT_TRUE(standsOnARival(player));
 
   player.tap("button_lobby");
   player.run(kViewChange);
@@ -712,7 +717,5 @@ TEST(FindIt, AskedAgainInACafeteriaOpenedAnewItWaitsForTheSearchStillOnItsWay) {
   player.run(kViewChange);
   player.settle();
   ASSERT_EQ(BaseLayer::m_LayerState, LobbyView::World) << "the answer leads the cafeteria that asked again";
-  auto* view = dynamic_cast<GameWorldMap*>(lobby(player).GetLobbyLayerUI());
-  ASSERT_TRUE(view && view->tileMap());
-  EXPECT_TRUE(NWorldObjMgr::getInstancePtr()->find<WorldMonster>(view->tileMap()->centerTile()));
+  EXPECT_TRUE(standsOnARival(player));
 }
